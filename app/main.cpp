@@ -1,0 +1,43 @@
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/core/Loop.h"
+#include "engine/core/ThreadCheck.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ThreadPool.h"
+#include "framework/GameDriver.h"
+#include "framework/Log.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"housedefence: the house-defence game on its sample data"};
+    int frames = -1;
+    double seconds = -1;
+    bool fast = false;
+    std::string dataDir = "data";
+    std::string persistentDir;
+    cli.add_option("--frames", frames, "Stop after this many frames");
+    cli.add_option("--seconds", seconds, "Stop after this much game time");
+    cli.add_flag("--fast", fast, "Run frames as fast as possible instead of in real time");
+    cli.add_option("--data", dataDir, "Folder of the packaged game data")->check(CLI::ExistingDirectory);
+    cli.add_option("--persistent", persistentDir, "Folder for save files and settings");
+    CLI11_PARSE(cli, argc, argv);
+
+    engine::BindMainThread();
+    engine::Application::SetStreamingAssetsPath(std::filesystem::absolute(dataDir).string());
+    if (!persistentDir.empty()) engine::Application::SetPersistentDataPath(persistentDir);
+    std::filesystem::create_directories(engine::Application::persistentDataPath());
+
+    Log::Install();
+    engine::Time::SetTargetFrameRate(30);
+    Log::Info("StartUp", LogColor::green);
+    GameDriver::Instance();
+
+    if (frames < 0 && seconds < 0) frames = 300;
+    int ran = engine::Loop::Run({frames, seconds, !fast});
+    engine::ThreadPool::Shutdown();
+    Log::Info("frames run: " + std::to_string(ran), LogColor::green);
+    return 0;
+}

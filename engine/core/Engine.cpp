@@ -1,0 +1,47 @@
+#include "engine/core/Engine.h"
+
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Console.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Shader.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/MainThreadQueue.h"
+
+namespace engine {
+namespace {
+std::mutex g_hooksMutex;
+std::vector<std::function<void()>>& Hooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+}  // namespace
+
+void AddResetHook(std::function<void()> fn) {
+    std::lock_guard lock(g_hooksMutex);
+    Hooks().push_back(std::move(fn));
+}
+
+void Reset() {
+    // Routines first: their frames may point at objects.
+    Routines::Reset();
+    std::vector<std::function<void()>> hooks;
+    {
+        std::lock_guard lock(g_hooksMutex);
+        hooks = Hooks();
+    }
+    for (auto& fn : hooks) fn();
+    SceneManager::Reset();
+    World::Get().Reset();
+    MainThreadQueue::Reset();
+    Time::Reset();
+    Shader::Reset();
+    Application::Reset();
+    Console::Reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/core/Loop.h"
+
+#include <chrono>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/MainThreadQueue.h"
+
+namespace engine {
+namespace {
+
+Phase g_phase = Phase::Idle;
+
+std::map<Phase, std::vector<std::function<void()>>>& Hooks() {
+    static std::map<Phase, std::vector<std::function<void()>>> hooks;
+    return hooks;
+}
+
+void RunHooks(Phase p) {
+    auto it = Hooks().find(p);
+    if (it == Hooks().end()) return;
+    for (auto& fn : it->second) InvokeGuarded(nullptr, "engine phase", fn);
+}
+
+template <class F>
+void ForEachBehaviour(F&& call) {
+    // Snapshot: what is added during the pass first runs next frame; what is
+    // destroyed or disabled before it is reached is skipped.
+    std::vector<Behaviour*> snapshot = World::Get().Behaviours();
+    for (Behaviour* b : snapshot)
+        if (b->isActiveAndEnabled()) call(b);
+}
+
+}  // namespace
+
+class FrameDriver {
+public:
+    static void Step(double seconds) {
+        World& w = World::Get();
+
+        g_phase = Phase::Time;
+        Time::BeginFrame(seconds);
+
+        // Outside events first, so that this frame's code sees them.
+        g_phase = Phase::MainThreadQueue;
+        MainThreadQueue::Drain();
+
+        g_phase = Phase::Input;
+        RunHooks(Phase::Input);
+
+        g_phase = Phase::FixedUpdate;
+        while (Time::ConsumeFixedStep())
+            ForEachBehaviour([](Behaviour* b) { InvokeGuarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+
+        // Start runs before a component's first Update, for all new ones first.
+        g_phase = Phase::Update;
+        ForEachBehaviour([](Behaviour* b) {
+            if (!b->started_) {
+                b->started_ = true;
+                InvokeGuarded(b, "Start", [b] { b->Start(); });
+            }
+        });
+        ForEachBehaviour([](Behaviour* b) {
+            if (b->started_) InvokeGuarded(b, "Update", [b] { b->Update(); });
+        });
+
+        g_phase = Phase::Routines;
+        Routines::RunPhase();
+
+        g_phase = Phase::Animation;
+        RunHooks(Phase::Animation);
+
+        g_phase = Phase::LateUpdate;
+        ForEachBehaviour([](Behaviour* b) {
+            if (b->started_) InvokeGuarded(b, "LateUpdate", [b] { b->LateUpdate(); });
+        });
+
+        g_phase = Phase::UI;
+        RunHooks(Phase::UI);
+        ForEachBehaviour([](Behaviour* b) { InvokeGuarded(b, "OnGUI", [b] { b->OnGUI(); }); });
+
+        g_phase = Phase::EndOfFrame;
+        Routines::RunEndOfFrame();
+
+        g_phase = Phase::SceneSwitch;
+        SceneManager::ProcessPending();
+
+        // Last, so that everything destroyed this frame could finish its calls.
+        g_phase = Phase::Destroy;
+        w.FlushDestroyQueue();
+
+        g_phase = Phase::Idle;
+    }
+};
+
+void Loop::Step(double seconds) { FrameDriver::Step(seconds); }
+
+void Loop::StepFrames(int n, double seconds) {
+    for (int i = 0; i < n; ++i) Step(seconds);
+}
+
+bool Loop::RunUntil(const std::function<bool()>& done, int maxFrames, double seconds) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Step(seconds);
+    }
+    return done();
+}
+
+int Loop::Run(const RunOptions& o) {
+    using Clock = std::chrono::steady_clock;
+    int frames = 0;
+    double elapsed = 0;
+    auto last = Clock::now();
+    while (!Application::quitRequested()) {
+        if (o.frames >= 0 && frames >= o.frames) break;
+        if (o.seconds >= 0 && elapsed >= o.seconds) break;
+        int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 30;
+        double step = 1.0 / fps;
+        if (o.realtime) {
+            auto due = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(step));
+            std::this_thread::sleep_until(due);
+            auto now = Clock::now();
+            step = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        Step(step);
+        elapsed += step;
+        ++frames;
+    }
+    return frames;
+}
+
+Phase Loop::CurrentPhase() { return g_phase; }
+
+void Loop::AddPhaseHook(Phase phase, std::function<void()> fn) { Hooks()[phase].push_back(std::move(fn)); }
+
+}  // namespace engine

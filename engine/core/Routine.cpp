@@ -1,0 +1,198 @@
+#include "engine/core/Routine.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Console.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    auto c = h.promise().continuation;
+    return c ? c : std::noop_coroutine();
+}
+
+namespace {
+
+struct RoutineState {
+    std::uint64_t id = 0;
+    InstanceId hostId = 0;
+    InstanceId hostObjectId = 0;
+    Routine root;
+    std::coroutine_handle<> leaf;
+    WaitKind kind = WaitKind::NextFrame;
+    double until = 0;
+    int waitFrame = 0;
+    std::function<bool()> predicate;
+    bool running = false;
+    bool stopped = false;
+    bool finished = false;
+};
+
+struct Scheduler {
+    std::vector<std::unique_ptr<RoutineState>> states;
+    std::uint64_t nextId = 1;
+    RoutineState* current = nullptr;
+    bool listening = false;
+};
+
+Scheduler& S() {
+    static Scheduler s;
+    return s;
+}
+
+void StopOnObject(SceneObject* obj) {
+    for (auto& st : S().states)
+        if (st->hostObjectId == obj->GetInstanceID()) st->stopped = true;
+}
+
+void EnsureListening() {
+    if (S().listening) return;
+    S().listening = true;
+    World::Get().AddDeactivateListener(StopOnObject);
+    World::Get().AddDestroyListener(StopOnObject);
+}
+
+// Resumes `st` from its current wait; returns when it waits again or ends.
+void Resume(RoutineState* st, std::coroutine_handle<> h) {
+    RoutineState* outer = S().current;
+    S().current = st;
+    st->running = true;
+    st->leaf = {};
+    h.resume();
+    st->running = false;
+    S().current = outer;
+    if (st->root.done()) {
+        st->finished = true;
+        auto ex = st->root.handle().promise().exception;
+        if (ex) {
+            try {
+                std::rethrow_exception(ex);
+            } catch (const std::exception& e) {
+                Console::LogException(std::string("routine ended by an exception: ") + e.what());
+            } catch (...) {
+                Console::LogException("routine ended by an unknown exception");
+            }
+        }
+    }
+}
+
+bool Ready(const RoutineState& st, bool endOfFrame) {
+    if (st.stopped || st.finished || st.running || !st.leaf) return false;
+    if (endOfFrame) return st.kind == WaitKind::EndOfFrame;
+    switch (st.kind) {
+        case WaitKind::NextFrame: return Time::frameCount() > st.waitFrame;
+        case WaitKind::ScaledSeconds: return Time::frameCount() > st.waitFrame && Time::timeAsDouble() >= st.until;
+        case WaitKind::RealSeconds:
+            return Time::frameCount() > st.waitFrame && Time::unscaledTimeAsDouble() >= st.until;
+        case WaitKind::Predicate: return st.predicate && st.predicate();
+        case WaitKind::EndOfFrame: return false;
+    }
+    return false;
+}
+
+void Sweep() {
+    std::erase_if(S().states, [](auto& st) { return (st->stopped || st->finished) && !st->running; });
+}
+
+void RunReady(bool endOfFrame) {
+    std::vector<RoutineState*> snapshot;
+    for (auto& st : S().states) snapshot.push_back(st.get());
+    // Nothing erases states during this pass (only marks), so the pointers hold.
+    for (RoutineState* st : snapshot) {
+        bool ready = false;
+        try {
+            ready = Ready(*st, endOfFrame);
+        } catch (const std::exception& e) {
+            Console::LogException(std::string("routine wait condition threw: ") + e.what());
+            st->finished = true;
+        }
+        if (ready) Resume(st, st->leaf);
+    }
+    Sweep();
+}
+
+}  // namespace
+
+namespace detail {
+
+void SuspendCurrent(std::coroutine_handle<> leaf, WaitKind kind, double seconds, std::function<bool()> pred) {
+    RoutineState* st = S().current;
+    if (!st) return;  // awaited outside the scheduler: the coroutine stays suspended
+    st->leaf = leaf;
+    st->kind = kind;
+    st->waitFrame = Time::frameCount();
+    st->predicate = std::move(pred);
+    if (kind == WaitKind::ScaledSeconds) st->until = Time::timeAsDouble() + seconds;
+    if (kind == WaitKind::RealSeconds) st->until = Time::unscaledTimeAsDouble() + seconds;
+}
+
+bool InRoutine() { return S().current != nullptr; }
+
+}  // namespace detail
+
+RoutineHandle Routines::Start(Behaviour* host, Routine routine) {
+    EnsureListening();
+    if (!host || !host->IsAlive() || host->IsPendingDestroy() || !host->gameObject()->activeInHierarchy()) {
+        Console::LogWarning("Coroutine couldn't be started because the the game object '" +
+                            (host ? host->name() : std::string("null")) + "' is inactive!");
+        return {};
+    }
+    if (routine.done()) return {};
+    auto st = std::make_unique<RoutineState>();
+    st->id = S().nextId++;
+    st->hostId = host->GetInstanceID();
+    st->hostObjectId = host->gameObject()->GetInstanceID();
+    st->root = std::move(routine);
+    RoutineState* raw = st.get();
+    S().states.push_back(std::move(st));
+    Resume(raw, raw->root.handle());
+    RoutineHandle h{raw->id};
+    if (raw->finished && !S().current) Sweep();
+    return h;
+}
+
+void Routines::Stop(RoutineHandle h) {
+    for (auto& st : S().states)
+        if (st->id == h.id) st->stopped = true;
+    if (!S().current) Sweep();
+}
+
+void Routines::StopAll(const Behaviour* host) {
+    if (!host) return;
+    for (auto& st : S().states)
+        if (st->hostId == host->GetInstanceID()) st->stopped = true;
+    if (!S().current) Sweep();
+}
+
+bool Routines::IsRunning(RoutineHandle h) {
+    for (auto& st : S().states)
+        if (st->id == h.id) return !st->stopped && !st->finished;
+    return false;
+}
+
+std::size_t Routines::Count() {
+    return static_cast<std::size_t>(
+        std::count_if(S().states.begin(), S().states.end(), [](auto& st) { return !st->stopped && !st->finished; }));
+}
+
+std::size_t Routines::CountOn(const Behaviour* host) {
+    return static_cast<std::size_t>(std::count_if(S().states.begin(), S().states.end(), [host](auto& st) {
+        return st->hostId == host->GetInstanceID() && !st->stopped && !st->finished;
+    }));
+}
+
+void Routines::RunPhase() { RunReady(false); }
+void Routines::RunEndOfFrame() { RunReady(true); }
+
+void Routines::Reset() {
+    S().current = nullptr;
+    S().states.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/ExecutionOrder.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+SceneObject::SceneObject() {
+    auto t = std::unique_ptr<Transform>(new Transform());
+    t->gameObject_ = this;
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject* SceneObject::Create(std::string name) { return World::Get().CreateObject(std::move(name)); }
+
+Scene* SceneObject::scene() const { return transform_->root()->gameObject()->scene_; }
+
+bool SceneObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject()->activeSelf_) return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = value;
+    World::Get().OnActiveChanged(this, was);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> c, const std::type_info& type) {
+    Component* raw = c.get();
+    raw->gameObject_ = this;
+    raw->SetName(name());
+    components_.push_back(std::move(c));
+    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        b->executionOrder_ = ExecutionOrder::Get(std::type_index(type));
+        World::Get().RegisterBehaviour(b);
+        if (activeInHierarchy()) World::Get().EnableBehaviour(b);
+    }
+}
+
+bool SceneObject::SendMessage(const std::string& method, const std::string* arg) {
+    bool handled = false;
+    std::vector<Component*> comps;
+    for (auto& c : components_) comps.push_back(c.get());
+    for (Component* c : comps)
+        if (c->IsAlive() && c->ReceiveMessage(method, arg)) handled = true;
+    return handled;
+}
+
+bool SceneObject::WalkImpl(bool includeInactive, const std::function<bool(const SceneObject*)>& visit) const {
+    if (!includeInactive && !activeInHierarchy()) return true;
+    if (!visit(this)) return false;
+    for (Transform* c : transform_->children())
+        if (!c->gameObject()->WalkImpl(includeInactive, visit)) return false;
+    return true;
+}
+
+namespace {
+
+SceneObject* FindByNameDepthFirst(Transform* t, std::string_view name) {
+    SceneObject* o = t->gameObject();
+    if (!o->activeInHierarchy() || o->IsPendingDestroy()) return nullptr;
+    if (o->name() == name) return o;
+    for (Transform* c : t->children())
+        if (auto* f = FindByNameDepthFirst(c, name)) return f;
+    return nullptr;
+}
+
+}  // namespace
+
+SceneObject* SceneObject::Find(std::string_view path) {
+    World& w = World::Get();
+    bool rooted = !path.empty() && path.front() == '/';
+    if (rooted) path.remove_prefix(1);
+    auto slash = path.find('/');
+    for (Scene* s : w.LoadedScenes()) {
+        for (Transform* r : s->roots) {
+            if (slash == std::string_view::npos) {
+                if (rooted) {
+                    if (r->gameObject()->name() == path && r->gameObject()->activeInHierarchy()) return r->gameObject();
+                    continue;
+                }
+                if (auto* f = FindByNameDepthFirst(r, path)) return f;
+                continue;
+            }
+            if (r->gameObject()->name() != path.substr(0, slash)) continue;
+            Transform* t = r->Find(path.substr(slash + 1));
+            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+SceneObject* SceneObject::FindWithTag(std::string_view tag) {
+    SceneObject* found = nullptr;
+    for (Scene* s : World::Get().LoadedScenes())
+        for (Transform* r : s->roots) {
+            r->gameObject()->Walk(false, [&](const SceneObject* o) {
+                if (o->tag() == tag && !o->IsPendingDestroy()) found = const_cast<SceneObject*>(o);
+                return found == nullptr;
+            });
+            if (found) return found;
+        }
+    return nullptr;
+}
+
+std::vector<SceneObject*> LoadedRootObjects() {
+    std::vector<SceneObject*> out;
+    for (Scene* s : World::Get().LoadedScenes())
+        for (Transform* r : s->roots) out.push_back(r->gameObject());
+    return out;
+}
+
+void Destroy(Object* obj) { World::Get().Destroy(obj); }
+void DestroyImmediate(Object* obj) { World::Get().DestroyImmediate(obj); }
+
+void DontDestroyOnLoad(SceneObject* obj) {
+    if (!obj) return;
+    Transform* root = obj->transform()->root();
+    World::Get().MoveToScene(root->gameObject(), World::Get().dontDestroyScene());
+}
+
+void Behaviour::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!gameObject() || !gameObject()->activeInHierarchy() || !IsAlive()) return;
+    if (on) {
+        if (awoken_ && !enableCalled_ && !IsPendingDestroy()) {
+            enableCalled_ = true;
+            InvokeGuarded(this, "OnEnable", [this] { OnEnable(); });
+        }
+    } else if (enableCalled_) {
+        enableCalled_ = false;
+        InvokeGuarded(this, "OnDisable", [this] { OnDisable(); });
+    }
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && IsAlive() && !IsPendingDestroy() && gameObject() && gameObject()->activeInHierarchy();
+}
+
+}  // namespace engine

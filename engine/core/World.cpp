@@ -1,0 +1,277 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Console.h"
+#include "engine/core/ExecutionOrder.h"
+
+namespace engine {
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+World::World() {
+    Reset();
+}
+
+void InvokeGuarded(Object* where, const char* callback, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Console::LogException(std::string(callback) + " of " + (where ? where->name() : "?") + ": " + e.what());
+    } catch (...) {
+        Console::LogException(std::string(callback) + " of " + (where ? where->name() : "?") + ": unknown exception");
+    }
+}
+
+SceneObject* World::CreateObject(std::string name) {
+    std::unique_ptr<SceneObject> obj(new SceneObject());
+    SceneObject* raw = obj.get();
+    raw->SetName(std::move(name));
+    raw->scene_ = activeScene_;
+    activeScene_->roots.push_back(raw->transform_);
+    objects_.emplace(raw->GetInstanceID(), std::move(obj));
+    return raw;
+}
+
+std::vector<Transform*>& World::RootTransforms(Scene* scene) {
+    static std::vector<Transform*> none;
+    return scene ? scene->roots : none;
+}
+
+void World::Reparent(Transform* t, Transform* newParent) {
+    SceneObject* obj = t->gameObject();
+    bool wasActive = obj->activeInHierarchy();
+    if (t->parent_) {
+        t->DetachFromParent();
+    } else if (obj->scene_) {
+        auto& roots = obj->scene_->roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), t), roots.end());
+    }
+    if (newParent) {
+        t->parent_ = newParent;
+        newParent->children_.push_back(t);
+        obj->scene_ = nullptr;
+    } else {
+        Scene* target = activeScene_;
+        obj->scene_ = target;
+        target->roots.push_back(t);
+    }
+    OnActiveChanged(obj, wasActive);
+}
+
+void World::MoveToScene(SceneObject* root, Scene* scene) {
+    Transform* t = root->transform();
+    if (t->parent_ || root->scene_ == scene) return;
+    auto& roots = root->scene_->roots;
+    roots.erase(std::remove(roots.begin(), roots.end(), t), roots.end());
+    root->scene_ = scene;
+    scene->roots.push_back(t);
+}
+
+void World::RegisterBehaviour(Behaviour* b) {
+    // Ids grow, so a new component goes after every other of its order.
+    auto pos = std::upper_bound(behaviours_.begin(), behaviours_.end(), b, [](Behaviour* a, Behaviour* x) {
+        return a->executionOrder_ < x->executionOrder_;
+    });
+    behaviours_.insert(pos, b);
+}
+
+void World::CallEnable(Behaviour* b) {
+    if (!b->awoken_) {
+        b->awoken_ = true;
+        InvokeGuarded(b, "Awake", [b] { b->Awake(); });
+    }
+    if (b->enabled_ && !b->enableCalled_ && b->IsAlive() && !b->pendingDestroy_ &&
+        b->gameObject()->activeInHierarchy()) {
+        b->enableCalled_ = true;
+        InvokeGuarded(b, "OnEnable", [b] { b->OnEnable(); });
+    }
+}
+
+void World::CallDisable(Behaviour* b) {
+    if (!b->enableCalled_) return;
+    b->enableCalled_ = false;
+    InvokeGuarded(b, "OnDisable", [b] { b->OnDisable(); });
+}
+
+void World::OnActiveChanged(SceneObject* root, bool wasActive) {
+    bool nowActive = root->activeInHierarchy();
+    if (wasActive == nowActive) return;
+    // Children inherit the change unless they are inactive themselves.
+    std::vector<SceneObject*> affected;
+    std::function<void(SceneObject*)> collect = [&](SceneObject* o) {
+        if (!o->activeSelf_) return;
+        affected.push_back(o);
+        for (Transform* c : o->transform_->children_) collect(c->gameObject());
+    };
+    collect(root);
+    for (SceneObject* o : affected) {
+        if (!nowActive)
+            for (auto& fn : deactivateListeners_) fn(o);
+        // Snapshot: callbacks may add components.
+        std::vector<Component*> comps;
+        for (auto& c : o->components_) comps.push_back(c.get());
+        for (Component* c : comps) {
+            auto* b = dynamic_cast<Behaviour*>(c);
+            if (!b || !b->IsAlive()) continue;
+            if (nowActive)
+                CallEnable(b);
+            else
+                CallDisable(b);
+        }
+    }
+}
+
+void World::MarkPending(SceneObject* obj) {
+    obj->pendingDestroy_ = true;
+    for (auto& fn : deactivateListeners_) fn(obj);
+    for (auto& c : obj->components_) c->pendingDestroy_ = true;
+    for (Transform* c : obj->transform_->children_) MarkPending(c->gameObject());
+}
+
+void World::Destroy(Object* obj) {
+    if (!obj || !obj->IsAlive()) return;
+    if (auto* so = dynamic_cast<SceneObject*>(obj)) {
+        if (so->pendingDestroy_) return;
+        MarkPending(so);
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (c->pendingDestroy_ || dynamic_cast<Transform*>(c)) return;
+        c->pendingDestroy_ = true;
+    } else {
+        return;
+    }
+    destroyQueue_.push_back(obj->GetInstanceID());
+}
+
+void World::DestroyImmediate(Object* obj) {
+    if (!obj || !obj->IsAlive()) return;
+    if (auto* so = dynamic_cast<SceneObject*>(obj)) {
+        MarkPending(so);
+        DestroyObjectNow(so);
+    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+        if (!dynamic_cast<Transform*>(c)) DestroyComponentNow(c);
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    SceneObject* owner = c->gameObject();
+    c->pendingDestroy_ = true;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        CallDisable(b);
+        InvokeGuarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+        behavioursDirty_ = true;
+    }
+    c->MarkDead();
+    auto& list = owner->components_;
+    auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        graveyard_.push_back(std::move(*it));
+        list.erase(it);
+    }
+}
+
+void World::DestroyObjectNow(SceneObject* obj) {
+    if (!obj->IsAlive()) return;
+    // Children go first, so each sees its parent still standing.
+    std::vector<Transform*> kids = obj->transform_->children_;
+    for (Transform* k : kids) DestroyObjectNow(k->gameObject());
+
+    std::vector<Behaviour*> behaviours;
+    for (auto& c : obj->components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+    for (Behaviour* b : behaviours) CallDisable(b);
+    for (auto& fn : destroyListeners_) fn(obj);
+    Transform* t = obj->transform_;
+    if (t->parent_) {
+        t->DetachFromParent();
+    } else if (obj->scene_) {
+        auto& roots = obj->scene_->roots;
+        roots.erase(std::remove(roots.begin(), roots.end(), t), roots.end());
+    }
+    for (Behaviour* b : behaviours)
+        if (b->awoken_) InvokeGuarded(b, "OnDestroy", [b] { b->OnDestroy(); });
+    for (auto& c : obj->components_) c->MarkDead();
+    obj->MarkDead();
+    behavioursDirty_ = true;
+    auto it = objects_.find(obj->GetInstanceID());
+    if (it != objects_.end()) {
+        graveyard_.push_back(std::move(it->second));
+        objects_.erase(it);
+    }
+}
+
+void World::FlushDestroyQueue() {
+    // Destroy callbacks may queue more; keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        std::vector<InstanceId> queue;
+        queue.swap(destroyQueue_);
+        for (InstanceId id : queue) {
+            Object* o = Object::FindById(id);
+            if (!o) continue;
+            if (auto* so = dynamic_cast<SceneObject*>(o))
+                DestroyObjectNow(so);
+            else if (auto* c = dynamic_cast<Component*>(o))
+                DestroyComponentNow(c);
+        }
+    }
+    if (behavioursDirty_) {
+        std::erase_if(behaviours_, [](Behaviour* b) { return !b->IsAlive(); });
+        behavioursDirty_ = false;
+    }
+    graveyard_.clear();
+}
+
+Scene* World::CreateScene(const std::string& name, int buildIndex) {
+    // The survivors' scene stays last in the list.
+    auto pos = dontDestroy_ ? std::prev(scenes_.end()) : scenes_.end();
+    auto it = scenes_.insert(pos, Scene{name, buildIndex, nextSceneHandle_++, true, {}});
+    return &*it;
+}
+
+std::vector<Scene*> World::LoadedScenes() {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) out.push_back(&s);
+    return out;
+}
+
+void World::UnloadScene(Scene* scene) {
+    std::vector<Transform*> roots = scene->roots;
+    for (Transform* r : roots) Destroy(r->gameObject());
+    // The objects stay until the flush; they keep a pointer-free scene.
+    for (Transform* r : roots) r->gameObject()->scene_ = nullptr;
+    scene->roots.clear();
+    if (activeScene_ == scene) activeScene_ = nullptr;
+    scenes_.remove_if([scene](const Scene& s) { return &s == scene; });
+    if (!activeScene_) {
+        for (auto& s : scenes_)
+            if (&s != dontDestroy_) {
+                activeScene_ = &s;
+                break;
+            }
+        if (!activeScene_) activeScene_ = CreateScene("Untitled", -1);
+    }
+}
+
+void World::Reset() {
+    // No callbacks: the objects of the last test must not run game code.
+    for (auto& [id, obj] : objects_) {
+        for (auto& c : obj->components_) c->MarkDead();
+        obj->MarkDead();
+    }
+    objects_.clear();
+    graveyard_.clear();
+    destroyQueue_.clear();
+    behaviours_.clear();
+    behavioursDirty_ = false;
+    scenes_.clear();
+    dontDestroy_ = nullptr;
+    nextSceneHandle_ = 1;
+    activeScene_ = CreateScene("Untitled", -1);
+    scenes_.push_back(Scene{"DontDestroyOnLoad", -1, nextSceneHandle_++, true, {}});
+    dontDestroy_ = &scenes_.back();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+enum class RuntimePlatform { OSXEditor = 0, WindowsEditor = 7, IPhonePlayer = 8, Android = 11, LinuxPlayer = 13 };
+
+enum class SystemLanguage {
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Vietnamese,
+    Thai,
+    English,
+    Korean,
+    Japanese,
+    Unknown
+};
+
+/// Application information. Every value is a setting, so tests can run the Android and
+/// iOS branches on Linux.
+class Application {
+public:
+    static RuntimePlatform platform();
+    static void SetPlatform(RuntimePlatform p);
+    static bool isEditor();
+
+    static const std::string& version();
+    static void SetVersion(std::string v);
+    static SystemLanguage systemLanguage();
+    static void SetSystemLanguage(SystemLanguage l);
+    static const std::string& deviceUniqueIdentifier();
+    static void SetDeviceUniqueIdentifier(std::string id);
+
+    /// Folder of the packaged data (the sample game's `data/`).
+    static const std::string& streamingAssetsPath();
+    static void SetStreamingAssetsPath(std::string p);
+    /// Folder of the files the game writes (save records, settings).
+    static const std::string& persistentDataPath();
+    static void SetPersistentDataPath(std::string p);
+    static const std::string& temporaryCachePath();
+    static void SetTemporaryCachePath(std::string p);
+
+    static bool isPlaying() { return true; }
+    /// Asks the app to stop after the current frame.
+    static void Quit();
+    static bool quitRequested();
+
+    static void Reset();
+};
+
+/// The screen in pixels.
+class Screen {
+public:
+    static int width();
+    static int height();
+    static void SetResolution(int w, int h);
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/testing/EngineTest.h"
+
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/ThreadCheck.h"
+#include "engine/platform/Application.h"
+
+namespace engine::testing {
+
+void EngineTest::SetUp() {
+    BindMainThread();
+    Console::SetEcho(false);
+    auto base = std::filesystem::temp_directory_path() / ("hd_test_" + std::to_string(::getpid()));
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    tempDir = (base / (std::string(info->test_suite_name()) + "." + info->name())).string();
+    std::filesystem::remove_all(tempDir);
+    std::filesystem::create_directories(tempDir + "/persistent");
+    std::filesystem::create_directories(tempDir + "/cache");
+    Application::SetPersistentDataPath(tempDir + "/persistent");
+    Application::SetTemporaryCachePath(tempDir + "/cache");
+    const char* data = std::getenv("HD_DATA_DIR");
+    Application::SetStreamingAssetsPath(data ? data : "data");
+    engine::Reset();
+}
+
+void EngineTest::TearDown() {
+    engine::Reset();
+    std::error_code ec;
+    std::filesystem::remove_all(tempDir, ec);
+}
+
+std::vector<ConsoleLine> EngineTest::LinesWith(const std::string& needle) const {
+    std::vector<ConsoleLine> out;
+    for (auto& l : Console::Lines())
+        if (l.text.find(needle) != std::string::npos) out.push_back(l);
+    return out;
+}
+
+}  // namespace engine::testing

@@ -1,0 +1,101 @@
+#pragma once
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace NuvoFramework::Singleton {
+
+namespace detail {
+/// Instances dropped by DoDestroy are kept until the next engine reset, so that a
+/// DoDestroy called from inside the instance never frees it under its own feet.
+void Retire(std::shared_ptr<void> instance);
+void RegisterReset(std::function<void()> fn);
+}  // namespace detail
+
+/// Base of the framework's plain service singletons: the instance is made on first
+/// access under a per-type lock (double-checked), and a constructor that throws leaves
+/// it unset so that the next access tries again. Safe to reach from several threads.
+template <class T>
+class Singleton {
+public:
+    static T& Instance() {
+        T* p = _instance.load(std::memory_order_acquire);
+        if (p) return *p;
+        {
+            std::lock_guard lock(_lock);
+            p = _instance.load(std::memory_order_acquire);
+            if (!p) {
+                auto made = std::make_shared<T>();
+                _owner = made;
+                _instance.store(made.get(), std::memory_order_release);
+                static std::once_flag registered;
+                std::call_once(registered, [] { detail::RegisterReset([] { DropInstance(); }); });
+            }
+        }
+        return *_instance.load(std::memory_order_acquire);
+    }
+
+    static bool HasInstance() { return _instance.load() != nullptr; }
+
+    /// Drops the instance; the next access makes a new one.
+    virtual void DoDestroy() { DropInstance(); }
+
+    virtual ~Singleton() = default;
+
+protected:
+    Singleton() = default;
+
+private:
+    static void DropInstance() {
+        std::shared_ptr<T> old;
+        {
+            std::lock_guard lock(_lock);
+            _instance.store(nullptr);
+            old = std::move(_owner);
+        }
+        if (old) detail::Retire(std::move(old));
+    }
+
+    static inline std::atomic<T*> _instance{nullptr};
+    static inline std::shared_ptr<T> _owner;
+    static inline std::mutex _lock;
+};
+
+}  // namespace NuvoFramework::Singleton
+
+namespace ScriptBaseModel::Singleton {
+
+/// Base of the script-side plain singletons: made on first access, main thread only.
+template <class T>
+class Singleton {
+public:
+    static T& Instance() {
+        if (!_instance) {
+            _instance = std::make_shared<T>();
+            static bool registered = false;
+            if (!registered) {
+                registered = true;
+                NuvoFramework::Singleton::detail::RegisterReset([] { DropInstance(); });
+            }
+        }
+        return *_instance;
+    }
+    static bool HasInstance() { return _instance != nullptr; }
+    virtual void DoDestroy() { DropInstance(); }
+    virtual ~Singleton() = default;
+
+protected:
+    Singleton() = default;
+
+private:
+    static void DropInstance() {
+        if (_instance) NuvoFramework::Singleton::detail::Retire(std::move(_instance));
+        _instance.reset();
+    }
+    static inline std::shared_ptr<T> _instance;
+};
+
+}  // namespace ScriptBaseModel::Singleton
