@@ -103,7 +103,7 @@ void World::OnActiveChanged(SceneObject* root, bool wasActive) {
     // Children inherit the change unless they are inactive themselves.
     std::vector<SceneObject*> affected;
     std::function<void(SceneObject*)> collect = [&](SceneObject* o) {
-        if (!o->activeSelf_) return;
+        if (o != root && !o->activeSelf_) return;
         affected.push_back(o);
         for (Transform* c : o->transform_->children_) collect(c->gameObject());
     };

@@ -2,10 +2,12 @@
 
 #include "engine/core/ExecutionOrder.h"
 
-namespace {
-// The project setting that orders this driver first.
-const bool kOrdered = [] {
-    engine::ExecutionOrder::Set<ExecutionFirstGameDriver>(ExecutionFirstGameDriver::kExecutionOrder);
-    return true;
-}();
-}  // namespace
+ExecutionFirstGameDriver::ExecutionFirstGameDriver() {
+    // The project setting that orders this driver first; the engine reads it when the
+    // component is attached, which is after construction.
+    static const bool ordered = [] {
+        engine::ExecutionOrder::Set<ExecutionFirstGameDriver>(kExecutionOrder);
+        return true;
+    }();
+    (void)ordered;
+}

@@ -8,6 +8,7 @@ class ExecutionFirstGameDriver : public NuvoFramework::Singleton::SingletonBehav
 public:
     /// Its place in the engine's execution order.
     static constexpr int kExecutionOrder = -32000;
+    ExecutionFirstGameDriver();
 
 protected:
     void Update() override { InvokeIfAny(UpdateEventHandler); }

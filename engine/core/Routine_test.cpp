@@ -1,0 +1,203 @@
+#include "engine/core/Routine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Loop.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/ThreadPool.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+class Host : public engine::Behaviour {};
+
+class RoutineTest : public engine::testing::EngineTest {
+protected:
+    Host* host = nullptr;
+    std::vector<std::string> log;
+    void SetUp() override {
+        EngineTest::SetUp();
+        host = engine::SceneObject::Create("host")->AddComponent<Host>();
+    }
+    void Note(const std::string& s) { log.push_back(std::to_string(engine::Time::frameCount()) + ":" + s); }
+};
+
+TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenOncePerFrame) {
+    auto body = [this]() -> engine::Routine {
+        Note("a");
+        co_await engine::NextFrame{};
+        Note("b");
+        co_await engine::NextFrame{};
+        Note("c");
+    };
+    auto h = engine::Routines::Start(host, body());
+    EXPECT_EQ(log, (std::vector<std::string>{"0:a"}));
+    engine::Loop::StepFrames(3, 0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"0:a", "1:b", "2:c"}));
+    EXPECT_FALSE(engine::Routines::IsRunning(h));
+}
+
+TEST_F(RoutineTest, SecondsWaitsFollowTheirClock) {
+    auto scaled = [this]() -> engine::Routine {
+        co_await engine::WaitForSeconds{0.05};
+        Note("scaled");
+    };
+    auto real = [this]() -> engine::Routine {
+        co_await engine::WaitForSecondsRealtime{0.0001};
+        Note("real");
+    };
+    engine::Routines::Start(host, scaled());
+    engine::Routines::Start(host, real());
+    engine::Time::SetTimeScale(0);
+    engine::Loop::StepFrames(5, 0.02);  // scaled time stands still; the tiny real wait still needs a frame
+    EXPECT_EQ(log, (std::vector<std::string>{"1:real"}));
+    engine::Time::SetTimeScale(1);
+    engine::Loop::StepFrames(2, 0.02);
+    EXPECT_EQ(log.size(), 1u);
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(log.back(), "8:scaled");
+}
+
+TEST_F(RoutineTest, NestedRoutinesRunInlineAndResumeTheCallerInTheSamePhase) {
+    auto instant = [this]() -> engine::Routine {
+        Note("instant");
+        co_return;
+    };
+    auto waits = [this]() -> engine::Routine {
+        Note("child-start");
+        co_await engine::NextFrame{};
+        Note("child-end");
+    };
+    auto parent = [&, this]() -> engine::Routine {
+        co_await instant();
+        Note("after-instant");
+        co_await waits();
+        Note("after-waits");
+    };
+    engine::Routines::Start(host, parent());
+    EXPECT_EQ(log, (std::vector<std::string>{"0:instant", "0:after-instant", "0:child-start"}));
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"0:instant", "0:after-instant", "0:child-start", "1:child-end",
+                                             "1:after-waits"}));
+}
+
+TEST_F(RoutineTest, PredicateIsTestedAtOnceThenEachFrame) {
+    int tests = 0;
+    bool open = false;
+    auto body = [&]() -> engine::Routine {
+        co_await engine::WaitUntil{[&] {
+            ++tests;
+            return open;
+        }};
+        Note("through");
+    };
+    engine::Routines::Start(host, body());
+    EXPECT_EQ(tests, 1);
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(tests, 2);
+    open = true;
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"2:through"}));
+}
+
+TEST_F(RoutineTest, LifetimeFollowsTheHostObject) {
+    int ticks = 0;
+    auto forever = [&]() -> engine::Routine {
+        for (;;) {
+            ++ticks;
+            co_await engine::NextFrame{};
+        }
+    };
+    engine::Routines::Start(host, forever());
+    host->SetEnabled(false);  // disabling the component alone does not stop it
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(ticks, 2);
+    host->gameObject()->SetActive(false);
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(engine::Routines::Count(), 0u);
+
+    // Starting on an inactive host fails with a log line and an empty handle.
+    EXPECT_FALSE(engine::Routines::Start(host, forever()));
+    EXPECT_TRUE(Logged("inactive"));
+
+    host->gameObject()->SetActive(true);
+    engine::Routines::Start(host, forever());
+    engine::Destroy(host->gameObject());
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(engine::Routines::Count(), 0u);
+}
+
+TEST_F(RoutineTest, StopFromInsideItsOwnBodyFinishesThatStep) {
+    engine::RoutineHandle self;
+    auto body = [&]() -> engine::Routine {
+        co_await engine::NextFrame{};
+        engine::Routines::Stop(self);
+        Note("rest-of-step");
+        co_await engine::NextFrame{};
+        Note("never");
+    };
+    self = engine::Routines::Start(host, body());
+    engine::Loop::StepFrames(3, 0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"1:rest-of-step"}));
+}
+
+TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
+    int other = 0;
+    auto bad = []() -> engine::Routine {
+        co_await engine::NextFrame{};
+        throw std::runtime_error("routine broke");
+    };
+    auto good = [&]() -> engine::Routine {
+        for (;;) {
+            ++other;
+            co_await engine::NextFrame{};
+        }
+    };
+    engine::Routines::Start(host, bad());
+    engine::Routines::Start(host, good());
+    engine::Loop::StepFrames(2, 0.02);
+    EXPECT_TRUE(Logged("routine broke"));
+    EXPECT_EQ(other, 3);
+    EXPECT_EQ(engine::Routines::Count(), 1u);
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitsRunAfterLateUpdate) {
+    struct Late : engine::Behaviour {
+        std::vector<std::string>* log;
+        void LateUpdate() override { log->push_back("late"); }
+    };
+    auto* late = engine::SceneObject::Create("l")->AddComponent<Late>();
+    late->log = &log;
+    auto body = [this]() -> engine::Routine {
+        co_await engine::NextFrame{};
+        co_await engine::WaitForEndOfFrame{};
+        log.push_back("eof");
+    };
+    engine::Routines::Start(host, body());
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"late", "eof"}));
+}
+
+TEST_F(RoutineTest, AwaitsAPoolTask) {
+    engine::ThreadPool::SetMode(engine::ThreadPool::Mode::Manual);
+    int got = 0;
+    auto body = [&]() -> engine::Routine {
+        auto t = engine::ThreadPool::Run([] { return 42; });
+        got = co_await t;
+    };
+    engine::Routines::Start(host, body());
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(got, 0);
+    engine::ThreadPool::DrainPool();
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(got, 42);
+    engine::ThreadPool::SetMode(engine::ThreadPool::Mode::Threaded);
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+#include "engine/core/SceneObject.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ExecutionOrder.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+std::vector<std::string>* g_trace = nullptr;
+
+class Probe : public engine::Behaviour {
+public:
+    std::string tag = "p";
+    bool destroySelfInUpdate = false;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        Note("Update");
+        if (destroySelfInUpdate) engine::Destroy(gameObject());
+    }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* what) {
+        if (g_trace) g_trace->push_back(tag + "." + what);
+    }
+};
+
+class SceneObjectTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_trace = &trace;
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        g_trace = nullptr;
+    }
+    std::vector<std::string> trace;
+};
+
+TEST_F(SceneObjectTest, CallbackOrderOverALifetime) {
+    auto* o = engine::SceneObject::Create("o");
+    o->AddComponent<Probe>();
+    EXPECT_EQ(trace, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+    engine::Loop::Step(0.02);
+    engine::Loop::Step(0.02);
+    o->SetActive(false);
+    o->SetActive(true);
+    engine::Destroy(o);
+    EXPECT_TRUE(engine::Ref<engine::SceneObject>(o));  // still readable until the frame ends
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(trace, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate",
+                                               "p.Update", "p.LateUpdate", "p.OnDisable", "p.OnEnable",
+                                               "p.OnDisable", "p.OnDestroy"}));
+}
+
+TEST_F(SceneObjectTest, InactiveParentDefersAwakeUntilActivation) {
+    auto* parent = engine::SceneObject::Create("parent");
+    parent->SetActive(false);
+    auto* child = engine::SceneObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    child->AddComponent<Probe>();
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+}
+
+TEST_F(SceneObjectTest, DestroyInsideUpdateFinishesTheCallAndNothingRunsAfter) {
+    auto* o = engine::SceneObject::Create("o");
+    auto* p = o->AddComponent<Probe>();
+    p->destroySelfInUpdate = true;
+    engine::Ref<Probe> ref(p);
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(trace, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.OnDisable",
+                                               "p.OnDestroy"}));
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(SceneObjectTest, DestroyImmediateNullsRefsAtOnceAndTakesChildren) {
+    auto* parent = engine::SceneObject::Create("parent");
+    auto* child = engine::SceneObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    auto* probe = child->AddComponent<Probe>();
+    engine::Ref<engine::SceneObject> refChild(child);
+    engine::Ref<Probe> refProbe(probe);
+    engine::DestroyImmediate(parent);
+    EXPECT_FALSE(refChild);
+    EXPECT_FALSE(refProbe);
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(engine::SceneObject::Find("parent"), nullptr);
+}
+
+TEST_F(SceneObjectTest, UpdatesRunInExecutionOrderThenCreationOrder) {
+    struct Early : Probe {};
+    engine::ExecutionOrder::Set<Early>(-100);
+    auto* a = engine::SceneObject::Create("a")->AddComponent<Probe>();
+    a->tag = "a";
+    auto* e = engine::SceneObject::Create("e")->AddComponent<Early>();
+    e->tag = "e";
+    auto* b = engine::SceneObject::Create("b")->AddComponent<Probe>();
+    b->tag = "b";
+    trace.clear();
+    engine::Loop::Step(0.02);
+    std::vector<std::string> updates;
+    for (auto& t : trace)
+        if (t.ends_with(".Update")) updates.push_back(t);
+    EXPECT_EQ(updates, (std::vector<std::string>{"e.Update", "a.Update", "b.Update"}));
+}
+
+TEST_F(SceneObjectTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : engine::Behaviour {
+        Probe* made = nullptr;
+        void Update() override {
+            if (!made) {
+                made = gameObject()->AddComponent<Probe>();
+                made->tag = "late";
+            }
+        }
+    };
+    engine::SceneObject::Create("s")->AddComponent<Spawner>();
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(trace, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));  // before its tag was set
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(trace, (std::vector<std::string>{"p.Awake", "p.OnEnable", "late.Start", "late.Update",
+                                               "late.LateUpdate"}));
+}
+
+TEST_F(SceneObjectTest, TransformHierarchyAndWorldPositions) {
+    auto* a = engine::SceneObject::Create("a");
+    auto* b = engine::SceneObject::Create("b");
+    auto* c = engine::SceneObject::Create("c");
+    a->transform()->SetLocalPosition({10, 0, 0});
+    a->transform()->SetLocalScale({2, 2, 2});
+    b->transform()->SetPosition({14, 0, 0});
+    b->transform()->SetParent(a->transform());  // keeps the world position and scale
+    EXPECT_EQ(b->transform()->localPosition(), engine::Vector3(2, 0, 0));
+    EXPECT_EQ(b->transform()->localScale(), engine::Vector3(0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(b->transform()->position(), engine::Vector3(14, 0, 0));
+    c->transform()->SetLocalPosition({1, 0, 0});
+    c->transform()->SetParent(b->transform(), false);  // keeps the local position
+    EXPECT_EQ(c->transform()->position(), engine::Vector3(15, 0, 0));
+
+    a->transform()->SetLocalRotation(engine::Quaternion::Euler(0, 0, 90));
+    EXPECT_NEAR(c->transform()->position().x, 10, 1e-4);
+    EXPECT_NEAR(c->transform()->position().y, 5, 1e-4);
+    EXPECT_NEAR(c->transform()->InverseTransformPoint({10, 5, 0}).x, 0, 1e-4);
+
+    EXPECT_EQ(a->transform()->Find("b/c"), c->transform());
+    EXPECT_EQ(a->transform()->Find("b/x"), nullptr);
+    b->SetActive(false);
+    EXPECT_EQ(a->transform()->Find("b/c"), c->transform());  // inactive children included
+    EXPECT_EQ(engine::SceneObject::Find("a/b/c"), nullptr);   // scene lookup: active only
+    b->SetActive(true);
+    EXPECT_EQ(engine::SceneObject::Find("a/b/c"), c);
+    EXPECT_EQ(engine::SceneObject::Find("c"), c);
+
+    // A parent can't become the child of its own descendant.
+    a->transform()->SetParent(c->transform());
+    EXPECT_EQ(a->transform()->parent(), nullptr);
+}
+
+TEST_F(SceneObjectTest, SiblingOrderAndComponentLookups) {
+    auto* root = engine::SceneObject::Create("root");
+    std::vector<engine::SceneObject*> kids;
+    for (const char* n : {"k0", "k1", "k2"}) {
+        auto* k = engine::SceneObject::Create(n);
+        k->transform()->SetParent(root->transform());
+        kids.push_back(k);
+    }
+    kids[2]->transform()->SetAsFirstSibling();
+    EXPECT_EQ(root->transform()->GetChild(0), kids[2]->transform());
+    EXPECT_EQ(kids[0]->transform()->GetSiblingIndex(), 1);
+
+    kids[1]->AddComponent<Probe>()->tag = "k1";
+    kids[0]->SetActive(false);
+    kids[0]->AddComponent<Probe>()->tag = "k0";
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 2u);
+    EXPECT_EQ(root->GetComponentInChildren<Probe>()->tag, "k1");
+}
+
+TEST_F(SceneObjectTest, SingleSceneLoadKeepsOnlySurvivors) {
+    engine::SceneManager::RegisterScene("Menu", [] { engine::SceneObject::Create("menuRoot"); });
+    auto* keep = engine::SceneObject::Create("keep");
+    engine::DontDestroyOnLoad(keep);
+    engine::SceneObject::Create("gone");
+    int loaded = 0;
+    engine::SceneManager::sceneLoaded().Add([&](engine::Scene*, engine::LoadSceneMode) { ++loaded; });
+    engine::SceneManager::LoadScene("Menu");
+    EXPECT_NE(engine::SceneObject::Find("gone"), nullptr);  // takes effect in the scene-switch phase
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(engine::SceneObject::Find("gone"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("keep"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("menuRoot"), nullptr);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->name, "Menu");
+
+    // Additive keeps the scene; unloading a scene that isn't loaded gives null.
+    engine::SceneManager::RegisterScene("Hud", [] { engine::SceneObject::Create("hudRoot"); });
+    auto op = engine::SceneManager::LoadSceneAsync("Hud", engine::LoadSceneMode::Additive);
+    op->allowSceneActivation = false;
+    engine::Loop::Step(0.02);
+    EXPECT_FALSE(op->isDone());
+    op->allowSceneActivation = true;
+    engine::Loop::Step(0.02);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_NE(engine::SceneObject::Find("menuRoot"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("hudRoot"), nullptr);
+    EXPECT_EQ(engine::SceneManager::UnloadSceneAsync("Nowhere"), nullptr);
+}
+
+TEST_F(SceneObjectTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : engine::Behaviour {
+        void Update() override { throw std::runtime_error("bad update"); }
+    };
+    engine::SceneObject::Create("t")->AddComponent<Thrower>();
+    engine::SceneObject::Create("p")->AddComponent<Probe>();
+    engine::Loop::Step(0.02);
+    EXPECT_TRUE(Logged("bad update"));
+    EXPECT_EQ(trace.back(), "p.LateUpdate");
+}
+
+TEST_F(SceneObjectTest, FixedStepsFollowScaledTime) {
+    struct Fixed : engine::Behaviour {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    auto* f = engine::SceneObject::Create("f")->AddComponent<Fixed>();
+    engine::Loop::Step(0.05);  // 2 steps, 0.01 carried
+    EXPECT_EQ(f->steps, 2);
+    engine::Loop::Step(0.01);
+    EXPECT_EQ(f->steps, 3);
+    engine::Time::SetTimeScale(0);
+    engine::Loop::Step(1.0);
+    EXPECT_EQ(f->steps, 3);
+    EXPECT_FLOAT_EQ(engine::Time::unscaledTime(), 1.06f);
+    EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.0f);
+}
+
+}  // namespace
