@@ -57,6 +57,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool hierarchyActive_ = false;  // cached: its object is active in the hierarchy
     int executionOrder_ = 0;
 };
 

@@ -38,6 +38,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, const std::type_info& typ
     components_.push_back(std::move(c));
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         b->executionOrder_ = ExecutionOrder::Get(std::type_index(type));
+        b->hierarchyActive_ = activeInHierarchy();
         World::Get().RegisterBehaviour(b);
         if (activeInHierarchy()) World::Get().EnableBehaviour(b);
     }
@@ -141,7 +142,7 @@ void Behaviour::SetEnabled(bool on) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && IsAlive() && !IsPendingDestroy() && gameObject() && gameObject()->activeInHierarchy();
+    return enabled_ && hierarchyActive_ && !IsPendingDestroy() && IsAlive();
 }
 
 }  // namespace engine

@@ -16,9 +16,9 @@ World::World() {
     Reset();
 }
 
-void InvokeGuarded(Object* where, const char* callback, const std::function<void()>& fn) {
+void LogEscapedException(Object* where, const char* callback) {
     try {
-        fn();
+        throw;
     } catch (const std::exception& e) {
         Console::LogException(std::string(callback) + " of " + (where ? where->name() : "?") + ": " + e.what());
     } catch (...) {
@@ -117,6 +117,7 @@ void World::OnActiveChanged(SceneObject* root, bool wasActive) {
         for (Component* c : comps) {
             auto* b = dynamic_cast<Behaviour*>(c);
             if (!b || !b->IsAlive()) continue;
+            b->hierarchyActive_ = nowActive;
             if (nowActive)
                 CallEnable(b);
             else

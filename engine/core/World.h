@@ -78,7 +78,17 @@ private:
     std::vector<std::function<void(SceneObject*)>> deactivateListeners_;
 };
 
+/// Logs the exception now being handled as escaping `callback` of `where`.
+void LogEscapedException(Object* where, const char* callback);
+
 /// Runs one callback of a component, logging an exception that escapes it.
-void InvokeGuarded(Object* where, const char* callback, const std::function<void()>& fn);
+template <class F>
+void InvokeGuarded(Object* where, const char* callback, F&& fn) {
+    try {
+        fn();
+    } catch (...) {
+        LogEscapedException(where, callback);
+    }
+}
 
 }  // namespace engine
