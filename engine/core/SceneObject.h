@@ -56,8 +56,10 @@ public:
     /// The first component whose run-time type is exactly T.
     template <class T>
     T* GetComponentExact() const {
-        for (auto& c : components_)
-            if (typeid(*c) == typeid(T) && c->IsAlive()) return static_cast<T*>(c.get());
+        for (auto& c : components_) {
+            const Component& ref = *c;
+            if (typeid(ref) == typeid(T) && c->IsAlive()) return static_cast<T*>(c.get());
+        }
         return nullptr;
     }
     template <class T>
@@ -145,7 +147,8 @@ T* FindObjectOfTypeExact() {
     T* found = nullptr;
     for (SceneObject* root : LoadedRootObjects()) {
         for (auto* c : root->GetComponentsInChildren<Component>(false)) {
-            if (typeid(*c) == typeid(T) && !c->IsPendingDestroy()) {
+            const Component& ref = *c;
+            if (typeid(ref) == typeid(T) && !c->IsPendingDestroy()) {
                 found = static_cast<T*>(c);
                 break;
             }
