@@ -19,18 +19,22 @@ TEST(BattleMsg, HoldsNinetyConsecutiveNamedIdsFrom100To189) {
     EXPECT_EQ(names.size(), 90u) << "every name once";
     for (int id : {99, 190, -1, 0}) EXPECT_TRUE(BattleMsg::Name(id).empty()) << id;
 
-    const std::pair<int, std::string_view> spots[] = {
-        {BattleMsg::MinerSelectedBuff, "MinerSelectedBuff"},
-        {BattleMsg::UnlockFunc, "UnlockFunc"},
-        {BattleMsg::SceneReadyEnd, "SceneReadyEnd"},
-        {BattleMsg::SaveGuide, "SaveGuide"},
-        {BattleMsg::IAPPurchased, "IAPPurchased"},
-        {BattleMsg::ChangeCharFragInstanceBattleRole, "ChangeCharFragInstanceBattleRole"},
+    struct Spot {
+        int id;
+        int value;
+        std::string_view name;
     };
-    const int values[] = {100, 117, 119, 150, 175, 189};
-    for (std::size_t i = 0; i < std::size(spots); ++i) {
-        EXPECT_EQ(spots[i].first, values[i]);
-        EXPECT_EQ(BattleMsg::Name(spots[i].first), spots[i].second);
+    const Spot spots[] = {
+        {BattleMsg::MinerSelectedBuff, 100, "MinerSelectedBuff"},
+        {BattleMsg::UnlockFunc, 117, "UnlockFunc"},
+        {BattleMsg::SceneReadyEnd, 119, "SceneReadyEnd"},
+        {BattleMsg::SaveGuide, 150, "SaveGuide"},
+        {BattleMsg::IAPPurchased, 175, "IAPPurchased"},
+        {BattleMsg::ChangeCharFragInstanceBattleRole, 189, "ChangeCharFragInstanceBattleRole"},
+    };
+    for (const Spot& s : spots) {
+        EXPECT_EQ(s.id, s.value) << s.name;
+        EXPECT_EQ(BattleMsg::Name(s.id), s.name);
     }
 }
 
