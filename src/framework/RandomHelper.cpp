@@ -97,7 +97,10 @@ bool RandomHelper::RandomBool() { return Next(0, 2) == 0; }
 
 float RandomHelper::RandFloat01() { return static_cast<float>(RandomNumber(0, 1000000)) / 1000000.0f; }
 
-int RandomHelper::Rand(int n) { return static_cast<int>(Next(1, static_cast<std::int64_t>(n) + 1)); }
+int RandomHelper::Rand(int n) {
+    if (n < 0) throw ArgumentException("'minValue' cannot be greater than maxValue.", "minValue");
+    return static_cast<int>(Next(1, static_cast<std::int64_t>(n) + 1));
+}
 
 std::vector<int> RandomHelper::GetRandoms(int sum, int min, int max) {
     const std::int64_t room = max > min ? static_cast<std::int64_t>(max) - min : 0;

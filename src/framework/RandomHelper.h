@@ -29,7 +29,7 @@ public:
     static bool RandomBool();
     /// Steps of 1e-6 in [0, 1); never 1.
     static float RandFloat01();
-    /// In [1, n].
+    /// In [1, n]; 1 for n = 0 and `ArgumentException` below that, as `RandomNumber(1, n + 1)`.
     static int Rand(int n);
 
     /// `sum` distinct integers in [min, max), in the order drawn. A `sum` above

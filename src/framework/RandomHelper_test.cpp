@@ -55,6 +55,7 @@ TEST_F(RandomHelperTest, BadBoundsAreArgumentErrors) {
         EXPECT_EQ(e.ParamName(), "minValue");
     }
     EXPECT_THROW(RandomHelper::RandomNumber(2, 1), ArgumentException);
+    EXPECT_THROW(RandomHelper::Rand(-1), ArgumentException);
 }
 
 TEST_F(RandomHelperTest, GetRandomsGivesDistinctValuesAndEndsWhenAskedForTooMany) {
