@@ -9,6 +9,7 @@
 #include "engine/core/Shader.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThreadQueue.h"
 
@@ -42,6 +43,7 @@ void Reset() {
     Shader::Reset();
     Application::Reset();
     Console::Reset();
+    Random::Reset();
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@ namespace engine {
 
 /// Brings the engine back to a fresh state between tests: scene, destroy queue, time,
 /// routines, main-thread queue, shader values, console history, application settings,
-/// then every registered reset hook (the game's singletons).
+/// the random seed, then every registered reset hook (the game's singletons).
 void Reset();
 
 /// Game-side state that a reset must drop as well (registered once per kind).
