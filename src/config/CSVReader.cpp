@@ -23,7 +23,9 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 // A quoted cell is closed by the first piece that ends with a quote, even the second
 // quote of an escaped pair; existing table files are written to that rule.
-bool IsClosedQuote(const std::string& raw) { return raw.size() >= 2 && raw.back() == '"'; }
+bool IsClosedQuote(const std::string& raw) {
+    return raw.size() >= 2 && raw.back() == '"';
+}
 
 std::string Unquote(const std::string& raw) {
     std::string inner = raw.substr(1, raw.size() - 2);
@@ -69,7 +71,9 @@ std::vector<std::string> SplitCells(std::string_view line) {
 
 }  // namespace
 
-CSVReader::CSVReader(std::optional<std::string_view> text) { ParseCSV(text); }
+CSVReader::CSVReader(std::optional<std::string_view> text) {
+    ParseCSV(text);
+}
 
 void CSVReader::ParseCSV(std::optional<std::string_view> text) {
     csvData.clear();

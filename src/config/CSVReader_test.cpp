@@ -47,7 +47,8 @@ TEST(CSVReader, CountsRowsAndTheFirstRowsCells) {
     EXPECT_EQ(reader.Row(), 2);
     EXPECT_EQ(reader.Colume(), 2);
 
-    for (std::optional<std::string_view> empty : {std::optional<std::string_view>(""), std::optional<std::string_view>()}) {
+    for (std::optional<std::string_view> empty :
+         {std::optional<std::string_view>(""), std::optional<std::string_view>()}) {
         CSVReader none(empty);
         EXPECT_EQ(none.Row(), 0);
         EXPECT_EQ(none.Colume(), 0);

@@ -9,8 +9,12 @@
 namespace config {
 namespace {
 
-constexpr bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -105,8 +109,10 @@ void SplitAt(std::string_view text, char sep, F&& each) {
     }
 }
 
+}  // namespace
+
 template <class T>
-bool ParseList(std::string_view cell, std::vector<T>& out) {
+bool ParseCell(std::string_view cell, std::vector<T>& out) {
     out.clear();
     if (cell.empty()) return true;
     bool ok = true;
@@ -119,7 +125,7 @@ bool ParseList(std::string_view cell, std::vector<T>& out) {
 }
 
 template <class K, class V>
-bool ParseMap(std::string_view cell, OrderedMap<K, V>& out) {
+bool ParseCell(std::string_view cell, OrderedMap<K, V>& out) {
     out.clear();
     if (cell.empty()) return true;
     bool ok = true;
@@ -140,11 +146,15 @@ bool ParseMap(std::string_view cell, OrderedMap<K, V>& out) {
     return ok;
 }
 
-}  // namespace
-
-bool ParseCell(std::string_view cell, int& out) { return ParseInteger(cell, out); }
-bool ParseCell(std::string_view cell, std::int64_t& out) { return ParseInteger(cell, out); }
-bool ParseCell(std::string_view cell, double& out) { return ParseReal(cell, out, DBL_MAX); }
+bool ParseCell(std::string_view cell, int& out) {
+    return ParseInteger(cell, out);
+}
+bool ParseCell(std::string_view cell, std::int64_t& out) {
+    return ParseInteger(cell, out);
+}
+bool ParseCell(std::string_view cell, double& out) {
+    return ParseReal(cell, out, DBL_MAX);
+}
 bool ParseCell(std::string_view cell, float& out) {
     double value = 0;
     bool ok = ParseReal(cell, value, FLT_MAX);
@@ -155,12 +165,12 @@ bool ParseCell(std::string_view cell, std::string& out) {
     out.assign(cell);
     return true;
 }
-bool ParseCell(std::string_view cell, IntList& out) { return ParseList(cell, out); }
-bool ParseCell(std::string_view cell, FloatList& out) { return ParseList(cell, out); }
-bool ParseCell(std::string_view cell, StringList& out) { return ParseList(cell, out); }
-bool ParseCell(std::string_view cell, IntIntMap& out) { return ParseMap(cell, out); }
-bool ParseCell(std::string_view cell, IntFloatMap& out) { return ParseMap(cell, out); }
-bool ParseCell(std::string_view cell, StringIntMap& out) { return ParseMap(cell, out); }
+template bool ParseCell(std::string_view, IntList&);
+template bool ParseCell(std::string_view, FloatList&);
+template bool ParseCell(std::string_view, StringList&);
+template bool ParseCell(std::string_view, IntIntMap&);
+template bool ParseCell(std::string_view, IntFloatMap&);
+template bool ParseCell(std::string_view, StringIntMap&);
 
 engine::Vector3 ParseVector3Text(std::string_view text) {
     std::string inner(text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string_view{});

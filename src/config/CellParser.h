@@ -15,14 +15,14 @@ bool ParseCell(std::string_view cell, float& out);
 bool ParseCell(std::string_view cell, double& out);
 bool ParseCell(std::string_view cell, std::string& out);
 /// Lists split at every ";" (empty pieces count); an empty cell is an empty list.
-bool ParseCell(std::string_view cell, IntList& out);
-bool ParseCell(std::string_view cell, FloatList& out);
-bool ParseCell(std::string_view cell, StringList& out);
+/// Built for `IntList`, `FloatList` and `StringList`.
+template <class T>
+bool ParseCell(std::string_view cell, std::vector<T>& out);
 /// Maps: pairs split at ";", key and value at "|"; further parts of a pair are ignored.
 /// A pair without "|" is skipped and a repeated key keeps its last value; both report false.
-bool ParseCell(std::string_view cell, IntIntMap& out);
-bool ParseCell(std::string_view cell, IntFloatMap& out);
-bool ParseCell(std::string_view cell, StringIntMap& out);
+/// Built for `IntIntMap`, `IntFloatMap` and `StringIntMap`.
+template <class K, class V>
+bool ParseCell(std::string_view cell, OrderedMap<K, V>& out);
 
 /// "(x, y, z)": brackets dropped, blanks removed, three strict floats. Throws
 /// std::invalid_argument with fewer than three parts or a part that is no number.

@@ -11,11 +11,11 @@ TEST(CellParser, IntegersTakeBlanksAndSignButNoPointOrExponent) {
         int value;
         bool ok;
     };
-    for (const Case& c : {Case{" 7 ", 7, true}, Case{"7.5", 0, false}, Case{"1e3", 0, false}, Case{"+5", 5, true},
-                          Case{"-12", -12, true}, Case{"\t3\r", 3, true}, Case{"2147483647", 2147483647, true},
-                          Case{"2147483648", 0, false}, Case{"-2147483649", 0, false}, Case{"", 0, false},
-                          Case{" ", 0, false}, Case{"1,000", 0, false}, Case{"+-1", 0, false}, Case{"12a", 0, false},
-                          Case{"- 1", 0, false}}) {
+    for (const Case& c :
+         {Case{" 7 ", 7, true}, Case{"7.5", 0, false}, Case{"1e3", 0, false}, Case{"+5", 5, true},
+          Case{"-12", -12, true}, Case{"\t3\r", 3, true}, Case{"2147483647", 2147483647, true},
+          Case{"2147483648", 0, false}, Case{"-2147483649", 0, false}, Case{"", 0, false}, Case{" ", 0, false},
+          Case{"1,000", 0, false}, Case{"+-1", 0, false}, Case{"12a", 0, false}, Case{"- 1", 0, false}}) {
         int v = -99;
         EXPECT_EQ(ParseCell(c.cell, v), c.ok) << c.cell;
         EXPECT_EQ(v, c.value) << c.cell;
@@ -31,11 +31,11 @@ TEST(CellParser, FloatsTakeExponentPointAndGroupSeparators) {
         double value;
         bool ok;
     };
-    for (const Case& c : {Case{"1e3", 1000, true}, Case{"1,000.5", 1000.5, true}, Case{" -2.25 ", -2.25, true},
-                          Case{"+.5", 0.5, true}, Case{"5.", 5, true}, Case{"1.5E-1", 0.15, true},
-                          Case{"1,2,3", 123, true}, Case{",5", 0, false}, Case{"1.0,5", 0, false},
-                          Case{"", 0, false}, Case{".", 0, false}, Case{"1e", 0, false}, Case{"inf", 0, false},
-                          Case{"nan", 0, false}, Case{"1e400", 0, false}, Case{"0x10", 0, false}}) {
+    for (const Case& c :
+         {Case{"1e3", 1000, true}, Case{"1,000.5", 1000.5, true}, Case{" -2.25 ", -2.25, true}, Case{"+.5", 0.5, true},
+          Case{"5.", 5, true}, Case{"1.5E-1", 0.15, true}, Case{"1,2,3", 123, true}, Case{",5", 0, false},
+          Case{"1.0,5", 0, false}, Case{"", 0, false}, Case{".", 0, false}, Case{"1e", 0, false}, Case{"inf", 0, false},
+          Case{"nan", 0, false}, Case{"1e400", 0, false}, Case{"0x10", 0, false}}) {
         double d = -99;
         EXPECT_EQ(ParseCell(c.cell, d), c.ok) << c.cell;
         EXPECT_DOUBLE_EQ(d, c.value) << c.cell;

@@ -21,6 +21,8 @@ const ITable* ConfigRegistry::Find(std::string_view name) {
     return nullptr;
 }
 
-std::vector<const ITable*> ConfigRegistry::All() { return Tables(); }
+std::vector<const ITable*> ConfigRegistry::All() {
+    return Tables();
+}
 
 }  // namespace config

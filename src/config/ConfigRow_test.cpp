@@ -34,8 +34,8 @@ struct KindsConfig : ConfigRow<KindsConfig> {
     config::IntFloatMap Weights;
     config::StringIntMap Named;
     static const config::Fields<Self>& ConfigColumns() {
-        static const config::Fields<Self> fields{HD_FIELD(ID),    HD_FIELD(Big),    HD_FIELD(Scale),   HD_FIELD(Exact),
-                                                 HD_FIELD(Text),  HD_FIELD(Ids),    HD_FIELD(Steps),   HD_FIELD(Words),
+        static const config::Fields<Self> fields{HD_FIELD(ID),     HD_FIELD(Big),     HD_FIELD(Scale), HD_FIELD(Exact),
+                                                 HD_FIELD(Text),   HD_FIELD(Ids),     HD_FIELD(Steps), HD_FIELD(Words),
                                                  HD_FIELD(Counts), HD_FIELD(Weights), HD_FIELD(Named)};
         return fields;
     }
@@ -70,7 +70,8 @@ protected:
 };
 
 TEST_F(ConfigRowTest, LoadsRowsFromRowThreeInFileOrderOnce) {
-    WriteTable("SpawnConfig", "ID,Name,Count\r\nint,string,int\r\nid,name,count\r\n5,five,50\r\n1,one,10\r\n\r\n3,three,30\r\n");
+    WriteTable("SpawnConfig",
+               "ID,Name,Count\r\nint,string,int\r\nid,name,count\r\n5,five,50\r\n1,one,10\r\n\r\n3,three,30\r\n");
     EXPECT_FALSE(SpawnConfig::ConfigIsLoaded());
     EXPECT_EQ(ListIds(), (std::vector<int>{5, 1, 3}));
     auto& dic = SpawnConfig::ConfigDic();

@@ -12,7 +12,7 @@ HD_CONFIG_TABLES(HD_CONFIG_DECLARE)
 /// class's `ConfigDic`, `<Name>List()` its `ConfigList` (both load the table on first use).
 class Configs {
 public:
-#define HD_CONFIG_ACCESSORS(T)                       \
+#define HD_CONFIG_ACCESSORS(T)                     \
     static config::OrderedMap<int, T*>& T##Dict(); \
     static std::vector<T*>& T##List();
     HD_CONFIG_TABLES(HD_CONFIG_ACCESSORS)

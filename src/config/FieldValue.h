@@ -21,7 +21,19 @@ using FieldValue = std::variant<int, std::int64_t, float, double, std::string, I
                                 IntIntMap, IntFloatMap, StringIntMap>;
 
 /// The kinds of column, in the order of `FieldValue`'s alternatives.
-enum class FieldKind { Int, Long, Float, Double, String, IntList, FloatList, StringList, IntIntMap, IntFloatMap, StringIntMap };
+enum class FieldKind {
+    Int,
+    Long,
+    Float,
+    Double,
+    String,
+    IntList,
+    FloatList,
+    StringList,
+    IntIntMap,
+    IntFloatMap,
+    StringIntMap
+};
 
 /// "int", "long", "float", "double", "string", "int list", ... "string-int map".
 std::string_view FieldKindName(FieldKind kind);

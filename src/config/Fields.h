@@ -30,15 +30,13 @@ public:
 
     constexpr std::string_view Name() const { return _name; }
     constexpr std::size_t KindIndex() const { return _member.index(); }
-    constexpr FieldKind Kind() const
-        requires std::is_same_v<Value, FieldValue>
-    {
+    constexpr FieldKind Kind() const requires std::is_same_v<Value, FieldValue> {
         return static_cast<FieldKind>(_member.index());
     }
 
     /// Calls `f` with a reference to the member of `row`, typed as declared.
     template <class R, class F>
-        requires std::is_same_v<std::remove_const_t<R>, Row>
+    requires std::is_same_v<std::remove_const_t<R>, Row>
     decltype(auto) Visit(R& row, F&& f) const {
         return std::visit([&](auto m) -> decltype(auto) { return f(row.*m); }, _member);
     }
