@@ -45,7 +45,8 @@ engine::Routine FirstLoadHelp::ILoadWebAsset(std::string address, WebHandler suc
               LogColor::green);
     WebReads::DisposeGuard guard{WebReads::Send(address, SingleTimeout)};
     const Request& request = guard.request;
-    co_await WebReads::Completed(request);
+    auto completed = WebReads::Completed(request);
+    co_await completed;
     const WebRequestResult result = request->result();
     if (IsFailure(result)) {
         Log::Debug(std::string(" LeadLoadHelp >Error: ") + engine::ToString(result) + " " + address, LogColor::green);
