@@ -18,12 +18,6 @@ bool IsFailure(WebRequestResult r) {
            r == WebRequestResult::DataProcessingError;
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 }  // namespace
 
 std::string FirstLoadHelp::GetPersistentDataPath(const std::string& path) {
@@ -35,7 +29,7 @@ std::string FirstLoadHelp::GetStreamAssetPath(const std::string& path) {
     const std::string base =
         config.UseRemotePersistantPath ? config.RemoteUrlConfig : engine::Application::streamingAssetsPath();
     engine::Uri uri(base + "/" + path);
-    return ReplaceAll(engine::Uri::UnescapeDataString(uri.AbsoluteUri()), "%20", " ");
+    return engine::Uri::UnescapeWithBlanks(uri.AbsoluteUri());
 }
 
 engine::Routine FirstLoadHelp::ILoadWebAsset(std::string address, WebHandler success, WebHandler error) {
