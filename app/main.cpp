@@ -8,8 +8,12 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ThreadPool.h"
+#include "engine/core/SceneObject.h"
+#include "framework/FirstLoadHelp.h"
+#include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
 #include "framework/Log.h"
+#include "framework/ProjectStreamConfig.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"housedefence: the house-defence game on its sample data"};
@@ -33,7 +37,15 @@ int main(int argc, char** argv) {
     Log::Install();
     engine::Time::SetTargetFrameRate(30);
     Log::Info("StartUp", LogColor::green);
-    GameDriver::Instance();
+    GameDriver* driver = GameDriver::Instance();
+    // Until the start-up controller stands: the configuration step of the loading.
+    engine::DontDestroyOnLoad(engine::SceneObject::Create("Configs"));
+    driver->StartCoroutine([]() -> engine::Routine {
+        co_await NuvoFramework::FrameworkConfig::Install();
+        FirstLoadHelp::Inite();
+        co_await ProjectStreamConfig::Install();
+        Log::Info("ProjectConfigLoad done", LogColor::green);
+    }());
 
     if (frames < 0 && seconds < 0) frames = 300;
     int ran = engine::Loop::Run({frames, seconds, !fast});

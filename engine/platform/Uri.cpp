@@ -67,6 +67,12 @@ std::string Uri::UnescapeDataString(const std::string& text) {
     return out;
 }
 
+std::string Uri::UnescapeWithBlanks(const std::string& text) {
+    std::string out = UnescapeDataString(text);
+    for (std::size_t at = out.find("%20"); at != std::string::npos; at = out.find("%20", at + 1)) out.replace(at, 3, " ");
+    return out;
+}
+
 std::string Uri::Escape(const std::string& text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;

@@ -24,6 +24,9 @@ public:
 
     /// "%xx" sequences back to their bytes; a malformed sequence stays as it is.
     static std::string UnescapeDataString(const std::string& text);
+    /// Unescaped, with any "%20" still left (a "%2520" of the input) read as a blank:
+    /// the form in which the game hands addresses around.
+    static std::string UnescapeWithBlanks(const std::string& text);
     /// Percent-escapes every byte outside the unreserved and path characters.
     static std::string Escape(const std::string& text);
 

@@ -18,12 +18,6 @@ bool IsFailure(WebRequestResult r) {
            r == WebRequestResult::DataProcessingError;
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 }  // namespace
 
 std::string FirstLoadHelp::GetPersistentDataPath(const std::string& path) {
@@ -35,7 +29,7 @@ std::string FirstLoadHelp::GetStreamAssetPath(const std::string& path) {
     const std::string base =
         config.UseRemotePersistantPath ? config.RemoteUrlConfig : engine::Application::streamingAssetsPath();
     engine::Uri uri(base + "/" + path);
-    return ReplaceAll(engine::Uri::UnescapeDataString(uri.AbsoluteUri()), "%20", " ");
+    return engine::Uri::UnescapeWithBlanks(uri.AbsoluteUri());
 }
 
 engine::Routine FirstLoadHelp::ILoadWebAsset(std::string address, WebHandler success, WebHandler error) {
@@ -45,7 +39,8 @@ engine::Routine FirstLoadHelp::ILoadWebAsset(std::string address, WebHandler suc
               LogColor::green);
     WebReads::DisposeGuard guard{WebReads::Send(address, SingleTimeout)};
     const Request& request = guard.request;
-    co_await WebReads::Completed(request);
+    auto completed = WebReads::Completed(request);
+    co_await completed;
     const WebRequestResult result = request->result();
     if (IsFailure(result)) {
         Log::Debug(std::string(" LeadLoadHelp >Error: ") + engine::ToString(result) + " " + address, LogColor::green);

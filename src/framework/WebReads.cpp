@@ -26,9 +26,11 @@ engine::Routine WebReads::Batch(std::vector<std::string> entries, std::function<
             if (auto r = weak.lock(); r && onComplete) onComplete(entry, r);
             ++*finished;
         });
-        guards.push_back({request});
+        guards.emplace_back(request);
     }
     const std::size_t expected = entries.size();
-    co_await engine::WaitUntil{[finished, expected] { return *finished >= expected; }};
+    // A named awaiter: g++ 12 destroys a temporary one twice when it is ready at once.
+    engine::WaitUntil allFinished{[finished, expected] { return *finished >= expected; }};
+    co_await allFinished;
     if (allDone) allDone();
 }

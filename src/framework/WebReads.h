@@ -20,6 +20,10 @@ public:
     /// Disposes the request when the routine that owns the guard ends or is stopped.
     struct DisposeGuard {
         Request request;
+        explicit DisposeGuard(Request r) : request(std::move(r)) {}
+        DisposeGuard(DisposeGuard&& o) noexcept : request(std::move(o.request)) {}
+        DisposeGuard(const DisposeGuard&) = delete;
+        DisposeGuard& operator=(const DisposeGuard&) = delete;
         ~DisposeGuard() {
             if (request) request->Dispose();
         }

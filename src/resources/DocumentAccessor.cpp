@@ -48,7 +48,8 @@ engine::Routine WebAsset(std::string path, bool logError, bool logReceived, std:
                          std::function<void(const Request&)> onError) {
     WebReads::DisposeGuard guard{WebReads::Send(path, DocumentAccessor::SingleTimeout)};
     const Request& request = guard.request;
-    co_await WebReads::Completed(request);
+    auto completed = WebReads::Completed(request);
+    co_await completed;
     const WebRequestResult result = request->result();
     switch (result) {
         case WebRequestResult::ConnectionError:
@@ -94,11 +95,12 @@ engine::Routine AllFiles(std::vector<std::string> pathList, DocumentAccessor::Pa
         std::string path = format ? format(entry) : entry;
         tasks.push_back(engine::ThreadPool::Run([path]() -> std::optional<T> { return WebReads::ReadWhole<T>(path); }));
     }
-    co_await engine::WaitUntil{[&tasks] {
+    engine::WaitUntil allEnded{[&tasks] {
         for (auto& t : tasks)
             if (!t.IsCompleted()) return false;
         return true;
     }};
+    co_await allEnded;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         std::optional<T> content = tasks[i].IsFaulted() ? std::nullopt : tasks[i].Result();
         auto& report = content ? oneSuccess : oneError;
@@ -281,11 +283,12 @@ engine::Routine DocumentAccessor::TaskRunAllMethod(std::vector<std::function<voi
             if (*endOne) (*endOne)(action);
         }));
     }
-    co_await engine::WaitUntil{[&tasks] {
+    engine::WaitUntil allEnded{[&tasks] {
         for (auto& t : tasks)
             if (!t.IsCompleted()) return false;
         return true;
     }};
+    co_await allEnded;
     for (auto& t : tasks) {
         if (!t.IsFaulted()) continue;
         try {

@@ -1,0 +1,30 @@
+#include "engine/platform/File.h"
+
+#include <filesystem>
+
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class FileTest : public testing::EngineTest {};
+
+TEST_F(FileTest, TextBytesLinesAndBom) {
+    const std::string path = tempDir + "/t.txt";
+    ASSERT_TRUE(File::WriteAllBytes(path, Bytes{0xEF, 0xBB, 0xBF, 'a', '\r', '\n', 'b', '\r', 'c', '\n'}));
+    EXPECT_EQ(File::ReadAllText(path).value(), "a\r\nb\rc\n");
+    EXPECT_EQ(File::ReadAllText(path, true).value().substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(File::ReadAllLines(path).value(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(File::ReadAllBytes(path)->size(), 10u);
+}
+
+TEST_F(FileTest, FolderIsNoFileAndMissingReadsNothing) {
+    std::filesystem::create_directories(tempDir + "/dir");
+    EXPECT_FALSE(File::Exists(tempDir + "/dir"));
+    EXPECT_FALSE(File::ReadAllBytes(tempDir + "/dir").has_value());
+    EXPECT_FALSE(File::ReadAllText(tempDir + "/none").has_value());
+    EXPECT_FALSE(File::WriteAllBytes(tempDir + "/no/such/folder/x", {}));
+}
+
+}  // namespace
+}  // namespace engine

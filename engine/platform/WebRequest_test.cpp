@@ -1,0 +1,98 @@
+#include "engine/platform/WebRequest.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LoopbackServer.h"
+
+namespace engine {
+namespace {
+
+class WebRequestTest : public testing::EngineTest {
+protected:
+    std::shared_ptr<WebRequest> Fetch(const std::string& url, int timeout = 3) {
+        auto r = WebRequest::Get(url);
+        r->timeout = timeout;
+        r->SendWebRequest();
+        while (!r->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return r;
+    }
+    testing::LoopbackServer server;
+};
+
+TEST_F(WebRequestTest, ResultKindsByAnswer) {
+    server.Serve("/ok", "hello");
+    server.Serve("/missing", "nope", 404);
+    server.Serve("/broken", "bad", 500);
+    struct Case {
+        std::string url;
+        WebRequestResult result;
+        std::string error;
+    } cases[] = {
+        {server.base() + "/ok", WebRequestResult::Success, ""},
+        {server.base() + "/missing", WebRequestResult::ProtocolError, "HTTP/1.1 404 Not Found"},
+        {server.base() + "/broken", WebRequestResult::ProtocolError, "HTTP/1.1 500 Internal Server Error"},
+        {"http://127.0.0.1:1/refused", WebRequestResult::ConnectionError, "Cannot connect to destination host"},
+        {"file://" + tempDir + "/none.txt", WebRequestResult::ConnectionError, "Cannot connect to destination host"},
+        {"ftp://127.0.0.1/x", WebRequestResult::ConnectionError, "Cannot resolve destination host"},
+    };
+    for (auto& c : cases) {
+        auto r = Fetch(c.url);
+        EXPECT_EQ(r->result(), c.result) << c.url;
+        EXPECT_EQ(r->error(), c.error) << c.url;
+    }
+    EXPECT_EQ(Fetch(server.base() + "/ok")->text(), "hello");
+}
+
+TEST_F(WebRequestTest, ReadsHeaderAndBodyOfFileUriWithBlank) {
+    server.server.Get("/dated", [](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Date", "Mon, 01 Jan 2024 00:00:00 GMT");
+        res.set_content("x", "text/plain");
+    });
+    auto r = Fetch(server.base() + "/dated");
+    EXPECT_EQ(r->GetResponseHeader("date").value_or(""), "Mon, 01 Jan 2024 00:00:00 GMT");
+    EXPECT_FALSE(r->GetResponseHeader("X-None").has_value());
+
+    std::filesystem::create_directories(tempDir + "/a b");
+    std::ofstream(tempDir + "/a b/f.bin", std::ios::binary) << std::string("\x01\x00\x02", 3);
+    auto f = Fetch("file://" + tempDir + "/a%20b/f.bin");
+    ASSERT_EQ(f->result(), WebRequestResult::Success);
+    EXPECT_EQ(f->data(), (Bytes{1, 0, 2}));
+}
+
+TEST_F(WebRequestTest, SlowAnswerTimesOut) {
+    server.server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        res.set_content("late", "text/plain");
+    });
+    auto r = Fetch(server.base() + "/slow", 1);
+    EXPECT_EQ(r->result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(r->error(), "Request timeout");
+}
+
+TEST_F(WebRequestTest, CompletedComesOnTheMainThreadQueueAndNotAfterDispose) {
+    server.Serve("/ok", "hello");
+    auto r = WebRequest::Get(server.base() + "/ok");
+    int completed = 0;
+    auto op = r->SendWebRequest();
+    op->completed.Add([&](AsyncOperation*) { ++completed; });
+    while (!r->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(op->isDone());
+    testing::StepUntil([&] { return op->isDone(); });
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(op->webRequest, r);
+
+    auto dropped = WebRequest::Get(server.base() + "/ok");
+    auto dropOp = dropped->SendWebRequest();
+    dropOp->completed.Add([&](AsyncOperation*) { ++completed; });
+    dropped->Dispose();
+    while (!dropped->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Loop::StepFrames(3, 1.0 / 30);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(dropped->data().empty());
+}
+
+}  // namespace
+}  // namespace engine
