@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Loop.h"
+#include "engine/platform/ThreadPool.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {
@@ -24,6 +26,20 @@ std::vector<std::uint8_t> Sample(const std::string& name = "loading") {
 
 class AssetBundleTest : public testing::EngineTest {
 protected:
+    // File reads run when the test says so, never racing the frames.
+    void SetUp() override {
+        EngineTest::SetUp();
+        ThreadPool::SetMode(ThreadPool::Mode::Manual);
+    }
+    void TearDown() override {
+        ThreadPool::DrainPool();
+        ThreadPool::SetMode(ThreadPool::Mode::Threaded);
+        EngineTest::TearDown();
+    }
+    static void RunReads() {
+        ThreadPool::DrainPool();
+        Loop::Step(0.1);
+    }
     std::string WriteFile(const std::string& file, const std::vector<std::uint8_t>& bytes) {
         std::string path = tempDir + "/" + file;
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -122,7 +138,11 @@ TEST_F(AssetBundleTest, AsyncLoadsCompleteOnTheMainThreadAndBlockASecondLoad) {
         EXPECT_EQ(b, nullptr);
         secondDone = true;
     });
-    ASSERT_TRUE(Loop::RunUntil([&] { return done && secondDone; }, 200));
+    Loop::Step(0.1);
+    EXPECT_TRUE(secondDone);
+    EXPECT_FALSE(done);
+    RunReads();
+    ASSERT_TRUE(done);
     ASSERT_NE(got, nullptr);
 
     Asset* asset = nullptr;
@@ -137,8 +157,25 @@ TEST_F(AssetBundleTest, AsyncLoadsCompleteOnTheMainThreadAndBlockASecondLoad) {
 
     bool missing = false;
     AssetBundle::LoadFromFileAsync(tempDir + "/none", [&](AssetBundle* b) { missing = b == nullptr; });
-    ASSERT_TRUE(Loop::RunUntil([&] { return missing; }, 200));
+    RunReads();
+    EXPECT_TRUE(missing);
     EXPECT_TRUE(Logged("the file cannot be read"));
+}
+
+TEST_F(AssetBundleTest, CorruptedBytesNeverCrash) {
+    const auto good = Sample();
+    std::mt19937 rng(7);
+    for (int round = 0; round < 2000; ++round) {
+        auto bytes = good;
+        int flips = 1 + static_cast<int>(rng() % 4);
+        for (int i = 0; i < flips; ++i) bytes[rng() % bytes.size()] = static_cast<std::uint8_t>(rng());
+        if (AssetBundle* b = AssetBundle::LoadFromMemory(bytes)) {
+            for (const std::string& name : b->GetAllAssetNames()) b->LoadAsset(name);
+            b->Unload(true);
+        }
+    }
+    Console::ClearLines();
+    EXPECT_NE(AssetBundle::LoadFromMemory(good), nullptr);
 }
 
 }  // namespace
