@@ -10,7 +10,7 @@ namespace {
 
 struct Made {
     Component* component;
-    const TemplateComponent* spec;
+    const TemplateComponent* entry;
 };
 
 SceneObject* Build(const TemplateNode& node, const std::string& name, const std::string& templateName,
@@ -25,13 +25,13 @@ SceneObject* Build(const TemplateNode& node, const std::string& name, const std:
     t->SetLocalPosition(node.position);
     t->SetLocalEulerAngles(node.eulerAngles);
     t->SetLocalScale(node.scale);
-    for (const TemplateComponent& spec : node.components) {
-        if (!ComponentRegistry::IsRegistered(spec.type)) {
-            Console::LogWarning("Template " + templateName + ": unknown component type \"" + spec.type + "\" on \"" +
+    for (const TemplateComponent& entry : node.components) {
+        if (!ComponentRegistry::IsRegistered(entry.type)) {
+            Console::LogWarning("Template " + templateName + ": unknown component type \"" + entry.type + "\" on \"" +
                                 node.name + "\"");
             continue;
         }
-        if (Component* c = ComponentRegistry::Add(*o, spec.type)) made.push_back({c, &spec});
+        if (Component* c = ComponentRegistry::Add(*o, entry.type)) made.push_back({c, &entry});
     }
     for (const TemplateNode& child : node.children) Build(child, child.name, templateName, t, made);
     return o;
@@ -50,16 +50,16 @@ SceneObject* Instantiate(const Template* original, Transform* parent, bool world
 
     // Settings after the whole tree exists, so references to later nodes resolve.
     TemplateContext context(templateName, root);
-    for (auto& [component, spec] : made) {
-        if (const auto* apply = ComponentRegistry::FindApply(spec->type)) {
+    for (auto& [component, entry] : made) {
+        if (const auto* apply = ComponentRegistry::FindApply(entry->type)) {
             try {
-                (*apply)(*component, spec->settings, context);
+                (*apply)(*component, entry->settings, context);
             } catch (const std::exception& e) {
-                Console::LogError("Template " + templateName + ": bad settings of " + spec->type + " on \"" +
+                Console::LogError("Template " + templateName + ": bad settings of " + entry->type + " on \"" +
                                   component->gameObject()->name() + "\": " + e.what());
             }
         }
-        if (auto* b = dynamic_cast<Behaviour*>(component); b && !spec->enabled) b->SetEnabled(false);
+        if (auto* b = dynamic_cast<Behaviour*>(component); b && !entry->enabled) b->SetEnabled(false);
     }
 
     if (parent) root->transform()->SetParent(parent, worldPositionStays);
