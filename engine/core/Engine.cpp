@@ -3,6 +3,11 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/AssetTestHooks.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TemplateContext.h"
 #include "engine/core/Console.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
@@ -38,6 +43,11 @@ void Reset() {
     for (auto& fn : hooks) fn();
     SceneManager::Reset();
     World::Get().Reset();
+    AssetBundle::Reset();
+    Resources::Reset();
+    TemplateContext::Reset();
+    AssetTestHooks::Reset();
+    AssetStore::Reset();
     MainThreadQueue::Reset();
     Time::Reset();
     Shader::Reset();

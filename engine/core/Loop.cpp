@@ -94,6 +94,7 @@ public:
         // Last, so that everything destroyed this frame could finish its calls.
         g_phase = Phase::Destroy;
         w.FlushDestroyQueue();
+        RunHooks(Phase::Destroy);
 
         g_phase = Phase::Idle;
     }

@@ -29,6 +29,10 @@ public:
     /// Number of live objects of every kind (for leak checks in tests).
     static std::size_t LiveCount();
 
+    /// Objects outside the scene (assets) end here when `Destroy` is called on them;
+    /// scene objects and components go through the world instead.
+    virtual void DestroyDetached() {}
+
 protected:
     /// Ends liveness: `Ref`s read null from now on. Called by the engine's destroy steps.
     void MarkDead();

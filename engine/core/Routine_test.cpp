@@ -201,3 +201,19 @@ TEST_F(RoutineTest, AwaitsAPoolTask) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoutineTest, TemporaryAwaitersThatAreReadyAtOnce) {
+    int n = 0;
+    auto body = [&]() -> engine::Routine {
+        co_await engine::WaitUntil{[&] { return true; }};
+        ++n;
+        co_await engine::WaitUntil{[&] { return n > 0; }};
+        ++n;
+    };
+    engine::Routines::Start(host, body());
+    EXPECT_EQ(n, 2);
+}
+
+}  // namespace

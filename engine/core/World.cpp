@@ -142,6 +142,7 @@ void World::Destroy(Object* obj) {
         if (c->pendingDestroy_ || dynamic_cast<Transform*>(c)) return;
         c->pendingDestroy_ = true;
     } else {
+        obj->DestroyDetached();
         return;
     }
     destroyQueue_.push_back(obj->GetInstanceID());
@@ -154,6 +155,8 @@ void World::DestroyImmediate(Object* obj) {
         DestroyObjectNow(so);
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
         if (!dynamic_cast<Transform*>(c)) DestroyComponentNow(c);
+    } else {
+        obj->DestroyDetached();
     }
 }
 

@@ -1,0 +1,47 @@
+#include "engine/assets/AssetDecoder.h"
+
+#include <string>
+
+#include "engine/assets/AssetPath.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Console.h"
+
+namespace engine {
+namespace {
+
+enum class Kind { Unknown, Template, Text, Clip };
+
+Kind KindOf(std::string_view filePath) {
+    std::string ext = AssetPath::Extension(filePath);
+    if (ext == ".json") return Kind::Template;
+    if (ext == ".txt" || ext == ".bytes" || ext == ".csv") return Kind::Text;
+    if (ext == ".wav") return Kind::Clip;
+    return Kind::Unknown;
+}
+
+}  // namespace
+
+bool AssetDecoder::IsKnownKind(std::string_view filePath) { return KindOf(filePath) != Kind::Unknown; }
+
+std::unique_ptr<Asset> AssetDecoder::Decode(std::string_view filePath, std::span<const std::uint8_t> bytes) {
+    std::string name(AssetPath::Stem(filePath));
+    switch (KindOf(filePath)) {
+        case Kind::Template:
+            return Template::FromJson(
+                std::move(name), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        case Kind::Text:
+            return std::make_unique<TextAsset>(std::move(name), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        case Kind::Clip: {
+            auto clip = AudioClip::FromWav(std::move(name), bytes);
+            if (!clip) Console::LogError("Audio clip " + std::string(filePath) + " is not a PCM wave file");
+            return clip;
+        }
+        case Kind::Unknown:
+            break;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+/// Turns a file's bytes into an asset by the file's extension: ".json" a template,
+/// ".txt", ".bytes" and ".csv" a text asset, ".wav" an audio clip. The asset is named
+/// after the file without its extension. Null when the kind is unknown or the bytes are
+/// not valid (logged by the kind's reader).
+class AssetDecoder {
+public:
+    static std::unique_ptr<Asset> Decode(std::string_view filePath, std::span<const std::uint8_t> bytes);
+    static bool IsKnownKind(std::string_view filePath);
+};
+
+}  // namespace engine

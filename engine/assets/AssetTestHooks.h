@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+/// What tests use to stage assets: an in-memory registry served by `Resources` ahead of
+/// the files, load counters per path, and a switch that makes a path fail to load.
+/// Paths are taken as given, "\" read as "/".
+class AssetTestHooks {
+public:
+    /// Serves `asset` at `path` (no extension); the asset store owns it.
+    template <class T>
+    static T* Add(std::string_view path, std::unique_ptr<T> asset) {
+        T* raw = asset.get();
+        AddAsset(path, std::unique_ptr<Asset>(std::move(asset)));
+        return raw;
+    }
+    /// Live in-memory assets at `path`, in the order added.
+    static std::vector<Asset*> Find(std::string_view path);
+
+    /// Built-in loads of `path` and bundle file loads of it fail while this is on.
+    static void SetFailing(std::string_view path, bool fail = true);
+    static bool IsFailing(std::string_view path);
+
+    /// Requests seen for `path` (built-in loads of every form, bundle file loads).
+    static int LoadCount(std::string_view path);
+    static void CountLoad(std::string_view path);
+
+    static void Reset();
+
+private:
+    static void AddAsset(std::string_view path, std::unique_ptr<Asset> asset);
+};
+
+}  // namespace engine

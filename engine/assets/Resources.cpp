@@ -1,0 +1,98 @@
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "engine/assets/AssetDecoder.h"
+#include "engine/assets/AssetFile.h"
+#include "engine/assets/AssetPath.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/AssetTestHooks.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/MainThreadQueue.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct State {
+    std::string root;
+    std::map<std::string, Ref<Asset>> byFile;  // identity: one asset per file
+};
+
+State& St() {
+    static State s;
+    return s;
+}
+
+/// Files of a known kind whose name without extension is the path's last segment.
+std::vector<std::string> Candidates(const std::string& path) {
+    std::vector<std::string> out;
+    fs::path full = fs::path(Resources::root()) / path;
+    std::error_code ec;
+    fs::directory_iterator it(full.parent_path(), ec);
+    if (ec) return out;
+    std::string stem(AssetPath::FileName(path));
+    for (const auto& e : it) {
+        std::string file = e.path().filename().string();
+        if (AssetPath::Stem(file) != stem || file == stem || !AssetDecoder::IsKnownKind(file)) continue;
+        if (e.is_regular_file(ec)) out.push_back(e.path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+Asset* LoadFile(const std::string& file) {
+    auto& cache = St().byFile;
+    if (auto it = cache.find(file); it != cache.end() && it->second) return it->second.get();
+    auto bytes = AssetFile::ReadAll(file);
+    if (!bytes) return nullptr;
+    auto asset = AssetDecoder::Decode(file, *bytes);
+    if (!asset) return nullptr;
+    Asset* raw = AssetStore::Adopt(std::move(asset));
+    cache[file] = raw;
+    return raw;
+}
+
+}  // namespace
+
+Asset* Resources::Load(std::string_view path) {
+    return LoadMatching(path, [](Asset*) { return true; });
+}
+
+Asset* Resources::LoadMatching(std::string_view rawPath, const std::function<bool(Asset*)>& accept) {
+    std::string path = AssetPath::Normalize(rawPath);
+    AssetTestHooks::CountLoad(path);
+    if (AssetTestHooks::IsFailing(path) || !AssetPath::IsSafeRelative(path)) return nullptr;
+    for (Asset* a : AssetTestHooks::Find(path))
+        if (accept(a)) return a;
+    for (const std::string& file : Candidates(path))
+        if (Asset* a = LoadFile(file); a && accept(a)) return a;
+    return nullptr;
+}
+
+void Resources::LoadAsync(std::string_view path, std::function<void(Asset*)> onComplete) {
+    LoadAsyncMatching(path, [](Asset*) { return true; }, std::move(onComplete));
+}
+
+void Resources::LoadAsyncMatching(std::string_view path, std::function<bool(Asset*)> accept,
+                                  std::function<void(Asset*)> onComplete) {
+    MainThreadQueue::Post([path = std::string(path), accept = std::move(accept), onComplete = std::move(onComplete)] {
+        Asset* a = LoadMatching(path, accept);
+        if (onComplete) onComplete(a);
+    });
+}
+
+void Resources::SetRoot(std::string folder) { St().root = std::move(folder); }
+
+std::string Resources::root() {
+    return St().root.empty() ? Application::streamingAssetsPath() + "/Resources" : St().root;
+}
+
+void Resources::Reset() { St() = State{}; }
+
+}  // namespace engine

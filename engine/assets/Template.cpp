@@ -1,0 +1,79 @@
+#include "engine/assets/Template.h"
+
+#include <stdexcept>
+
+#include "engine/core/Console.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+
+Vector3 ReadVector(const json& j, const char* key, Vector3 fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    if (!it->is_array() || it->size() < 2 || it->size() > 3) Fail(std::string("\"") + key + "\" is not 2 or 3 numbers");
+    for (auto& v : *it)
+        if (!v.is_number()) Fail(std::string("\"") + key + "\" is not 2 or 3 numbers");
+    return Vector3((*it)[0].get<float>(), (*it)[1].get<float>(), it->size() == 3 ? (*it)[2].get<float>() : 0.0f);
+}
+
+template <class T>
+T ReadValue(const json& j, const char* key, T fallback) {
+    auto it = j.find(key);
+    if (it == j.end()) return fallback;
+    try {
+        return it->get<T>();
+    } catch (const json::exception&) {
+        Fail(std::string("\"") + key + "\" has the wrong type");
+    }
+}
+
+TemplateNode ReadNode(const json& j, const std::string& defaultName, int depth) {
+    if (depth > Template::MaxDepth) Fail("nodes nested too deep");
+    if (!j.is_object()) Fail("a node is not an object");
+    TemplateNode n;
+    n.name = ReadValue<std::string>(j, "name", defaultName);
+    n.active = ReadValue<bool>(j, "active", true);
+    n.layer = ReadValue<int>(j, "layer", 0);
+    n.tag = ReadValue<std::string>(j, "tag", "Untagged");
+    if (auto t = j.find("transform"); t != j.end()) {
+        if (!t->is_object()) Fail("\"transform\" is not an object");
+        n.position = ReadVector(*t, "position", Vector3());
+        n.eulerAngles = ReadVector(*t, "rotation", Vector3());
+        n.scale = ReadVector(*t, "scale", Vector3::one());
+    }
+    if (auto c = j.find("components"); c != j.end()) {
+        if (!c->is_array()) Fail("\"components\" is not a list");
+        for (auto& cj : *c) {
+            if (!cj.is_object()) Fail("a component is not an object");
+            auto type = cj.find("type");
+            if (type == cj.end() || !type->is_string()) Fail("a component of \"" + n.name + "\" has no type");
+            n.components.push_back({type->get<std::string>(), ReadValue<bool>(cj, "enabled", true), cj});
+        }
+    }
+    if (auto c = j.find("children"); c != j.end()) {
+        if (!c->is_array()) Fail("\"children\" is not a list");
+        for (auto& cj : *c) n.children.push_back(ReadNode(cj, "GameObject", depth + 1));
+    }
+    return n;
+}
+
+}  // namespace
+
+Template::Template(std::string name, TemplateNode root) : root_(std::move(root)) { SetName(std::move(name)); }
+
+std::unique_ptr<Template> Template::FromJson(std::string name, std::string_view text) {
+    try {
+        json j = json::parse(text);
+        TemplateNode root = ReadNode(j, name, 0);
+        return std::make_unique<Template>(std::move(name), std::move(root));
+    } catch (const std::exception& e) {
+        Console::LogError("Template " + name + " is not valid: " + e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace engine
