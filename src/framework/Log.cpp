@@ -3,12 +3,19 @@
 #include <cstdio>
 
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 #include "framework/EngineLogger.h"
 #include "framework/GameException.h"
 
 namespace {
 std::shared_ptr<ILog>& Installed() {
     static std::shared_ptr<ILog> logger;
+    // Each test starts without a logger, so an Enable(false) never leaks into the next.
+    static const bool hooked = [] {
+        engine::AddResetHook([] { logger.reset(); });
+        return true;
+    }();
+    (void)hooked;
     return logger;
 }
 

@@ -115,3 +115,14 @@ TEST_F(LogTest, FileLoggerReplacesAnOlderLongerFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LogTest, ADisabledLoggerDoesNotOutliveTheTest) {
+    Log::SetEnable(false);
+    engine::Reset();
+    Log::Info("after reset", LogColor::green);
+    EXPECT_EQ(Count(), 1u);
+}
+
+}  // namespace
