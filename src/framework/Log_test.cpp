@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/FileLogger.h"
 #include "framework/GameException.h"
