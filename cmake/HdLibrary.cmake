@@ -30,7 +30,7 @@ function(hd_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(HD_TESTS AND tests)
     add_executable(${name}_tests ${tests})
-    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TESTDEPS} hd_testing GTest::gtest GTest::gmock)
+    target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TESTDEPS} hd_testing GTest::gtest GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "HD_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
   endif()
