@@ -11,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SystemClock.h"
 
 namespace engine {
 namespace {
@@ -41,6 +43,8 @@ void Reset() {
     Time::Reset();
     Shader::Reset();
     Application::Reset();
+    PlayerPrefs::Reset();
+    SystemClock::Reset();
     Console::Reset();
 }
 

@@ -5,6 +5,7 @@ namespace engine {
 
 /// Brings the engine back to a fresh state between tests: scene, destroy queue, time,
 /// routines, main-thread queue, shader values, console history, application settings,
+/// stored settings (reread from the new persistent folder), the injected clock and zone,
 /// then every registered reset hook (the game's singletons).
 void Reset();
 
