@@ -1,0 +1,85 @@
+#include "engine/platform/Uri.h"
+
+#include <cctype>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool IsPathChar(unsigned char c) {
+    if (std::isalnum(c)) return true;
+    switch (c) {
+        case '-': case '.': case '_': case '~': case '/': case ':': case '@': case '!': case '$':
+        case '&': case '\'': case '(': case ')': case '*': case '+': case ',': case ';': case '=':
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+Uri::Uri(const std::string& text) {
+    auto sep = text.find("://");
+    if (sep == std::string::npos) {
+        scheme_ = "file";
+        path_ = text.empty() || text.front() == '/' ? text : std::filesystem::absolute(text).string();
+        return;
+    }
+    scheme_ = text.substr(0, sep);
+    for (char& c : scheme_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string rest = text.substr(sep + 3);
+    auto slash = rest.find('/');
+    authority_ = rest.substr(0, slash);
+    std::string path = slash == std::string::npos ? "/" : rest.substr(slash);
+    if (auto q = path.find('?'); q != std::string::npos && !IsFile()) {
+        query_ = path.substr(q);
+        path.erase(q);
+    }
+    path_ = UnescapeDataString(path);
+}
+
+std::string Uri::AbsoluteUri() const { return scheme_ + "://" + authority_ + PathAndQuery(); }
+
+std::string Uri::PathAndQuery() const { return Escape(path_) + query_; }
+
+std::string Uri::UnescapeDataString(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string Uri::Escape(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (IsPathChar(c)) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+/// A parsed address: "scheme://host/path?query", or a plain file path (taken as a
+/// file:// URI, made absolute when relative).
+class Uri {
+public:
+    explicit Uri(const std::string& text);
+
+    bool IsFile() const { return scheme_ == "file"; }
+    const std::string& Scheme() const { return scheme_; }
+    /// "host" or "host:port"; empty for file URIs.
+    const std::string& Authority() const { return authority_; }
+    /// The whole address, escaped ("%20" for a blank).
+    std::string AbsoluteUri() const;
+    /// The escaped path.
+    std::string AbsolutePath() const { return Escape(path_); }
+    /// The unescaped path (for a file URI: the file path).
+    std::string LocalPath() const { return path_; }
+    /// The escaped path and query, as sent in a request line.
+    std::string PathAndQuery() const;
+
+    /// "%xx" sequences back to their bytes; a malformed sequence stays as it is.
+    static std::string UnescapeDataString(const std::string& text);
+    /// Percent-escapes every byte outside the unreserved and path characters.
+    static std::string Escape(const std::string& text);
+
+private:
+    std::string scheme_;
+    std::string authority_;
+    std::string path_;   // unescaped
+    std::string query_;  // as given
+};
+
+}  // namespace engine

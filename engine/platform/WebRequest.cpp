@@ -1,0 +1,205 @@
+#include "engine/platform/WebRequest.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/Uri.h"
+
+namespace engine {
+namespace {
+
+using Outcome = WebRequest::Outcome;
+
+/// Network threads live here so that a dropped request never joins on the caller;
+/// finished ones are reaped when the next request starts.
+class NetworkThreads {
+public:
+    template <class F>
+    void Start(F&& work) {
+        std::lock_guard lock(mutex_);
+        threads_.remove_if([](Entry& e) { return e.finished->load(); });
+        auto finished = std::make_shared<std::atomic<bool>>(false);
+        threads_.push_back({finished, std::jthread([finished, work = std::forward<F>(work)]() mutable {
+                                work();
+                                finished->store(true);
+                            })});
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<std::atomic<bool>> finished;
+        std::jthread thread;
+    };
+    std::mutex mutex_;
+    std::list<Entry> threads_;
+};
+
+NetworkThreads& Threads() {
+    static NetworkThreads t;
+    return t;
+}
+
+Outcome Failure(WebRequestResult r, std::string error) {
+    Outcome o;
+    o.result = r;
+    o.error = std::move(error);
+    return o;
+}
+
+Outcome FetchFile(const Uri& uri) {
+    const std::string path = uri.LocalPath();
+    if (!File::Exists(path)) return Failure(WebRequestResult::ConnectionError, "Cannot connect to destination host");
+    auto bytes = File::ReadAllBytes(path);
+    if (!bytes) return Failure(WebRequestResult::DataProcessingError, "Failed to read file");
+    Outcome o;
+    o.result = WebRequestResult::Success;
+    o.responseCode = 200;
+    o.body = std::move(*bytes);
+    return o;
+}
+
+Outcome FetchHttp(const Uri& uri, int timeout, const std::atomic<bool>& cancelled) {
+    using Clock = std::chrono::steady_clock;
+    httplib::Client client(uri.Scheme() + "://" + uri.Authority());
+    if (timeout > 0) {
+        client.set_connection_timeout(timeout, 0);
+        client.set_read_timeout(timeout, 0);
+        client.set_write_timeout(timeout, 0);
+    }
+    client.set_follow_location(true);
+    const auto deadline = Clock::now() + std::chrono::seconds(timeout);
+    auto timedOut = [&] { return timeout > 0 && Clock::now() >= deadline; };
+
+    Outcome o;
+    std::string reason;
+    auto res = client.Get(
+        uri.PathAndQuery(),
+        [&](const httplib::Response& r) {
+            o.responseCode = r.status;
+            reason = r.reason;
+            o.headers.assign(r.headers.begin(), r.headers.end());
+            return !cancelled.load() && !timedOut();
+        },
+        [&](const char* data, std::size_t n) {
+            o.body.insert(o.body.end(), data, data + n);
+            return !cancelled.load() && !timedOut();
+        });
+    if (!res) {
+        const httplib::Error err = res.error();
+        if (err == httplib::Error::ConnectionTimeout || timedOut())
+            return Failure(WebRequestResult::ConnectionError, "Request timeout");
+        if (err == httplib::Error::Compression)
+            return Failure(WebRequestResult::DataProcessingError, "Failed to decompress data");
+        if (err == httplib::Error::Connection)
+            return Failure(WebRequestResult::ConnectionError, "Cannot connect to destination host");
+        return Failure(WebRequestResult::ConnectionError, httplib::to_string(err));
+    }
+    if (o.responseCode >= 400) {
+        o.result = WebRequestResult::ProtocolError;
+        o.error = "HTTP/1.1 " + std::to_string(o.responseCode) + " " + reason;
+    } else {
+        o.result = WebRequestResult::Success;
+    }
+    return o;
+}
+
+Outcome Fetch(const std::string& url, int timeout, const std::atomic<bool>& cancelled) {
+    Uri uri(url);
+    if (uri.IsFile()) return FetchFile(uri);
+    if ((uri.Scheme() != "http" && uri.Scheme() != "https") || uri.Authority().empty())
+        return Failure(WebRequestResult::ConnectionError, "Cannot resolve destination host");
+    return FetchHttp(uri, timeout, cancelled);
+}
+
+bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+const Bytes& NoBytes() {
+    static const Bytes none;
+    return none;
+}
+
+}  // namespace
+
+const char* ToString(WebRequestResult r) {
+    switch (r) {
+        case WebRequestResult::InProgress: return "InProgress";
+        case WebRequestResult::Success: return "Success";
+        case WebRequestResult::ConnectionError: return "ConnectionError";
+        case WebRequestResult::ProtocolError: return "ProtocolError";
+        case WebRequestResult::DataProcessingError: return "DataProcessingError";
+    }
+    return "Unknown";
+}
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url)));
+}
+
+std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
+    if (auto live = op_.lock()) return live;
+    auto op = std::make_shared<WebRequestAsyncOperation>();
+    op->webRequest = shared_from_this();
+    op_ = op;
+    if (sent_) {
+        // Sent before and its operation already dropped: answer with a finished one.
+        if (isDone()) op->Complete();
+        return op;
+    }
+    sent_ = true;
+    Threads().Start([self = shared_from_this(), op] {
+        self->Finish(Fetch(self->url_, self->timeout, *self->disposed_));
+        auto disposed = self->disposed_;
+        MainThreadQueue::Post([op, disposed] {
+            if (!disposed->load()) op->Complete();
+        });
+    });
+    return op;
+}
+
+void WebRequest::Finish(Outcome outcome) {
+    outcome_ = std::move(outcome);
+    done_.store(true, std::memory_order_release);
+}
+
+bool WebRequest::isDone() const { return done_.load(std::memory_order_acquire); }
+
+WebRequestResult WebRequest::result() const { return isDone() ? outcome_.result : WebRequestResult::InProgress; }
+
+const std::string& WebRequest::error() const {
+    static const std::string none;
+    return isDone() ? outcome_.error : none;
+}
+
+long WebRequest::responseCode() const { return isDone() ? outcome_.responseCode : 0; }
+
+std::optional<std::string> WebRequest::GetResponseHeader(const std::string& name) const {
+    if (!isDone()) return std::nullopt;
+    for (auto& [key, value] : outcome_.headers)
+        if (EqualsIgnoreCase(key, name)) return value;
+    return std::nullopt;
+}
+
+const Bytes& WebRequest::data() const { return isDone() && !disposed() ? outcome_.body : NoBytes(); }
+
+std::string WebRequest::text() const {
+    const Bytes& b = data();
+    return std::string(b.begin(), b.end());
+}
+
+void WebRequest::Dispose() {
+    disposed_->store(true);
+    if (auto op = op_.lock()) op->completed.Clear();
+}
+
+}  // namespace engine

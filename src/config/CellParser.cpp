@@ -1,0 +1,188 @@
+#include "config/CellParser.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace config {
+namespace {
+
+constexpr bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+template <class I>
+bool ParseInteger(std::string_view cell, I& out) {
+    out = 0;
+    std::string_view s = Trim(cell);
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && s.front() == '-') return false;
+    }
+    if (s.empty()) return false;
+    I value{};
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size()) return false;
+    out = value;
+    return true;
+}
+
+// Sign, digits with "," group separators after the first digit, an optional decimal
+// point and an optional exponent; returns the text without separators and "+" signs,
+// or an empty text when the cell is no number.
+std::string NormalizeReal(std::string_view s) {
+    std::string t;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-') t.push_back('-');
+        ++i;
+    }
+    bool digits = false;
+    for (; i < s.size(); ++i) {
+        if (IsDigit(s[i])) {
+            digits = true;
+            t.push_back(s[i]);
+        } else if (s[i] == ',' && digits) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    if (i < s.size() && s[i] == '.') {
+        t.push_back('.');
+        for (++i; i < s.size() && IsDigit(s[i]); ++i) {
+            digits = true;
+            t.push_back(s[i]);
+        }
+    }
+    if (!digits) return {};
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        t.push_back('e');
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+            if (s[i] == '-') t.push_back('-');
+            ++i;
+        }
+        bool expDigits = false;
+        for (; i < s.size() && IsDigit(s[i]); ++i) {
+            expDigits = true;
+            t.push_back(s[i]);
+        }
+        if (!expDigits) return {};
+    }
+    return i == s.size() ? t : std::string{};
+}
+
+bool ParseReal(std::string_view cell, double& out, double limit) {
+    out = 0;
+    std::string t = NormalizeReal(Trim(cell));
+    if (t.empty()) return false;
+    double value = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (ec != std::errc() || end != t.data() + t.size() || std::fabs(value) > limit) return false;
+    out = value;
+    return true;
+}
+
+template <class F>
+void SplitAt(std::string_view text, char sep, F&& each) {
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find(sep, start);
+        if (end == std::string_view::npos) {
+            each(text.substr(start));
+            return;
+        }
+        each(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+template <class T>
+bool ParseCell(std::string_view cell, std::vector<T>& out) {
+    out.clear();
+    if (cell.empty()) return true;
+    bool ok = true;
+    SplitAt(cell, ';', [&](std::string_view piece) {
+        T value{};
+        ok = ParseCell(piece, value) && ok;
+        out.push_back(std::move(value));
+    });
+    return ok;
+}
+
+template <class K, class V>
+bool ParseCell(std::string_view cell, OrderedMap<K, V>& out) {
+    out.clear();
+    if (cell.empty()) return true;
+    bool ok = true;
+    SplitAt(cell, ';', [&](std::string_view pair) {
+        std::size_t bar = pair.find('|');
+        if (bar == std::string_view::npos) {
+            ok = false;
+            return;
+        }
+        std::string_view rest = pair.substr(bar + 1);
+        K key{};
+        V value{};
+        ok = ParseCell(pair.substr(0, bar), key) && ok;
+        ok = ParseCell(rest.substr(0, rest.find('|')), value) && ok;
+        if (out.ContainsKey(key)) ok = false;
+        out.Set(std::move(key), value);
+    });
+    return ok;
+}
+
+bool ParseCell(std::string_view cell, int& out) {
+    return ParseInteger(cell, out);
+}
+bool ParseCell(std::string_view cell, std::int64_t& out) {
+    return ParseInteger(cell, out);
+}
+bool ParseCell(std::string_view cell, double& out) {
+    return ParseReal(cell, out, DBL_MAX);
+}
+bool ParseCell(std::string_view cell, float& out) {
+    double value = 0;
+    bool ok = ParseReal(cell, value, FLT_MAX);
+    out = static_cast<float>(value);
+    return ok;
+}
+bool ParseCell(std::string_view cell, std::string& out) {
+    out.assign(cell);
+    return true;
+}
+template bool ParseCell(std::string_view, IntList&);
+template bool ParseCell(std::string_view, FloatList&);
+template bool ParseCell(std::string_view, StringList&);
+template bool ParseCell(std::string_view, IntIntMap&);
+template bool ParseCell(std::string_view, IntFloatMap&);
+template bool ParseCell(std::string_view, StringIntMap&);
+
+engine::Vector3 ParseVector3Text(std::string_view text) {
+    std::string inner(text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string_view{});
+    std::erase(inner, ' ');
+    std::vector<std::string_view> parts;
+    SplitAt(inner, ',', [&](std::string_view part) { parts.push_back(part); });
+    if (parts.size() < 3) throw std::invalid_argument("vector needs three parts: " + std::string(text));
+    float xyz[3];
+    for (int i = 0; i < 3; ++i)
+        if (!ParseCell(parts[static_cast<std::size_t>(i)], xyz[i]))
+            throw std::invalid_argument("vector part is no number: " + std::string(text));
+    return {xyz[0], xyz[1], xyz[2]};
+}
+
+}  // namespace config

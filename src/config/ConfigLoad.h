@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/CSVReader.h"
+#include "config/CellParser.h"
+#include "config/Fields.h"
+
+namespace config {
+
+/// Row index of the first record; rows 0 to 2 are headers that nothing reads.
+constexpr int FirstDataRow = 3;
+
+/// The text of the table file at `path`; a missing or unreadable file logs one error
+/// line naming it and gives nothing (the table is then empty).
+std::optional<std::string> LoadTableText(const std::string& path);
+
+/// Messages of the table lookups and the load.
+void ReportMissingId(const std::string& table, int id);
+void ReportIndexPastEnd(const std::string& table, int count, int index);
+void ReportRepeatedId(const std::string& table, int id);
+
+/// The records of a table text in file order, each cell converted by its column's kind.
+/// A row with fewer cells than columns reads its missing cells as empty.
+template <class Row>
+std::vector<std::unique_ptr<Row>> ParseRows(std::optional<std::string_view> text) {
+    std::vector<std::unique_ptr<Row>> rows;
+    CSVReader reader(text);
+    const auto& fields = Row::ConfigColumns();
+    for (int r = FirstDataRow; r < reader.Row(); ++r) {
+        auto row = std::make_unique<Row>();
+        for (std::size_t c = 0; c < fields.size(); ++c) {
+            const std::string& cell = reader.GetData(static_cast<int>(c), r);
+            fields[c].Visit(*row, [&](auto& member) { ParseCell(cell, member); });
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace config

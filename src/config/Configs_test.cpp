@@ -1,0 +1,188 @@
+#include "config/Configs.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "config/AllConfigRows.h"
+#include "config/CSVReader.h"
+#include "config/ConfigFileSource.h"
+#include "config/ConfigRegistry.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+using config::ConfigRegistry;
+
+class ConfigsTest : public engine::testing::EngineTest {};
+
+std::string Describe(const config::ITable& table) {
+    std::string out;
+    for (auto& c : table.Columns()) out += std::string(c.name) + ":" + std::string(config::FieldKindName(c.kind)) + " ";
+    return out;
+}
+
+TEST_F(ConfigsTest, EveryTableListsItsColumnsInFileOrder) {
+    const std::pair<const char*, const char*> expected[] = {
+        {"LanguageConfig", "ID:int CN:string TC:string VI:string EN:string TH:string KR:string "},
+        {"FuncOpenConfig",
+         "ID:int Name:int Type:int UnlockValue:int UnlockDes:int IsAni:int MianBtnsToggle:int UnlockIcon:string "
+         "OrIconScale:float ToIconScale:float MenueName:string ToBtn:string "},
+        {"FriendConfig",
+         "ID:int Name:int BuffID:int Friends:int list NeedLevel:int BuffLevelSpace:int BuffFrom:int MaxLevel:int "},
+        {"FriendLevelConfig", "ID:int UnlockLevel:int Cost:int BuffLevel:int "},
+        {"QiHuoItemConfig", "ID:int Name:int Icon:string MaxRandom:float MinRandom:float "},
+        {"QiHuoLineConfig", "ID:int Type:int NodeList:float list "},
+        {"GuideConfig",
+         "ID:int TutorialTP:int EndTP:int Type:int ShowID:int CustomParam:string list ClassName:string StarID:int "
+         "AutoNextID:int SaveID:int IsSave:int Delay:float UnlockID:int "},
+    };
+    ASSERT_EQ(ConfigRegistry::All().size(), std::size(expected));
+    for (auto [name, columns] : expected) {
+        const config::ITable* table = ConfigRegistry::Find(name);
+        ASSERT_NE(table, nullptr) << name;
+        EXPECT_EQ(table->Name(), name);
+        EXPECT_EQ(Describe(*table), columns) << name;
+    }
+    EXPECT_EQ(ConfigRegistry::Find("SkillPassiveUpgradeConfig"), nullptr);
+    EXPECT_EQ(ConfigRegistry::Find("languageconfig"), nullptr);
+}
+
+// A distinct value in every column catches a column bound to the wrong member or kind.
+TEST_F(ConfigsTest, EveryColumnReadsItsOwnCell) {
+    const std::string h = "h\nh\nh\n";
+    LanguageConfig::SetString(h + "1,cn,tc,vi,en,th,kr\n");
+    FuncOpenConfig::SetString(h + "2,3,4,5,6,7,8,icon,1.5,2.5,menu,btn\n");
+    FriendConfig::SetString(h + "20003,9,10,11;12,13,14,15,16\n");
+    FriendLevelConfig::SetString(h + "3002,17,18,19\n");
+    QiHuoItemConfig::SetString(h + "4,20,ico,3.5,4.5\n");
+    QiHuoLineConfig::SetString(h + "5,21,0.25;-0.5\n");
+    GuideConfig::SetString(h + "6,22,23,24,25,a;b,Cls,26,27,28,29,5.5,30\n");
+
+    auto* l = Configs::LanguageConfigDict().at(1);
+    EXPECT_EQ(std::vector<std::string>({l->CN, l->TC, l->VI, l->EN, l->TH, l->KR}),
+              std::vector<std::string>({"cn", "tc", "vi", "en", "th", "kr"}));
+    auto* f = Configs::FuncOpenConfigDict().at(2);
+    EXPECT_EQ(std::vector<int>({f->Name, f->Type, f->UnlockValue, f->UnlockDes, f->IsAni, f->MianBtnsToggle}),
+              std::vector<int>({3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(f->UnlockIcon, "icon");
+    EXPECT_EQ(f->OrIconScale, 1.5f);
+    EXPECT_EQ(f->ToIconScale, 2.5f);
+    EXPECT_EQ(f->MenueName, "menu");
+    EXPECT_EQ(f->ToBtn, "btn");
+    auto* b = Configs::FriendConfigDict().at(20003);
+    EXPECT_EQ(std::vector<int>({b->Name, b->BuffID, b->NeedLevel, b->BuffLevelSpace, b->BuffFrom, b->MaxLevel}),
+              std::vector<int>({9, 10, 13, 14, 15, 16}));
+    EXPECT_EQ(b->Friends, (config::IntList{11, 12}));
+    auto* bl = Configs::FriendLevelConfigDict().at(FriendLevelConfig::LevelId(b->ID, 2));
+    EXPECT_EQ(std::vector<int>({bl->UnlockLevel, bl->Cost, bl->BuffLevel}), std::vector<int>({17, 18, 19}));
+    auto* q = Configs::QiHuoItemConfigDict().at(4);
+    EXPECT_EQ(q->Name, 20);
+    EXPECT_EQ(q->Icon, "ico");
+    EXPECT_EQ(q->MaxRandom, 3.5f);
+    EXPECT_EQ(q->MinRandom, 4.5f);
+    auto* line = Configs::QiHuoLineConfigDict().at(5);
+    EXPECT_EQ(line->Type, 21);
+    EXPECT_EQ(line->NodeList, (config::FloatList{0.25f, -0.5f}));
+    auto* g = Configs::GuideConfigDict().at(6);
+    EXPECT_EQ(std::vector<int>({g->TutorialTP, g->EndTP, g->Type, g->ShowID, g->StarID, g->AutoNextID, g->SaveID,
+                                g->IsSave, g->UnlockID}),
+              std::vector<int>({22, 23, 24, 25, 26, 27, 28, 29, 30}));
+    EXPECT_EQ(g->CustomParam, (config::StringList{"a", "b"}));
+    EXPECT_EQ(g->ClassName, "Cls");
+    EXPECT_EQ(g->Delay, 5.5f);
+
+    EXPECT_EQ(&Configs::GuideConfigList(), &GuideConfig::ConfigList());
+    EXPECT_EQ(Configs::GuideConfigList().front(), g);
+}
+
+TEST_F(ConfigsTest, BondLevelIdsJoinTheBondAndTheLevel) {
+    EXPECT_EQ(FriendLevelConfig::LevelId(20001, 1), 1001);
+    EXPECT_EQ(FriendLevelConfig::LevelId(40002, 3), 2003);
+    EXPECT_EQ(FriendLevelConfig::LevelId(7, 1), 7001);
+}
+
+TEST_F(ConfigsTest, RowsAreReachedThroughTheRegistryByName) {
+    LanguageConfig::SetString("h\nh\nh\n59,天,天,ngày,d,วัน,일\n60,小时,小時,giờ,h,ชั่วโมง,시간\n");
+    const config::ITable& table = *ConfigRegistry::Find("LanguageConfig");
+    const void* local = table.GetConfigByID(60);
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(std::get<std::string>(*table.Read(local, "EN")), "h");
+    EXPECT_FALSE(table.Read(local, "JP").has_value());
+    EXPECT_EQ(config::RowAs<LanguageConfig>(table, local), LanguageConfig::GetConfigByID(60));
+    EXPECT_EQ(config::RowAs<FuncOpenConfig>(table, local), nullptr);
+
+    // An override row: made empty, filled by name, never part of the table.
+    auto row = table.MakeRow();
+    EXPECT_TRUE(table.Write(row.get(), "ID", 60));
+    EXPECT_TRUE(table.Write(row.get(), "EN", std::string("hours")));
+    EXPECT_FALSE(table.Write(row.get(), "EN", 3));
+    EXPECT_EQ(static_cast<LanguageConfig*>(row.get())->EN, "hours");
+    EXPECT_EQ(LanguageConfig::GetConfigByID(60)->EN, "h");
+
+    std::vector<int> ids;
+    for (const void* r : table.ConfigList()) ids.push_back(table.IdOf(r));
+    EXPECT_EQ(ids, (std::vector<int>{59, 60}));
+    EXPECT_EQ(table.GetConfigByID(61), nullptr);
+    EXPECT_TRUE(Logged("LanguageConfig 没有ID:61"));
+}
+
+// The packaged tables: headers name the columns and their kinds, every row is whole.
+TEST_F(ConfigsTest, SampleTablesMatchTheirColumns) {
+    for (const config::ITable* table : ConfigRegistry::All()) {
+        SCOPED_TRACE(table->Name());
+        auto text = config::ReadConfigFile("csv/" + table->Name() + ".csv");
+        ASSERT_TRUE(text.has_value());
+        CSVReader reader(*text);
+        ASSERT_GT(reader.Row(), 3);
+        auto columns = table->Columns();
+        auto names = reader.GetRow(0);
+        auto kinds = reader.GetRow(1);
+        ASSERT_EQ(names.size(), columns.size());
+        ASSERT_EQ(kinds.size(), columns.size());
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            EXPECT_EQ(names[c], columns[c].name);
+            EXPECT_EQ(kinds[c], config::FieldKindName(columns[c].kind)) << names[c];
+        }
+        for (int r = 3; r < reader.Row(); ++r) EXPECT_EQ(reader.GetRow(r).size(), columns.size()) << "row " << r;
+        EXPECT_EQ(table->ConfigList().size(), static_cast<std::size_t>(reader.Row() - 3)) << "repeated ids";
+    }
+}
+
+TEST_F(ConfigsTest, SampleTablesReferToRowsThatExist) {
+    auto& texts = Configs::LanguageConfigDict();
+    auto hasText = [&](int id) { return texts.ContainsKey(id); };
+    for (int id : {59, 60, 61, 62, 162, 163, 164}) {
+        ASSERT_TRUE(hasText(id)) << id;
+        const LanguageConfig& row = *texts.at(id);
+        for (const auto* t : {&row.CN, &row.TC, &row.VI, &row.EN, &row.TH, &row.KR}) EXPECT_FALSE(t->empty()) << id;
+    }
+    for (auto* f : Configs::FuncOpenConfigList()) {
+        SCOPED_TRACE(f->ID);
+        EXPECT_TRUE(hasText(f->Name));
+        if (f->UnlockDes != 0) {
+            EXPECT_TRUE(hasText(f->UnlockDes));
+        }
+        if (f->Type == 2) {
+            EXPECT_TRUE(Configs::GuideConfigDict().ContainsKey(f->UnlockValue));
+        }
+        if (f->Type == 3) {
+            EXPECT_TRUE(Configs::FuncOpenConfigDict().ContainsKey(f->UnlockValue));
+        }
+    }
+    for (auto* b : Configs::FriendConfigList()) {
+        EXPECT_TRUE(hasText(b->Name)) << b->ID;
+        EXPECT_TRUE(Configs::FriendLevelConfigDict().ContainsKey(FriendLevelConfig::LevelId(b->ID, 1))) << b->ID;
+    }
+    for (auto* q : Configs::QiHuoItemConfigList()) EXPECT_TRUE(hasText(q->Name)) << q->ID;
+    EXPECT_GE(Configs::QiHuoItemConfigList().size(), 3u);  // three offers, no commodity twice
+    std::set<int> kinds;
+    for (auto* line : Configs::QiHuoLineConfigList()) {
+        kinds.insert(line->Type);
+        EXPECT_GE(line->NodeList.size(), 5u) << line->ID;
+    }
+    EXPECT_EQ(kinds, (std::set<int>{1, 2, 3}));
+    EXPECT_FALSE(Logged("配置表文件缺失"));
+}
+
+}  // namespace
