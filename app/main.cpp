@@ -7,9 +7,12 @@
 #include "engine/core/ThreadCheck.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "config/FormulaTables.h"
 #include "engine/platform/ThreadPool.h"
 #include "framework/GameDriver.h"
+#include "framework/Formula.h"
 #include "framework/Log.h"
+#include "framework/TimeTools.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"housedefence: the house-defence game on its sample data"};
@@ -34,6 +37,10 @@ int main(int argc, char** argv) {
     engine::Time::SetTargetFrameRate(30);
     Log::Info("StartUp", LogColor::green);
     GameDriver::Instance();
+    // The clock's component drives the tick of every delayed call, so it stands from the start.
+    TimeTools::Instance();
+    FormulaTables::Install();
+    if (Formula::CurLang().empty()) Formula::SetLanguage(engine::Application::systemLanguage());
 
     if (frames < 0 && seconds < 0) frames = 300;
     int ran = engine::Loop::Run({frames, seconds, !fast});
