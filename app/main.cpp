@@ -7,13 +7,16 @@
 #include "engine/core/ThreadCheck.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "config/FormulaTables.h"
 #include "engine/platform/ThreadPool.h"
 #include "engine/core/SceneObject.h"
 #include "framework/FirstLoadHelp.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
+#include "framework/Formula.h"
 #include "framework/Log.h"
 #include "framework/ProjectStreamConfig.h"
+#include "framework/TimeTools.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"housedefence: the house-defence game on its sample data"};
@@ -38,6 +41,10 @@ int main(int argc, char** argv) {
     engine::Time::SetTargetFrameRate(30);
     Log::Info("StartUp", LogColor::green);
     GameDriver* driver = GameDriver::Instance();
+    // The clock's component drives the tick of every delayed call, so it stands from the start.
+    TimeTools::Instance();
+    FormulaTables::Install();
+    if (Formula::CurLang().empty()) Formula::SetLanguage(engine::Application::systemLanguage());
     // Until the start-up controller stands: the configuration step of the loading.
     engine::DontDestroyOnLoad(engine::SceneObject::Create("Configs"));
     driver->StartCoroutine([]() -> engine::Routine {

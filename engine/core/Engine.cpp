@@ -17,6 +17,8 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/SystemClock.h"
 
 namespace engine {
 namespace {
@@ -52,6 +54,8 @@ void Reset() {
     Time::Reset();
     Shader::Reset();
     Application::Reset();
+    PlayerPrefs::Reset();
+    SystemClock::Reset();
     Console::Reset();
     Random::Reset();
 }

@@ -1,0 +1,33 @@
+#include "engine/math/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+TEST(NumberText, GeneralHasFifteenDigitsAndTheExponentFormFrom1E15) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},          {-0.0, "0"},           {999, "999"},           {12.05, "12.05"},
+        {0.1 + 0.2, "0.3"}, {-5000, "-5000"},      {123456789012345, "123456789012345"},
+        {1e15, "1E+15"},   {1.5e20, "1.5E+20"},   {1.05e15, "1.05E+15"}, {0.0001, "0.0001"},
+        {0.000015, "1.5E-05"}};
+    for (auto [v, text] : cases) EXPECT_EQ(NumberText::General(v), text) << text;
+    EXPECT_EQ(NumberText::General(0.0 / 0.0), "NaN");
+    EXPECT_EQ(NumberText::General(-1.0 / 0.0), "-Infinity");
+}
+
+TEST(NumberText, FixedRoundsHalvesAwayFromZero) {
+    struct Case {
+        double v;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {{2.5, 0, "3"},      {-2.5, 0, "-3"},  {1.25, 1, "1.3"}, {3.14159, 2, "3.14"},
+                          {1.0000000130, 1, "1.0"}, {0.1, 3, "0.100"}, {-0.001, 1, "0.0"}, {1.005, 2, "1.01"}, {99.96, 1, "100.0"}, {0.004, 2, "0.00"}, {1234567.5, 0, "1234568"}};
+    for (const Case& c : cases) EXPECT_EQ(NumberText::Fixed(c.v, c.decimals), c.text) << c.v;
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include "engine/platform/Crypto.h"
+
+#include <openssl/evp.h>
+#include <openssl/provider.h>
+
+#include <memory>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+// DES lives in OpenSSL's legacy provider. It is loaded into a library context of our
+// own, once, so the process-wide default context keeps its usual providers.
+struct LegacyContext {
+    OSSL_LIB_CTX* ctx = nullptr;
+    EVP_CIPHER* des = nullptr;
+    LegacyContext() {
+        ctx = OSSL_LIB_CTX_new();
+        if (!ctx) return;
+        OSSL_PROVIDER_load(ctx, "legacy");
+        OSSL_PROVIDER_load(ctx, "default");
+        des = EVP_CIPHER_fetch(ctx, "DES-CBC", nullptr);
+    }
+};
+
+const EVP_CIPHER* DesCbc() {
+    static LegacyContext* legacy = new LegacyContext();  // kept for the process's life
+    return legacy->des;
+}
+
+std::optional<Bytes> RunDes(const Bytes& in, const Bytes& key, const Bytes& iv, bool encrypt) {
+    if (key.size() != 8 || iv.size() != 8) return std::nullopt;
+    if (!encrypt && in.size() % 8 != 0) return std::nullopt;
+    const EVP_CIPHER* cipher = DesCbc();
+    if (!cipher) return std::nullopt;
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher, key.data(), iv.data(), encrypt ? 1 : 0, nullptr) != 1)
+        return std::nullopt;
+    Bytes out(in.size() + 8);
+    int n = 0, tail = 0;
+    if (EVP_CipherUpdate(ctx.get(), out.data(), &n, in.data(), static_cast<int>(in.size())) != 1) return std::nullopt;
+    if (EVP_CipherFinal_ex(ctx.get(), out.data() + n, &tail) != 1) return std::nullopt;
+    out.resize(static_cast<std::size_t>(n + tail));
+    return out;
+}
+
+int Base64Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+std::string Hex(const unsigned char* data, unsigned len) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(len * 2);
+    for (unsigned i = 0; i < len; ++i) {
+        out.push_back(digits[data[i] >> 4]);
+        out.push_back(digits[data[i] & 15]);
+    }
+    return out;
+}
+
+std::string Digest(const EVP_MD* md, const Bytes& data) {
+    unsigned char buf[EVP_MAX_MD_SIZE];
+    unsigned len = 0;
+    if (EVP_Digest(data.data(), data.size(), buf, &len, md, nullptr) != 1) return {};
+    return Hex(buf, len);
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+// One code point from UTF-8 at `i` (advanced past it); U+FFFD for a bad sequence.
+char32_t NextUtf8(std::string_view s, std::size_t& i) {
+    auto b = static_cast<unsigned char>(s[i++]);
+    if (b < 0x80) return b;
+    int extra = b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    char32_t cp = b & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    static constexpr char32_t least[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp < 0xE000)) return 0xFFFD;
+    return cp;
+}
+
+}  // namespace
+
+std::optional<Bytes> Crypto::EncryptDesCbc(const Bytes& plain, const Bytes& key, const Bytes& iv) {
+    return RunDes(plain, key, iv, true);
+}
+
+std::optional<Bytes> Crypto::DecryptDesCbc(const Bytes& cipher, const Bytes& key, const Bytes& iv) {
+    return RunDes(cipher, key, iv, false);
+}
+
+std::string Crypto::Base64Encode(const Bytes& data) {
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((data.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < data.size(); i += 3) {
+        std::uint32_t v = data[i] << 16;
+        if (i + 1 < data.size()) v |= data[i + 1] << 8;
+        if (i + 2 < data.size()) v |= data[i + 2];
+        out.push_back(alphabet[(v >> 18) & 63]);
+        out.push_back(alphabet[(v >> 12) & 63]);
+        out.push_back(i + 1 < data.size() ? alphabet[(v >> 6) & 63] : '=');
+        out.push_back(i + 2 < data.size() ? alphabet[v & 63] : '=');
+    }
+    return out;
+}
+
+std::optional<Bytes> Crypto::Base64Decode(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    Bytes out;
+    out.reserve(text.size() / 4 * 3);
+    for (std::size_t i = 0; i < text.size(); i += 4) {
+        bool last = i + 4 == text.size();
+        int pad = 0;
+        std::uint32_t v = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            char c = text[i + k];
+            if (c == '=' && last && k >= 2) {
+                ++pad;
+                v <<= 6;
+                continue;
+            }
+            int d = Base64Value(c);
+            if (d < 0 || pad > 0) return std::nullopt;
+            v = (v << 6) | static_cast<std::uint32_t>(d);
+        }
+        out.push_back(static_cast<std::uint8_t>(v >> 16));
+        if (pad < 2) out.push_back(static_cast<std::uint8_t>(v >> 8));
+        if (pad < 1) out.push_back(static_cast<std::uint8_t>(v));
+    }
+    return out;
+}
+
+std::string Crypto::Md5Hex(const Bytes& data) { return Digest(EVP_md5(), data); }
+std::string Crypto::Sha1Hex(const Bytes& data) { return Digest(EVP_sha1(), data); }
+
+Bytes Crypto::Utf8ToUtf16LE(std::string_view text) {
+    Bytes out;
+    out.reserve(text.size() * 2);
+    auto unit = [&out](char32_t u) {
+        out.push_back(static_cast<std::uint8_t>(u & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(u >> 8));
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t cp = NextUtf8(text, i);
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            unit(0xD800 + (cp >> 10));
+            unit(0xDC00 + (cp & 0x3FF));
+        } else {
+            unit(cp);
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> Crypto::Utf16LEToUtf8(const Bytes& data) {
+    if (data.size() % 2 != 0) return std::nullopt;
+    std::string out;
+    out.reserve(data.size());
+    std::size_t n = data.size() / 2;
+    auto unitAt = [&data](std::size_t k) -> char32_t { return data[2 * k] | (data[2 * k + 1] << 8); };
+    for (std::size_t k = 0; k < n; ++k) {
+        char32_t u = unitAt(k);
+        if (u >= 0xD800 && u < 0xDC00 && k + 1 < n && unitAt(k + 1) >= 0xDC00 && unitAt(k + 1) < 0xE000) {
+            AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unitAt(k + 1) - 0xDC00));
+            ++k;
+        } else if (u >= 0xD800 && u < 0xE000) {
+            AppendUtf8(out, 0xFFFD);
+        } else {
+            AppendUtf8(out, u);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

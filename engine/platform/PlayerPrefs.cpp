@@ -1,0 +1,144 @@
+#include "engine/platform/PlayerPrefs.h"
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <variant>
+
+#include "engine/core/Console.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
+
+namespace engine {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+constexpr const char* kindNames[] = {"int", "float", "string"};
+
+struct Store {
+    std::mutex mutex;
+    std::optional<std::map<std::string, Value>> values;  // empty until the file is read
+    int saves = 0;
+};
+
+Store& St() {
+    static Store s;
+    return s;
+}
+
+std::optional<Value> ParseValue(const nlohmann::json& entry) {
+    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return std::nullopt;
+    const auto& type = entry["type"];
+    const auto& v = entry["value"];
+    if (type == "int" && v.is_number_integer()) return Value(v.get<int>());
+    if (type == "float" && v.is_number()) return Value(v.get<float>());
+    if (type == "string" && v.is_string()) return Value(v.get<std::string>());
+    return std::nullopt;
+}
+
+std::map<std::string, Value> ReadFile(const std::string& path) {
+    std::map<std::string, Value> out;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return out;
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!doc.is_object()) {
+        Console::LogError("PlayerPrefs: " + path + " is not a settings file; starting with no settings");
+        return out;
+    }
+    for (auto& [key, entry] : doc.items()) {
+        if (auto v = ParseValue(entry))
+            out[key] = *v;
+        else
+            Console::LogError("PlayerPrefs: setting \"" + key + "\" in " + path + " is malformed and was dropped");
+    }
+    return out;
+}
+
+// Runs `fn` on the loaded settings under the lock.
+template <class F>
+auto With(F&& fn) {
+    Store& s = St();
+    std::lock_guard lock(s.mutex);
+    if (!s.values) s.values = ReadFile(PlayerPrefs::FilePath());
+    return fn(*s.values);
+}
+
+template <class T>
+T Get(const std::string& key, T defaultValue) {
+    return With([&](auto& values) {
+        auto it = values.find(key);
+        if (it == values.end()) return defaultValue;
+        const T* v = std::get_if<T>(&it->second);
+        return v ? *v : defaultValue;
+    });
+}
+
+void Set(const std::string& key, Value value) {
+    With([&](auto& values) { values[key] = std::move(value); });
+}
+
+}  // namespace
+
+std::string PlayerPrefs::FilePath() { return Application::persistentDataPath() + "/PlayerPrefs.json"; }
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) { return Get<std::string>(key, d); }
+int PlayerPrefs::GetInt(const std::string& key, int d) { return Get<int>(key, d); }
+float PlayerPrefs::GetFloat(const std::string& key, float d) { return Get<float>(key, d); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return With([&](auto& values) { return values.count(key) > 0; });
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    With([&](auto& values) { values.erase(key); });
+}
+
+void PlayerPrefs::DeleteAll() {
+    With([](auto& values) { values.clear(); });
+}
+
+bool PlayerPrefs::Save() {
+    std::string text = With([](auto& values) {
+        nlohmann::json doc = nlohmann::json::object();
+        for (auto& [key, v] : values)
+            std::visit([&](auto& x) { doc[key] = {{"type", kindNames[v.index()]}, {"value", x}}; }, v);
+        return doc.dump(1);
+    });
+    {
+        std::lock_guard lock(St().mutex);
+        ++St().saves;
+    }
+    std::string error;
+    if (WriteFileAtomically(FilePath(), text, &error)) return true;
+    Console::LogError("PlayerPrefs: settings not saved, " + error);
+    return false;
+}
+
+std::vector<std::string> PlayerPrefs::Keys() {
+    return With([](auto& values) {
+        std::vector<std::string> keys;
+        for (auto& [key, v] : values) keys.push_back(key);
+        return keys;
+    });
+}
+
+int PlayerPrefs::SaveCount() {
+    std::lock_guard lock(St().mutex);
+    return St().saves;
+}
+
+void PlayerPrefs::Reset() {
+    std::lock_guard lock(St().mutex);
+    St().values.reset();
+    St().saves = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Stored key/value settings that outlive the process. Values live in memory and reach
+/// the file "PlayerPrefs.json" in the persistent folder only at `Save`. The file is read
+/// on first use; one that cannot be read is logged and the settings start empty.
+/// A key holds one kind of value: reading it as another kind gives the default.
+/// Safe from any thread.
+class PlayerPrefs {
+public:
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+    static void SetString(const std::string& key, const std::string& value);
+    static void SetInt(const std::string& key, int value);
+    static void SetFloat(const std::string& key, float value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+
+    /// Writes every setting to the file at once (atomically); false, logged, on failure.
+    static bool Save();
+
+    static std::string FilePath();
+
+    // Test hooks.
+    static std::vector<std::string> Keys();
+    static int SaveCount();
+    /// Forgets the in-memory settings; the next use reads the file again.
+    static void Reset();
+};
+
+}  // namespace engine
