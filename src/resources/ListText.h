@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Small text helpers of the bundle and version lists.
+class ListText {
+public:
+    /// Without the white space (blanks, tabs, "\r", "\n") around it.
+    static std::string_view Trim(std::string_view text);
+    /// The fields between the commas, empty ones kept.
+    static std::vector<std::string_view> SplitComma(std::string_view line);
+};
