@@ -82,14 +82,14 @@ engine::Routine StreamAsset(std::string pathHalf, std::function<void(const T&)> 
         co_await WebReads::ReadOnWorker<T>(PersistentPath(pathHalf), std::move(callBack), std::move(errorCallBack), false);
         co_return;
     }
-    co_await WebAsset(
-        PackagedUri(pathHalf), true, false,
-        [callBack](const Request& r) {
-            if (callBack) callBack(BodyOf<T>(r));
-        },
-        [errorCallBack](const Request&) {
-            if (errorCallBack) errorCallBack();
-        });
+    // Named, not temporaries of the co_await expression (see ListStream).
+    std::function<void(const Request&)> success = [callBack](const Request& r) {
+        if (callBack) callBack(BodyOf<T>(r));
+    };
+    std::function<void(const Request&)> error = [errorCallBack](const Request&) {
+        if (errorCallBack) errorCallBack();
+    };
+    co_await WebAsset(PackagedUri(pathHalf), true, false, std::move(success), std::move(error));
 }
 
 template <class T>
@@ -121,21 +121,24 @@ engine::Routine ListStream(std::vector<std::string> list, DocumentAccessor::Entr
                            DocumentAccessor::EntryCallback<T> oneError, std::function<void()> allDone,
                            DocumentAccessor::PathFormat pathFormat) {
     auto relative = [pathFormat](const std::string& p) { return pathFormat ? pathFormat(p) : p; };
+    // Named, not temporaries of the co_await expression: g++ 12 destroys captures of such
+    // temporaries twice.
     if (UsePersistent()) {
-        co_await AllFiles<T>(
-            std::move(list), [relative](const std::string& p) { return PersistentPath(relative(p)); },
-            std::move(oneSuccess), std::move(oneError), std::move(allDone));
+        DocumentAccessor::PathFormat persistent = [relative](const std::string& p) { return PersistentPath(relative(p)); };
+        co_await AllFiles<T>(std::move(list), std::move(persistent), std::move(oneSuccess), std::move(oneError),
+                             std::move(allDone));
         co_return;
     }
-    co_await DocumentAccessor::LoadAllWebPath(
-        std::move(list), [relative](const std::string& p) { return PackagedUri(relative(p)); },
-        [oneSuccess](const std::string& entry, const Request& r) {
-            if (oneSuccess) oneSuccess(entry, BodyOf<T>(r));
-        },
-        [oneError](const std::string& entry, const Request&) {
-            if (oneError) oneError(entry, std::nullopt);
-        },
-        std::move(allDone));
+    DocumentAccessor::PathFormat packaged = [relative](const std::string& p) { return PackagedUri(relative(p)); };
+    std::function<void(const std::string&, const Request&)> success = [oneSuccess](const std::string& entry,
+                                                                                  const Request& r) {
+        if (oneSuccess) oneSuccess(entry, BodyOf<T>(r));
+    };
+    std::function<void(const std::string&, const Request&)> error = [oneError](const std::string& entry, const Request&) {
+        if (oneError) oneError(entry, std::nullopt);
+    };
+    co_await DocumentAccessor::LoadAllWebPath(std::move(list), std::move(packaged), std::move(success), std::move(error),
+                                              std::move(allDone));
 }
 
 std::vector<std::string> SplitFields(const std::string& line, const std::string& chars) {

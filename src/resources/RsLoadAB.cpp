@@ -82,18 +82,18 @@ engine::Routine RsLoadAB::Install() {
     _pathToAB.clear();
     bundleNameList.clear();
 
-    co_await DocumentAccessor::ILoadStreamAsstes(
-        _abDircPath + ABPathFile,
-        [this](const std::string& text) { ParseABPath(text, _pathToAB, bundleNameList, firstABName); }, nullptr);
-    co_await DocumentAccessor::ILoadStreamAsstes(
-        _abDircPath + firstABName,
-        [this](const Bytes& bytes) {
-            RecordPtr record = NewRecord(firstABName);
-            AssetBundle* bundle = OpenBundle(firstABName, bytes);
-            EndLoad(*record, bundle);
-            if (!bundle) Log::Error(firstABName + "加载错误", LogColor::green);
-        },
-        nullptr);
+    // Named, not temporaries of the co_await expressions (g++ 12 destroys those twice).
+    std::function<void(const std::string&)> onList = [this](const std::string& text) {
+        ParseABPath(text, _pathToAB, bundleNameList, firstABName);
+    };
+    std::function<void(const Bytes&)> onFirst = [this](const Bytes& bytes) {
+        RecordPtr record = NewRecord(firstABName);
+        AssetBundle* bundle = OpenBundle(firstABName, bytes);
+        EndLoad(*record, bundle);
+        if (!bundle) Log::Error(firstABName + "加载错误", LogColor::green);
+    };
+    co_await DocumentAccessor::ILoadStreamAsstes(_abDircPath + ABPathFile, std::move(onList), nullptr);
+    co_await DocumentAccessor::ILoadStreamAsstes(_abDircPath + firstABName, std::move(onFirst), nullptr);
     _abInit = true;
     _isLoadFirstEnd = true;
 }
