@@ -15,6 +15,7 @@
 #include "framework/Log.h"
 #include "framework/WebReads.h"
 #include "resources/AssetPathManager.h"
+#include "resources/ListText.h"
 
 namespace NuvoFramework::NuvoTool {
 namespace {
@@ -151,15 +152,6 @@ std::vector<std::string> SplitFields(const std::string& line, const std::string&
             fields.back() += c;
     }
     return fields;
-}
-
-std::vector<std::string> SplitAtCrLf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find("\r\n", start)) != std::string::npos; start = at + 2)
-        lines.push_back(text.substr(start, at - start));
-    lines.push_back(text.substr(start));
-    return lines;
 }
 
 void WriteText(const std::string& path, const std::string& text) {
@@ -395,7 +387,8 @@ DocumentAccessor::AdditionalCondition& DocumentAccessor::ReadTextAdditionalCondi
 DocumentAccessor::TextTable DocumentAccessor::OpenText(const std::string& path, bool isContent, const std::string& chars) {
     TextTable table;
     if (isContent) {
-        for (const std::string& line : SplitAtCrLf(path)) {
+        for (std::string_view piece : ListText::Split(path, "\r\n")) {
+            std::string line(piece);
             if (line.empty()) continue;
             auto fields = SplitFields(line, chars);
             std::string key = fields.front();

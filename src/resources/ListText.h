@@ -8,6 +8,7 @@ class ListText {
 public:
     /// Without the white space (blanks, tabs, "\r", "\n") around it.
     static std::string_view Trim(std::string_view text);
-    /// The fields between the commas, empty ones kept.
-    static std::vector<std::string_view> SplitComma(std::string_view line);
+    /// The pieces between the separators, empty ones kept.
+    static std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
+    static std::vector<std::string_view> SplitComma(std::string_view line) { return Split(line, ","); }
 };
