@@ -387,8 +387,8 @@ DocumentAccessor::AdditionalCondition& DocumentAccessor::ReadTextAdditionalCondi
 DocumentAccessor::TextTable DocumentAccessor::OpenText(const std::string& path, bool isContent, const std::string& chars) {
     TextTable table;
     if (isContent) {
-        for (std::string_view piece : ListText::Split(path, "\r\n")) {
-            std::string line(piece);
+        for (std::string_view part : ListText::Split(path, "\r\n")) {
+            std::string line(part);
             if (line.empty()) continue;
             auto fields = SplitFields(line, chars);
             std::string key = fields.front();
