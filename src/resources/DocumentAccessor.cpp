@@ -387,8 +387,8 @@ DocumentAccessor::AdditionalCondition& DocumentAccessor::ReadTextAdditionalCondi
 DocumentAccessor::TextTable DocumentAccessor::OpenText(const std::string& path, bool isContent, const std::string& chars) {
     TextTable table;
     if (isContent) {
-        for (std::string_view part : ListText::Split(path, "\r\n")) {
-            std::string line(part);
+        for (std::string_view segment : ListText::Split(path, "\r\n")) {
+            std::string line(segment);
             if (line.empty()) continue;
             auto fields = SplitFields(line, chars);
             std::string key = fields.front();
