@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/File.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SystemClock.h"
@@ -50,6 +51,7 @@ void Reset() {
     TemplateContext::Reset();
     AssetTestHooks::Reset();
     AssetStore::Reset();
+    File::ResetFaults();
     MainThreadQueue::Reset();
     Time::Reset();
     Shader::Reset();

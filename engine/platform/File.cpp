@@ -1,10 +1,69 @@
 #include "engine/platform/File.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace engine {
+namespace {
+
+std::atomic<FileFault> g_fault{FileFault::None};
+
+bool Take(FileFault fault) {
+    FileFault expected = fault;
+    return g_fault.compare_exchange_strong(expected, FileFault::None);
+}
+
+std::string Why(const std::string& what, const std::string& path) {
+    return what + " " + path + ": " + std::strerror(errno);
+}
+
+bool WriteSynced(const std::string& path, const Bytes& bytes, std::string& error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Why("cannot create", path);
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = Why("cannot write", path);
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        error = Why("cannot sync", path);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = Why("cannot close", path);
+        return false;
+    }
+    return true;
+}
+
+// The rename itself is durable only once the folder's entry is on disk too.
+void SyncFolder(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
 
 bool File::Exists(const std::string& path) {
     std::error_code ec;
@@ -63,5 +122,26 @@ bool File::Delete(const std::string& path) {
     std::error_code ec;
     return std::filesystem::remove(path, ec);
 }
+
+bool File::ReplaceAtomically(const std::string& path, const std::string& tempPath, const Bytes& bytes,
+                             std::string& error) {
+    if (Take(FileFault::Write)) {
+        error = "cannot write " + tempPath + ": injected fault";
+        return false;
+    }
+    if (!WriteSynced(tempPath, bytes, error)) return false;
+    if (Take(FileFault::Rename)) {
+        error = "cannot rename " + tempPath + " to " + path + ": injected fault";
+        return false;
+    }
+    if (std::rename(tempPath.c_str(), path.c_str()) != 0) {
+        error = Why("cannot rename " + tempPath + " to", path);
+        return false;
+    }
+    SyncFolder(path);
+    return true;
+}
+
+void File::InjectFault(FileFault fault) { g_fault = fault; }
 
 }  // namespace engine

@@ -8,6 +8,9 @@ namespace engine {
 
 using Bytes = std::vector<std::uint8_t>;
 
+/// Where a test makes the next atomic replace fail.
+enum class FileFault { None, Write, Rename };
+
 /// Whole-file reads and writes. Reads answer nullopt when the file cannot be opened;
 /// nothing here logs, the caller decides what a failure means. Safe from any thread.
 class File {
@@ -22,6 +25,16 @@ public:
     /// Creates or truncates the file; false when it cannot be written.
     static bool WriteAllBytes(const std::string& path, const Bytes& bytes);
     static bool Delete(const std::string& path);
+
+    /// Writes `bytes` to `tempPath`, flushes and syncs it to the disk, then renames it over
+    /// `path` in one step: a reader sees the old content or the new, never a mix or
+    /// nothing. On failure `error` tells why; the old file is still there.
+    static bool ReplaceAtomically(const std::string& path, const std::string& tempPath, const Bytes& bytes,
+                                  std::string& error);
+    /// Tests: the next `ReplaceAtomically` fails at that step (after the write for
+    /// `Rename`, leaving the complete temporary file behind).
+    static void InjectFault(FileFault fault);
+    static void ResetFaults() { InjectFault(FileFault::None); }
 
     /// Splits text into lines at "\n", "\r\n" or "\r".
     static std::vector<std::string> SplitLines(const std::string& text);

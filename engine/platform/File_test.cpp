@@ -26,5 +26,29 @@ TEST_F(FileTest, FolderIsNoFileAndMissingReadsNothing) {
     EXPECT_FALSE(File::WriteAllBytes(tempDir + "/no/such/folder/x", {}));
 }
 
+TEST_F(FileTest, AtomicReplaceKeepsTheOldFileUntilTheRename) {
+    const std::string path = tempDir + "/record.dat";
+    const std::string temp = path + ".tmp";
+    std::string error;
+    ASSERT_TRUE(File::ReplaceAtomically(path, temp, Bytes{'o', 'l', 'd', '!'}, error)) << error;
+    EXPECT_FALSE(File::Exists(temp));
+
+    File::InjectFault(FileFault::Write);
+    EXPECT_FALSE(File::ReplaceAtomically(path, temp, Bytes{'x'}, error));
+    EXPECT_NE(error.find("injected"), std::string::npos);
+    EXPECT_EQ(File::ReadAllText(path).value(), "old!");
+
+    File::InjectFault(FileFault::Rename);
+    EXPECT_FALSE(File::ReplaceAtomically(path, temp, Bytes{'n', 'e', 'w'}, error));
+    EXPECT_EQ(File::ReadAllText(path).value(), "old!");
+    EXPECT_EQ(File::ReadAllText(temp).value(), "new");
+
+    // A fault fires once; a shorter text replaces the file whole.
+    ASSERT_TRUE(File::ReplaceAtomically(path, temp, Bytes{'n', 'e', 'w'}, error)) << error;
+    EXPECT_EQ(File::ReadAllText(path).value(), "new");
+    EXPECT_FALSE(File::ReplaceAtomically(tempDir + "/no/such/x", tempDir + "/no/such/x.tmp", Bytes{}, error));
+    EXPECT_NE(error.find("cannot create"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace engine

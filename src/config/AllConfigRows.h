@@ -8,3 +8,10 @@
 #include "config/LanguageConfig.h"
 #include "config/QiHuoItemConfig.h"
 #include "config/QiHuoLineConfig.h"
+// House, trap and soldier tables
+#include "config/HouseConfig.h"
+#include "config/SoldierConfig.h"
+#include "config/SpawnConfig.h"
+#include "config/TrapConfig.h"
+#include "config/TrapPointUnlockConfig.h"
+#include "config/Trap_LevelConfig.h"

@@ -9,4 +9,11 @@
     X(FriendLevelConfig)    \
     X(QiHuoItemConfig)      \
     X(QiHuoLineConfig)      \
-    X(GuideConfig)
+    X(GuideConfig)          \
+    /* House, trap and soldier tables */ \
+    X(HouseConfig)          \
+    X(TrapConfig)           \
+    X(Trap_LevelConfig)     \
+    X(TrapPointUnlockConfig) \
+    X(SoldierConfig)        \
+    X(SpawnConfig)

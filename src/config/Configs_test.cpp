@@ -36,6 +36,19 @@ TEST_F(ConfigsTest, EveryTableListsItsColumnsInFileOrder) {
         {"GuideConfig",
          "ID:int TutorialTP:int EndTP:int Type:int ShowID:int CustomParam:string list ClassName:string StarID:int "
          "AutoNextID:int SaveID:int IsSave:int Delay:float UnlockID:int "},
+        // House, trap and soldier tables
+        {"HouseConfig",
+         "ID:int Unlock:int FitmentUnlock:string Exp:int HpAdd:int Cost:int ExpAdd:int UnlockAttrbID:int BuffID:int "
+         "BuffFrom:int "},
+        {"TrapConfig",
+         "ID:int Name:int Icon:string Prefab:string Des:int Color:string Quality:int GradeDesc:int BridsPos:int "
+         "PowerCoefficient:float ActiveID:int MaxLevel:int "},
+        {"Trap_LevelConfig", "ID:int Icon:string Name:int Des:int UnlockLevel:int Cost:int Attack:int TrapStar:int "},
+        {"TrapPointUnlockConfig", "ID:int LevelID:int "},
+        {"SoldierConfig",
+         "ID:int Name:int SoldierType:int Type:int Icon:string Prefab:string Des:int AttrDes:int Attack:int Hp:int "
+         "Action:int SoldierLv:int HpTime:float "},
+        {"SpawnConfig", "ID:int SpawnType:string resPath:string PreloadAmount:int "},
     };
     ASSERT_EQ(ConfigRegistry::All().size(), std::size(expected));
     for (auto [name, columns] : expected) {
@@ -94,6 +107,65 @@ TEST_F(ConfigsTest, EveryColumnReadsItsOwnCell) {
 
     EXPECT_EQ(&Configs::GuideConfigList(), &GuideConfig::ConfigList());
     EXPECT_EQ(Configs::GuideConfigList().front(), g);
+}
+
+// House, trap and soldier tables
+TEST_F(ConfigsTest, HouseTrapAndSoldierColumnsReadTheirOwnCells) {
+    const std::string h = "h\nh\nh\n";
+    HouseConfig::SetString(h + "1,2,floor,3,4,5,6,7,8,9\n");
+    TrapConfig::SetString(h + "2,10,ico,Prefabs/T,11,ff0000,12,13,14,1.5,15,16\n");
+    Trap_LevelConfig::SetString(h + "200,lvico,17,18,19,20,21,22\n");
+    TrapPointUnlockConfig::SetString(h + "3,23\n");
+    SoldierConfig::SetString(h + "1001,24,25,26,sico,Prefabs/S,27,28,29,30,31,32,2.5\n");
+    SpawnConfig::SetString(h + "4,page,Prefabs/P,33\n");
+
+    auto* house = Configs::HouseConfigDict().at(1);
+    EXPECT_EQ(std::vector<int>({house->Unlock, house->Exp, house->HpAdd, house->Cost, house->ExpAdd,
+                                house->UnlockAttrbID, house->BuffID, house->BuffFrom}),
+              std::vector<int>({2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(house->FitmentUnlock, "floor");
+    auto* trap = Configs::TrapConfigDict().at(2);
+    EXPECT_EQ(std::vector<int>({trap->Name, trap->Des, trap->Quality, trap->GradeDesc, trap->BridsPos, trap->ActiveID,
+                                trap->MaxLevel}),
+              std::vector<int>({10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(std::vector<std::string>({trap->Icon, trap->Prefab, trap->Color}),
+              std::vector<std::string>({"ico", "Prefabs/T", "ff0000"}));
+    EXPECT_EQ(trap->PowerCoefficient, 1.5f);
+    auto* level = Configs::Trap_LevelConfigDict().at(Trap_LevelConfig::LevelId(trap->ID, 0));
+    EXPECT_EQ(level->Icon, "lvico");
+    EXPECT_EQ(std::vector<int>({level->Name, level->Des, level->UnlockLevel, level->Cost, level->Attack, level->TrapStar}),
+              std::vector<int>({17, 18, 19, 20, 21, 22}));
+    EXPECT_EQ(Configs::TrapPointUnlockConfigDict().at(3)->LevelID, 23);
+    auto* s = Configs::SoldierConfigDict().at(1001);
+    EXPECT_EQ(std::vector<int>({s->Name, s->SoldierType, s->Type, s->Des, s->AttrDes, s->Attack, s->Hp, s->Action,
+                                s->SoldierLv}),
+              std::vector<int>({24, 25, 26, 27, 28, 29, 30, 31, 32}));
+    EXPECT_EQ(std::vector<std::string>({s->Icon, s->Prefab}), std::vector<std::string>({"sico", "Prefabs/S"}));
+    EXPECT_EQ(s->HpTime, 2.5f);
+    auto* spawn = Configs::SpawnConfigDict().at(4);
+    EXPECT_EQ(std::vector<std::string>({spawn->SpawnType, spawn->resPath}), std::vector<std::string>({"page", "Prefabs/P"}));
+    EXPECT_EQ(spawn->PreloadAmount, 33);
+}
+
+TEST_F(ConfigsTest, SampleTrapsHaveEveryLevelFromZero) {
+    ASSERT_EQ(Configs::TrapConfigList().size(), 3u);
+    for (auto* trap : Configs::TrapConfigList()) {
+        EXPECT_TRUE(Configs::LanguageConfigDict().ContainsKey(trap->Name)) << trap->ID;
+        for (int level = 0; level <= trap->MaxLevel; ++level) {
+            auto* row = Trap_LevelConfig::GetConfigByID(Trap_LevelConfig::LevelId(trap->ID, level));
+            ASSERT_NE(row, nullptr) << trap->ID << " level " << level;
+            EXPECT_EQ(row->ID / 100, trap->ID);
+            EXPECT_TRUE(Configs::LanguageConfigDict().ContainsKey(row->Des)) << row->ID;
+        }
+    }
+    EXPECT_EQ(Trap_LevelConfig::LevelId(3, 0), 300);
+    std::vector<int> soldiers;
+    for (auto* s : Configs::SoldierConfigList()) {
+        soldiers.push_back(s->ID);
+        EXPECT_TRUE(Configs::LanguageConfigDict().ContainsKey(s->Name)) << s->ID;
+    }
+    EXPECT_EQ(soldiers, (std::vector<int>{1001, 1002, 1003, 1004, 1005, 1006}));
+    EXPECT_EQ(Configs::HouseConfigList().back()->ID, static_cast<int>(Configs::HouseConfigList().size()));
 }
 
 TEST_F(ConfigsTest, BondLevelIdsJoinTheBondAndTheLevel) {

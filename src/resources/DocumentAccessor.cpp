@@ -1,15 +1,21 @@
 #include "resources/DocumentAccessor.h"
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/core/Console.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ThreadPool.h"
+#include "framework/FirstLoadHelp.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/Log.h"
 #include "framework/WebReads.h"
 #include "resources/AssetPathManager.h"
+#include "resources/ListText.h"
 
 namespace NuvoFramework::NuvoTool {
 namespace {
@@ -17,6 +23,8 @@ namespace {
 using engine::WebRequestResult;
 using Bytes = engine::Bytes;
 using Request = DocumentAccessor::Request;
+
+std::mutex g_writeLock;  // the class lock of WriteFile
 
 bool UsePersistent() { return FrameworkConfig::Instance().UsePersistantPath; }
 std::string PersistentPath(const std::string& p) { return AssetPathManager::Instance().GetPersistentDataPath(p); }
@@ -75,14 +83,14 @@ engine::Routine StreamAsset(std::string pathHalf, std::function<void(const T&)> 
         co_await WebReads::ReadOnWorker<T>(PersistentPath(pathHalf), std::move(callBack), std::move(errorCallBack), false);
         co_return;
     }
-    co_await WebAsset(
-        PackagedUri(pathHalf), true, false,
-        [callBack](const Request& r) {
-            if (callBack) callBack(BodyOf<T>(r));
-        },
-        [errorCallBack](const Request&) {
-            if (errorCallBack) errorCallBack();
-        });
+    // Named, not temporaries of the co_await expression (see ListStream).
+    std::function<void(const Request&)> success = [callBack](const Request& r) {
+        if (callBack) callBack(BodyOf<T>(r));
+    };
+    std::function<void(const Request&)> error = [errorCallBack](const Request&) {
+        if (errorCallBack) errorCallBack();
+    };
+    co_await WebAsset(PackagedUri(pathHalf), true, false, std::move(success), std::move(error));
 }
 
 template <class T>
@@ -114,21 +122,44 @@ engine::Routine ListStream(std::vector<std::string> list, DocumentAccessor::Entr
                            DocumentAccessor::EntryCallback<T> oneError, std::function<void()> allDone,
                            DocumentAccessor::PathFormat pathFormat) {
     auto relative = [pathFormat](const std::string& p) { return pathFormat ? pathFormat(p) : p; };
+    // Named, not temporaries of the co_await expression: g++ 12 destroys captures of such
+    // temporaries twice.
     if (UsePersistent()) {
-        co_await AllFiles<T>(
-            std::move(list), [relative](const std::string& p) { return PersistentPath(relative(p)); },
-            std::move(oneSuccess), std::move(oneError), std::move(allDone));
+        DocumentAccessor::PathFormat persistent = [relative](const std::string& p) { return PersistentPath(relative(p)); };
+        co_await AllFiles<T>(std::move(list), std::move(persistent), std::move(oneSuccess), std::move(oneError),
+                             std::move(allDone));
         co_return;
     }
-    co_await DocumentAccessor::LoadAllWebPath(
-        std::move(list), [relative](const std::string& p) { return PackagedUri(relative(p)); },
-        [oneSuccess](const std::string& entry, const Request& r) {
-            if (oneSuccess) oneSuccess(entry, BodyOf<T>(r));
-        },
-        [oneError](const std::string& entry, const Request&) {
-            if (oneError) oneError(entry, std::nullopt);
-        },
-        std::move(allDone));
+    DocumentAccessor::PathFormat packaged = [relative](const std::string& p) { return PackagedUri(relative(p)); };
+    std::function<void(const std::string&, const Request&)> success = [oneSuccess](const std::string& entry,
+                                                                                  const Request& r) {
+        if (oneSuccess) oneSuccess(entry, BodyOf<T>(r));
+    };
+    std::function<void(const std::string&, const Request&)> error = [oneError](const std::string& entry, const Request&) {
+        if (oneError) oneError(entry, std::nullopt);
+    };
+    co_await DocumentAccessor::LoadAllWebPath(std::move(list), std::move(packaged), std::move(success), std::move(error),
+                                              std::move(allDone));
+}
+
+std::vector<std::string> SplitFields(const std::string& line, const std::string& chars) {
+    std::vector<std::string> fields(1);
+    for (char c : line) {
+        bool separator = chars.empty() ? std::isspace(static_cast<unsigned char>(c)) != 0 : chars.find(c) != std::string::npos;
+        if (separator)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) throw std::runtime_error("cannot create " + path);
+    out << text;
+    out.flush();
+    if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace
@@ -300,6 +331,111 @@ engine::Routine DocumentAccessor::TaskRunAllMethod(std::vector<std::function<voi
         }
     }
     if (aAllEndCallBack) aAllEndCallBack();
+}
+
+bool DocumentAccessor::SaveText(const std::string& strData, const std::string& dataPath) {
+    std::string error;
+    if (engine::File::ReplaceAtomically(dataPath, dataPath + OriginSuffix, Bytes(strData.begin(), strData.end()), error))
+        return true;
+    Log::Warning("SaveText: Rename File Failed." + error, LogColor::green);
+    return false;
+}
+
+std::optional<std::string> DocumentAccessor::LoadSaveText(const std::string& dataPath) {
+    const std::string origin = dataPath + OriginSuffix;
+    if (!engine::File::Exists(dataPath) && engine::File::Exists(origin)) {
+        std::error_code ec;
+        std::filesystem::rename(origin, dataPath, ec);
+        if (ec) throw std::runtime_error("cannot recover " + dataPath + " from " + origin + ": " + ec.message());
+        Log::Warning("SaveText: recovered " + dataPath + " from " + origin, LogColor::green);
+    }
+    return LoadFileDataStr(dataPath);
+}
+
+void DocumentAccessor::SaveAsset2LocalFile(const std::string& dataPath, const Bytes& info) {
+    FirstLoadHelp::SaveAsset2LocalFile(dataPath, info);
+}
+
+void DocumentAccessor::WriteFile(const std::string& sb, const std::string& targetPath) {
+    std::lock_guard lock(g_writeLock);
+    WriteText(targetPath, sb + "\n");
+}
+
+void DocumentAccessor::SaveText(const TextTable& targetList, const std::string& dataPath,
+                                const std::optional<std::string>& append, const std::string& identifier) {
+    std::string text;
+    if (append) text += *append + "\n";
+    for (const auto& [key, fields] : targetList) {
+        for (std::size_t i = 0; i < fields.size(); ++i) text += (i ? identifier : "") + fields[i];
+        text += "\n";
+    }
+    WriteFile(text, dataPath);
+}
+
+DocumentAccessor::AdditionalCondition& DocumentAccessor::ReadTextAdditionalCondition() {
+    static AdditionalCondition rule;
+    static bool hooked = false;
+    auto always = [](const std::vector<std::string>&, const TextTable&) { return true; };
+    if (!hooked) {
+        hooked = true;
+        rule = always;
+        engine::AddResetHook([always] { rule = always; });
+    }
+    return rule;
+}
+
+DocumentAccessor::TextTable DocumentAccessor::OpenText(const std::string& path, bool isContent, const std::string& chars) {
+    TextTable table;
+    if (isContent) {
+        for (std::string_view segment : ListText::Split(path, "\r\n")) {
+            std::string line(segment);
+            if (line.empty()) continue;
+            auto fields = SplitFields(line, chars);
+            std::string key = fields.front();
+            table.Set(std::move(key), std::move(fields));
+        }
+        return table;
+    }
+    auto lines = engine::File::ReadAllLines(path);
+    if (!lines) throw std::runtime_error("cannot read the text table " + path);
+    for (const std::string& line : *lines) {
+        if (line.empty()) continue;
+        auto fields = SplitFields(line, chars);
+        std::string key = fields.front();
+        if (table.ContainsKey(key) && !ReadTextAdditionalCondition()(fields, table)) continue;
+        table.Set(std::move(key), std::move(fields));
+    }
+    return table;
+}
+
+std::string DocumentAccessor::JsonPath(const std::string& jsonRelativePath, bool usePersistPath) {
+    auto& paths = AssetPathManager::Instance();
+    return usePersistPath ? paths.GetPersistentDataPath(jsonRelativePath)
+                          : paths.GetStreamAssetDataPath(jsonRelativePath, false);
+}
+
+void DocumentAccessor::SaveAsset2LocalFileByJson(const nlohmann::json& jsonData, const std::string& dataPath) {
+    WriteText(dataPath, jsonData.dump());
+}
+
+void DocumentAccessor::ConvertJson(const std::string& jsonRelativePath, bool usePersistPath,
+                                   const std::function<void(const nlohmann::json&)>& convert) {
+    const std::string path = JsonPath(jsonRelativePath, usePersistPath);
+    auto text = engine::File::ReadAllText(path);
+    if (!text) return;
+    try {
+        convert(nlohmann::json::parse(*text));
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("ToObject: " + path + " cannot be read as JSON: " + e.what(), LogColor::green);
+    }
+}
+
+std::any DocumentAccessor::ToObject(const std::string& jsonRelativePath, bool usePersistPath, const JsonType& converType) {
+    std::any result;
+    ConvertJson(jsonRelativePath, usePersistPath, [&](const nlohmann::json& j) {
+        if (converType) result = converType(j);
+    });
+    return result;
 }
 
 }  // namespace NuvoFramework::NuvoTool

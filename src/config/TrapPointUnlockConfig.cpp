@@ -1,0 +1,6 @@
+#include "config/TrapPointUnlockConfig.h"
+
+const config::Fields<TrapPointUnlockConfig::Self>& TrapPointUnlockConfig::ConfigColumns() {
+    static const config::Fields<Self> fields{HD_FIELD(ID), HD_FIELD(LevelID)};
+    return fields;
+}
