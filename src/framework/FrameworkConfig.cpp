@@ -41,7 +41,9 @@ engine::Routine FrameworkConfig::LoadFrameworkConfig() {
         else
             Log::Error("FrameworkConfig: cannot read " + path + ": " + why, LogColor::red);
     };
-    co_await FirstLoadHelp::ILoadFileData(path, std::function<void(const engine::Bytes&)>(onBytes), nullptr);
+    // Named, not a temporary: g++ 12 destroys temporaries of a co_await operand twice.
+    std::function<void(const engine::Bytes&)> handler(onBytes);
+    co_await FirstLoadHelp::ILoadFileData(path, handler, nullptr);
     if (!HasInstance()) SetInstance(std::make_shared<FrameworkConfig>());
 }
 

@@ -107,8 +107,11 @@ engine::Routine ProjectStreamConfig::Install() {
 engine::Routine ProjectStreamConfig::LoadProjectStreamConfig() {
     const std::string address = FirstLoadHelp::GetStreamAssetPath(FilePath);
     St().dic.clear();
-    co_await FirstLoadHelp::ILoadWebAsset(
-        address, [](const FirstLoadHelp::Request& r) { AnalysisData(r->text()); }, nullptr);
+    // Named, not a temporary: g++ 12 destroys temporaries of a co_await operand twice.
+    std::function<void(const FirstLoadHelp::Request&)> onLoaded = [](const FirstLoadHelp::Request& r) {
+        AnalysisData(r->text());
+    };
+    co_await FirstLoadHelp::ILoadWebAsset(address, onLoaded, nullptr);
     ProjectStreamData data;
     data.SetValue();
     // The panel and the log viewer open the game's internals; a file from the network
