@@ -14,9 +14,11 @@
 #include "engine/core/Shader.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -54,6 +56,8 @@ void Reset() {
     Application::Reset();
     Console::Reset();
     Random::Reset();
+    Input::Reset();
+    EventSystem::Reset();
 }
 
 }  // namespace engine
