@@ -82,8 +82,8 @@ TEST_F(Physics2DTest, BoxFollowsPositionScaleAndOffset) {
     EXPECT_EQ(Cast({800, 500}), 1);
     EXPECT_EQ(Cast({610, 500}), 1);
     EXPECT_EQ(Cast({590, 500}), 0);
-    EXPECT_EQ(Cast({800, 500 + 140}), 1);
-    EXPECT_EQ(Cast({800, 500 + 160}), 0);
+    EXPECT_EQ(Cast({800, 740}), 1);
+    EXPECT_EQ(Cast({800, 760}), 0);
 }
 
 }  // namespace
