@@ -12,6 +12,7 @@
 #include "framework/FirstLoadHelp.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
+#include "framework/InputControlManager.h"
 #include "framework/Log.h"
 #include "framework/ProjectStreamConfig.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         FirstLoadHelp::Inite();
         co_await ProjectStreamConfig::Install();
         Log::Info("ProjectConfigLoad done", LogColor::green);
+        InputControlManager::Instance()->Install();
     }());
 
     if (frames < 0 && seconds < 0) frames = 300;

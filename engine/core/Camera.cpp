@@ -3,23 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/InstanceList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/platform/Application.h"
 
 namespace engine {
-namespace {
-std::vector<Camera*>& All() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-}  // namespace
 
-Camera::Camera() { All().push_back(this); }
-Camera::~Camera() { std::erase(All(), this); }
+Camera::Camera() { InstanceList<Camera>::Add(this); }
+Camera::~Camera() { InstanceList<Camera>::Remove(this); }
 
 Camera* Camera::main() {
-    for (Camera* c : All())
+    for (Camera* c : InstanceList<Camera>::All())
         if (c->IsAlive() && c->isActiveAndEnabled() && c->gameObject()->CompareTag("MainCamera")) return c;
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/InstanceList.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -10,11 +11,6 @@
 
 namespace engine {
 namespace {
-
-std::vector<GestureHost*>& Hosts() {
-    static std::vector<GestureHost*> hosts;
-    return hosts;
-}
 
 GestureTouchPhase FromTouchPhase(TouchPhase p) {
     switch (p) {
@@ -54,10 +50,10 @@ GestureHost::GestureHost() {
         Input::EnsureHooked();
         Loop::AddPhaseHook(Phase::Input, [] { ProcessAll(); });
     }
-    Hosts().push_back(this);
+    InstanceList<GestureHost>::Add(this);
 }
 
-GestureHost::~GestureHost() { std::erase(Hosts(), this); }
+GestureHost::~GestureHost() { InstanceList<GestureHost>::Remove(this); }
 
 GestureHost* GestureHost::Instance() {
     if (auto* found = FindObjectOfTypeExact<GestureHost>()) return found;
@@ -77,7 +73,7 @@ void GestureHost::RemoveGesture(const GestureRecognizer* gesture) {
 
 void GestureHost::ProcessAll() {
     std::vector<GestureHost*> live;
-    for (GestureHost* h : Hosts())
+    for (GestureHost* h : InstanceList<GestureHost>::All())
         if (h->IsAlive() && h->isActiveAndEnabled()) live.push_back(h);
     if (live.empty()) return;
     const std::vector<GestureTouch> touches = FrameTouches();

@@ -3,20 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/InstanceList.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
-namespace {
-std::vector<BoxCollider2D*>& Registry() {
-    static std::vector<BoxCollider2D*> colliders;
-    return colliders;
-}
-}  // namespace
 
-BoxCollider2D::BoxCollider2D() { Registry().push_back(this); }
-BoxCollider2D::~BoxCollider2D() { std::erase(Registry(), this); }
+BoxCollider2D::BoxCollider2D() { InstanceList<BoxCollider2D>::Add(this); }
+BoxCollider2D::~BoxCollider2D() { InstanceList<BoxCollider2D>::Remove(this); }
 
-const std::vector<BoxCollider2D*>& BoxCollider2D::All() { return Registry(); }
+const std::vector<BoxCollider2D*>& BoxCollider2D::All() { return InstanceList<BoxCollider2D>::All(); }
 
 Rect BoxCollider2D::WorldRect() const {
     const Vector3 scale = transform()->lossyScale();

@@ -4,16 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/InstanceList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 
 namespace engine {
 namespace {
-
-std::vector<EventSystem*>& All() {
-    static std::vector<EventSystem*> systems;
-    return systems;
-}
 
 EventSystem::Raycaster& CurrentRaycaster() {
     static EventSystem::Raycaster raycaster;
@@ -29,11 +25,11 @@ std::optional<Vector2> PointerPosition(int pointerId) {
 
 }  // namespace
 
-EventSystem::EventSystem() { All().push_back(this); }
-EventSystem::~EventSystem() { std::erase(All(), this); }
+EventSystem::EventSystem() { InstanceList<EventSystem>::Add(this); }
+EventSystem::~EventSystem() { InstanceList<EventSystem>::Remove(this); }
 
 EventSystem* EventSystem::current() {
-    for (EventSystem* s : All())
+    for (EventSystem* s : InstanceList<EventSystem>::All())
         if (s->IsAlive() && s->isActiveAndEnabled()) return s;
     return nullptr;
 }
