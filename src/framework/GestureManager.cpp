@@ -14,21 +14,34 @@ void GestureManager::OnInit() {
     host->AddGesture(sSwipeGesture);
 }
 
-void GestureManager::RegistPanGesture_Update(const StateHandler& handler) {
-    if (sPanGesture && handler.fn) sPanGesture->StateUpdated.Add(handler);
+namespace {
+// A null handler, or a recognizer not made yet, changes nothing.
+template <class G, class Owner, class List, class H>
+void Subscribe(const std::shared_ptr<G>& gesture, List Owner::*list, const H& handler, bool add) {
+    if (!gesture || !handler.fn) return;
+    List& handlers = (*gesture).*list;
+    if (add) handlers.Add(handler);
+    else handlers.Remove(handler);
 }
-void GestureManager::UnRegistPanGesture_Update(const StateHandler& handler) {
-    if (sPanGesture && handler.fn) sPanGesture->StateUpdated.Remove(handler);
+}  // namespace
+
+using engine::PanGestureRecognizer;
+
+void GestureManager::RegistPanGesture_Update(const StateHandler& h) {
+    Subscribe(sPanGesture, &engine::GestureRecognizer::StateUpdated, h, true);
 }
-void GestureManager::RegistPanGesturePhase_Update(const TouchHandler& handler) {
-    if (sPanGesture && handler.fn) sPanGesture->TouchUpdated.Add(handler);
+void GestureManager::UnRegistPanGesture_Update(const StateHandler& h) {
+    Subscribe(sPanGesture, &engine::GestureRecognizer::StateUpdated, h, false);
 }
-void GestureManager::UnRegistPanGesturePhase_Update(const TouchHandler& handler) {
-    if (sPanGesture && handler.fn) sPanGesture->TouchUpdated.Remove(handler);
+void GestureManager::RegistPanGesturePhase_Update(const TouchHandler& h) {
+    Subscribe(sPanGesture, &PanGestureRecognizer::TouchUpdated, h, true);
 }
-void GestureManager::RegistScalceGesture_Update(const StateHandler& handler) {
-    if (sScaleGesture && handler.fn) sScaleGesture->StateUpdated.Add(handler);
+void GestureManager::UnRegistPanGesturePhase_Update(const TouchHandler& h) {
+    Subscribe(sPanGesture, &PanGestureRecognizer::TouchUpdated, h, false);
 }
-void GestureManager::UnRegistScalceGesture_Update(const StateHandler& handler) {
-    if (sScaleGesture && handler.fn) sScaleGesture->StateUpdated.Remove(handler);
+void GestureManager::RegistScalceGesture_Update(const StateHandler& h) {
+    Subscribe(sScaleGesture, &engine::GestureRecognizer::StateUpdated, h, true);
+}
+void GestureManager::UnRegistScalceGesture_Update(const StateHandler& h) {
+    Subscribe(sScaleGesture, &engine::GestureRecognizer::StateUpdated, h, false);
 }
