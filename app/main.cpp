@@ -14,6 +14,7 @@
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
 #include "framework/Formula.h"
+#include "framework/InputControlManager.h"
 #include "framework/Log.h"
 #include "framework/ProjectStreamConfig.h"
 #include "framework/TimeTools.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
         FirstLoadHelp::Inite();
         co_await ProjectStreamConfig::Install();
         Log::Info("ProjectConfigLoad done", LogColor::green);
+        InputControlManager::Instance()->Install();
     }());
 
     if (frames < 0 && seconds < 0) frames = 300;

@@ -14,12 +14,14 @@
 #include "engine/core/Shader.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -60,6 +62,8 @@ void Reset() {
     SystemClock::Reset();
     Console::Reset();
     Random::Reset();
+    Input::Reset();
+    EventSystem::Reset();
 }
 
 }  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/core/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/InstanceList.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/Application.h"
+
+namespace engine {
+
+Camera::Camera() { InstanceList<Camera>::Add(this); }
+Camera::~Camera() { InstanceList<Camera>::Remove(this); }
+
+Camera* Camera::main() {
+    for (Camera* c : InstanceList<Camera>::All())
+        if (c->IsAlive() && c->isActiveAndEnabled() && c->gameObject()->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+float Camera::aspect() const {
+    if (aspect_ > 0) return aspect_;
+    return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()) : 1.0f;
+}
+
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+
+Vector3 Camera::ScreenToLocal(Vector3 screen) const {
+    const float vx = pixelWidth() > 0 ? screen.x / static_cast<float>(pixelWidth()) * 2 - 1 : 0;
+    const float vy = pixelHeight() > 0 ? screen.y / static_cast<float>(pixelHeight()) * 2 - 1 : 0;
+    if (orthographic_) return {vx * orthographicSize_ * aspect(), vy * orthographicSize_, screen.z};
+    const float halfHeight = std::tan(fieldOfView_ * Mathf::Deg2Rad / 2) * screen.z;
+    return {vx * halfHeight * aspect(), vy * halfHeight, screen.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return transform()->position() + transform()->rotation() * ScreenToLocal(screen);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 local = Quaternion::Inverse(transform()->rotation()) * (world - transform()->position());
+    float halfHeight = orthographicSize_;
+    if (!orthographic_) halfHeight = std::tan(fieldOfView_ * Mathf::Deg2Rad / 2) * local.z;
+    if (halfHeight == 0) return {0, 0, local.z};
+    const float vx = local.x / (halfHeight * aspect());
+    const float vy = local.y / halfHeight;
+    return {(vx + 1) / 2 * static_cast<float>(pixelWidth()), (vy + 1) / 2 * static_cast<float>(pixelHeight()), local.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    const Vector3 onNear = ScreenToWorldPoint({screen.x, screen.y, near_});
+    if (orthographic_) return {onNear, transform()->forward()};
+    return {onNear, onNear - transform()->position()};
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/core/LayerMask.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class LayerMaskTest : public testing::EngineTest {};
+
+TEST_F(LayerMaskTest, NamesGiveTheirLayersAndUnknownNamesLog) {
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+    EXPECT_EQ(LayerMask::NameToLayer("Dialogue"), 8);
+    EXPECT_EQ(LayerMask::LayerToName(5), "UI");
+    EXPECT_EQ(LayerMask::LayerToName(31), "");
+    EXPECT_FALSE(Logged("Unknown layer"));
+
+    EXPECT_EQ(LayerMask::NameToLayer("ui"), -1);
+    EXPECT_TRUE(Logged("Unknown layer name: \"ui\""));
+    EXPECT_EQ(LayerMask::GetMask({"UI", "Dialogue"}), (1 << 5) | (1 << 8));
+    EXPECT_EQ(LayerMask::GetMask({"Nope"}), 0);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/physics/Physics2D.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/core/Camera.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Application.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+class Physics2DTest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetResolution(1000, 1000);
+        SceneObject* go = SceneObject::Create("cam");
+        cam = go->AddComponent<Camera>();
+        cam->SetOrthographic(true);
+        cam->SetOrthographicSize(5);
+        go->transform()->SetPosition({0, 0, -20});
+    }
+    BoxCollider2D* Box(Vector3 at, Vector2 size = {2, 2}) {
+        SceneObject* go = SceneObject::Create("box");
+        go->transform()->SetPosition(at);
+        auto* c = go->AddComponent<BoxCollider2D>();
+        c->SetSize(size);
+        return c;
+    }
+    int Cast(Vector2 screen, float distance = 100) {
+        return Physics2D::GetRayIntersectionNonAlloc(cam->ScreenPointToRay({screen.x, screen.y, 0}), hits, distance);
+    }
+    Camera* cam = nullptr;
+    std::array<RaycastHit2D, 5> hits{};
+};
+
+TEST_F(Physics2DTest, HitsComeNearestFirstWithPointDistanceAndId) {
+    BoxCollider2D* far = Box({0, 0, 10});
+    BoxCollider2D* near = Box({0, 0, 0});
+    Box({4, 4, 0});  // elsewhere
+    ASSERT_EQ(Cast({500, 500}), 2);
+    EXPECT_EQ(hits[0].collider, near);
+    EXPECT_EQ(hits[0].colliderInstanceID, near->GetInstanceID());
+    EXPECT_NEAR(hits[0].distance, 20 - cam->nearClipPlane(), 1e-4);
+    EXPECT_EQ(hits[0].point, Vector2(0, 0));
+    EXPECT_EQ(hits[1].collider, far);
+}
+
+TEST_F(Physics2DTest, RayStopsAtItsLengthAndTheBufferHoldsFive) {
+    for (int z = 0; z < 7; ++z) Box({0, 0, static_cast<float>(z)});
+    Box({0, 0, 90});
+    EXPECT_EQ(Cast({500, 500}), 5);
+    EXPECT_FLOAT_EQ(hits[4].distance, hits[0].distance + 4);
+    std::array<RaycastHit2D, 10> many{};
+    EXPECT_EQ(Physics2D::GetRayIntersectionNonAlloc(cam->ScreenPointToRay({500, 500, 0}), many, 100), 7);
+}
+
+TEST_F(Physics2DTest, DisabledCollidersAndInactiveObjectsAreNeverHit) {
+    Box({0, 0, 0})->SetEnabled(false);
+    Box({0, 0, 1})->gameObject()->SetActive(false);
+    SceneObject* parent = SceneObject::Create("parent");
+    BoxCollider2D* child = Box({0, 0, 2});
+    child->transform()->SetParent(parent->transform());
+    parent->SetActive(false);
+    EXPECT_EQ(Cast({500, 500}), 0);
+}
+
+TEST_F(Physics2DTest, BoxFollowsPositionScaleAndOffset) {
+    BoxCollider2D* c = Box({1, 1, 0}, {2, 1});
+    c->SetOffset({1, 0});
+    c->transform()->SetLocalScale({2, -3, 1});
+    const Rect r = c->WorldRect();
+    EXPECT_FLOAT_EQ(r.xMin(), 1 + 2 - 2);
+    EXPECT_FLOAT_EQ(r.xMax(), 1 + 2 + 2);
+    EXPECT_FLOAT_EQ(r.yMin(), 1 - 1.5f);
+    EXPECT_FLOAT_EQ(r.yMax(), 1 + 1.5f);
+    // Screen x 800 is world x 3 with this camera: inside the moved box.
+    EXPECT_EQ(Cast({800, 500}), 1);
+    EXPECT_EQ(Cast({610, 500}), 1);
+    EXPECT_EQ(Cast({590, 500}), 0);
+    EXPECT_EQ(Cast({800, 740}), 1);
+    EXPECT_EQ(Cast({800, 760}), 0);
+}
+
+}  // namespace
+}  // namespace engine

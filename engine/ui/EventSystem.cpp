@@ -1,0 +1,48 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "engine/core/InstanceList.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+EventSystem::Raycaster& CurrentRaycaster() {
+    static EventSystem::Raycaster raycaster;
+    return raycaster;
+}
+
+std::optional<Vector2> PointerPosition(int pointerId) {
+    if (pointerId == -1) return Vector2(Input::mousePosition());
+    for (int i = 0; i < Input::touchCount(); ++i)
+        if (Input::GetTouch(i).fingerId == pointerId) return Input::GetTouch(i).position;
+    return std::nullopt;
+}
+
+}  // namespace
+
+EventSystem::EventSystem() { InstanceList<EventSystem>::Add(this); }
+EventSystem::~EventSystem() { InstanceList<EventSystem>::Remove(this); }
+
+EventSystem* EventSystem::current() {
+    for (EventSystem* s : InstanceList<EventSystem>::All())
+        if (s->IsAlive() && s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+void EventSystem::SetRaycaster(Raycaster raycaster) { CurrentRaycaster() = std::move(raycaster); }
+void EventSystem::Reset() { CurrentRaycaster() = nullptr; }
+
+SceneObject* EventSystem::RaycastPointer(int pointerId) const {
+    if (!IsAlive() || !isActiveAndEnabled() || !CurrentRaycaster()) return nullptr;
+    const auto at = PointerPosition(pointerId);
+    return at ? CurrentRaycaster()(*at) : nullptr;
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const { return RaycastPointer(pointerId) != nullptr; }
+
+}  // namespace engine

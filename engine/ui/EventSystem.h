@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class SceneObject;
+
+/// The UI event system. For now it answers only where the pointers are over the UI;
+/// the hit test itself is a pluggable function (`SetRaycaster`) until the UI raycast
+/// over canvases and graphics stands.
+class EventSystem : public Behaviour {
+public:
+    /// The topmost UI object under a screen point, or null.
+    using Raycaster = std::function<SceneObject*(Vector2 screenPoint)>;
+
+    EventSystem();
+    ~EventSystem() override;
+
+    /// The first enabled event system on an active object, or null.
+    static EventSystem* current();
+
+    /// The process-wide UI hit test; none set means nothing is UI. Dropped by an engine reset.
+    static void SetRaycaster(Raycaster raycaster);
+    static void Reset();
+
+    /// Whether the pointer (a finger id, or -1 for the mouse) is over a UI object now.
+    /// False while this event system is disabled and for a finger not down.
+    bool IsPointerOverGameObject(int pointerId = -1) const;
+    /// The UI object under the pointer, or null (also while disabled).
+    SceneObject* RaycastPointer(int pointerId) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/ui/StandaloneInputModule.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+SceneObject* StandaloneInputModule::CurrentRaycastObject(int pointerId) const {
+    if (!isActiveAndEnabled()) return nullptr;
+    auto* system = gameObject()->GetComponent<EventSystem>();
+    return system ? system->RaycastPointer(pointerId) : nullptr;
+}
+
+}  // namespace engine
