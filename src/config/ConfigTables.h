@@ -9,4 +9,30 @@
     X(FriendLevelConfig)    \
     X(QiHuoItemConfig)      \
     X(QiHuoLineConfig)      \
-    X(GuideConfig)
+    X(GuideConfig)          \
+    /* Task, achievement, community and activity tables */ \
+    X(DaliyTaskConfig)                     \
+    X(MainTaskConfig)                      \
+    X(BonusTaskConfig)                     \
+    X(DaliyTaskActiveConfig)               \
+    X(AchievementTaskConfig)               \
+    X(TaskPoolConfig)                      \
+    X(TaskByPoolConfig)                    \
+    X(CommunityAreaConfig)                 \
+    X(CommunityBuildConfig)                \
+    X(Build_BankLevelConfig)               \
+    X(Build_WoodshedLevelConfig)           \
+    X(Build_GooseRocLevelConfig)           \
+    X(Build_TurntableLevelConfig)          \
+    X(Build_TrapLevelConfig)               \
+    X(Build_HospitalLevelConfig)           \
+    X(Build_RecyclingLevelConfig)          \
+    X(Build_WishTreeLevelConfig)           \
+    X(Build_FriendLevelConfig) \
+    X(Build_TurnableAreaConfig)            \
+    X(Build_Hospital_BuffLevelConfig)      \
+    X(BuildAttribts)                       \
+    X(OpenSpaceBuildingLevelup)            \
+    X(CombinationActivityConfig)           \
+    X(ActivityGachaConfig)                 \
+    X(ActivityPassRewardConfig)

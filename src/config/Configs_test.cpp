@@ -36,6 +36,62 @@ TEST_F(ConfigsTest, EveryTableListsItsColumnsInFileOrder) {
         {"GuideConfig",
          "ID:int TutorialTP:int EndTP:int Type:int ShowID:int CustomParam:string list ClassName:string StarID:int "
          "AutoNextID:int SaveID:int IsSave:int Delay:float UnlockID:int "},
+        // Task, achievement, community and activity tables
+        {"DaliyTaskConfig",
+         "ID:int Des:int TaskTP:int Arg1:int Arg2:int Arg3:int AllPro:int ComparisonType:int AwardID:int AwardNum:int "
+         "ActiveValue:int "},
+        {"MainTaskConfig",
+         "ID:int Des:int TaskTP:int Arg1:int Arg2:int Arg3:int AllPro:int ComparisonType:int AwardID:int AwardNum:int "
+         "NextTask:int MianBtnsToggle:int MenueName:string "},
+        {"BonusTaskConfig",
+         "ID:int Des:int TaskTP:int Arg1:int Arg2:int Arg3:int AllPro:int ComparisonType:int AwardID:int "
+         "AwardNum:int "},
+        {"DaliyTaskActiveConfig", "ID:int ActiveValue:int AwardID:int AwardNum:int "},
+        {"AchievementTaskConfig",
+         "ID:int UnlockType:int Chapter:int ChapterDisplay:string Des:int TaskTP:int Args:string list RelOps:string "
+         "list LogOps:string list Target:int AwardID:int AwardNum:int Order:int "},
+        {"TaskPoolConfig",
+         "ID:int UnlockType:int UnlockValue:int list DisplayType:int DisplayValue:int list Des:int TaskTP:int "
+         "Args:string list RelOps:string list LogOps:string list Target:int AwardID:int AwardNum:int Order:int "
+         "Progress:int MainBtnsToggle:int MenueName:string FuncOpenId:int "},
+        {"TaskByPoolConfig", "ID:int PoolStartID:int PoolEndID:int PoolCustomIDs:int list DailyTabs:int list "},
+        {"CommunityAreaConfig",
+         "ID:int Name:int Icon:string UnlockLevel:int PerfabPath:string BuildIDList:int list UnlockRole:int list "
+         "BuildMaxLevel:int-int map ShopBlessingBag:int AwardID:int AwardNum:int "},
+        {"CommunityBuildConfig",
+         "ID:int Name:int Des:int Icon:string UIIcon:string Area:int FuncID:int UIPath:string RankUpUIPath:string "
+         "MaxDes:int "},
+        {"Build_BankLevelConfig",
+         "ID:int MaxContent:int ProductInterval:int ProductValue:int Cost:int Exp:int MaxExp:int SkinName:string "},
+        {"Build_WoodshedLevelConfig",
+         "ID:int MaxContent:int ProductInterval:int ProductValue:int Cost:int Exp:int MaxExp:int SkinName:string "},
+        {"Build_GooseRocLevelConfig",
+         "ID:int DropID:int list DropNum:int list Weight:int list AllProb:float Cost:int Exp:int MaxExp:int "
+         "DropName:int list DropDesc:int list "},
+        {"Build_TurntableLevelConfig", "ID:int AddUpPrama:float Cost:int Exp:int MaxExp:int "},
+        {"Build_TrapLevelConfig", "ID:int Cost:int Exp:int MaxExp:int NeedBulidingLv:int "},
+        {"Build_HospitalLevelConfig", "ID:int Cost:int Exp:int MaxExp:int "},
+        {"Build_RecyclingLevelConfig", "ID:int Cost:int Exp:int MaxExp:int "},
+        {"Build_WishTreeLevelConfig", "ID:int Cost:int Exp:int MaxExp:int "},
+        {"Build_FriendLevelConfig", "ID:int Cost:int Exp:int MaxExp:int "},
+        {"Build_TurnableAreaConfig",
+         "ID:int Angle:float Reward:int BaseNum:int AddNum:float DropWeight:int DropWeightP:int DropWeightADD:int "
+         "DropWeightSubtr:int DropWeightMin:int DropWeightBack:int "},
+        {"Build_Hospital_BuffLevelConfig",
+         "ID:int Icon:string Name:int Des:int UnlockLevel:int Cost:int BuffID:int BuffFrom:int BuffLevel:int "},
+        {"BuildAttribts", "ID:int Icon:string FitmentName:int Des:int "},
+        {"OpenSpaceBuildingLevelup",
+         "ID:int Name:int Des:int Icon:string MaxLevel:int Param1:float Param2:float Param3:float Param4:float "},
+        {"CombinationActivityConfig",
+         "ID:int Name:int Desc:int Bg:string list Banner:string IsBack:int Icon:string EntryPop:string UI:string "
+         "RoleID:int SpineAnchorPos:float list SpineLocalScale:float list Unlock:int list GachaConfigId:int "
+         "ExtraActivityGachaConfigId:int PassRewardConfigId:int PassRewardUnlockType:int "
+         "ActivityPassRewardLLevelConfigId:int TaskConfigId:int TaskRewardTimes:int TrialLevelConfigId:int "
+         "GiftPackConfigId:int OnlyActivity:int "},
+        {"ActivityGachaConfig",
+         "ID:int GachaLevelCounts:int list GachaLevelItems:int list GachaLevelItemsCost:int list "
+         "GachaPreviewContentIDs:int list GachaPreviewContentNums:int list GachaParams:int list "},
+        {"ActivityPassRewardConfig", "ID:int ExpPerLevel:int TaskMaxLevel:int PurchasePrice:int PassRewardMaxNum:int "},
     };
     ASSERT_EQ(ConfigRegistry::All().size(), std::size(expected));
     for (auto [name, columns] : expected) {
