@@ -35,4 +35,32 @@
     X(OpenSpaceBuildingLevelup)            \
     X(CombinationActivityConfig)           \
     X(ActivityGachaConfig)                 \
-    X(ActivityPassRewardConfig)
+    X(ActivityPassRewardConfig)            \
+    /* Economy tables: items, drops, shops, gacha, purchases, passes, props, cards */ \
+    X(ItemConfig)                          \
+    X(DropItemConfig)                      \
+    X(ShopDropGroupConfig)                 \
+    X(ShopGemDropConfig)                   \
+    X(ShopNewConfig)                       \
+    X(ShopNewDropGroupConfig)              \
+    X(ShopNewRuneDropGroupConfig)          \
+    X(ShopNewChooseAbleFragConfig)         \
+    X(RecruitConfig)                       \
+    X(ChoukaDropGroupConfig)               \
+    X(GachaConfig)                         \
+    X(GachaByTotalTimesConfig)             \
+    X(IapConfig)                           \
+    X(IapForResourcesNotEnoughConfig)      \
+    X(GrowPacksConfig)                     \
+    X(GiftPackPoolConfig)                  \
+    X(GiftPackByPoolConfig)                \
+    X(PassRewardsConfig)                   \
+    X(PassRewardsPoolConfig)               \
+    X(PassRewardsByPoolConfig)             \
+    X(PropConfig)                          \
+    X(PropLevelConfig)                     \
+    X(VideoResourcesConfig)                \
+    X(MonthlyCardConfig)                   \
+    X(PiggyBankConfig)                     \
+    X(WeekSignConfig)                      \
+    X(RedemptionCodeConfig)

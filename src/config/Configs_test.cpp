@@ -92,6 +92,77 @@ TEST_F(ConfigsTest, EveryTableListsItsColumnsInFileOrder) {
          "ID:int GachaLevelCounts:int list GachaLevelItems:int list GachaLevelItemsCost:int list "
          "GachaPreviewContentIDs:int list GachaPreviewContentNums:int list GachaParams:int list "},
         {"ActivityPassRewardConfig", "ID:int ExpPerLevel:int TaskMaxLevel:int PurchasePrice:int PassRewardMaxNum:int "},
+        // Economy tables: items, drops, shops, gacha, purchases, passes, props, cards
+        {"ItemConfig", "ID:int Name:int Desc:int Icon:string Type:int Color:int Arg1:int OpenFuncID:int Color1:int "},
+        {"DropItemConfig",
+         "ID:int Name:int Desc:int Icon:string Content1:int list Content2:int list Weight:int list RondomNum:int "
+         "Type:int LevelUp1:int list LevelUp2:int list Filter:int list OpenFuncID:int "},
+        {"ShopDropGroupConfig",
+         "ID:int DropGroups:int list DropGroupsNumber:int list Discounts:int list DropWeight:int list DropWeightP:int "
+         "list DropWeightADD:int list DropWeightSubtr:int list DropWeightMin:int list DropWeightBack:int list "
+         "UnlockLevel:int UnlockCommunity:int GemValue:int list "},
+        {"ShopGemDropConfig", "ID:int GemNum:int Icon:string Name:int Discount:float ADNum:int "},
+        {"ShopNewConfig", "ID:int Type:int PurchaseCount:int PurchaseTimer:int Category:int "},
+        {"ShopNewDropGroupConfig",
+         "ID:int DropGroups:int list DropGroupsNumber:int list UnlockLevel:int UnlockCommunity:int GemValue:int list "
+         "GemValuePre:int list "},
+        {"ShopNewRuneDropGroupConfig",
+         "ID:int DropGroups:int list DropGroupsNumber:int list UnlockLevel:int UnlockCommunity:int "
+         "DropBaseConfig:string list Price:int list "},
+        {"ShopNewChooseAbleFragConfig",
+         "ID:int FragRoleQulity:int list FragNum:int list UnlockLevel:int UnlockCommunity:int PackID:int list "
+         "Discount:int list "},
+        {"RecruitConfig",
+         "ID:int DropGroups:int list DropGroupsNumber:int list IsCanNew:int list ExAddWeight:int list DropWeight:int "
+         "list DropWeightP:int list DropWeightADD:int list DropWeightSubtr:int list DropWeightMin:int list "
+         "DropWeightBack:int list UnlockCommunity:int "},
+        {"ChoukaDropGroupConfig",
+         "ID:int DropGroups:int list DropGroupsNumber:int list IsCanNew:int list ExAddWeight:int list DropWeight:int "
+         "list DropWeightP:int list DropWeightADD:int list DropWeightSubtr:int list DropWeightMin:int list "
+         "DropWeightBack:int list UnlockCommunity:int "},
+        {"GachaConfig",
+         "ID:int DropGroups:int list DropGroupsNumber:int list IsCanNew:int list ExAddWeight:int list DropWeight:int "
+         "list DropWeightP:int list DropWeightADD:int list DropWeightSubtr:int list DropWeightMin:int list "
+         "DropWeightBack:int list UnlockCommunity:int "},
+        {"GachaByTotalTimesConfig",
+         "ID:int GachaNorIds:int list GachaNorIdsCount:int list GachaProIds:int list GachaProCounts:int list "
+         "GachaProItem:string list GachaExtraRewardTotalTimes:int list GachaExtraRewardIDs:int list "
+         "GachaExtraRewardNums:int list GachaHitTimeLimit:int-int map ResetHitTimeLimitDropId:int list "},
+        {"IapConfig",
+         "ID:int ProductID:string ProductID_COPUB:string ProductID_IOS:string ProductType:int PurchaseCount:int "
+         "PurchaseTimer:int Reward:int-int map ItemTypesWithStage:int list ItemNumTimesWithStage:int list "
+         "ProductIcon:string ProductName:int Price:double IsHot:int IsPopular:int "},
+        {"IapForResourcesNotEnoughConfig",
+         "ID:int ItemID:int IapIDs:int list Images:string list EFXScales:float list Scales:float list Spacing:float "
+         "Discounts:int list "},
+        {"GrowPacksConfig",
+         "ID:int RoleId:int LifeTime:int PackId:int UnlockRule:int list UnlockRuleExtra:string list Type:int "
+         "MiniType:int IsActive:int Priority:int Discount:float Des:int list BgImage:string list "},
+        {"GiftPackPoolConfig",
+         "ID:int Name:int Desc:int list PackType:int PackPrice:int PackDiscount:int PackReward:int-int map "
+         "PurchaseCount:int PurchaseTimer:int DailyPurchaseCount:int "},
+        {"GiftPackByPoolConfig", "ID:int PoolStartID:int PoolEndID:int PoolCustomIDs:int list "},
+        {"PassRewardsConfig",
+         "ID:int PackId:int list Chapter:int ChapterDisplay:string UnlockStageID:int FreeAwardID:int FreeAwardNum:int "
+         "VipAwardID:int list VipAwardNum:int list IsFreeTipAward:int IsVipTipAward:int list "},
+        {"PassRewardsPoolConfig",
+         "ID:int UnlockValue:int FreeAwardID:int list FreeAwardNum:int list VipAwardID:string list VipAwardNum:string "
+         "list "},
+        {"PassRewardsByPoolConfig",
+         "ID:int PoolStartID:int PoolEndID:int PoolCustomIDs:int list PackIds:int list Discounts:int list "},
+        {"PropConfig",
+         "ID:int Name:int Icon:string Des:int MaxLevel:int BuffID:int BuffFrom:int DropWeight:int DropWeightP:int "
+         "DropWeightADD:int DropWeightSubtr:int DropWeightMin:int DropWeightBack:int "},
+        {"PropLevelConfig", "ID:int UnlockLevel:int Cost:int BuffLevel:int "},
+        {"VideoResourcesConfig", "ID:int ItemID:int LookMax:int DownTime:int "},
+        {"MonthlyCardConfig",
+         "ID:int Name:int Type:int IapType:int DayAward:int-int map MaxClampDay:int CombuffID:int list "
+         "ShowDouble:float IapID:int FuncID:int "},
+        {"PiggyBankConfig",
+         "ID:int Start:int Target:int PackId:int Discount:int PiggyBankSave:int PopupNum:int During:int "},
+        {"WeekSignConfig", "ID:int RewardTP:int Reward:int-int map Icon:string Name:int DayName:int IsRewardRole:int "},
+        {"RedemptionCodeConfig", "ID:int Password:string Reward:int-int map "},
+
     };
     ASSERT_EQ(ConfigRegistry::All().size(), std::size(expected));
     for (auto [name, columns] : expected) {
