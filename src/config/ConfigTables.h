@@ -16,4 +16,58 @@
     X(Trap_LevelConfig)     \
     X(TrapPointUnlockConfig) \
     X(SoldierConfig)        \
-    X(SpawnConfig)
+    X(SpawnConfig)          \
+    /* Task, achievement, community and activity tables */ \
+    X(DaliyTaskConfig)                     \
+    X(MainTaskConfig)                      \
+    X(BonusTaskConfig)                     \
+    X(DaliyTaskActiveConfig)               \
+    X(AchievementTaskConfig)               \
+    X(TaskPoolConfig)                      \
+    X(TaskByPoolConfig)                    \
+    X(CommunityAreaConfig)                 \
+    X(CommunityBuildConfig)                \
+    X(Build_BankLevelConfig)               \
+    X(Build_WoodshedLevelConfig)           \
+    X(Build_GooseRocLevelConfig)           \
+    X(Build_TurntableLevelConfig)          \
+    X(Build_TrapLevelConfig)               \
+    X(Build_HospitalLevelConfig)           \
+    X(Build_RecyclingLevelConfig)          \
+    X(Build_WishTreeLevelConfig)           \
+    X(Build_FriendLevelConfig) \
+    X(Build_TurnableAreaConfig)            \
+    X(Build_Hospital_BuffLevelConfig)      \
+    X(BuildAttribts)                       \
+    X(OpenSpaceBuildingLevelup)            \
+    X(CombinationActivityConfig)           \
+    X(ActivityGachaConfig)                 \
+    X(ActivityPassRewardConfig)            \
+    /* Economy tables: items, drops, shops, gacha, purchases, passes, props, cards */ \
+    X(ItemConfig)                          \
+    X(DropItemConfig)                      \
+    X(ShopDropGroupConfig)                 \
+    X(ShopGemDropConfig)                   \
+    X(ShopNewConfig)                       \
+    X(ShopNewDropGroupConfig)              \
+    X(ShopNewRuneDropGroupConfig)          \
+    X(ShopNewChooseAbleFragConfig)         \
+    X(RecruitConfig)                       \
+    X(ChoukaDropGroupConfig)               \
+    X(GachaConfig)                         \
+    X(GachaByTotalTimesConfig)             \
+    X(IapConfig)                           \
+    X(IapForResourcesNotEnoughConfig)      \
+    X(GrowPacksConfig)                     \
+    X(GiftPackPoolConfig)                  \
+    X(GiftPackByPoolConfig)                \
+    X(PassRewardsConfig)                   \
+    X(PassRewardsPoolConfig)               \
+    X(PassRewardsByPoolConfig)             \
+    X(PropConfig)                          \
+    X(PropLevelConfig)                     \
+    X(VideoResourcesConfig)                \
+    X(MonthlyCardConfig)                   \
+    X(PiggyBankConfig)                     \
+    X(WeekSignConfig)                      \
+    X(RedemptionCodeConfig)

@@ -49,6 +49,133 @@ TEST_F(ConfigsTest, EveryTableListsItsColumnsInFileOrder) {
          "ID:int Name:int SoldierType:int Type:int Icon:string Prefab:string Des:int AttrDes:int Attack:int Hp:int "
          "Action:int SoldierLv:int HpTime:float "},
         {"SpawnConfig", "ID:int SpawnType:string resPath:string PreloadAmount:int "},
+        // Task, achievement, community and activity tables
+        {"DaliyTaskConfig",
+         "ID:int Des:int TaskTP:int Arg1:int Arg2:int Arg3:int AllPro:int ComparisonType:int AwardID:int AwardNum:int "
+         "ActiveValue:int "},
+        {"MainTaskConfig",
+         "ID:int Des:int TaskTP:int Arg1:int Arg2:int Arg3:int AllPro:int ComparisonType:int AwardID:int AwardNum:int "
+         "NextTask:int MianBtnsToggle:int MenueName:string "},
+        {"BonusTaskConfig",
+         "ID:int Des:int TaskTP:int Arg1:int Arg2:int Arg3:int AllPro:int ComparisonType:int AwardID:int "
+         "AwardNum:int "},
+        {"DaliyTaskActiveConfig", "ID:int ActiveValue:int AwardID:int AwardNum:int "},
+        {"AchievementTaskConfig",
+         "ID:int UnlockType:int Chapter:int ChapterDisplay:string Des:int TaskTP:int Args:string list RelOps:string "
+         "list LogOps:string list Target:int AwardID:int AwardNum:int Order:int "},
+        {"TaskPoolConfig",
+         "ID:int UnlockType:int UnlockValue:int list DisplayType:int DisplayValue:int list Des:int TaskTP:int "
+         "Args:string list RelOps:string list LogOps:string list Target:int AwardID:int AwardNum:int Order:int "
+         "Progress:int MainBtnsToggle:int MenueName:string FuncOpenId:int "},
+        {"TaskByPoolConfig", "ID:int PoolStartID:int PoolEndID:int PoolCustomIDs:int list DailyTabs:int list "},
+        {"CommunityAreaConfig",
+         "ID:int Name:int Icon:string UnlockLevel:int PerfabPath:string BuildIDList:int list UnlockRole:int list "
+         "BuildMaxLevel:int-int map ShopBlessingBag:int AwardID:int AwardNum:int "},
+        {"CommunityBuildConfig",
+         "ID:int Name:int Des:int Icon:string UIIcon:string Area:int FuncID:int UIPath:string RankUpUIPath:string "
+         "MaxDes:int "},
+        {"Build_BankLevelConfig",
+         "ID:int MaxContent:int ProductInterval:int ProductValue:int Cost:int Exp:int MaxExp:int SkinName:string "},
+        {"Build_WoodshedLevelConfig",
+         "ID:int MaxContent:int ProductInterval:int ProductValue:int Cost:int Exp:int MaxExp:int SkinName:string "},
+        {"Build_GooseRocLevelConfig",
+         "ID:int DropID:int list DropNum:int list Weight:int list AllProb:float Cost:int Exp:int MaxExp:int "
+         "DropName:int list DropDesc:int list "},
+        {"Build_TurntableLevelConfig", "ID:int AddUpPrama:float Cost:int Exp:int MaxExp:int "},
+        {"Build_TrapLevelConfig", "ID:int Cost:int Exp:int MaxExp:int NeedBulidingLv:int "},
+        {"Build_HospitalLevelConfig", "ID:int Cost:int Exp:int MaxExp:int "},
+        {"Build_RecyclingLevelConfig", "ID:int Cost:int Exp:int MaxExp:int "},
+        {"Build_WishTreeLevelConfig", "ID:int Cost:int Exp:int MaxExp:int "},
+        {"Build_FriendLevelConfig", "ID:int Cost:int Exp:int MaxExp:int "},
+        {"Build_TurnableAreaConfig",
+         "ID:int Angle:float Reward:int BaseNum:int AddNum:float DropWeight:int DropWeightP:int DropWeightADD:int "
+         "DropWeightSubtr:int DropWeightMin:int DropWeightBack:int "},
+        {"Build_Hospital_BuffLevelConfig",
+         "ID:int Icon:string Name:int Des:int UnlockLevel:int Cost:int BuffID:int BuffFrom:int BuffLevel:int "},
+        {"BuildAttribts", "ID:int Icon:string FitmentName:int Des:int "},
+        {"OpenSpaceBuildingLevelup",
+         "ID:int Name:int Des:int Icon:string MaxLevel:int Param1:float Param2:float Param3:float Param4:float "},
+        {"CombinationActivityConfig",
+         "ID:int Name:int Desc:int Bg:string list Banner:string IsBack:int Icon:string EntryPop:string UI:string "
+         "RoleID:int SpineAnchorPos:float list SpineLocalScale:float list Unlock:int list GachaConfigId:int "
+         "ExtraActivityGachaConfigId:int PassRewardConfigId:int PassRewardUnlockType:int "
+         "ActivityPassRewardLLevelConfigId:int TaskConfigId:int TaskRewardTimes:int TrialLevelConfigId:int "
+         "GiftPackConfigId:int OnlyActivity:int "},
+        {"ActivityGachaConfig",
+         "ID:int GachaLevelCounts:int list GachaLevelItems:int list GachaLevelItemsCost:int list "
+         "GachaPreviewContentIDs:int list GachaPreviewContentNums:int list GachaParams:int list "},
+        {"ActivityPassRewardConfig", "ID:int ExpPerLevel:int TaskMaxLevel:int PurchasePrice:int PassRewardMaxNum:int "},
+        // Economy tables: items, drops, shops, gacha, purchases, passes, props, cards
+        {"ItemConfig", "ID:int Name:int Desc:int Icon:string Type:int Color:int Arg1:int OpenFuncID:int Color1:int "},
+        {"DropItemConfig",
+         "ID:int Name:int Desc:int Icon:string Content1:int list Content2:int list Weight:int list RondomNum:int "
+         "Type:int LevelUp1:int list LevelUp2:int list Filter:int list OpenFuncID:int "},
+        {"ShopDropGroupConfig",
+         "ID:int DropGroups:int list DropGroupsNumber:int list Discounts:int list DropWeight:int list DropWeightP:int "
+         "list DropWeightADD:int list DropWeightSubtr:int list DropWeightMin:int list DropWeightBack:int list "
+         "UnlockLevel:int UnlockCommunity:int GemValue:int list "},
+        {"ShopGemDropConfig", "ID:int GemNum:int Icon:string Name:int Discount:float ADNum:int "},
+        {"ShopNewConfig", "ID:int Type:int PurchaseCount:int PurchaseTimer:int Category:int "},
+        {"ShopNewDropGroupConfig",
+         "ID:int DropGroups:int list DropGroupsNumber:int list UnlockLevel:int UnlockCommunity:int GemValue:int list "
+         "GemValuePre:int list "},
+        {"ShopNewRuneDropGroupConfig",
+         "ID:int DropGroups:int list DropGroupsNumber:int list UnlockLevel:int UnlockCommunity:int "
+         "DropBaseConfig:string list Price:int list "},
+        {"ShopNewChooseAbleFragConfig",
+         "ID:int FragRoleQulity:int list FragNum:int list UnlockLevel:int UnlockCommunity:int PackID:int list "
+         "Discount:int list "},
+        {"RecruitConfig",
+         "ID:int DropGroups:int list DropGroupsNumber:int list IsCanNew:int list ExAddWeight:int list DropWeight:int "
+         "list DropWeightP:int list DropWeightADD:int list DropWeightSubtr:int list DropWeightMin:int list "
+         "DropWeightBack:int list UnlockCommunity:int "},
+        {"ChoukaDropGroupConfig",
+         "ID:int DropGroups:int list DropGroupsNumber:int list IsCanNew:int list ExAddWeight:int list DropWeight:int "
+         "list DropWeightP:int list DropWeightADD:int list DropWeightSubtr:int list DropWeightMin:int list "
+         "DropWeightBack:int list UnlockCommunity:int "},
+        {"GachaConfig",
+         "ID:int DropGroups:int list DropGroupsNumber:int list IsCanNew:int list ExAddWeight:int list DropWeight:int "
+         "list DropWeightP:int list DropWeightADD:int list DropWeightSubtr:int list DropWeightMin:int list "
+         "DropWeightBack:int list UnlockCommunity:int "},
+        {"GachaByTotalTimesConfig",
+         "ID:int GachaNorIds:int list GachaNorIdsCount:int list GachaProIds:int list GachaProCounts:int list "
+         "GachaProItem:string list GachaExtraRewardTotalTimes:int list GachaExtraRewardIDs:int list "
+         "GachaExtraRewardNums:int list GachaHitTimeLimit:int-int map ResetHitTimeLimitDropId:int list "},
+        {"IapConfig",
+         "ID:int ProductID:string ProductID_COPUB:string ProductID_IOS:string ProductType:int PurchaseCount:int "
+         "PurchaseTimer:int Reward:int-int map ItemTypesWithStage:int list ItemNumTimesWithStage:int list "
+         "ProductIcon:string ProductName:int Price:double IsHot:int IsPopular:int "},
+        {"IapForResourcesNotEnoughConfig",
+         "ID:int ItemID:int IapIDs:int list Images:string list EFXScales:float list Scales:float list Spacing:float "
+         "Discounts:int list "},
+        {"GrowPacksConfig",
+         "ID:int RoleId:int LifeTime:int PackId:int UnlockRule:int list UnlockRuleExtra:string list Type:int "
+         "MiniType:int IsActive:int Priority:int Discount:float Des:int list BgImage:string list "},
+        {"GiftPackPoolConfig",
+         "ID:int Name:int Desc:int list PackType:int PackPrice:int PackDiscount:int PackReward:int-int map "
+         "PurchaseCount:int PurchaseTimer:int DailyPurchaseCount:int "},
+        {"GiftPackByPoolConfig", "ID:int PoolStartID:int PoolEndID:int PoolCustomIDs:int list "},
+        {"PassRewardsConfig",
+         "ID:int PackId:int list Chapter:int ChapterDisplay:string UnlockStageID:int FreeAwardID:int FreeAwardNum:int "
+         "VipAwardID:int list VipAwardNum:int list IsFreeTipAward:int IsVipTipAward:int list "},
+        {"PassRewardsPoolConfig",
+         "ID:int UnlockValue:int FreeAwardID:int list FreeAwardNum:int list VipAwardID:string list VipAwardNum:string "
+         "list "},
+        {"PassRewardsByPoolConfig",
+         "ID:int PoolStartID:int PoolEndID:int PoolCustomIDs:int list PackIds:int list Discounts:int list "},
+        {"PropConfig",
+         "ID:int Name:int Icon:string Des:int MaxLevel:int BuffID:int BuffFrom:int DropWeight:int DropWeightP:int "
+         "DropWeightADD:int DropWeightSubtr:int DropWeightMin:int DropWeightBack:int "},
+        {"PropLevelConfig", "ID:int UnlockLevel:int Cost:int BuffLevel:int "},
+        {"VideoResourcesConfig", "ID:int ItemID:int LookMax:int DownTime:int "},
+        {"MonthlyCardConfig",
+         "ID:int Name:int Type:int IapType:int DayAward:int-int map MaxClampDay:int CombuffID:int list "
+         "ShowDouble:float IapID:int FuncID:int "},
+        {"PiggyBankConfig",
+         "ID:int Start:int Target:int PackId:int Discount:int PiggyBankSave:int PopupNum:int During:int "},
+        {"WeekSignConfig", "ID:int RewardTP:int Reward:int-int map Icon:string Name:int DayName:int IsRewardRole:int "},
+        {"RedemptionCodeConfig", "ID:int Password:string Reward:int-int map "},
+
     };
     ASSERT_EQ(ConfigRegistry::All().size(), std::size(expected));
     for (auto [name, columns] : expected) {

@@ -1,0 +1,11 @@
+#pragma once
+#include "config/ConfigRow.h"
+
+/// A level of the hospital.
+struct Build_HospitalLevelConfig : ConfigRow<Build_HospitalLevelConfig> {
+    int ID = 0;
+    int Cost = 0;
+    int Exp = 0;
+    int MaxExp = 0;
+    static const config::Fields<Self>& ConfigColumns();
+};

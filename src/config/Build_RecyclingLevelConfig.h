@@ -1,0 +1,11 @@
+#pragma once
+#include "config/ConfigRow.h"
+
+/// A level of the recycling building.
+struct Build_RecyclingLevelConfig : ConfigRow<Build_RecyclingLevelConfig> {
+    int ID = 0;
+    int Cost = 0;
+    int Exp = 0;
+    int MaxExp = 0;
+    static const config::Fields<Self>& ConfigColumns();
+};

@@ -1,0 +1,7 @@
+#include "config/ChoukaDropGroupConfig.h"
+
+#include "config/PoolTableColumns.h"
+
+const config::Fields<ChoukaDropGroupConfig::Self>& ChoukaDropGroupConfig::ConfigColumns() {
+    return PoolTableColumns<Self>();
+}

@@ -1,0 +1,7 @@
+#include "config/GachaConfig.h"
+
+#include "config/PoolTableColumns.h"
+
+const config::Fields<GachaConfig::Self>& GachaConfig::ConfigColumns() {
+    return PoolTableColumns<Self>();
+}

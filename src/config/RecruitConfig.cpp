@@ -1,0 +1,7 @@
+#include "config/RecruitConfig.h"
+
+#include "config/PoolTableColumns.h"
+
+const config::Fields<RecruitConfig::Self>& RecruitConfig::ConfigColumns() {
+    return PoolTableColumns<Self>();
+}
