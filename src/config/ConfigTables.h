@@ -9,4 +9,26 @@
     X(FriendLevelConfig)    \
     X(QiHuoItemConfig)      \
     X(QiHuoLineConfig)      \
-    X(GuideConfig)
+    X(GuideConfig)          \
+    HD_STAGE_ROLE_SKILL_TABLES(X)
+
+// Main stage, role, skill, buff and rune tables
+#define HD_STAGE_ROLE_SKILL_TABLES(X) \
+    X(StageConfig)                    \
+    X(StageMoppingupDropGroupConfig)  \
+    X(StageTreasureChestTaskConfig)   \
+    X(MainLevelSoldierConfig)         \
+    X(RoleTypeConfig)                 \
+    X(PlayerCharacterConfig)          \
+    X(PlayerQualityConfig)            \
+    X(CharacterActionConfig)          \
+    X(CharacterEquipmentConfig)       \
+    X(CharacterSkillEvolutionConfig)  \
+    X(CharacterSkillPreviewConfig)    \
+    X(SkillBaseConfig)                \
+    X(SkillPassiveConfig)             \
+    X(BattleBuffConfig)               \
+    X(CommonBuffConfig)               \
+    X(PreWarBuffConfig)               \
+    X(PreWarBuffLevelConfig)          \
+    X(RuneConfig)
