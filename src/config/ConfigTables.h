@@ -10,7 +10,8 @@
     X(QiHuoItemConfig)      \
     X(QiHuoLineConfig)      \
     X(GuideConfig)          \
-    HD_STAGE_ROLE_SKILL_TABLES(X)
+    HD_STAGE_ROLE_SKILL_TABLES(X) \
+    HD_INSTANCE_MINING_TRIAL_TABLES(X)
 
 // Main stage, role, skill, buff and rune tables
 #define HD_STAGE_ROLE_SKILL_TABLES(X) \
@@ -32,3 +33,24 @@
     X(PreWarBuffConfig)               \
     X(PreWarBuffLevelConfig)          \
     X(RuneConfig)
+
+// Instance, mining, trial, wanted-task and guide tables
+#define HD_INSTANCE_MINING_TRIAL_TABLES(X) \
+    X(CharFragInstanceLevelConfig)         \
+    X(DebuffInstanceLevelConfig)           \
+    X(ExpeditionInstanceLevelConfig)       \
+    X(DebuffInstanceStageConfig)           \
+    X(ExpeditionInstanceStageConfig)       \
+    X(DebuffInstanceBuffConfig)            \
+    X(ExpeditionBuffConfig)                \
+    X(ExpeditionMapConfig)                 \
+    X(MinerSatageConfig)                   \
+    X(MinerWaveConfig)                     \
+    X(MinerWavePoolConfig)                 \
+    X(MinerRogPoolConfig)                  \
+    X(MinerBuffConfig)                     \
+    X(TrialLevelConfig)                    \
+    X(TrialLevelCharacterPoolConfig)       \
+    X(WantedTaskConfig)                    \
+    X(GuideDialogueConfig)                 \
+    X(GuideClickBtnConfig)

@@ -102,6 +102,61 @@ TEST_F(ConfigsTest, EveryTableListsItsColumnsInFileOrder) {
         {"RuneConfig",
          "ID:int Name:int Type:int TypeName:int ItemID:int Quality:int AddLevel:int AddAttrRatio:float list "
          "EvolutionRuneNeed:int "},
+        // Instance, mining, trial, wanted-task and guide tables
+        {"CharFragInstanceLevelConfig",
+         "ID:int Name:int BG:string Icon:string UnlockByMainStage:int UnlockByLevel:int "
+         "IsCostChallengeCount:int CharQuality:int CharFragPool:int list RewardNum:int ExtraRewardNum:int "
+         "list ExtraRewardCon:string list " HD_WAVE_COLUMNS},
+        {"DebuffInstanceLevelConfig",
+         "ID:int HpRatio:float AttackRatio:float " HD_RHYTHM_COLUMNS
+         "RewardRatio:float BuffNum:int Name:int IsInstanceLevel:int LimitedSoldierId:int list "
+         "LimitedSoldierNum:int list "},
+        {"ExpeditionInstanceLevelConfig",
+         "ID:int HpRatio:float AttackRatio:float " HD_RHYTHM_COLUMNS
+         "RewardBuff:int-int map PhysicalSub:int RewardRatio:int-float map LimitedSoldierId:int list "
+         "LimitedSoldierNum:int list "},
+        {"DebuffInstanceStageConfig",
+         "ID:int HpBase:int AttackBase:int NorThreshold:int MidThreshold:int SeniorThreshold:int "
+         "NorNumThreshold:int MidNumThreshold:int SeniorNumThreshold:int Reward:int-int map "},
+        {"ExpeditionInstanceStageConfig",
+         "ID:int HpBase:int AttackBase:int NorThreshold:int MidThreshold:int SeniorThreshold:int "
+         "NorNumThreshold:int MidNumThreshold:int SeniorNumThreshold:int CharacterTotalAttack:int "
+         "Reward:int-int map "},
+        {"DebuffInstanceBuffConfig", "ID:int BuffFrom:int CommunityLevel:int "},
+        {"ExpeditionBuffConfig", "ID:int BuffFrom:int "},
+        {"ExpeditionMapConfig",
+         "ID:int MapSeq:int list ConstantMapPoint:string-int map RandomRange:int list PointDeltaX:float "
+         "PointDeltaY:float PointDeltaXRange:float PointDeltaYRange:float EdgeYOffset:float EdgeXOffset:float "
+         "EdgePointCount:int "},
+        {"MinerSatageConfig",
+         "ID:int StageName:int BG:string Icon:string OneSoldierExp:int AllExpList:int list RogPoolID:int list "
+         "MaxWave:int NormalDropID:int NormalDropNum:int SpecificDropID:int-int map SpecificDropNum:int-int "
+         "map SpecificDropKey:int list UnlockByPre:int UnlockByRole:int-int map UnlockByMainStage:int "
+         "IsInstanceLevel:int "},
+        {"MinerWaveConfig", "ID:int WavePool:int list "},
+        {"MinerWavePoolConfig",
+         "ID:int StageName:int BG:string NorEnemyLvList:string MidEnemyLvList:string SeniorEnemyLvList:string "
+         "BoosEnemyLvList:string NorEnemyNumList:string MidEnemyNumList:string SeniorEnemyNumList:string "
+         "BoosEnemyNumList:string NorEnemyHPList:string MidEnemyHPList:string SeniorEnemyHPList:string "
+         "BoosEnemyHPList:string NorEnemyAttackList:string MidEnemyAttackList:string "
+         "SeniorEnemyAttackList:string BoosEnemyAttackList:string " HD_RHYTHM_COLUMNS
+         "Reward:int-int map RewardExtra:int-int map Buff:int list "},
+        {"MinerRogPoolConfig", "ID:int Buff:int list DropWeight:int list LevelWeight:int list "},
+        {"MinerBuffConfig", "ID:int Name:int Icon:string Des:int Color:string BuffID:int BuffFrom:int MaxNum:int "},
+        {"TrialLevelConfig",
+         "ID:int Bg:string Type:int list LevelId:int list TextWinLevelList:int list CharacterConfigList:int "
+         "list DailyBattleCount:int DailyRewardCount:int Reward:int-int map "},
+        {"TrialLevelCharacterPoolConfig",
+         "ID:int RoleId:int-int map RoleLevel:int-int map RoleStar:int-int map "
+         "RoleSkillEvolutionLevel:int-int map RolePassiveSkillIndex:int-int map RolePassiveSkill:string list "
+         "RoleEquipSlotIndex:int-int map RoleEquipSlot:string list HouseCurLevel:int HouseCurHP:int "},
+        {"WantedTaskConfig",
+         "ID:int DropID:int DropIDNum:int TargetType:int list TargetNum:int list TargetStage:int list "
+         "TargetName:int list DialogueStart:int DialogueEnd:int "},
+        {"GuideDialogueConfig",
+         "ID:int TP:int Tips:int CharName:int ScaleX:float CharScale:float AnchoredY:float CharPath:string "
+         "MaskAlpha:float IsShowOne:int "},
+        {"GuideClickBtnConfig", "ID:int UIName:string Path:string Tips:int "},
     };
     ASSERT_EQ(ConfigRegistry::All().size(), std::size(expected));
     for (auto [name, columns] : expected) {

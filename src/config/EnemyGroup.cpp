@@ -42,6 +42,18 @@ std::vector<EnemyKindOf<V>> ParseEnemyGroup(const EnemyGroupCells& cells, std::s
     return group;
 }
 
+template <class V>
+std::vector<EnemyKindOf<V>> ParseTierGroup(bool normalTier, const EnemyGroupCells& cells, std::string_view owner,
+                                           int id) {
+    if (normalTier && cells.ids.empty()) {
+        Log::Error(std::string(owner) + " " + std::to_string(id) + " 普通敌人不可以为空", LogColor::green);
+        return {};
+    }
+    return ParseEnemyGroup<V>(cells, owner, id);
+}
+
+template std::vector<EnemyKindOf<std::int64_t>> ParseTierGroup(bool, const EnemyGroupCells&, std::string_view, int);
+template std::vector<EnemyKindOf<float>> ParseTierGroup(bool, const EnemyGroupCells&, std::string_view, int);
 template std::vector<EnemyKindOf<std::int64_t>> ParseEnemyGroup(const EnemyGroupCells&, std::string_view, int);
 template std::vector<EnemyKindOf<float>> ParseEnemyGroup(const EnemyGroupCells&, std::string_view, int);
 

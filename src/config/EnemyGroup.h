@@ -32,4 +32,10 @@ struct EnemyGroupCells {
 template <class V>
 std::vector<EnemyKindOf<V>> ParseEnemyGroup(const EnemyGroupCells& cells, std::string_view owner, int id);
 
+/// The group of a chosen tier: as `ParseEnemyGroup`, and a normal tier without enemies logs
+/// "普通敌人不可以为空".
+template <class V>
+std::vector<EnemyKindOf<V>> ParseTierGroup(bool normalTier, const EnemyGroupCells& cells, std::string_view owner,
+                                           int id);
+
 }  // namespace config

@@ -1,7 +1,5 @@
 #include "config/EnemyWaveColumns.h"
 
-#include "framework/Log.h"
-
 config::WaveTier EnemyWaveColumns::TierOf(int wave) const {
     return ChooseTier(wave, !MidEnemyIDList.empty(), !SeniorEnemyIDList.empty(), !BoosEnemyIDList.empty());
 }
@@ -21,9 +19,5 @@ config::EnemyGroupCells EnemyWaveColumns::Cells(config::WaveTier tier) const {
 }
 
 std::vector<config::EnemyKind> EnemyWaveColumns::Group(config::WaveTier tier, std::string_view owner, int id) const {
-    if (tier == config::WaveTier::Nor && NorEnemyIDList.empty()) {
-        Log::Error(std::string(owner) + " " + std::to_string(id) + " 普通敌人不可以为空", LogColor::green);
-        return {};
-    }
-    return config::ParseEnemyGroup<std::int64_t>(Cells(tier), owner, id);
+    return config::ParseTierGroup<std::int64_t>(tier == config::WaveTier::Nor, Cells(tier), owner, id);
 }
