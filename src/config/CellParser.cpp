@@ -111,6 +111,12 @@ void SplitAt(std::string_view text, char sep, F&& each) {
 
 }  // namespace
 
+std::vector<std::string_view> SplitText(std::string_view text, char sep) {
+    std::vector<std::string_view> pieces;
+    SplitAt(text, sep, [&](std::string_view piece) { pieces.push_back(piece); });
+    return pieces;
+}
+
 template <class T>
 bool ParseCell(std::string_view cell, std::vector<T>& out) {
     out.clear();

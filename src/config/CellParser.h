@@ -24,6 +24,10 @@ bool ParseCell(std::string_view cell, std::vector<T>& out);
 template <class K, class V>
 bool ParseCell(std::string_view cell, OrderedMap<K, V>& out);
 
+/// The pieces of `text` between the separators (empty pieces count; an empty text is one
+/// empty piece). The pieces view `text`.
+std::vector<std::string_view> SplitText(std::string_view text, char sep);
+
 /// "(x, y, z)": brackets dropped, blanks removed, three strict floats. Throws
 /// std::invalid_argument with fewer than three parts or a part that is no number.
 engine::Vector3 ParseVector3Text(std::string_view text);

@@ -22,6 +22,17 @@ std::string Describe(const config::ITable& table) {
     return out;
 }
 
+// The columns that the wave tables share, in their file order.
+#define HD_RHYTHM_COLUMNS                                                                        \
+    "MidSpaceNum:int SeniorSpaceNum:int BoosSpaceNum:int NorInterval:string MidInterval:string " \
+    "SeniorInterval:string BOSSInterval:string SpaceTime:float TargetNum:int "
+#define HD_WAVE_COLUMNS                                                                                \
+    "NorEnemyIDList:string MidEnemyIDList:string SeniorEnemyIDList:string BoosEnemyIDList:string "     \
+    "NorEnemyNumList:string MidEnemyNumList:string SeniorEnemyNumList:string BoosEnemyNumList:string " \
+    "NorEnemyAttackList:string MidEnemyAttackList:string SeniorEnemyAttackList:string "                \
+    "BoosEnemyAttackList:string NorEnemyHPList:string MidEnemyHPList:string SeniorEnemyHPList:string " \
+    "BoosEnemyHPList:string " HD_RHYTHM_COLUMNS
+
 TEST_F(ConfigsTest, EveryTableListsItsColumnsInFileOrder) {
     const std::pair<const char*, const char*> expected[] = {
         {"LanguageConfig", "ID:int CN:string TC:string VI:string EN:string TH:string KR:string "},
@@ -176,6 +187,116 @@ TEST_F(ConfigsTest, EveryTableListsItsColumnsInFileOrder) {
         {"WeekSignConfig", "ID:int RewardTP:int Reward:int-int map Icon:string Name:int DayName:int IsRewardRole:int "},
         {"RedemptionCodeConfig", "ID:int Password:string Reward:int-int map "},
 
+        // Main stage, role, skill, buff and rune tables
+        {"StageConfig",
+         "ID:int StageName:int Name:int UIBG:string BG:string Icon:string Des:int " HD_WAVE_COLUMNS
+         "Reward:int-int map Cost:int MoppingCost:int MoppingID1:int MoppingID2:int SweepsReward:int-int map "
+         "StageExhibitionSoldier:int list StageExhibitionBOSS:int IsBossLevel:int Chapter:int SellGoods:int "
+         "DropID:int list PropStarProb:int QiHuoBasePrice:int ReBattlePower:int BuyFrag:int Suanming:int "
+         "ItemMakeUp100:int ItemMakeUp103:int ItemMakeUp101:int Buy106:int "},
+        {"StageMoppingupDropGroupConfig",
+         "ID:int DropGroups:int list DropGroupsNumber:int list DropWeight:int list DropWeightP:int list "
+         "DropWeightADD:int list DropWeightSubtr:int list DropWeightMin:int list DropWeightBack:int list "
+         "UnlockLevel:int UnlockCommunity:int "},
+        {"StageTreasureChestTaskConfig", "ID:int Type:int DropID:int DropIDNum:int Target:int "},
+        {"MainLevelSoldierConfig", "ID:int Attack:int Hp:int SoldierID:int "},
+        {"RoleTypeConfig", "ID:int StartRoleID:int list Sort:int IsActive:int "},
+        {"PlayerCharacterConfig",
+         "ID:int Name:int Des:int Des1:int Quality:int LocateTP:int Icon:string Prefab:string Attack:int "
+         "CriticalPossibility:float CriticalHit:float LevelAddCoefficient:float StarAddCoefficient:float "
+         "Hp:int FragID:int UnlockFrag:int UpgradeBaseFrag:int UpgradeFragAdd:int UpgradeFragStageLen:int "
+         "UpgradeFragStageAdd:int UpgradeBaseCoin:int UpgradeCoinAdd:int UpgradeCoinStageLen:int "
+         "UpgradeCoinStageAdd:int UpstarItemID:int UpstarItemBase:int UpstarItemAdd:int "
+         "UpstarItemStageLen:int UpstarItemStageAdd:int UpstarNeedLevelBase:int PowerCoefficient:float "
+         "ActionID:int IsSellFrag:int FuncOpen:int FuncOpenOld:int PassiveSkills:int list "
+         "PassiveSkillsExtra:int list PassiceBaseProb:float PassiceUprob:float EquipmentID:int "},
+        {"PlayerQualityConfig", "ID:int Name:int Color1:string Color2:string FrameBG:string GemPrice:int "},
+        {"CharacterActionConfig",
+         "ID:int Type:int SkillID:int NorSkillID:int MoveSpeedMin:float MoveSpeedMax:float PatrolY:float "
+         "PatrolX:float BridsPos:int MoveBackSpeed:float Height:float AniBaseSpeed:float MaxAttackRange:float "
+         "MinAttackRange:float AutoHouseNorAttackDis:float ActionID:int "},
+        {"CharacterEquipmentConfig",
+         "ID:int RoleID:int Name:int Type:int TypeName:int IconBg:string Icon:string UnlockRoleLevel:int "
+         "UnlockSlotRoleLevel:int list UnlockEntryRoleLevel:int list UnlockEntryRuneNeed:string list "
+         "EntryDesc:int list ActionID:int AttackAddByLevel:float GuideID:int "},
+        {"CharacterSkillEvolutionConfig",
+         "ID:int RoleID:int EvolutionLevel:int EvolutionType:int SkillID:int UnlockRoleLevel:int "
+         "EvolutionNewSkill:int AttackRatio:int AttackSpeedRatio:int CostItemType:int CostItemNum:int "},
+        {"CharacterSkillPreviewConfig",
+         "ID:int MainRole:int SpineAnchorPos:float list SpineLocalScale:float list MainRoleSite:int "
+         "LaunchSkillDelay:float ResetDelay:float TitleSpineSkillAniDelay:float EnemyMoveSpeedTimes:float "
+         "YViewRange:float list BG:string RoleId:int-int map RoleLevel:int-int map RoleStar:int-int map "
+         "RoleSkillEvolutionLevel:int-int map HouseCurLevel:int HouseCurHP:int " HD_WAVE_COLUMNS},
+        {"SkillBaseConfig",
+         "ID:int Name:int Type:int Des:int UpDes:int Icon:string EnergyPower:int IsNormalAttack:int "},
+        {"SkillPassiveConfig",
+         "ID:int Name:int Name1:int Des:int Des1:int ConID:int SkillBaseID:int VFXPath:string IconBG:string "},
+        {"BattleBuffConfig", "ID:int Name:int Des:int Icon:string "},
+        {"CommonBuffConfig",
+         "ID:int Icon:string BuffType:int Time:long MaxTime:long BuffValue:float Arg0:float IsPre:int "
+         "BuffDes:int "},
+        {"PreWarBuffConfig",
+         "ID:int Name:int Icon:string Des:int MaxLevel:int BuffID:int BuffFrom:int DropWeight:int "
+         "DropWeightP:int DropWeightADD:int DropWeightSubtr:int DropWeightMin:int DropWeightBack:int "},
+        {"PreWarBuffLevelConfig", "ID:int UnlockLevel:int Cost:int BuffLevel:int "},
+        {"RuneConfig",
+         "ID:int Name:int Type:int TypeName:int ItemID:int Quality:int AddLevel:int AddAttrRatio:float list "
+         "EvolutionRuneNeed:int "},
+        // Instance, mining, trial, wanted-task and guide tables
+        {"CharFragInstanceLevelConfig",
+         "ID:int Name:int BG:string Icon:string UnlockByMainStage:int UnlockByLevel:int "
+         "IsCostChallengeCount:int CharQuality:int CharFragPool:int list RewardNum:int ExtraRewardNum:int "
+         "list ExtraRewardCon:string list " HD_WAVE_COLUMNS},
+        {"DebuffInstanceLevelConfig",
+         "ID:int HpRatio:float AttackRatio:float " HD_RHYTHM_COLUMNS
+         "RewardRatio:float BuffNum:int Name:int IsInstanceLevel:int LimitedSoldierId:int list "
+         "LimitedSoldierNum:int list "},
+        {"ExpeditionInstanceLevelConfig",
+         "ID:int HpRatio:float AttackRatio:float " HD_RHYTHM_COLUMNS
+         "RewardBuff:int-int map PhysicalSub:int RewardRatio:int-float map LimitedSoldierId:int list "
+         "LimitedSoldierNum:int list "},
+        {"DebuffInstanceStageConfig",
+         "ID:int HpBase:int AttackBase:int NorThreshold:int MidThreshold:int SeniorThreshold:int "
+         "NorNumThreshold:int MidNumThreshold:int SeniorNumThreshold:int Reward:int-int map "},
+        {"ExpeditionInstanceStageConfig",
+         "ID:int HpBase:int AttackBase:int NorThreshold:int MidThreshold:int SeniorThreshold:int "
+         "NorNumThreshold:int MidNumThreshold:int SeniorNumThreshold:int CharacterTotalAttack:int "
+         "Reward:int-int map "},
+        {"DebuffInstanceBuffConfig", "ID:int BuffFrom:int CommunityLevel:int "},
+        {"ExpeditionBuffConfig", "ID:int BuffFrom:int "},
+        {"ExpeditionMapConfig",
+         "ID:int MapSeq:int list ConstantMapPoint:string-int map RandomRange:int list PointDeltaX:float "
+         "PointDeltaY:float PointDeltaXRange:float PointDeltaYRange:float EdgeYOffset:float EdgeXOffset:float "
+         "EdgePointCount:int "},
+        {"MinerSatageConfig",
+         "ID:int StageName:int BG:string Icon:string OneSoldierExp:int AllExpList:int list RogPoolID:int list "
+         "MaxWave:int NormalDropID:int NormalDropNum:int SpecificDropID:int-int map SpecificDropNum:int-int "
+         "map SpecificDropKey:int list UnlockByPre:int UnlockByRole:int-int map UnlockByMainStage:int "
+         "IsInstanceLevel:int "},
+        {"MinerWaveConfig", "ID:int WavePool:int list "},
+        {"MinerWavePoolConfig",
+         "ID:int StageName:int BG:string NorEnemyLvList:string MidEnemyLvList:string SeniorEnemyLvList:string "
+         "BoosEnemyLvList:string NorEnemyNumList:string MidEnemyNumList:string SeniorEnemyNumList:string "
+         "BoosEnemyNumList:string NorEnemyHPList:string MidEnemyHPList:string SeniorEnemyHPList:string "
+         "BoosEnemyHPList:string NorEnemyAttackList:string MidEnemyAttackList:string "
+         "SeniorEnemyAttackList:string BoosEnemyAttackList:string " HD_RHYTHM_COLUMNS
+         "Reward:int-int map RewardExtra:int-int map Buff:int list "},
+        {"MinerRogPoolConfig", "ID:int Buff:int list DropWeight:int list LevelWeight:int list "},
+        {"MinerBuffConfig", "ID:int Name:int Icon:string Des:int Color:string BuffID:int BuffFrom:int MaxNum:int "},
+        {"TrialLevelConfig",
+         "ID:int Bg:string Type:int list LevelId:int list TextWinLevelList:int list CharacterConfigList:int "
+         "list DailyBattleCount:int DailyRewardCount:int Reward:int-int map "},
+        {"TrialLevelCharacterPoolConfig",
+         "ID:int RoleId:int-int map RoleLevel:int-int map RoleStar:int-int map "
+         "RoleSkillEvolutionLevel:int-int map RolePassiveSkillIndex:int-int map RolePassiveSkill:string list "
+         "RoleEquipSlotIndex:int-int map RoleEquipSlot:string list HouseCurLevel:int HouseCurHP:int "},
+        {"WantedTaskConfig",
+         "ID:int DropID:int DropIDNum:int TargetType:int list TargetNum:int list TargetStage:int list "
+         "TargetName:int list DialogueStart:int DialogueEnd:int "},
+        {"GuideDialogueConfig",
+         "ID:int TP:int Tips:int CharName:int ScaleX:float CharScale:float AnchoredY:float CharPath:string "
+         "MaskAlpha:float IsShowOne:int "},
+        {"GuideClickBtnConfig", "ID:int UIName:string Path:string Tips:int "},
     };
     ASSERT_EQ(ConfigRegistry::All().size(), std::size(expected));
     for (auto [name, columns] : expected) {

@@ -27,6 +27,11 @@ class Field {
 public:
     template <class T>
     constexpr Field(std::string_view name, T Row::*member) : _name(name), _member(member) {}
+    /// A member that the row inherits (columns that several tables share).
+    template <class T, class Base>
+    requires(std::is_base_of_v<Base, Row> && !std::is_same_v<Base, Row>) constexpr Field(std::string_view name,
+                                                                                         T Base::*member)
+        : _name(name), _member(static_cast<T Row::*>(member)) {}
 
     constexpr std::string_view Name() const { return _name; }
     constexpr std::size_t KindIndex() const { return _member.index(); }
@@ -71,6 +76,10 @@ template <class Row, class Value = FieldValue>
 class Fields {
 public:
     Fields(std::initializer_list<Field<Row, Value>> fields) : _fields(fields) {}
+    /// The parts one after the other (a table's own columns around a shared block).
+    Fields(std::initializer_list<std::vector<Field<Row, Value>>> parts) {
+        for (auto& part : parts) _fields.insert(_fields.end(), part.begin(), part.end());
+    }
 
     const Field<Row, Value>* Find(std::string_view name) const {
         for (auto& f : _fields)

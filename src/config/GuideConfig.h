@@ -2,6 +2,7 @@
 #include <string>
 
 #include "config/ConfigRow.h"
+#include "engine/math/Vector3.h"
 
 /// One tutorial step; `ShowID` names the dialogue or tap-target row the step shows.
 struct GuideConfig : ConfigRow<GuideConfig> {
@@ -18,5 +19,11 @@ struct GuideConfig : ConfigRow<GuideConfig> {
     int IsSave = 0;
     float Delay = 0;
     int UnlockID = 0;
+    // Tuning of the guide's hole mask: no column fills these; the guide reads them from
+    // one shared instance.
+    float shrinkTime = 0.2f;
+    engine::Vector3 handImageOffset{0.5f, 0, 0};
+    float thresholdCircle = 0.3f;
+    float thresholdRect = 0.01f;
     static const config::Fields<Self>& ConfigColumns();
 };

@@ -1,0 +1,11 @@
+#pragma once
+#include "config/ConfigRow.h"
+
+/// Soldier values by id; served like every table, read by nothing yet.
+struct MainLevelSoldierConfig : ConfigRow<MainLevelSoldierConfig> {
+    int ID = 0;
+    int Attack = 0;
+    int Hp = 0;
+    int SoldierID = 0;
+    static const config::Fields<Self>& ConfigColumns();
+};
