@@ -54,20 +54,25 @@ void HotFixAB::Keep(const VersionListSync::Result& result) {
 engine::Routine HotFixAB::MoveExecute() {
     Log::Info("Start LoadAB", LogColor::green);
     const bool zip = FrameworkConfig::Instance().useZIP;
+    // Named, not temporaries: g++ 12 destroys temporaries of a co_await operand twice.
+    const VersionListRules versionRules = VersionRules(), pathRules = PathRules();
     auto versions = std::make_shared<VersionListSync::Result>();
-    co_await VersionListSync::FirstCopy(VersionRules(), !zip, versions);
+    auto paths = std::make_shared<VersionListSync::Result>();
+    co_await VersionListSync::FirstCopy(versionRules, !zip, versions);
     Keep(*versions);
-    co_await VersionListSync::FirstCopy(PathRules(), true, std::make_shared<VersionListSync::Result>());
+    co_await VersionListSync::FirstCopy(pathRules, true, paths);
     Log::Info("End LoadAB", LogColor::green);
 }
 
 engine::Routine HotFixAB::HotFixExecute() {
     const bool zip = FrameworkConfig::Instance().useZIP;
+    const VersionListRules versionRules = VersionRules(), pathRules = PathRules();
     auto versions = std::make_shared<VersionListSync::Result>();
-    co_await VersionListSync::RemoteUpdate(VersionRules(), !zip, versions);
+    auto paths = std::make_shared<VersionListSync::Result>();
+    co_await VersionListSync::RemoteUpdate(versionRules, !zip, versions);
     if (versions->listFound && !versions->ok) co_return;
     Keep(*versions);
-    co_await VersionListSync::RemoteUpdate(PathRules(), true, std::make_shared<VersionListSync::Result>());
+    co_await VersionListSync::RemoteUpdate(pathRules, true, paths);
 }
 
 engine::Routine HotFixAB::FinalExecute() {

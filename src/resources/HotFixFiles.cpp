@@ -46,12 +46,12 @@ engine::Task<void> HotFixFiles::DeleteOnWorker(std::vector<std::string> relative
 }
 
 engine::Routine HotFixFiles::Fetch(std::string address, std::shared_ptr<Fetched> out) {
-    co_await FirstLoadHelp::ILoadWebAsset(
-        address,
-        [out](const FirstLoadHelp::Request& r) {
-            out->ok = true;
-            out->bytes = r->data();
-            out->text = r->text();
-        },
-        [out](const FirstLoadHelp::Request& r) { out->error = r->error(); });
+    // Named, not temporaries: g++ 12 destroys temporaries of a co_await operand twice.
+    FirstLoadHelp::WebHandler success = [out](const FirstLoadHelp::Request& r) {
+        out->ok = true;
+        out->bytes = r->data();
+        out->text = r->text();
+    };
+    FirstLoadHelp::WebHandler error = [out](const FirstLoadHelp::Request& r) { out->error = r->error(); };
+    co_await FirstLoadHelp::ILoadWebAsset(address, success, error);
 }

@@ -13,12 +13,17 @@ VersionListRules HotFixOther::Rules() {
 
 engine::Routine HotFixOther::MoveExecute() {
     Log::Info("Start MoveOther", LogColor::green);
-    co_await VersionListSync::FirstCopy(Rules(), true, std::make_shared<VersionListSync::Result>());
+    // Named, not temporaries: g++ 12 destroys temporaries of a co_await operand twice.
+    const VersionListRules rules = Rules();
+    auto result = std::make_shared<VersionListSync::Result>();
+    co_await VersionListSync::FirstCopy(rules, true, result);
     Log::Info("End MoveOther", LogColor::green);
 }
 
 engine::Routine HotFixOther::HotFixExecute() {
-    co_await VersionListSync::RemoteUpdate(Rules(), true, std::make_shared<VersionListSync::Result>());
+    const VersionListRules rules = Rules();
+    auto result = std::make_shared<VersionListSync::Result>();
+    co_await VersionListSync::RemoteUpdate(rules, true, result);
 }
 
 engine::Routine HotFixOther::FinalExecute() { co_await engine::NextFrame{}; }

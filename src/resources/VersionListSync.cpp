@@ -55,9 +55,9 @@ engine::Routine VersionListSync::Download(const VersionListRules& rules, std::ve
     const std::string arrived = rules.arrivedText;
     const std::string errorTail = rules.errorNamesList ? rules.listPath : std::string();
     auto fail = [failed](const std::string& path) { *failed = path; };
-    co_await FirstLoadHelp::LoadAllWebPath(
-        std::move(paths), FirstLoadHelp::GetStreamAssetPath,
-        [=](const std::string& path, const FirstLoadHelp::Request& r) {
+    // Named, not temporaries: g++ 12 destroys temporaries of a co_await operand twice.
+    std::function<std::string(const std::string&)> address = FirstLoadHelp::GetStreamAssetPath;
+    FirstLoadHelp::PathWebHandler arrivedOne = [=](const std::string& path, const FirstLoadHelp::Request& r) {
             Log::Info("Remote update..." + path + arrived, LogColor::yellow);
             if (verify && !HotFixFiles::Md5Matches(r->data(), (*digests)[path])) {
                 Log::Error("Remote update: MD5 mismatch, old file kept: " + path, LogColor::green);
@@ -65,13 +65,12 @@ engine::Routine VersionListSync::Download(const VersionListRules& rules, std::ve
                 return;
             }
             if (!HotFixFiles::Save(path, r->data())) fail(path);
-        },
-        [=](const std::string& path, const FirstLoadHelp::Request& r) {
-            Log::Error("Remote Error..." + r->error() + ": " + (errorTail.empty() ? path : errorTail),
-                       LogColor::green);
-            fail(path);
-        },
-        nullptr);
+    };
+    FirstLoadHelp::PathWebHandler failedOne = [=](const std::string& path, const FirstLoadHelp::Request& r) {
+        Log::Error("Remote Error..." + r->error() + ": " + (errorTail.empty() ? path : errorTail), LogColor::green);
+        fail(path);
+    };
+    co_await FirstLoadHelp::LoadAllWebPath(std::move(paths), address, arrivedOne, failedOne, nullptr);
 }
 
 engine::Routine VersionListSync::FirstCopy(VersionListRules rules, bool saveList, std::shared_ptr<Result> out) {
@@ -80,7 +79,8 @@ engine::Routine VersionListSync::FirstCopy(VersionListRules rules, bool saveList
     out->listFound = true;
 
     auto fetched = std::make_shared<HotFixFiles::Fetched>();
-    co_await HotFixFiles::Fetch(FirstLoadHelp::GetStreamAssetPath(rules.listPath), fetched);
+    const std::string address = FirstLoadHelp::GetStreamAssetPath(rules.listPath);
+    co_await HotFixFiles::Fetch(address, fetched);
     std::optional<std::string> text;
     if (fetched->ok) {
         text = fetched->text;
@@ -155,9 +155,9 @@ engine::Routine VersionListSync::RemoteUpdate(VersionListRules rules, bool saveL
     }
 
     std::optional<std::string> localText;
-    co_await FirstLoadHelp::ILoadFileData(
-        FirstLoadHelp::GetPersistentDataPath(listPath), [&localText](const std::string& t) { localText = t; },
-        nullptr);
+    std::function<void(const std::string&)> onLocal = [&localText](const std::string& t) { localText = t; };
+    const std::string localPath = FirstLoadHelp::GetPersistentDataPath(listPath);
+    co_await FirstLoadHelp::ILoadFileData(localPath, onLocal, nullptr);
     Versions remote = Resolve(fetched->text);
     Versions local = Resolve(localText.value_or(""));
 
@@ -190,7 +190,8 @@ engine::Routine VersionListSync::RemoteUpdate(VersionListRules rules, bool saveL
     if (!stale.empty()) {
         if (rules.logStaleDeletes)
             for (const std::string& name : staleNames) Log::Info(">>>Delete " + name, LogColor::red);
-        co_await HotFixFiles::DeleteOnWorker(std::move(stale));
+        engine::Task<void> deleted = HotFixFiles::DeleteOnWorker(std::move(stale));
+        co_await deleted;
     }
     out->remote = std::move(remote);
     out->listBytes = std::move(fetched->bytes);
