@@ -314,4 +314,29 @@ TEST_F(HotFixStepsTest, AHeaderOnlyRemoteDataListDeletesEveryListedFile) {
     EXPECT_EQ(Read("FileABVersion.txt"), "AbName,Version,MD5\r\n");
 }
 
+TEST_F(HotFixStepsTest, ZippedBundlesArriveAsArchivesAndTheListFollowsTheirCheck) {
+    auto zipped = [this](const std::string& content) {
+        Write(tempDir + "/src/a", content);
+        ZipManager::CompressFileWithPassword({tempDir + "/src/a"}, tempDir + "/a.zip", ZipManager::Password());
+        return *engine::File::ReadAllText(tempDir + "/a.zip");
+    };
+    const std::string list = List({{"a", 1, "bundle a"}, {"a.manifest", 1, "m"}});
+    Remote("ABPackages/ABVersion.csv", list);
+    Remote("ABPackages/a.zip", zipped("tampered"));
+    Remote("ABPackages/ABPath.csv", "AssetPath,BundleName\nX/Y,a\n");
+    Remote("FileABVersion.txt", "AbName,Version,MD5\r\n");
+    Configure(true, false, true);
+    Start();
+    EXPECT_EQ(Read("ABPackages/a"), "<missing>");
+    EXPECT_EQ(Read("ABPackages/ABVersion.csv"), "<missing>") << "saved only once its bundles check out";
+    EXPECT_EQ(Requests("ABPackages/a.manifest"), 0);
+    EXPECT_EQ(Requests("ABPackages/a.manifest.zip"), 0);
+
+    Remote("ABPackages/a.zip", zipped("bundle a"));
+    Start();
+    EXPECT_EQ(Read("ABPackages/a"), "bundle a");
+    EXPECT_EQ(Read("ABPackages/a.zip"), "<missing>");
+    EXPECT_EQ(Read("ABPackages/ABVersion.csv"), list);
+}
+
 }  // namespace
