@@ -42,6 +42,7 @@ class HotFixStepsTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        sampleData = engine::Application::streamingAssetsPath();
         engine::Application::SetStreamingAssetsPath(tempDir + "/packaged");
         server.server.Get(R"(/remote/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex);
@@ -114,6 +115,7 @@ protected:
     const std::string bundleList = List({{"a", 1, "bundle a"}, {"b", 1, "bundle b"}});
     const std::string fileList = List({{"Config/x.json", 1, "x1"}, {"LocalData/y.dat", 1, "y1"}});
 
+    std::string sampleData;
     engine::testing::LoopbackServer server;
     std::mutex mutex;
     std::map<std::string, std::string> remote;
@@ -312,6 +314,17 @@ TEST_F(HotFixStepsTest, AHeaderOnlyRemoteDataListDeletesEveryListedFile) {
     EXPECT_EQ(Read("Config/x.json"), "<missing>");
     EXPECT_EQ(Read("LocalData/y.dat"), "<missing>");
     EXPECT_EQ(Read("FileABVersion.txt"), "AbName,Version,MD5\r\n");
+}
+
+TEST_F(HotFixStepsTest, TheSampleDataCopiesWhole) {
+    engine::Application::SetStreamingAssetsPath(sampleData);
+    Configure(false);
+    Start();
+    for (const char* list : {"ABPackages/ABVersion.csv", "ABPackages/ABPath.csv", "FileABVersion.txt"})
+        EXPECT_NE(Read(list), "<missing>") << list;
+    EXPECT_NE(Read("ABPackages/first.ab"), "<missing>");
+    EXPECT_NE(Read("DebugConfig/ProjectStreamConfig.bin"), "<missing>");
+    EXPECT_TRUE(LinesWith("MD5 mismatch").empty());
 }
 
 TEST_F(HotFixStepsTest, ZippedBundlesArriveAsArchivesAndTheListFollowsTheirCheck) {
