@@ -18,6 +18,9 @@
 #include "framework/Log.h"
 #include "framework/ProjectStreamConfig.h"
 #include "framework/TimeTools.h"
+#include "resources/HotFixAB.h"
+#include "resources/HotFixController.h"
+#include "resources/HotFixOther.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"housedefence: the house-defence game on its sample data"};
@@ -53,6 +56,12 @@ int main(int argc, char** argv) {
         FirstLoadHelp::Inite();
         co_await ProjectStreamConfig::Install();
         Log::Info("ProjectConfigLoad done", LogColor::green);
+        // First-run copy and remote update; does nothing while the framework config reads
+        // the packaged files directly, as the sample data does.
+        HotFixController::Queue hotFixFileQueue;
+        hotFixFileQueue.push(std::make_shared<HotFixAB>());
+        hotFixFileQueue.push(std::make_shared<HotFixOther>());
+        co_await HotFixController::Instance().Excecute(hotFixFileQueue);
         InputControlManager::Instance()->Install();
     }());
 

@@ -5,6 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   nlohmann-json3-dev libssl-dev libcpp-httplib-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+  libzip-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,57 @@
+#include "resources/HotFixFiles.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Crypto.h"
+#include "engine/platform/Path.h"
+#include "framework/FirstLoadHelp.h"
+#include "framework/Log.h"
+
+namespace {
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+}  // namespace
+
+bool HotFixFiles::Accept(const std::string& relativePath) {
+    if (engine::Path::IsSafeRelative(relativePath)) return true;
+    Log::Error("Remote update: unsafe file name skipped: " + relativePath, LogColor::green);
+    return false;
+}
+
+bool HotFixFiles::Md5Matches(const engine::Bytes& bytes, const std::string& md5) {
+    return !md5.empty() && SameIgnoringCase(engine::Crypto::Md5Hex(bytes), md5);
+}
+
+bool HotFixFiles::Save(const std::string& relativePath, const engine::Bytes& bytes) {
+    std::string error;
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (engine::WriteFileAtomically(FirstLoadHelp::GetPersistentDataPath(relativePath), data, &error)) return true;
+    Log::Error("Remote update: cannot save " + relativePath + ": " + error, LogColor::green);
+    return false;
+}
+
+engine::Task<void> HotFixFiles::DeleteOnWorker(std::vector<std::string> relativePaths) {
+    std::vector<std::string> files;
+    for (const std::string& p : relativePaths) files.push_back(FirstLoadHelp::GetPersistentDataPath(p));
+    return engine::ThreadPool::Run([files = std::move(files)] {
+        for (const std::string& f : files) FirstLoadHelp::DeleteFile(f);
+    });
+}
+
+engine::Routine HotFixFiles::Fetch(std::string address, std::shared_ptr<Fetched> out) {
+    // Named, not temporaries: g++ 12 destroys temporaries of a co_await operand twice.
+    FirstLoadHelp::WebHandler success = [out](const FirstLoadHelp::Request& r) {
+        out->ok = true;
+        out->bytes = r->data();
+        out->text = r->text();
+    };
+    FirstLoadHelp::WebHandler error = [out](const FirstLoadHelp::Request& r) { out->error = r->error(); };
+    co_await FirstLoadHelp::ILoadWebAsset(address, success, error);
+}

@@ -1,0 +1,355 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Crypto.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LoopbackServer.h"
+#include "framework/FrameworkConfig.h"
+#include "framework/GameDriver.h"
+#include "framework/InternalEvent.h"
+#include "framework/MsgManager.h"
+#include "resources/HotFixAB.h"
+#include "resources/HotFixController.h"
+#include "resources/HotFixOther.h"
+#include "resources/ZipManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using NuvoFramework::FrameworkConfig;
+
+std::string Md5(const std::string& text) { return engine::Crypto::Md5Hex(engine::Crypto::ToBytes(text)); }
+
+struct Row {
+    std::string name;
+    int version;
+    std::string content;
+};
+
+/// A version list of the rows, each with the digest of its content.
+std::string List(const std::vector<Row>& rows) {
+    std::string text = "AbName,Version,MD5\r\n";
+    for (const Row& r : rows) text += r.name + "," + std::to_string(r.version) + "," + Md5(r.content) + "\r\n";
+    return text;
+}
+
+/// A packaged folder, a persistent folder and a loopback server standing for the remote
+/// base address, with the bundle and data-file steps queued as at start-up.
+class HotFixStepsTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        sampleData = engine::Application::streamingAssetsPath();
+        engine::Application::SetStreamingAssetsPath(tempDir + "/packaged");
+        server.server.Get(R"(/remote/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            requested.push_back(req.matches[1]);
+            auto it = remote.find(req.matches[1]);
+            if (it == remote.end()) {
+                res.status = 404;
+                return;
+            }
+            res.set_content(it->second, "application/octet-stream");
+        });
+        for (auto id : {InternalEvent::REMOTE_UPDATE_ERROR, InternalEvent::HANDLING_REMOTE_RES})
+            MsgManager::Instance().Register(id, MsgManager::MsgDelegate::Make([this, id](MsgArgs* m) {
+                (id == InternalEvent::REMOTE_UPDATE_ERROR ? errors : handling).push_back(*m->args());
+            }));
+    }
+
+    void Configure(bool remoteOn, bool force = false, bool zip = false) {
+        auto config = std::make_shared<FrameworkConfig>();
+        config->UsePersistantPath = true;
+        config->UseRemotePersistantPath = remoteOn;
+        config->RemoteUrlConfig = server.base() + "/remote";
+        config->ForceUpdatePersistant = force;
+        config->useZIP = zip;
+        FrameworkConfig::SetInstance(config);
+    }
+    void Run(engine::Routine r) {
+        auto h = GameDriver::Instance()->StartCoroutine(std::move(r));
+        ASSERT_TRUE(engine::testing::StepUntil([&] { return !engine::Routines::IsRunning(h); }));
+        engine::ThreadPool::WaitIdle();
+    }
+    void Start() {
+        HotFixController::Queue queue;
+        queue.push(std::make_shared<HotFixAB>());
+        queue.push(std::make_shared<HotFixOther>());
+        Run(HotFixController::Instance().Excecute(queue));
+    }
+
+    static void Write(const std::string& path, const std::string& text) {
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    void Packaged(const std::string& rel, const std::string& text) { Write(tempDir + "/packaged/" + rel, text); }
+    void Persistent(const std::string& rel, const std::string& text) { Write(tempDir + "/persistent/" + rel, text); }
+    void Remote(const std::string& rel, const std::string& text) {
+        std::lock_guard lock(mutex);
+        remote[rel] = text;
+    }
+    std::string Read(const std::string& rel) const {
+        auto text = engine::File::ReadAllText(tempDir + "/persistent/" + rel);
+        return text ? *text : "<missing>";
+    }
+    int Requests(const std::string& rel) {
+        std::lock_guard lock(mutex);
+        return static_cast<int>(std::count(requested.begin(), requested.end(), rel));
+    }
+
+    /// Bundles a and b, a path list and two data files, packaged and on the server alike.
+    void Sample() {
+        for (auto put : {&HotFixStepsTest::Packaged, &HotFixStepsTest::Remote}) {
+            (this->*put)("ABPackages/a", "bundle a");
+            (this->*put)("ABPackages/b", "bundle b");
+            (this->*put)("ABPackages/ABVersion.csv", bundleList);
+            (this->*put)("ABPackages/ABPath.csv", "AssetPath,BundleName\nX/Y,a\n");
+            (this->*put)("Config/x.json", "x1");
+            (this->*put)("LocalData/y.dat", "y1");
+            (this->*put)("FileABVersion.txt", fileList);
+        }
+    }
+    const std::string bundleList = List({{"a", 1, "bundle a"}, {"b", 1, "bundle b"}});
+    const std::string fileList = List({{"Config/x.json", 1, "x1"}, {"LocalData/y.dat", 1, "y1"}});
+
+    std::string sampleData;
+    engine::testing::LoopbackServer server;
+    std::mutex mutex;
+    std::map<std::string, std::string> remote;
+    std::vector<std::string> requested;
+    std::vector<MsgArgs::Array> errors, handling;
+};
+
+TEST_F(HotFixStepsTest, FirstRunCopiesOnlyMissingFilesAndForceCopiesTheListsAgain) {
+    Sample();
+    Persistent("ABPackages/a", "mine");
+    Configure(false);
+    Start();
+    EXPECT_EQ(Read("ABPackages/a"), "mine");
+    EXPECT_EQ(Read("ABPackages/b"), "bundle b");
+    EXPECT_EQ(Read("ABPackages/ABVersion.csv"), bundleList);
+    EXPECT_EQ(Read("ABPackages/ABPath.csv"), "AssetPath,BundleName\nX/Y,a\n");
+    EXPECT_EQ(Read("Config/x.json"), "x1");
+    EXPECT_EQ(Read("LocalData/y.dat"), "y1");
+    EXPECT_EQ(Read("FileABVersion.txt"), fileList);
+    for (const char* line : {"Start LoadAB", "End LoadAB", "Start MoveOther", "End MoveOther", "Config/x.json"})
+        EXPECT_TRUE(Logged(line)) << line;
+    EXPECT_TRUE(errors.empty());
+
+    Packaged("ABPackages/ABPath.csv", "AssetPath,BundleName\nX/Z,b\n");
+    Packaged("ABPackages/b", "bundle b2");
+    Persistent("Config/x.json", "x-mine");
+    Start();
+    EXPECT_EQ(Read("ABPackages/ABPath.csv"), "AssetPath,BundleName\nX/Y,a\n") << "lists present: nothing copied";
+    Configure(false, true);
+    Start();
+    EXPECT_EQ(Read("ABPackages/ABPath.csv"), "AssetPath,BundleName\nX/Z,b\n");
+    EXPECT_EQ(Read("ABPackages/b"), "bundle b") << "present files stay";
+    EXPECT_EQ(Read("Config/x.json"), "x-mine");
+}
+
+TEST_F(HotFixStepsTest, AnInterruptedFirstCopyIsCompletedAtTheNextStart) {
+    Sample();
+    fs::remove(tempDir + "/packaged/ABPackages/b");
+    fs::remove(tempDir + "/packaged/Config/x.json");
+    Configure(false);
+    Start();
+    EXPECT_EQ(Read("ABPackages/a"), "bundle a");
+    EXPECT_EQ(Read("ABPackages/ABVersion.csv"), "<missing>");
+    EXPECT_EQ(Read("FileABVersion.txt"), "<missing>");
+
+    Packaged("ABPackages/b", "bundle b");
+    Packaged("Config/x.json", "x1");
+    Start();
+    EXPECT_EQ(Read("ABPackages/b"), "bundle b");
+    EXPECT_EQ(Read("Config/x.json"), "x1");
+    EXPECT_EQ(Read("ABPackages/ABVersion.csv"), bundleList);
+    EXPECT_EQ(Read("FileABVersion.txt"), fileList);
+}
+
+TEST_F(HotFixStepsTest, RemoteFirstCopyThenEqualListsFetchNothingMore) {
+    Sample();
+    fs::remove_all(tempDir + "/packaged");
+    Configure(true);
+    Start();
+    EXPECT_EQ(Read("ABPackages/a"), "bundle a");
+    EXPECT_EQ(Read("LocalData/y.dat"), "y1");
+    EXPECT_EQ(Requests("ABPackages/a"), 1);
+    EXPECT_EQ(Requests("ABPackages/ABVersion.csv"), 2);
+    EXPECT_EQ(Read("ABPackages/ABVersion.csv"), bundleList);
+    EXPECT_TRUE(Logged("检测更新完成：ABPackages/ABVersion.csv"));
+    EXPECT_TRUE(Logged("检测更新完成：ABPackages/ABPath.csv"));
+    EXPECT_TRUE(Logged("检测更新完成：FileABVersion.txt"));
+    ASSERT_EQ(handling.size(), 3u);
+    EXPECT_EQ(std::any_cast<std::string>(handling[0][0]), "ABPackages/ABVersion.csv");
+    EXPECT_EQ(std::any_cast<RemoteStatus>(handling[0][1]), RemoteStatus::Download);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(HotFixStepsTest, RemoteUpdateFetchesChangedFilesDropsStaleOnesAndSkipsUnsafeNames) {
+    Sample();
+    Persistent("evil", "outside");
+    Configure(false);
+    Start();
+    Persistent("Config/z.txt", "stale data");
+    Persistent("FileABVersion.txt", fileList + "Config/z.txt,1,00\r\n../evil,1,00\r\n");
+
+    // a: a lower version but another digest is fetched all the same; b goes; c comes.
+    const std::string newBundles = List({{"a", 0, "bundle a2"}, {"c", 1, "bundle c"}, {"../evil", 1, "x"}});
+    Remote("ABPackages/ABVersion.csv", newBundles);
+    Remote("ABPackages/a", "bundle a2");
+    Remote("ABPackages/c", "bundle c");
+    Remote("ABPackages/ABPath.csv", "AssetPath,BundleName\nX/C,c\n");
+    // x.json has a new version; y.dat only another digest, which does not count.
+    const std::string newFiles = List({{"Config/x.json", 2, "x2"}, {"LocalData/y.dat", 1, "y2"}});
+    Remote("FileABVersion.txt", newFiles);
+    Remote("Config/x.json", "x2");
+    Remote("LocalData/y.dat", "y2");
+    Configure(true);
+    Start();
+
+    EXPECT_EQ(Read("ABPackages/a"), "bundle a2");
+    EXPECT_EQ(Read("ABPackages/b"), "<missing>");
+    EXPECT_EQ(Read("ABPackages/c"), "bundle c");
+    EXPECT_EQ(Read("ABPackages/ABVersion.csv"), newBundles);
+    EXPECT_EQ(Read("ABPackages/ABPath.csv"), "AssetPath,BundleName\nX/C,c\n");
+    EXPECT_TRUE(Logged(">>>Delete b"));
+    EXPECT_TRUE(Logged("Remote update...ABPackages/a访问完成"));
+    EXPECT_TRUE(Logged("unsafe file name skipped: ABPackages/../evil"));
+    EXPECT_TRUE(Logged("unsafe file name skipped: ../evil"));
+    EXPECT_EQ(engine::File::ReadAllText(tempDir + "/persistent/evil"), "outside");
+
+    EXPECT_EQ(Read("Config/x.json"), "x2");
+    EXPECT_EQ(Read("LocalData/y.dat"), "y1");
+    EXPECT_EQ(Requests("LocalData/y.dat"), 0);
+    EXPECT_EQ(Read("Config/z.txt"), "<missing>");
+    EXPECT_FALSE(Logged(">>>Delete Config/z.txt"));
+    EXPECT_EQ(Read("FileABVersion.txt"), newFiles);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(HotFixStepsTest, ADigestMismatchKeepsTheOldFileAndTheOldList) {
+    Sample();
+    Configure(false);
+    Start();
+    Remote("ABPackages/ABVersion.csv", List({{"a", 2, "bundle a2"}}));
+    Remote("ABPackages/a", "tampered");
+    Remote("FileABVersion.txt", List({{"Config/x.json", 2, "x2"}, {"LocalData/y.dat", 1, "y1"}}));
+    Remote("Config/x.json", "not x2");
+    Configure(true);
+    Start();
+
+    EXPECT_EQ(Read("ABPackages/a"), "bundle a");
+    EXPECT_EQ(Read("ABPackages/b"), "bundle b") << "stale files stay until the update succeeded";
+    EXPECT_EQ(Read("ABPackages/ABVersion.csv"), bundleList);
+    EXPECT_EQ(Read("Config/x.json"), "x1");
+    EXPECT_EQ(Read("FileABVersion.txt"), fileList);
+    EXPECT_TRUE(Logged("MD5 mismatch, old file kept: ABPackages/a"));
+    EXPECT_TRUE(Logged("Remote Update Abort...ABPackages/a : ABPackages/ABVersion.csv"));
+    EXPECT_TRUE(Logged("Remote Update Abort...Config/x.json : FileABVersion.txt"));
+    EXPECT_FALSE(Logged("开始检测更新：ABPackages/ABPath.csv"));
+    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors[0].size(), 3u);
+    EXPECT_EQ(std::any_cast<std::string>(errors[0][0]), List({{"a", 2, "bundle a2"}}));
+    EXPECT_EQ(std::any_cast<std::string>(errors[0][1]), "ABPackages/ABVersion.csv");
+    EXPECT_EQ(std::any_cast<std::string>(errors[0][2]), "ABPackages/a");
+    EXPECT_EQ(std::any_cast<std::string>(errors[1][2]), "Config/x.json");
+}
+
+TEST_F(HotFixStepsTest, AFailedListRequestIsReportedAndRetriedAtTheNextStart) {
+    Sample();
+    Configure(false);
+    Start();
+    {
+        std::lock_guard lock(mutex);
+        remote.clear();
+    }
+    Configure(true);
+    Start();
+    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors[0].size(), 2u);
+    EXPECT_FALSE(errors[0][0].has_value());
+    EXPECT_EQ(std::any_cast<std::string>(errors[0][1]), "ABPackages/ABVersion.csv");
+    EXPECT_EQ(std::any_cast<std::string>(errors[1][1]), "FileABVersion.txt");
+    EXPECT_TRUE(Logged("Remote Error...HTTP/1.1 404 Not Found: ABPackages/ABVersion.csv"));
+    EXPECT_TRUE(Logged("Remote Error...HTTP/1.1 404 Not Found: " + server.base() + "/remote/FileABVersion.txt"));
+    EXPECT_FALSE(Logged("开始检测更新：ABPackages/ABPath.csv"));
+    EXPECT_EQ(Read("ABPackages/a"), "bundle a");
+
+    errors.clear();
+    const std::string newBundles = List({{"a", 2, "bundle a2"}, {"b", 1, "bundle b"}});
+    Remote("ABPackages/ABVersion.csv", newBundles);
+    Remote("ABPackages/a", "bundle a2");
+    Remote("ABPackages/ABPath.csv", "AssetPath,BundleName\nX/Y,a\n");
+    Remote("FileABVersion.txt", fileList);
+    Start();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Read("ABPackages/a"), "bundle a2");
+    EXPECT_EQ(Read("ABPackages/ABVersion.csv"), newBundles);
+}
+
+TEST_F(HotFixStepsTest, MissingLocalListsSkipTheirRemoteUpdate) {
+    Configure(true);
+    Persistent("ABPackages/ABPath.csv", "old");
+    Remote("ABPackages/ABPath.csv", "new");
+    Remote("FileABVersion.txt", fileList);
+    Run(HotFixAB().HotFixExecute());
+    EXPECT_TRUE(Logged("文件不存在，不执行远程下载：ABPackages/ABVersion.csv"));
+    EXPECT_EQ(Read("ABPackages/ABPath.csv"), "new");
+    Run(HotFixOther().HotFixExecute());
+    EXPECT_FALSE(Logged("文件不存在，不执行远程下载：FileABVersion.txt"));
+    EXPECT_EQ(Requests("FileABVersion.txt"), 0);
+}
+
+TEST_F(HotFixStepsTest, AHeaderOnlyRemoteDataListDeletesEveryListedFile) {
+    Sample();
+    Configure(false);
+    Start();
+    Remote("FileABVersion.txt", "AbName,Version,MD5\r\n");
+    Configure(true);
+    Run(HotFixOther().HotFixExecute());
+    EXPECT_EQ(Read("Config/x.json"), "<missing>");
+    EXPECT_EQ(Read("LocalData/y.dat"), "<missing>");
+    EXPECT_EQ(Read("FileABVersion.txt"), "AbName,Version,MD5\r\n");
+}
+
+TEST_F(HotFixStepsTest, TheSampleDataCopiesWhole) {
+    engine::Application::SetStreamingAssetsPath(sampleData);
+    Configure(false);
+    Start();
+    for (const char* list : {"ABPackages/ABVersion.csv", "ABPackages/ABPath.csv", "FileABVersion.txt"})
+        EXPECT_NE(Read(list), "<missing>") << list;
+    EXPECT_NE(Read("ABPackages/first.ab"), "<missing>");
+    EXPECT_NE(Read("DebugConfig/ProjectStreamConfig.bin"), "<missing>");
+    EXPECT_TRUE(LinesWith("MD5 mismatch").empty());
+}
+
+TEST_F(HotFixStepsTest, ZippedBundlesArriveAsArchivesAndTheListFollowsTheirCheck) {
+    auto zipped = [this](const std::string& content) {
+        Write(tempDir + "/src/a", content);
+        ZipManager::CompressFileWithPassword({tempDir + "/src/a"}, tempDir + "/a.zip", ZipManager::Password());
+        return *engine::File::ReadAllText(tempDir + "/a.zip");
+    };
+    const std::string list = List({{"a", 1, "bundle a"}, {"a.manifest", 1, "m"}});
+    Remote("ABPackages/ABVersion.csv", list);
+    Remote("ABPackages/a.zip", zipped("tampered"));
+    Remote("ABPackages/ABPath.csv", "AssetPath,BundleName\nX/Y,a\n");
+    Remote("FileABVersion.txt", "AbName,Version,MD5\r\n");
+    Configure(true, false, true);
+    Start();
+    EXPECT_EQ(Read("ABPackages/a"), "<missing>");
+    EXPECT_EQ(Read("ABPackages/ABVersion.csv"), "<missing>") << "saved only once its bundles check out";
+    EXPECT_EQ(Requests("ABPackages/a.manifest"), 0);
+    EXPECT_EQ(Requests("ABPackages/a.manifest.zip"), 0);
+
+    Remote("ABPackages/a.zip", zipped("bundle a"));
+    Start();
+    EXPECT_EQ(Read("ABPackages/a"), "bundle a");
+    EXPECT_EQ(Read("ABPackages/a.zip"), "<missing>");
+    EXPECT_EQ(Read("ABPackages/ABVersion.csv"), list);
+}
+
+}  // namespace
