@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "config/FormulaTables.h"
+#include "data/JsonExtraRegister.h"
 #include "engine/platform/ThreadPool.h"
 #include "engine/core/SceneObject.h"
 #include "framework/FirstLoadHelp.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
         FirstLoadHelp::Inite();
         co_await ProjectStreamConfig::Install();
         Log::Info("ProjectConfigLoad done", LogColor::green);
+        // The local data layer: the JSON writers of the engine's value types.
+        JsonExtraRegister::Install();
         InputControlManager::Instance()->Install();
     }());
 
