@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "config/FormulaTables.h"
+#include "data/JsonExtraRegister.h"
 #include "engine/platform/ThreadPool.h"
 #include "engine/core/SceneObject.h"
 #include "framework/FirstLoadHelp.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
         hotFixFileQueue.push(std::make_shared<HotFixAB>());
         hotFixFileQueue.push(std::make_shared<HotFixOther>());
         co_await HotFixController::Instance().Excecute(hotFixFileQueue);
+        // The local data layer: the JSON writers of the engine's value types.
+        JsonExtraRegister::Install();
         InputControlManager::Instance()->Install();
     }());
 

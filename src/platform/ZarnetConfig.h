@@ -16,6 +16,11 @@ public:
     ZarnetConfig();
     ~ZarnetConfig() override;
 
+    /// True when the server names this app version as the one under store review: the
+    /// records then load from the cloud copy and are not written. Set on the main thread
+    /// before the records load.
+    bool isReviewVersion = false;
+
     /// `json`: table names (row class names) to arrays of row objects. Each object needs
     /// "ID"; its other keys set the columns of the same name, and missing columns are
     /// copied from the local row of that id (left at their defaults for a new id).

@@ -333,11 +333,11 @@ engine::Routine DocumentAccessor::TaskRunAllMethod(std::vector<std::function<voi
     if (aAllEndCallBack) aAllEndCallBack();
 }
 
-bool DocumentAccessor::SaveText(const std::string& strData, const std::string& dataPath) {
+bool DocumentAccessor::SaveText(const std::string& strData, const std::string& dataPath, bool logFailure) {
     std::string error;
     if (engine::File::ReplaceAtomically(dataPath, dataPath + OriginSuffix, Bytes(strData.begin(), strData.end()), error))
         return true;
-    Log::Warning("SaveText: Rename File Failed." + error, LogColor::green);
+    if (logFailure) Log::Warning("SaveText: Rename File Failed." + error, LogColor::green);
     return false;
 }
 

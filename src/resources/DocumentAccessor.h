@@ -118,8 +118,9 @@ public:
     /// Replaces the file's content through `dataPath` + ".origin" (written, synced, then
     /// renamed over the file in one step). False after the warning "SaveText: Rename File
     /// Failed." + the reason; the old content is then intact, so the caller keeps its
-    /// record dirty and tries again. Never throws.
-    static bool SaveText(const std::string& strData, const std::string& dataPath);
+    /// record dirty and tries again; a caller retrying every frame passes `logFailure`
+    /// false after the first warning. Never throws.
+    static bool SaveText(const std::string& strData, const std::string& dataPath, bool logFailure = true);
     /// The text of a file written by `SaveText`. When the file is missing but its ".origin"
     /// is there (a save cut short before its rename), that file is moved into place first.
     /// Nullopt when neither exists; other read failures throw std::runtime_error.

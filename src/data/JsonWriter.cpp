@@ -1,0 +1,147 @@
+#include "data/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace data {
+
+namespace {
+
+constexpr char Hex[] = "0123456789ABCDEF";
+
+void EscapeUnit(std::string& out, std::uint32_t unit) {
+    out += "\\u";
+    for (int shift = 12; shift >= 0; shift -= 4) out += Hex[(unit >> shift) & 0xF];
+}
+
+/// The next code point of UTF-8 text at `i`, advancing `i`; U+FFFD for a bad sequence.
+std::uint32_t NextCodePoint(std::string_view s, std::size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i++]);
+    if (b0 < 0x80) return b0;
+    int extra = b0 >= 0xF0 && b0 < 0xF5 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC2 && b0 < 0xE0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    std::uint32_t cp = b0 & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    static constexpr std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < least[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
+    return cp;
+}
+
+template <class T>
+void AppendNumber(std::string& out, T value) {
+    char buf[40];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, end);
+}
+
+}  // namespace
+
+void JsonWriter::BeforeValue() {
+    if (_afterKey) {
+        _afterKey = false;
+        return;
+    }
+    if (!_hasItem.empty()) {
+        if (_hasItem.back()) _out += ',';
+        _hasItem.back() = true;
+    }
+}
+
+void JsonWriter::BeginObject() {
+    BeforeValue();
+    _out += '{';
+    _hasItem.push_back(false);
+}
+
+void JsonWriter::EndObject() {
+    _out += '}';
+    _hasItem.pop_back();
+}
+
+void JsonWriter::BeginArray() {
+    BeforeValue();
+    _out += '[';
+    _hasItem.push_back(false);
+}
+
+void JsonWriter::EndArray() {
+    _out += ']';
+    _hasItem.pop_back();
+}
+
+void JsonWriter::Key(std::string_view name) {
+    BeforeValue();
+    Quote(name);
+    _out += ':';
+    _afterKey = true;
+}
+
+void JsonWriter::Null() {
+    BeforeValue();
+    _out += "null";
+}
+
+void JsonWriter::Bool(bool value) {
+    BeforeValue();
+    _out += value ? "true" : "false";
+}
+
+void JsonWriter::Int(std::int64_t value) {
+    BeforeValue();
+    AppendNumber(_out, value);
+}
+
+void JsonWriter::UInt(std::uint64_t value) {
+    BeforeValue();
+    AppendNumber(_out, value);
+}
+
+// A value that is not finite has no JSON form; 0 keeps the rest of the file readable.
+void JsonWriter::Float(float value) {
+    BeforeValue();
+    AppendNumber(_out, std::isfinite(value) ? value : 0.0f);
+}
+
+void JsonWriter::Double(double value) {
+    BeforeValue();
+    const std::size_t start = _out.size();
+    AppendNumber(_out, std::isfinite(value) ? value : 0.0);
+    if (_out.find_first_of(".eE", start) == std::string::npos) _out += ".0";
+}
+
+void JsonWriter::String(std::string_view text) {
+    BeforeValue();
+    Quote(text);
+}
+
+void JsonWriter::Quote(std::string_view text) {
+    _out += '"';
+    for (std::size_t i = 0; i < text.size();) {
+        const std::uint32_t cp = NextCodePoint(text, i);
+        switch (cp) {
+            case '"': _out += "\\\""; continue;
+            case '\\': _out += "\\\\"; continue;
+            case 8: _out += "\\b"; continue;
+            case 9: _out += "\\t"; continue;
+            case 10: _out += "\\n"; continue;
+            case 12: _out += "\\f"; continue;
+            case 13: _out += "\\r"; continue;
+            default: break;
+        }
+        if (cp >= 32 && cp <= 126) {
+            _out += static_cast<char>(cp);
+        } else if (cp > 0xFFFF) {
+            const std::uint32_t v = cp - 0x10000;
+            EscapeUnit(_out, 0xD800 + (v >> 10));
+            EscapeUnit(_out, 0xDC00 + (v & 0x3FF));
+        } else {
+            EscapeUnit(_out, cp);
+        }
+    }
+    _out += '"';
+}
+
+}  // namespace data

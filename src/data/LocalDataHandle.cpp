@@ -1,0 +1,78 @@
+#include "data/LocalDataHandle.h"
+
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/File.h"
+#include "framework/FrameworkConfig.h"
+#include "framework/Log.h"
+#include "platform/ZarnetConfig.h"
+#include "resources/DocumentAccessor.h"
+
+namespace NuvoFramework::Persistent {
+
+engine::Delegate<void()>& LocalDataHandle::onSaveData() {
+    static engine::Delegate<void()> handlers;
+    static const bool hooked = (engine::AddResetHook([] { handlers.Clear(); }), true);
+    (void)hooked;
+    return handlers;
+}
+
+bool LocalDataHandle::SaveData(const LocalDataBase& data, bool logFailure) {
+    if (ZarnetConfig::Instance().isReviewVersion) return true;
+    const std::string folder = engine::Application::persistentDataPath() + "/" + m_LocalDataDire;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string path = folder + data.RecordName() + m_FileType;
+    const std::string text = data.ToJson();
+    const bool written = DocumentAccessor::SaveText(LocalAndCloudMgr::Instance().Encrypt(text), path, logFailure);
+    if (written) onSaveData().Invoke();
+    LocalAndCloudMgr::Instance().LocalItemToCloud(data);
+    return written;
+}
+
+std::string LocalDataHandle::RecordRelativePath(const std::string& name) {
+    return std::string(m_LocalDataDire) + name + m_FileType;
+}
+
+std::string LocalDataHandle::RecordFullPath(const std::string& name) {
+    return engine::Application::persistentDataPath() + "/" + RecordRelativePath(name);
+}
+
+bool LocalDataHandle::RecordFileExists(const std::string& fullPath) {
+    return engine::File::Exists(fullPath) || engine::File::Exists(fullPath + DocumentAccessor::OriginSuffix);
+}
+
+std::optional<std::string> LocalDataHandle::ReadRecordText(const std::string& fullPath) {
+    try {
+        return DocumentAccessor::LoadSaveText(fullPath);
+    } catch (const std::exception& e) {
+        Log::Error("LoadData: cannot read the record file " + fullPath + " (" + e.what() + ")", LogColor::red);
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> LocalDataHandle::ReadPackaged(const std::string& relativePath) {
+    return engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/" + relativePath);
+}
+
+std::optional<std::string> LocalDataHandle::ReadConfig(const std::string& relativePath) {
+    const bool persistent = NuvoFramework::FrameworkConfig::Instance().UsePersistantPath;
+    return engine::File::ReadAllText(DocumentAccessor::JsonPath(relativePath, persistent));
+}
+
+void LocalDataHandle::SetAside(const std::string& fullPath, const std::string& reason) {
+    const std::string bad = fullPath + BadSuffix;
+    std::error_code ec;
+    std::filesystem::rename(fullPath, bad, ec);
+    Log::Error("LoadData: the record file " + fullPath + " is unreadable (" + reason + "); " +
+                   (ec ? "it could not be moved aside: " + ec.message() : "moved to " + bad),
+               LogColor::red);
+}
+
+void LocalDataHandle::ReportUnreadable(const std::string& source, const std::string& reason) {
+    Log::Error("LoadData: " + source + " is unreadable (" + reason + ")", LogColor::red);
+}
+
+}  // namespace NuvoFramework::Persistent
