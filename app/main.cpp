@@ -8,8 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "config/FormulaTables.h"
+#include "config/SpawnPoolReflection.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/platform/ThreadPool.h"
 #include "engine/core/SceneObject.h"
+#include "framework/AudioManager.h"
 #include "framework/FirstLoadHelp.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
@@ -18,6 +21,9 @@
 #include "framework/Log.h"
 #include "framework/ProjectStreamConfig.h"
 #include "framework/TimeTools.h"
+#include "framework/VibrateManager.h"
+#include "resources/RsLoadManager.h"
+#include "resources/SpawnManager.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"housedefence: the house-defence game on its sample data"};
@@ -53,7 +59,22 @@ int main(int argc, char** argv) {
         FirstLoadHelp::Inite();
         co_await ProjectStreamConfig::Install();
         Log::Info("ProjectConfigLoad done", LogColor::green);
+        // Until the start-up controller stands: the resource loader, then the framework
+        // services in the start-up's order.
+        co_await RsLoadManager::Instance().Install();
+        VibrateManager::Instance().Install();
+        AudioManager* audio = AudioManager::Instance();
+        audio->LoadResourceFunc = [](const std::string& path) {
+            return RsLoadManager::Instance().Load<engine::AudioClip>(path);
+        };
+        audio->Install();
+        RsLoadManager::Instance().AfterInit();
         InputControlManager::Instance()->Install();
+        SpawnManager::Instance().Install();
+        // The scene's extended pool component does this in its configuration step once
+        // the script bridge stands.
+        if (NuvoFramework::FrameworkConfig::Instance().useSpawnConfig)
+            FrameworkSys::SpawnPoolReflection::SpawnReflection(SpawnManager::Instance().Pool());
     }());
 
     if (frames < 0 && seconds < 0) frames = 300;

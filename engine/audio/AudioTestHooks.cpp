@@ -14,8 +14,9 @@ struct State {
     std::vector<AudioTestHooks::CallRecord> history;
 };
 
+/// Never freed: sources are destroyed with the world at exit, after ordinary statics.
 State& St() {
-    static State s;
+    static State& s = *new State;
     return s;
 }
 
