@@ -1,5 +1,9 @@
 #include "resources/TextureCapture.h"
 
+#include "engine/core/Loop.h"
+#include "engine/input/InputInjection.h"
+#include "resources/CameraCaptureTool.h"
+
 #include <filesystem>
 
 #include "engine/core/SceneObject.h"
@@ -59,6 +63,17 @@ TEST_F(TextureCaptureTest, CaptureReadsWhatTheCameraRendered) {
     EXPECT_TRUE(rt->enableRandomWrite());
     EXPECT_EQ(TextureCapture::GetTexture2d(rt)->fill(), image->fill());
     EXPECT_EQ(TextureCapture::GetTexture2d(nullptr), nullptr);
+}
+
+TEST_F(TextureCaptureTest, CaptureToolSavesOnTheCKey) {
+    auto* tool = engine::SceneObject::Create("Tool")->AddComponent<CameraCaptureTool>();
+    tool->CatureCamera = camera;
+    tool->Path = tempDir;
+    engine::Loop::Step(0.1);
+    EXPECT_FALSE(std::filesystem::exists(tempDir + "/10000.png"));
+    engine::InputInjection::KeyPress(engine::KeyCode::C);
+    engine::Loop::Step(0.1);
+    EXPECT_EQ(SizeOf(tempDir + "/10000.png"), (std::pair<std::uint32_t, std::uint32_t>{64, 32}));
 }
 
 }  // namespace
