@@ -9,8 +9,11 @@
 #include "engine/platform/Application.h"
 #include "config/FormulaTables.h"
 #include "data/JsonExtraRegister.h"
+#include "config/SpawnPoolReflection.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/platform/ThreadPool.h"
 #include "engine/core/SceneObject.h"
+#include "framework/AudioManager.h"
 #include "framework/FirstLoadHelp.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
@@ -22,6 +25,9 @@
 #include "resources/HotFixAB.h"
 #include "resources/HotFixController.h"
 #include "resources/HotFixOther.h"
+#include "framework/VibrateManager.h"
+#include "resources/RsLoadManager.h"
+#include "resources/SpawnManager.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"housedefence: the house-defence game on its sample data"};
@@ -65,7 +71,22 @@ int main(int argc, char** argv) {
         co_await HotFixController::Instance().Excecute(hotFixFileQueue);
         // The local data layer: the JSON writers of the engine's value types.
         JsonExtraRegister::Install();
+        // Until the start-up controller stands: the resource loader, then the framework
+        // services in the start-up's order.
+        co_await RsLoadManager::Instance().Install();
+        VibrateManager::Instance().Install();
+        AudioManager* audio = AudioManager::Instance();
+        audio->LoadResourceFunc = [](const std::string& path) {
+            return RsLoadManager::Instance().Load<engine::AudioClip>(path);
+        };
+        audio->Install();
+        RsLoadManager::Instance().AfterInit();
         InputControlManager::Instance()->Install();
+        SpawnManager::Instance().Install();
+        // The scene's extended pool component does this in its configuration step once
+        // the script bridge stands.
+        if (NuvoFramework::FrameworkConfig::Instance().useSpawnConfig)
+            FrameworkSys::SpawnPoolReflection::SpawnReflection(SpawnManager::Instance().Pool());
     }());
 
     if (frames < 0 && seconds < 0) frames = 300;

@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 struct State {
     std::string root;
     std::map<std::string, Ref<Asset>> byFile;  // identity: one asset per file
+    int unloadUnused = 0;
 };
 
 State& St() {
@@ -92,6 +93,10 @@ void Resources::SetRoot(std::string folder) { St().root = std::move(folder); }
 std::string Resources::root() {
     return St().root.empty() ? Application::streamingAssetsPath() + "/Resources" : St().root;
 }
+
+void Resources::UnloadUnusedAssets() { ++St().unloadUnused; }
+
+int Resources::UnloadUnusedAssetsCount() { return St().unloadUnused; }
 
 void Resources::Reset() { St() = State{}; }
 

@@ -33,6 +33,11 @@ public:
     static void SetRoot(std::string folder);
     static std::string root();
 
+    /// Frees the assets nothing uses any more. Headless assets are freed when destroyed,
+    /// so this only counts the request (`UnloadUnusedAssetsCount`, for tests).
+    static void UnloadUnusedAssets();
+    static int UnloadUnusedAssetsCount();
+
     static void Reset();
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/RenderTexture.h"
 #include "engine/core/InstanceList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Mathf.h"
@@ -24,8 +25,15 @@ float Camera::aspect() const {
     return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()) : 1.0f;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const { return target_ ? target_->width() : Screen::width(); }
+int Camera::pixelHeight() const { return target_ ? target_->height() : Screen::height(); }
+
+RenderTexture* Camera::targetTexture() const { return target_.get(); }
+void Camera::SetTargetTexture(RenderTexture* rt) { target_ = rt; }
+
+void Camera::Render() {
+    if (RenderTexture* rt = target_.get()) rt->SetFill(background_);
+}
 
 Vector3 Camera::ScreenToLocal(Vector3 screen) const {
     const float vx = pixelWidth() > 0 ? screen.x / static_cast<float>(pixelWidth()) * 2 - 1 : 0;

@@ -2,13 +2,17 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Ray.h"
 
 namespace engine {
 
-/// A camera looking along its object's forward axis. It renders to the screen, so its
-/// pixel size is the screen's. Screen points are pixels from the lower-left corner, with
-/// z the distance in world units in front of the camera.
+class RenderTexture;
+
+/// A camera looking along its object's forward axis. Its pixel size is its target's, or
+/// the screen's when it renders to the screen. Screen points are pixels from the
+/// lower-left corner, with z the distance in world units in front of the camera.
 class Camera : public Behaviour {
 public:
     Camera();
@@ -35,6 +39,14 @@ public:
     void SetAspect(float a) { aspect_ = a; }
     void ResetAspect() { aspect_ = 0; }
 
+    /// The off-screen target it renders into; null renders to the screen.
+    RenderTexture* targetTexture() const;
+    void SetTargetTexture(RenderTexture* rt);
+    Color backgroundColor() const { return background_; }
+    void SetBackgroundColor(Color c) { background_ = c; }
+    /// Renders once. Headless, the target is cleared to the background colour.
+    void Render();
+
     int pixelWidth() const;
     int pixelHeight() const;
 
@@ -53,6 +65,8 @@ private:
     float near_ = 0.3f;
     float far_ = 1000;
     float aspect_ = 0;  // 0: follow the pixel ratio
+    Ref<RenderTexture> target_;
+    Color background_{0.19f, 0.3f, 0.47f, 1};
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateContext.h"
+#include "engine/audio/AudioTestHooks.h"
 #include "engine/core/Console.h"
+#include "engine/core/GC.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Shader.h"
@@ -18,6 +20,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SystemClock.h"
@@ -62,6 +65,9 @@ void Reset() {
     SystemClock::Reset();
     Console::Reset();
     Random::Reset();
+    GC::Reset();
+    AudioTestHooks::Reset();
+    JavaBridge::Reset();
     Input::Reset();
     EventSystem::Reset();
 }
