@@ -5,6 +5,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Loop.h"
 #include "engine/testing/EngineTest.h"
+// StepUntil: bundle reads run on the pool in real time.
+#include "engine/testing/LoopbackServer.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
 #include "framework/GameException.h"
@@ -39,7 +41,7 @@ protected:
     RsLoadManager& Installed() {
         RsLoadManager& m = RsLoadManager::Instance();
         GameDriver::Instance()->StartCoroutine(m.Install());
-        engine::Loop::RunUntil([&] { return m.IsInstallEnd; }, 600);
+        engine::testing::StepUntil([&] { return m.IsInstallEnd; });
         return m;
     }
     void PoolsInstalled() { SpawnManager::Instance().Install(); }
@@ -67,12 +69,12 @@ TEST_F(RsLoadManagerTest, BundleModeSetsTheFirstFlagAtTheEndOfInstall) {
     RsLoadManager& m = RsLoadManager::Instance();
     GameDriver::Instance()->StartCoroutine(m.Install());
     EXPECT_FALSE(m.IsLoadFirstEnd());
-    engine::Loop::RunUntil([&] { return m.IsInstallEnd; }, 600);
+    engine::testing::StepUntil([&] { return m.IsInstallEnd; });
     ASSERT_TRUE(m.IsInstallEnd);
     EXPECT_TRUE(m.IsLoadFirstEnd());
     EXPECT_FALSE(m.IsLoadAllEnd());
     m.AfterInit();
-    EXPECT_TRUE(engine::Loop::RunUntil([&] { return m.IsLoadAllEnd(); }, 600));
+    EXPECT_TRUE(engine::testing::StepUntil([&] { return m.IsLoadAllEnd(); }));
     EXPECT_NE(m.Load<Template>("Prefabs/Battle/Soldier/Soldier_Zombie"), nullptr);
 }
 
