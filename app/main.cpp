@@ -8,7 +8,16 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "config/FormulaTables.h"
-#include "data/JsonExtraRegister.h"
+#include "activities/ActivitiesManagerSlots.h"
+#include "community/CommunityManagerSlots.h"
+#include "data/DataManager.h"
+#include "data/LocalDataManager.h"
+#include "data/PlayerManagerSlots.h"
+#include "guide/GuideManagerSlots.h"
+#include "offers/OffersManagerSlots.h"
+#include "progression/ProgressionManagerSlots.h"
+#include "screens/menu/MenuManagerSlots.h"
+#include "shop/ShopManagerSlots.h"
 #include "engine/platform/ThreadPool.h"
 #include "engine/core/SceneObject.h"
 #include "framework/FirstLoadHelp.h"
@@ -50,7 +59,16 @@ int main(int argc, char** argv) {
     TimeTools::Instance();
     FormulaTables::Install();
     if (Formula::CurLang().empty()) Formula::SetLanguage(engine::Application::systemLanguage());
-    // Until the start-up controller stands: the configuration step of the loading.
+    // Every feature's data managers take their registry slots before the first load.
+    PlayerManagerSlots::Regist();
+    ProgressionManagerSlots::Regist();
+    MenuManagerSlots::Regist();
+    CommunityManagerSlots::Regist();
+    ShopManagerSlots::Regist();
+    OffersManagerSlots::Regist();
+    ActivitiesManagerSlots::Regist();
+    GuideManagerSlots::Regist();
+    // Until the start-up controller stands: the loading steps built so far.
     engine::DontDestroyOnLoad(engine::SceneObject::Create("Configs"));
     driver->StartCoroutine([]() -> engine::Routine {
         co_await NuvoFramework::FrameworkConfig::Install();
@@ -64,8 +82,12 @@ int main(int argc, char** argv) {
         hotFixFileQueue.push(std::make_shared<HotFixOther>());
         co_await HotFixController::Instance().Excecute(hotFixFileQueue);
         // The local data layer: the JSON writers of the engine's value types.
-        JsonExtraRegister::Install();
+        co_await LocalDataManager::Instance().Install();
+        // No login or cloud fetch yet: the records load against an empty cloud save.
+        co_await DataManager::Instance().LoadData();
         InputControlManager::Instance()->Install();
+        // Upgrade, first run, every manager's install and the per-frame save pass.
+        DataManager::Instance().Install();
     }());
 
     if (frames < 0 && seconds < 0) frames = 300;
