@@ -11,6 +11,16 @@
 #include "data/JsonExtraRegister.h"
 #include "config/SpawnPoolReflection.h"
 #include "engine/assets/AudioClip.h"
+#include "activities/ActivitiesManagerSlots.h"
+#include "community/CommunityManagerSlots.h"
+#include "data/DataManager.h"
+#include "data/LocalDataManager.h"
+#include "data/PlayerManagerSlots.h"
+#include "guide/GuideManagerSlots.h"
+#include "offers/OffersManagerSlots.h"
+#include "progression/ProgressionManagerSlots.h"
+#include "screens/menu/MenuManagerSlots.h"
+#include "shop/ShopManagerSlots.h"
 #include "engine/platform/ThreadPool.h"
 #include "engine/core/SceneObject.h"
 #include "framework/AudioManager.h"
@@ -56,7 +66,16 @@ int main(int argc, char** argv) {
     TimeTools::Instance();
     FormulaTables::Install();
     if (Formula::CurLang().empty()) Formula::SetLanguage(engine::Application::systemLanguage());
-    // Until the start-up controller stands: the configuration step of the loading.
+    // Every feature's data managers take their registry slots before the first load.
+    PlayerManagerSlots::Regist();
+    ProgressionManagerSlots::Regist();
+    MenuManagerSlots::Regist();
+    CommunityManagerSlots::Regist();
+    ShopManagerSlots::Regist();
+    OffersManagerSlots::Regist();
+    ActivitiesManagerSlots::Regist();
+    GuideManagerSlots::Regist();
+    // Until the start-up controller stands: the loading steps built so far.
     engine::DontDestroyOnLoad(engine::SceneObject::Create("Configs"));
     driver->StartCoroutine([]() -> engine::Routine {
         co_await NuvoFramework::FrameworkConfig::Install();
@@ -69,8 +88,10 @@ int main(int argc, char** argv) {
         hotFixFileQueue.push(std::make_shared<HotFixAB>());
         hotFixFileQueue.push(std::make_shared<HotFixOther>());
         co_await HotFixController::Instance().Excecute(hotFixFileQueue);
-        // The local data layer: the JSON writers of the engine's value types.
-        JsonExtraRegister::Install();
+        // The local data layer (with the JSON writers of the engine's value types), then the records.
+        co_await LocalDataManager::Instance().Install();
+        // No login or cloud fetch yet: the records load against an empty cloud save.
+        co_await DataManager::Instance().LoadData();
         // Until the start-up controller stands: the resource loader, then the framework
         // services in the start-up's order.
         co_await RsLoadManager::Instance().Install();
@@ -81,12 +102,14 @@ int main(int argc, char** argv) {
         };
         audio->Install();
         RsLoadManager::Instance().AfterInit();
-        InputControlManager::Instance()->Install();
         SpawnManager::Instance().Install();
         // The scene's extended pool component does this in its configuration step once
         // the script bridge stands.
         if (NuvoFramework::FrameworkConfig::Instance().useSpawnConfig)
             FrameworkSys::SpawnPoolReflection::SpawnReflection(SpawnManager::Instance().Pool());
+        InputControlManager::Instance()->Install();
+        // Upgrade, first run, every manager's install and the per-frame save pass.
+        DataManager::Instance().Install();
     }());
 
     if (frames < 0 && seconds < 0) frames = 300;

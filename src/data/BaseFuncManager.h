@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -59,22 +60,44 @@ private:
 
     void LoadLocal(const std::string& full) {
         std::lock_guard lock(_lock);
-        if (ZarnetConfig::Instance().isReviewVersion) {
-            if (auto cloud = LocalAndCloudMgr::Instance().CloudItemToLocal<M>()) {
-                _localData = std::move(cloud);
-                return;
+        try {
+            if (ZarnetConfig::Instance().isReviewVersion) {
+                if (auto cloud = LocalAndCloudMgr::Instance().CloudItemToLocal<M>()) {
+                    _localData = std::move(cloud);
+                    return;
+                }
             }
+            _localData = LocalDataHandle::LoadRecordFile<M>(full);
+        } catch (...) {
+            RecoverFailedLoad(full, std::current_exception());
         }
-        _localData = LocalDataHandle::LoadRecordFile<M>(full);
     }
 
     /// Shared by every manager without a local file; only its own path concerns it.
     void OnLoadEnd(const std::string& path, const std::optional<std::string>& content) {
         if (path != loadPath) return;
         std::lock_guard lock(_lock);
-        if (auto cloud = LocalAndCloudMgr::Instance().CloudItemToLocal<M>()) _localData = std::move(cloud);
-        else if (content) _localData = LocalDataHandle::FromTextOrFresh<M>(*content, path);
-        else _localData = std::make_shared<M>();
+        try {
+            if (auto cloud = LocalAndCloudMgr::Instance().CloudItemToLocal<M>()) _localData = std::move(cloud);
+            else if (content) _localData = LocalDataHandle::FromTextOrFresh<M>(*content, path);
+            else _localData = std::make_shared<M>();
+        } catch (...) {
+            RecoverFailedLoad(path, std::current_exception());
+        }
+    }
+
+    /// A load that failed must not leave the manager without a record (start-up waits
+    /// for every one): the cloud copy, else a fresh record. Called under `_lock`.
+    void RecoverFailedLoad(const std::string& source, std::exception_ptr error) {
+        LocalDataHandle::ReportFailedLoad(source, error);
+        try {
+            if (auto cloud = LocalAndCloudMgr::Instance().CloudItemToLocal<M>()) {
+                _localData = std::move(cloud);
+                return;
+            }
+        } catch (...) {
+        }
+        _localData = std::make_shared<M>();
     }
 
     std::string loadPath;

@@ -1,22 +1,81 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/IFuncDataManager.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Routine.h"
+#include "engine/core/TypeName.h"
+#include "engine/platform/File.h"
 #include "framework/Singleton.h"
 
-/// The registry of the feature data managers. So far it holds what the managers register
-/// their loads with; loading them, the save pass and the group operations come with the
-/// registry itself. Main thread only, except that the load callbacks run on workers.
+/// The registry of the feature data managers: loads every record in parallel, then
+/// upgrades, first-run-initialises, installs and saves them as a group, and uninstalls
+/// them at a restart. The managers live in the folders of their features, after this
+/// one; each folder registers its managers under their names (`Regist`) before the
+/// first load, and the registry takes them in its fixed slot order. Main thread only,
+/// except that the load callbacks run on workers.
 class DataManager : public ScriptBaseModel::Singleton::Singleton<DataManager> {
 public:
+    static constexpr std::size_t LocalDataManagerCount = 48;
+    /// The managers with a record, in registration order.
+    static const std::array<std::string_view, LocalDataManagerCount> LocalDataManagerNames;
+    /// The one manager without a record.
+    static constexpr std::string_view FuncDataManagerName = "InstanceManager";
+
+    using ManagerAccess = std::function<IFuncDataManager&()>;
+    /// Makes `T` the manager of the slot of its name; logged and ignored for a name the
+    /// registry has no slot for. Registering a name again replaces it.
+    template <class T>
+    static void Regist() {
+        RegistSlot(engine::SimpleTypeName<T>(), [] () -> IFuncDataManager& { return T::Instance(); });
+    }
+    static void RegistSlot(const std::string& managerName, ManagerAccess access);
+
+    /// Raised once at the end of `Install`, for work that needs every manager installed.
+    engine::Delegate<void()> DataInstallEnd;
     /// During loading: relative paths of the records without a local file.
     std::vector<std::string> WebLoadDataPathList;
+    /// During loading: raised with the UTF-8 bytes of each data-root file.
+    engine::Delegate<void(const std::string&, const engine::Bytes&)> LoadOneDataEndBts;
     /// During loading: raised with each of those paths and the data-root file's text, or
     /// no text when it was not found.
     engine::Delegate<void(const std::string&, const std::optional<std::string>&)> LoadOneDataEndStr;
     /// During loading: one worker-thread load action per record with a local file.
     std::vector<std::function<void()>> LoadActionList;
+    /// Would be raised after each load action; nothing sets it.
+    std::function<void(const std::function<void()>&)> LoadActionOneEnd;
+    bool IsLoadEnd = false;
+    /// True once `Install` has finished; the cloud upload waits for it.
+    bool IsInstall = false;
+    std::array<IFuncDataManager*, LocalDataManagerCount> m_LocalDataManagerArry{};
+    std::array<IFuncDataManager*, 1> m_FuncDataManagerArry{};
+    /// Raised at the start of `Uninstall`, then cleared.
+    engine::Delegate<void()> DestroyPayerData;
+
+    /// Reads the tuning values, then every record, and sets `IsLoadEnd`. A record whose
+    /// load failed is the cloud copy or a fresh one, so every manager holds a record.
+    engine::Routine LoadData();
+    /// After loading: version upgrade, first run, the managers' install, the save pass.
+    void Install();
+    void InstallManagers();
+    /// First run (the account was never created): every manager's first-run values,
+    /// the creation time, every record written.
+    void CheckFristLogin();
+    void SaveAllFlag();
+    /// Writes every record marked changed; the per-frame save pass.
+    void SaveData();
+    void SwitchToCloudData();
+    /// Before a restart: the managers and their records stay.
+    void Uninstall();
+
+private:
+    void FillSlots();
+    void UpVersionAll();
+    /// Every slot's manager, then (with `withFunc`) the instance entry manager.
+    void ForEach(bool withFunc, const std::function<void(IFuncDataManager&)>& fn);
 };

@@ -71,6 +71,19 @@ void LocalDataHandle::SetAside(const std::string& fullPath, const std::string& r
                LogColor::red);
 }
 
+void LocalDataHandle::ReportFailedLoad(const std::string& source, std::exception_ptr error) {
+    std::string reason = "unknown error";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+    }
+    Log::Error("LoadData: the record from " + source + " failed to load (" + reason +
+                   "); it starts from the cloud copy or fresh",
+               LogColor::red);
+}
+
 void LocalDataHandle::ReportUnreadable(const std::string& source, const std::string& reason) {
     Log::Error("LoadData: " + source + " is unreadable (" + reason + ")", LogColor::red);
 }

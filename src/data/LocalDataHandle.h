@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,9 @@ public:
         }
         return std::make_shared<M>();
     }
+
+    /// Logs a record load from `source` that ended with `error`.
+    static void ReportFailedLoad(const std::string& source, std::exception_ptr error);
 
 private:
     template <class T>

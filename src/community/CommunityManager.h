@@ -1,0 +1,17 @@
+#pragma once
+#include "data/MinimalFuncManager.h"
+
+namespace NuvoFramework::Persistent {
+
+/// The saved state of the community; its members come with the feature.
+struct CommunityLocalData : LocalDataRecord<CommunityLocalData> {
+    using Self = CommunityLocalData;
+    HD_JSON_FIELDS()
+};
+
+class CommunityManager : public MinimalFuncManager<CommunityManager, CommunityLocalData> {};
+
+}  // namespace NuvoFramework::Persistent
+
+using NuvoFramework::Persistent::CommunityLocalData;
+using NuvoFramework::Persistent::CommunityManager;

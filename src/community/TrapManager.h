@@ -1,0 +1,17 @@
+#pragma once
+#include "data/MinimalFuncManager.h"
+
+namespace NuvoFramework::Persistent {
+
+/// The saved state of the traps; its members come with the feature.
+struct TrapLocalData : LocalDataRecord<TrapLocalData> {
+    using Self = TrapLocalData;
+    HD_JSON_FIELDS()
+};
+
+class TrapManager : public MinimalFuncManager<TrapManager, TrapLocalData> {};
+
+}  // namespace NuvoFramework::Persistent
+
+using NuvoFramework::Persistent::TrapLocalData;
+using NuvoFramework::Persistent::TrapManager;

@@ -1,0 +1,27 @@
+#include "data/AccountManager.h"
+
+#include "framework/Log.h"
+#include "framework/ProjectStreamConfig.h"
+
+namespace NuvoFramework::Persistent {
+
+namespace {
+const std::string& BuildVersion() { return ProjectStreamConfig::projectStreamData().UpdateResouseVersion; }
+}  // namespace
+
+void AccountManager::Install() {
+    if (LocalData()->lastVersion.empty()) VersionStep();
+}
+
+void AccountManager::UpVersion() {
+    Log::Debug("本版升级:旧版本->" + LocalData()->lastVersion + "新版本->" + BuildVersion(), LogColor::green);
+    VersionStep();
+}
+
+void AccountManager::VersionStep() {
+    if (BuildVersion() == LocalData()->lastVersion) return;
+    LocalData()->lastVersion = BuildVersion();
+    LocalData()->SaveFlag();
+}
+
+}  // namespace NuvoFramework::Persistent

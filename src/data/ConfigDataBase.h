@@ -1,0 +1,7 @@
+#pragma once
+
+/// An empty base of config data; nothing derives from it.
+class ConfigDataBase {
+public:
+    ConfigDataBase() = default;
+};

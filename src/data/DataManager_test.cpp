@@ -1,0 +1,243 @@
+#include "data/DataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "data/AccountManager.h"
+#include "data/MinimalFuncManager.h"
+#include "engine/core/Loop.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/File.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/LoopbackServer.h"
+#include "framework/GameDriver.h"
+#include "framework/ProjectStreamConfig.h"
+#include "framework/TimeTools.h"
+
+namespace NuvoFramework::Persistent {
+
+/// A member whose read fails with something other than a bad-JSON error: 1 blows.
+struct Fuse {
+    int value = 0;
+};
+
+}  // namespace NuvoFramework::Persistent
+
+template <>
+struct data::JsonCodec<NuvoFramework::Persistent::Fuse> {
+    static constexpr JsonKind kind = JsonCodec<int>::kind;
+    static void Write(JsonWriter& w, const NuvoFramework::Persistent::Fuse& f) { JsonCodec<int>::Write(w, f.value); }
+    static void Read(const JsonValue& j, NuvoFramework::Persistent::Fuse& f) {
+        JsonCodec<int>::Read(j, f.value);
+        if (f.value == 1) throw std::runtime_error("the fuse blew");
+    }
+};
+
+namespace NuvoFramework::Persistent {
+
+struct FuseLocalData : LocalDataRecord<FuseLocalData> {
+    using Self = FuseLocalData;
+    Fuse fuse;
+    HD_JSON_FIELDS(HD_JSON_FIELD(fuse))
+};
+
+class FuseManager : public MinimalFuncManager<FuseManager, FuseLocalData> {};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A record that counts its saves instead of writing a file.
+struct ProbeLocalData : LocalDataRecord<ProbeLocalData> {
+    using Self = ProbeLocalData;
+    HD_JSON_FIELDS()
+    void SaveFlag() override { flagged = true; }
+    void SaveImmit() override {
+        if (flagged) ++saves;
+        flagged = false;
+    }
+    bool flagged = false;
+    int saves = 0;
+};
+
+/// Stands in a registry slot: writes each life-cycle step to the journal.
+class SlotProbe : public IFuncDataManager {
+public:
+    SlotProbe(std::string name, std::vector<std::string>& journal) : _name(std::move(name)), _journal(&journal) {}
+    void Install() override { Note("Install"); }
+    void Uninstall() override { Note("Uninstall"); }
+    void FirstIniteData() override { Note("FirstIniteData"); }
+    void UpVersion() override {
+        // The account manager must still hold the old version when the others upgrade.
+        Note("UpVersion");
+        if (AccountManager::Instance().LocalData()->lastVersion == ProjectStreamConfig::projectStreamData().UpdateResouseVersion)
+            Note("UpVersion after the account");
+    }
+    void LoadRegister() override {
+        record = nullptr;
+        webPathsSeen = DataManager::Instance().WebLoadDataPathList.size();
+        DataManager::Instance().LoadActionList.push_back([this] { record = std::make_shared<ProbeLocalData>(); });
+    }
+    LocalDataBase* GetData() override { return record.get(); }
+    void SwitchToCloudData() override { record = std::make_shared<ProbeLocalData>(); }
+
+    std::shared_ptr<ProbeLocalData> record;
+    /// How many records before this one had no local file.
+    std::size_t webPathsSeen = 0;
+
+private:
+    void Note(const std::string& step) { _journal->push_back(step + " " + _name); }
+    std::string _name;
+    std::vector<std::string>* _journal;
+};
+
+class DataManagerTest : public engine::testing::EngineTest {
+protected:
+    static constexpr const char* FuseSlot = "ItemManager";
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetStreamingAssetsPath(tempDir + "/packaged");
+        UseBuildVersion("2.0");
+        for (std::size_t slot = 0; slot < DataManager::LocalDataManagerCount; ++slot)
+            probes.push_back(std::make_unique<SlotProbe>(std::string(DataManager::LocalDataManagerNames[slot]), journal));
+        probes.push_back(std::make_unique<SlotProbe>(std::string(DataManager::FuncDataManagerName), journal));
+        for (std::size_t slot = 0; slot < probes.size(); ++slot) {
+            const std::string name = slot < DataManager::LocalDataManagerCount
+                                         ? std::string(DataManager::LocalDataManagerNames[slot])
+                                         : std::string(DataManager::FuncDataManagerName);
+            SlotProbe* probe = probes[slot].get();
+            if (name == "AccountManager") DataManager::Regist<AccountManager>();
+            else if (name == FuseSlot) DataManager::RegistSlot(name, [] () -> IFuncDataManager& { return FuseManager::Instance(); });
+            else DataManager::RegistSlot(name, [probe] () -> IFuncDataManager& { return *probe; });
+        }
+    }
+    void UseBuildVersion(const std::string& version) {
+        const std::string text = "UpdateResouseVersion:" + version;
+        const std::string full = tempDir + "/packaged/" + ProjectStreamConfig::FilePath;
+        fs::create_directories(fs::path(full).parent_path());
+        engine::File::WriteAllBytes(full, engine::Bytes(text.begin(), text.end()));
+        GameDriver::Instance()->StartCoroutine(ProjectStreamConfig::LoadProjectStreamConfig());
+        ASSERT_TRUE(engine::testing::StepUntil(
+            [&] { return ProjectStreamConfig::projectStreamData().UpdateResouseVersion == version; }));
+    }
+    static void PutRecord(const std::string& name, const std::string& json) {
+        const std::string full = LocalDataHandle::RecordFullPath(name);
+        fs::create_directories(fs::path(full).parent_path());
+        engine::File::WriteAllBytes(full, engine::Bytes(json.begin(), json.end()));
+    }
+    void Load() {
+        GameDriver::Instance()->StartCoroutine(DataManager::Instance().LoadData());
+        ASSERT_TRUE(engine::testing::StepUntil([] { return DataManager::Instance().IsLoadEnd; }));
+    }
+    void Start() {
+        Load();
+        DataManager::Instance().Install();
+    }
+    std::vector<std::string> Steps(const std::string& step) const {
+        std::vector<std::string> names;
+        for (const auto& line : journal)
+            if (line.rfind(step + " ", 0) == 0) names.push_back(line.substr(step.size() + 1));
+        return names;
+    }
+    /// The probe names in slot order, the account and the fuse slot left out.
+    static std::vector<std::string> ProbeNames(bool withFunc) {
+        std::vector<std::string> names;
+        for (auto name : DataManager::LocalDataManagerNames)
+            if (name != "AccountManager" && name != FuseSlot) names.emplace_back(name);
+        if (withFunc) names.emplace_back(DataManager::FuncDataManagerName);
+        return names;
+    }
+    AccountLocalData& Account() { return *AccountManager::Instance().LocalData(); }
+
+    std::vector<std::string> journal;
+    std::vector<std::unique_ptr<SlotProbe>> probes;
+};
+
+TEST_F(DataManagerTest, FirstRunInitialisesEveryManagerOnceInSlotOrderAndWritesEveryRecord) {
+    const std::int64_t before = TimeTools::GetTimeStamp();
+    Start();
+    EXPECT_EQ(Steps("FirstIniteData"), ProbeNames(true));
+    EXPECT_EQ(Steps("Install"), ProbeNames(true));
+    EXPECT_GE(Account().CreateAccountTime, before);
+    EXPECT_LE(Account().CreateAccountTime, TimeTools::GetTimeStamp());
+    EXPECT_EQ(Account().lastVersion, "2.0");
+    for (const auto& probe : probes)
+        if (probe->record) EXPECT_EQ(probe->record->saves, 1);
+    EXPECT_TRUE(fs::exists(LocalDataHandle::RecordFullPath("AccountLocalData")));
+    EXPECT_TRUE(fs::exists(LocalDataHandle::RecordFullPath("FuseLocalData")));
+    EXPECT_TRUE(DataManager::Instance().IsInstall);
+    EXPECT_FALSE(Logged("no manager registered"));
+    // The account and the fuse record had no file yet.
+    EXPECT_EQ(probes[DataManager::LocalDataManagerCount - 1]->webPathsSeen, 2u);
+}
+
+TEST_F(DataManagerTest, RestartKeepsTheManagersReloadsTheRecordsAndSubscribesTheSavePassOnce) {
+    Start();
+    const std::int64_t created = Account().CreateAccountTime;
+    const auto slots = DataManager::Instance().m_LocalDataManagerArry;
+    const LocalDataBase* firstAccount = &Account();
+    int destroyed = 0;
+    DataManager::Instance().DestroyPayerData.Add([&destroyed] { ++destroyed; });
+    journal.clear();
+
+    DataManager::Instance().Uninstall();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(DataManager::Instance().DestroyPayerData.Count(), 0u);
+    EXPECT_EQ(Steps("Uninstall"), ProbeNames(true));
+    Start();
+    EXPECT_TRUE(Steps("FirstIniteData").empty());
+    EXPECT_EQ(DataManager::Instance().m_LocalDataManagerArry, slots);
+    EXPECT_NE(&Account(), firstAccount);
+    EXPECT_EQ(Account().CreateAccountTime, created);
+    EXPECT_EQ(GameDriver::Instance()->UpdateEventHandler.Count(), 1u);
+    // Both files were written by the first start, so nothing is read from the data root.
+    EXPECT_EQ(probes[DataManager::LocalDataManagerCount - 1]->webPathsSeen, 0u);
+
+    probes[1]->record->SaveFlag();
+    engine::Loop::Step(1.0 / 30);
+    EXPECT_EQ(probes[1]->record->saves, 1);
+}
+
+TEST_F(DataManagerTest, OnlyAChangedVersionUpgradesAndTheAccountGoesLast) {
+    struct Case {
+        const char* lastVersion;
+        bool upgrades;
+    };
+    for (const Case& c : {Case{"1.0", true}, Case{"", false}, Case{"2.0", false}}) {
+        SCOPED_TRACE(c.lastVersion);
+        journal.clear();
+        PutRecord("AccountLocalData", std::string(R"({"CreateAccountTime":5,"lastVersion":")") + c.lastVersion + "\"}");
+        Start();
+        DataManager::Instance().Uninstall();
+        EXPECT_EQ(Steps("UpVersion"), c.upgrades ? ProbeNames(false) : std::vector<std::string>{});
+        EXPECT_TRUE(Steps("UpVersion after the account").empty());
+        EXPECT_EQ(Logged(std::string("本版升级:旧版本->") + c.lastVersion + "新版本->2.0"), c.upgrades);
+        EXPECT_TRUE(Steps("FirstIniteData").empty());
+        EXPECT_EQ(Account().lastVersion, "2.0");
+    }
+}
+
+TEST_F(DataManagerTest, ARecordWhoseLoadFailsDoesNotHoldUpLoading) {
+    struct Case {
+        const char* cloud;
+        int fuse;
+    };
+    for (const Case& c : {Case{"{}", 0}, Case{R"({"FuseLocalData":"{\"fuse\":2}"})", 2}}) {
+        SCOPED_TRACE(c.cloud);
+        LocalAndCloudMgr::Instance().AllToLocal(c.cloud);
+        PutRecord("FuseLocalData", R"({"fuse":1})");
+        Load();
+        EXPECT_TRUE(Logged("failed to load (the fuse blew)"));
+        ASSERT_NE(FuseManager::Instance().LocalData(), nullptr);
+        EXPECT_EQ(FuseManager::Instance().LocalData()->fuse.value, c.fuse);
+        DataManager::Instance().IsLoadEnd = false;
+    }
+}
+
+}  // namespace
+}  // namespace NuvoFramework::Persistent

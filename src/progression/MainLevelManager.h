@@ -1,0 +1,19 @@
+#pragma once
+#include "data/MinimalFuncManager.h"
+
+namespace NuvoFramework::Persistent {
+
+/// The saved state of the main stages; its members come with the feature.
+struct MainLevelLocalData : LocalDataRecord<MainLevelLocalData> {
+    using Self = MainLevelLocalData;
+    /// The current main stage id; 0 before any.
+    int currentStage = 0;
+    HD_JSON_FIELDS(HD_JSON_FIELD(currentStage))
+};
+
+class MainLevelManager : public MinimalFuncManager<MainLevelManager, MainLevelLocalData> {};
+
+}  // namespace NuvoFramework::Persistent
+
+using NuvoFramework::Persistent::MainLevelLocalData;
+using NuvoFramework::Persistent::MainLevelManager;
