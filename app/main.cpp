@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "config/FormulaTables.h"
-#include "data/JsonExtraRegister.h"
 #include "config/SpawnPoolReflection.h"
 #include "engine/assets/AudioClip.h"
 #include "activities/ActivitiesManagerSlots.h"
