@@ -54,8 +54,12 @@ engine::Routine InterpreterScriptCall::ReadAssembly(std::shared_ptr<engine::Byte
     const auto& config = NuvoFramework::FrameworkConfig::Instance();
     if (config.UsePersistantPath) {
         auto read = std::make_shared<std::optional<engine::Bytes>>();
-        co_await FirstLoadHelp::ILoadFileData(
-            FirstLoadHelp::GetPersistentDataPath(DLL_NAME), [read](const engine::Bytes& b) { *read = b; }, [] {});
+        // The handlers are locals: temporaries inside an awaited call are not safe with every compiler.
+        std::function<void(const engine::Bytes&)> onRead = [read](const engine::Bytes& b) { *read = b; };
+        std::function<void()> onMissing = [] {};
+        engine::Routine reading =
+            FirstLoadHelp::ILoadFileData(FirstLoadHelp::GetPersistentDataPath(DLL_NAME), onRead, onMissing);
+        co_await reading;
         const auto versionText =
             FirstLoadHelp::LoadFileDataStr(FirstLoadHelp::GetPersistentDataPath(ScriptAssemblyCheck::CONFIG_VERSION));
         if (*read && ScriptAssemblyCheck::Verify(**read, versionText)) {
