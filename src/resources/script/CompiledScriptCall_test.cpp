@@ -25,12 +25,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Log::Install();
-        g_spawnCalls = 0;
-        engine::TypeRegistry::Register("FrameworkSys", "SpawnPoolReflection")
-            .Static("SpawnReflection", 1, [](auto*, auto&) -> engine::script::Value {
-                ++g_spawnCalls;
-                return {};
-            });
+        script_test::CountSpawnReflection(g_spawnCalls);
     }
     std::size_t PreStartLines() const { return LinesWith(script_test::Yellow(">>>>执行预加载或初始化")).size(); }
 };

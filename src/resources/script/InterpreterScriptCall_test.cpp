@@ -27,12 +27,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Log::Install();
-        g_spawnCalls = 0;
-        engine::TypeRegistry::Register("FrameworkSys", "SpawnPoolReflection")
-            .Static("SpawnReflection", 1, [](auto*, auto&) -> engine::script::Value {
-                ++g_spawnCalls;
-                return {};
-            });
+        script_test::CountSpawnReflection(g_spawnCalls);
         packaged = tempDir + "/packaged";
         fs::create_directories(packaged + "/ScriptHot");
         engine::Application::SetStreamingAssetsPath(packaged);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/platform/ThreadPool.h"
+#include "engine/script/TypeRegistry.h"
 #include "engine/testing/LoopbackServer.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
@@ -24,6 +25,16 @@ inline NuvoFramework::FrameworkConfig& Config(NuvoFramework::RunEnvironment env)
     config->scriptEnvironment = env;
     NuvoFramework::FrameworkConfig::SetInstance(config);
     return *config;
+}
+
+/// Stands in for the game's pool setup by name, counting its calls.
+inline void CountSpawnReflection(int& calls) {
+    calls = 0;
+    engine::TypeRegistry::Register("FrameworkSys", "SpawnPoolReflection")
+        .Static("SpawnReflection", 1, [&calls](auto*, auto&) -> engine::script::Value {
+            ++calls;
+            return {};
+        });
 }
 
 inline std::string Yellow(const std::string& text) { return "<color=yellow>" + text + "</color>"; }
