@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "engine/core/Loop.h"
 #include "engine/core/ThreadCheck.h"
@@ -37,6 +38,8 @@
 #include "framework/VibrateManager.h"
 #include "resources/RsLoadManager.h"
 #include "resources/SpawnManager.h"
+#include "resources/script/CompiledScriptCall.h"
+#include "resources/script/InterpreterScriptCall.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"housedefence: the house-defence game on its sample data"};
@@ -81,6 +84,14 @@ int main(int argc, char** argv) {
         FirstLoadHelp::Inite();
         co_await ProjectStreamConfig::Install();
         Log::Info("ProjectConfigLoad done", LogColor::green);
+        // Until the start-up controller stands: the script bridge by the framework config.
+        FrameworkSys::SpawnPoolReflection::Regist();
+        std::unique_ptr<IScriptCall> scriptCall;
+        if (NuvoFramework::FrameworkConfig::Instance().scriptEnvironment == NuvoFramework::RunEnvironment::Compiled)
+            scriptCall = std::make_unique<CompiledScriptCall>();
+        else
+            scriptCall = std::make_unique<InterpreterScriptCall>();
+        co_await scriptCall->Load();
         // First-run copy and remote update; does nothing while the framework config reads
         // the packaged files directly, as the sample data does.
         HotFixController::Queue hotFixFileQueue;
@@ -101,14 +112,14 @@ int main(int argc, char** argv) {
         };
         audio->Install();
         RsLoadManager::Instance().AfterInit();
-        SpawnManager::Instance().Install();
-        // The scene's extended pool component does this in its configuration step once
-        // the script bridge stands.
-        if (NuvoFramework::FrameworkConfig::Instance().useSpawnConfig)
-            FrameworkSys::SpawnPoolReflection::SpawnReflection(SpawnManager::Instance().Pool());
         InputControlManager::Instance()->Install();
+        // The pool component's configuration step fills the pools in the compiled environment.
+        SpawnManager::Instance().Install();
         // Upgrade, first run, every manager's install and the per-frame save pass.
         DataManager::Instance().Install();
+        // The end of the start-up: the script's pre-start and start entries.
+        scriptCall->PreStartRun();
+        scriptCall->StartRun();
     }());
 
     if (frames < 0 && seconds < 0) frames = 300;

@@ -24,6 +24,7 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/ui/ControlSoundDefaults.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -68,6 +69,7 @@ void Reset() {
     GC::Reset();
     AudioTestHooks::Reset();
     JavaBridge::Reset();
+    ControlSoundDefaults::Reset();
     Input::Reset();
     EventSystem::Reset();
 }

@@ -5,6 +5,7 @@
 #include "config/Configs.h"
 #include "config/SpawnConfig.h"
 #include "engine/assets/Resources.h"
+#include "engine/script/TypeRegistry.h"
 #include "framework/Log.h"
 #include "resources/RsLoadManager.h"
 #include "resources/SpawnManager.h"
@@ -31,6 +32,18 @@ void SpawnPoolReflection::SpawnReflection(engine::SpawnPool* pool) {
     } catch (const std::exception& e) {
         Log::Error(std::string("SpawnConfig Relection Error ") + e.what(), LogColor::green);
     }
+}
+
+void SpawnPoolReflection::Regist() {
+    static const bool done = [] {
+        engine::TypeRegistry::Register("FrameworkSys", "SpawnPoolReflection")
+            .Static("SpawnReflection", 1, [](auto*, engine::script::Args& args) -> engine::script::Value {
+                SpawnReflection(engine::script::ValueAs<engine::SpawnPool*>(args[0]));
+                return {};
+            });
+        return true;
+    }();
+    (void)done;
 }
 
 }  // namespace FrameworkSys

@@ -9,6 +9,7 @@
 #include "engine/core/GC.h"
 #include "framework/GameException.h"
 #include "resources/RsLoadManager.h"
+#include "resources/script/ExtendSpawnPool.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ SpawnPool* FindScenePool() {
 
 SpawnPool* MakePersistentPool() {
     if (!engine::ComponentRegistry::IsRegistered(SpawnManager::PoolComponentName))
-        engine::ComponentRegistry::Register<SpawnPool>(SpawnManager::PoolComponentName);
+        engine::ComponentRegistry::Register<ExtendSpawnPool>(SpawnManager::PoolComponentName);
     engine::SceneObject* obj = engine::SceneObject::Create("PoolConfig");
     engine::DontDestroyOnLoad(obj);
     return dynamic_cast<SpawnPool*>(engine::ComponentRegistry::Add(*obj, SpawnManager::PoolComponentName));

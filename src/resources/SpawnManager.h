@@ -13,8 +13,8 @@ class SpawnManager : public NuvoFramework::Singleton::Singleton<SpawnManager> {
 public:
     static constexpr const char* NoPoolError = "对象池初始化需要预先建立对象 PoolConfig节点，并挂载配置 ExtentedSpawnPool";
     static constexpr const char* MissingTemplateError = "检查待池化对象是否存在: {0} ";
-    /// The class name of the plain pool component, as `Install` adds it.
-    static constexpr const char* PoolComponentName = "SpawnPool";
+    /// The class name of the pool component `Install` adds when the scene has none.
+    static constexpr const char* PoolComponentName = "ExtendSpawnPool";
 
     /// Takes the scene's pool component, or makes a persistent one, and runs its
     /// configuration step.

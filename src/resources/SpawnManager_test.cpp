@@ -1,4 +1,5 @@
 #include "resources/SpawnManager.h"
+#include "resources/script/ExtendSpawnPool.h"
 
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -66,7 +67,7 @@ TEST_F(SpawnManagerTest, InstallFailsWhenNoPoolComponentCanBeMade) {
     engine::ComponentRegistry::Register(SpawnManager::PoolComponentName,
                                         [](engine::SceneObject&) -> engine::Component* { return nullptr; });
     std::string error = ErrorOf([&] { pools.Install(); });
-    engine::ComponentRegistry::Register<SpawnPool>(SpawnManager::PoolComponentName);
+    engine::ComponentRegistry::Register<ExtendSpawnPool>(SpawnManager::PoolComponentName);
     EXPECT_EQ(error, SpawnManager::NoPoolError);
 }
 
