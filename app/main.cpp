@@ -7,6 +7,7 @@
 #include "engine/core/ThreadCheck.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/JavaBridge.h"
 #include "config/FormulaTables.h"
 #include "data/JsonExtraRegister.h"
 #include "config/SpawnPoolReflection.h"
@@ -22,6 +23,8 @@
 #include "framework/Log.h"
 #include "framework/ProjectStreamConfig.h"
 #include "framework/TimeTools.h"
+#include "platform/SDKHelper.h"
+#include "platform/sdkstub/ZarnetSdkStandIn.h"
 #include "resources/HotFixAB.h"
 #include "resources/HotFixController.h"
 #include "resources/HotFixOther.h"
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(engine::Application::persistentDataPath());
 
     Log::Install();
+    // No phone here: the maker's SDK is served by its in-process stand-in.
+    engine::JavaBridge::SetBackend(std::make_shared<sdkstub::ZarnetSdkStandIn>());
     engine::Time::SetTargetFrameRate(30);
     Log::Info("StartUp", LogColor::green);
     GameDriver* driver = GameDriver::Instance();
@@ -71,6 +76,8 @@ int main(int argc, char** argv) {
         co_await HotFixController::Instance().Excecute(hotFixFileQueue);
         // The local data layer: the JSON writers of the engine's value types.
         JsonExtraRegister::Install();
+        // Until the start-up controller stands: the platform services of the 10 % step.
+        co_await SDKHelper::Instance().Install(nullptr);
         // Until the start-up controller stands: the resource loader, then the framework
         // services in the start-up's order.
         co_await RsLoadManager::Instance().Install();
