@@ -10,13 +10,9 @@
 
 namespace {
 
+using sdktest::Answer;
+using sdktest::Into;
 using sdktest::JavaCallsOf;
-
-struct Answer {
-    bool ok = false;
-    std::string text;
-    bool operator==(const Answer&) const = default;
-};
 
 class AdapterACZarnetTest : public engine::testing::EngineTest {
 protected:
@@ -27,12 +23,6 @@ protected:
     }
     static void Receive(const std::string& method, const std::string& text) {
         engine::ReceiverMessages::Deliver("EngineBridgeACZarnet", method, text);
-    }
-    static SdkBoolTextCallBack Into(std::optional<Answer>& out) {
-        return [&out](bool ok, const std::string& text) { out = Answer{ok, text}; };
-    }
-    static SdkBoolCallBack Into(std::optional<bool>& out) {
-        return [&out](bool ok) { out = ok; };
     }
     static int LastSed() {
         return std::get<int>(engine::JavaRecorder::Calls().back().args.at(0));

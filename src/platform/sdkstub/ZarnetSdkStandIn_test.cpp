@@ -19,12 +19,8 @@ namespace {
 using sdkstub::ZarnetSdkStandIn;
 using sdktest::NextFrame;
 using Kind = ZarnetSdkStandIn::ReplyKind;
-
-struct Answer {
-    bool ok = false;
-    std::string text;
-    bool operator==(const Answer&) const = default;
-};
+using sdktest::Answer;
+using sdktest::Into;
 
 class ZarnetSdkStandInTest : public engine::testing::EngineTest {
 protected:
@@ -36,9 +32,6 @@ protected:
     void Plug() {
         sdk = std::make_shared<ZarnetSdkStandIn>();
         engine::JavaBridge::SetBackend(sdk);
-    }
-    static SdkBoolTextCallBack Into(std::optional<Answer>& out) {
-        return [&out](bool ok, const std::string& text) { out = Answer{ok, text}; };
     }
     Answer LoginNow() {
         std::optional<Answer> got;
@@ -68,7 +61,7 @@ TEST_F(ZarnetSdkStandInTest, LoginAnswersOnALaterFrameWithTheUserAndTheTime) {
 TEST_F(ZarnetSdkStandInTest, CloudSaveRoundTripSurvivesARestartOfTheSdk) {
     LoginNow();
     std::optional<bool> written;
-    SDKHelper::Instance().SetCloudSave("{\"A\":\"1\"}", [&written](bool ok) { written = ok; });
+    SDKHelper::Instance().SetCloudSave("{\"A\":\"1\"}", Into(written));
     NextFrame();
     EXPECT_EQ(written, true);
 
@@ -79,7 +72,7 @@ TEST_F(ZarnetSdkStandInTest, CloudSaveRoundTripSurvivesARestartOfTheSdk) {
     EXPECT_EQ(read, (Answer{true, "{\"A\":\"1\"}"}));
 
     std::optional<bool> deleted;
-    SDKHelper::Instance().DeleteCloudSave([&deleted](bool ok) { deleted = ok; });
+    SDKHelper::Instance().DeleteCloudSave(Into(deleted));
     NextFrame();
     EXPECT_EQ(deleted, true);
     SDKHelper::Instance().GetCloudSave(Into(read));
@@ -107,7 +100,7 @@ TEST_F(ZarnetSdkStandInTest, ScriptedAnswers) {
     LoginNow();
     sdk->Script("setCloudSave", {Kind::Fail});
     std::optional<bool> written;
-    SDKHelper::Instance().SetCloudSave("x", [&written](bool ok) { written = ok; });
+    SDKHelper::Instance().SetCloudSave("x", Into(written));
     NextFrame();
     EXPECT_EQ(written, false);
     EXPECT_TRUE(sdk->State().cloudSaves.empty());
