@@ -8,6 +8,7 @@
 #include "engine/core/ThreadCheck.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/JavaBridge.h"
 #include "config/FormulaTables.h"
 #include "config/SpawnPoolReflection.h"
 #include "engine/assets/AudioClip.h"
@@ -32,6 +33,8 @@
 #include "framework/Log.h"
 #include "framework/ProjectStreamConfig.h"
 #include "framework/TimeTools.h"
+#include "platform/SDKHelper.h"
+#include "platform/sdkstub/ZarnetSdkStandIn.h"
 #include "resources/HotFixAB.h"
 #include "resources/HotFixController.h"
 #include "resources/HotFixOther.h"
@@ -61,6 +64,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(engine::Application::persistentDataPath());
 
     Log::Install();
+    // No phone here: the maker's SDK is served by its in-process stand-in.
+    engine::JavaBridge::SetBackend(std::make_shared<sdkstub::ZarnetSdkStandIn>());
     engine::Time::SetTargetFrameRate(30);
     Log::Info("StartUp", LogColor::green);
     GameDriver* driver = GameDriver::Instance();
@@ -98,8 +103,10 @@ int main(int argc, char** argv) {
         hotFixFileQueue.push(std::make_shared<HotFixAB>());
         hotFixFileQueue.push(std::make_shared<HotFixOther>());
         co_await HotFixController::Instance().Excecute(hotFixFileQueue);
-        // The local data layer (with the JSON writers of the engine's value types), then the records.
+        // The local data layer (with the JSON writers of the engine's value types).
         co_await LocalDataManager::Instance().Install();
+        // Until the start-up controller stands: the platform services of the 10 % step.
+        co_await SDKHelper::Instance().Install(nullptr);
         // No login or cloud fetch yet: the records load against an empty cloud save.
         co_await DataManager::Instance().LoadData();
         // Until the start-up controller stands: the resource loader, then the framework

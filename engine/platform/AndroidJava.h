@@ -20,6 +20,7 @@ constexpr JavaResult KindOf() {
     else if constexpr (std::is_same_v<R, int>) return JavaResult::Int;
     else if constexpr (std::is_same_v<R, std::int64_t>) return JavaResult::Long;
     else if constexpr (std::is_same_v<R, float>) return JavaResult::Float;
+    else if constexpr (std::is_same_v<R, double>) return JavaResult::Double;
     else if constexpr (std::is_same_v<R, std::string>) return JavaResult::Text;
     else if constexpr (std::is_same_v<R, std::vector<std::uint8_t>>) return JavaResult::Bytes;
     else return JavaResult::Object;

@@ -10,30 +10,6 @@ namespace {
 
 constexpr const char* ActivityClass = "android.app.Activity";
 
-/// Answers in kind and remembers nothing.
-class StandInBackend : public IJavaBackend {
-public:
-    JavaValue CallStatic(const std::string& className, const std::string&, const std::vector<JavaValue>&,
-                         JavaResult expect) override {
-        return Empty(className, expect);
-    }
-    JavaValue Call(const JavaObjectHandle& target, const std::string&, const std::vector<JavaValue>&,
-                   JavaResult expect) override {
-        return Empty(target.className, expect);
-    }
-    JavaObjectHandle CurrentActivity() override {
-        if (!activity_) activity_ = JavaBridge::NewObject(ActivityClass);
-        return activity_;
-    }
-
-private:
-    static JavaValue Empty(const std::string& className, JavaResult expect) {
-        if (expect == JavaResult::Object) return JavaBridge::NewObject(className);
-        return std::monostate{};
-    }
-    JavaObjectHandle activity_;
-};
-
 struct Scripted {
     std::optional<JavaValue> result;
     std::optional<std::string> error;
@@ -53,12 +29,32 @@ State& St() {
     return s;
 }
 
+JavaValue Empty(const std::string& className, JavaResult expect) {
+    if (expect == JavaResult::Object) return JavaBridge::NewObject(className);
+    return std::monostate{};
+}
+
 }  // namespace
+
+JavaValue EmptyJavaBackend::CallStatic(const std::string& className, const std::string&, const std::vector<JavaValue>&,
+                                       JavaResult expect) {
+    return Empty(className, expect);
+}
+
+JavaValue EmptyJavaBackend::Call(const JavaObjectHandle& target, const std::string&, const std::vector<JavaValue>&,
+                                 JavaResult expect) {
+    return Empty(target.className, expect);
+}
+
+JavaObjectHandle EmptyJavaBackend::CurrentActivity() {
+    if (!activity_) activity_ = JavaBridge::NewObject(ActivityClass);
+    return activity_;
+}
 
 void JavaBridge::SetBackend(std::shared_ptr<IJavaBackend> backend) { St().backend = std::move(backend); }
 
 IJavaBackend& JavaBridge::Backend() {
-    if (!St().backend) St().backend = std::make_shared<StandInBackend>();
+    if (!St().backend) St().backend = std::make_shared<EmptyJavaBackend>();
     return *St().backend;
 }
 

@@ -7,11 +7,25 @@
 
 namespace engine {
 
+/// Answers every call with an empty value of the kind asked for (a fresh object of the
+/// called class for an object) and remembers nothing: the bridge's default backend, and
+/// the fallback of richer stand-ins for classes they do not know.
+class EmptyJavaBackend : public IJavaBackend {
+public:
+    JavaValue CallStatic(const std::string& className, const std::string& method, const std::vector<JavaValue>& args,
+                         JavaResult expect) override;
+    JavaValue Call(const JavaObjectHandle& target, const std::string& method, const std::vector<JavaValue>& args,
+                   JavaResult expect) override;
+    JavaObjectHandle CurrentActivity() override;
+
+private:
+    JavaObjectHandle activity_;
+};
+
 /// The game's way into Java: every call is recorded (`JavaRecorder`), answered by a
-/// scripted answer when a test set one, else by the backend. The default backend is a
-/// stand-in that answers every call with an empty value of the kind asked for (a fresh
-/// object of the called class for an object), whatever the platform setting, so the
-/// Android branches run on Linux. Main thread only.
+/// scripted answer when a test set one, else by the backend (by default an
+/// `EmptyJavaBackend`), whatever the platform setting, so the Android branches run on
+/// Linux. Main thread only.
 class JavaBridge {
 public:
     static void SetBackend(std::shared_ptr<IJavaBackend> backend);

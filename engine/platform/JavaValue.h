@@ -16,11 +16,11 @@ struct JavaObjectHandle {
 };
 
 /// One argument or result of a Java call.
-using JavaValue = std::variant<std::monostate, bool, int, std::int64_t, float, std::string,
+using JavaValue = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string,
                                std::vector<std::uint8_t>, std::vector<std::int64_t>, JavaObjectHandle>;
 
 /// What the caller expects back, so that a stand-in can answer in kind.
-enum class JavaResult { Void, Bool, Int, Long, Float, Text, Bytes, Object };
+enum class JavaResult { Void, Bool, Int, Long, Float, Double, Text, Bytes, Object };
 
 /// A Java exception thrown by the called method, surfaced to C++.
 class JavaException : public std::runtime_error {

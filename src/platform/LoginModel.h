@@ -1,0 +1,3 @@
+#pragma once
+
+enum class LoginModel { Nor = 0, Visitor = 1 };

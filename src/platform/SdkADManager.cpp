@@ -1,0 +1,39 @@
+#include "platform/SdkADManager.h"
+
+#include "platform/SdkInstallSlot.h"
+
+void SdkADManager::PreLoad() { PreLoadHandler(); }
+
+void SdkADManager::Install(SdkBoolCallBack callBack) {
+    InstallThroughSlot(InstallEventHandler, std::move(callBack));
+}
+
+void SdkADManager::Uninstall() { UnInstallEventHandler(); }
+void SdkADManager::HideBanner(bool destroy) { HideBannerHandler(destroy); }
+void SdkADManager::HideInterstitial() { HideInterstitialHandler(); }
+void SdkADManager::HideRewarded() { HideRewardedHandler(); }
+
+void SdkADManager::ShowBanner(SdkBoolCallBack callBack) {
+    if (AnsweredWithoutAds(callBack)) return;
+    ShowBannerHandler(std::move(callBack));
+}
+
+void SdkADManager::ShowInterstitial(SdkBoolCallBack callBack) {
+    if (AnsweredWithoutAds(callBack)) return;
+    ShowInterstitialHandler(std::move(callBack));
+}
+
+void SdkADManager::ShowRewarded(SdkBoolCallBack callBack, const std::string& aAdPlacement_ID,
+                                const std::string& aExtra) {
+    if (AnsweredWithoutAds(callBack)) return;
+    ShowRewardedHandler(std::move(callBack), aAdPlacement_ID, aExtra);
+}
+
+bool SdkADManager::AnsweredWithoutAds(const SdkBoolCallBack& callBack) const {
+    if (UseAds) return false;
+    if (callBack) callBack(true);
+    return true;
+}
+
+void SdkADManager::Register() {}
+void SdkADManager::UnRegister() {}

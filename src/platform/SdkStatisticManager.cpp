@@ -1,0 +1,22 @@
+#include "platform/SdkStatisticManager.h"
+
+#include "platform/SdkInstallSlot.h"
+
+void SdkStatisticManager::Install(SdkBoolCallBack callBack) {
+    InstallThroughSlot(InstallEventHandler, std::move(callBack));
+}
+
+void SdkStatisticManager::DOT(const std::string& key, const std::string& value, const std::string& tag) {
+    DOTEventHandler(key, value, tag);
+}
+
+void SdkStatisticManager::DOTCom(const std::string& key, const std::string& value) { DOTComEventHandler(key, value); }
+
+void SdkStatisticManager::SetUserProperty(const std::string& attributeKVJson, const std::string& setWay) {
+    SetUserPropertyEventHandler(attributeKVJson, setWay);
+}
+
+void SdkStatisticManager::Uninstall() { UnInstallEventHandler(); }
+
+void SdkStatisticManager::Register() {}
+void SdkStatisticManager::UnRegister() {}

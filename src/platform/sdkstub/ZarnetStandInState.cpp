@@ -1,0 +1,65 @@
+#include "platform/sdkstub/ZarnetStandInState.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/File.h"
+#include "framework/Log.h"
+
+namespace sdkstub {
+
+namespace {
+
+using nlohmann::json;
+
+template <class T>
+void Read(const json& doc, const char* key, T& out) {
+    if (auto it = doc.find(key); it != doc.end()) out = it->get<T>();
+}
+
+}  // namespace
+
+ZarnetStandInState ZarnetStandInState::Load(const std::string& path) {
+    ZarnetStandInState s;
+    std::optional<std::string> text = engine::File::ReadAllText(path);
+    if (!text) return s;
+    try {
+        json doc = json::parse(*text);
+        Read(doc, "nextUserId", s.nextUserId);
+        Read(doc, "nextOrderId", s.nextOrderId);
+        Read(doc, "userServerId", s.userServerId);
+        Read(doc, "boundAccounts", s.boundAccounts);
+        Read(doc, "cloudSaves", s.cloudSaves);
+        Read(doc, "advertsWatched", s.advertsWatched);
+        Read(doc, "activities", s.activities);
+        Read(doc, "redemptionCodes", s.redemptionCodes);
+        Read(doc, "countryCode", s.countryCode);
+        if (auto it = doc.find("pendingOrders"); it != doc.end())
+            for (const json& o : *it)
+                s.pendingOrders.push_back(
+                    {o.at("orderId").get<std::string>(), o.at("productId").get<std::string>(),
+                     o.at("channelId").get<std::string>()});
+    } catch (const json::exception& e) {
+        Log::Warning("SDK stand-in: unreadable state file, starting afresh: " + std::string(e.what()),
+                     LogColor::yellow);
+        return ZarnetStandInState{};
+    }
+    return s;
+}
+
+bool ZarnetStandInState::Save(const std::string& path) const {
+    json orders = json::array();
+    for (const OrderPlatformDetail& o : pendingOrders)
+        orders.push_back({{"orderId", o.orderId}, {"productId", o.productId}, {"channelId", o.channelId}});
+    json doc = {{"nextUserId", nextUserId},           {"nextOrderId", nextOrderId},
+                {"userServerId", userServerId},       {"boundAccounts", boundAccounts},
+                {"cloudSaves", cloudSaves},           {"pendingOrders", orders},
+                {"advertsWatched", advertsWatched},   {"activities", activities},
+                {"redemptionCodes", redemptionCodes}, {"countryCode", countryCode}};
+    std::string error;
+    if (engine::WriteFileAtomically(path, doc.dump(1), &error)) return true;
+    Log::Warning("SDK stand-in: state not written: " + error, LogColor::yellow);
+    return false;
+}
+
+}  // namespace sdkstub
