@@ -28,6 +28,8 @@
 #include "framework/VibrateManager.h"
 #include "resources/RsLoadManager.h"
 #include "resources/SpawnManager.h"
+#include "ui/SpriteAtlasHelper.h"
+#include "ui/UiComponents.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"housedefence: the house-defence game on its sample data"};
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     // The clock's component drives the tick of every delayed call, so it stands from the start.
     TimeTools::Instance();
     FormulaTables::Install();
+    UiComponents::Register();
     if (Formula::CurLang().empty()) Formula::SetLanguage(engine::Application::systemLanguage());
     // Until the start-up controller stands: the configuration step of the loading.
     engine::DontDestroyOnLoad(engine::SceneObject::Create("Configs"));
@@ -81,6 +84,8 @@ int main(int argc, char** argv) {
         };
         audio->Install();
         RsLoadManager::Instance().AfterInit();
+        // The sprite source answers the engine's late atlas requests from here on.
+        SpriteAtlasHelper::Instance().DoStart();
         InputControlManager::Instance()->Install();
         SpawnManager::Instance().Install();
         // The scene's extended pool component does this in its configuration step once
