@@ -17,11 +17,12 @@ namespace {
 
 using Copies = std::vector<engine::Ref<engine::Transform>>;
 
-/// Spawns the copies one per frame and bursts each around `from`; false when the
-/// template gave no copy (the flight stops there).
+/// Spawns the copies one per frame, bursts each around `from`, then pauses `secondsTime`;
+/// `ok` false when the template gave no copy (the flight stops there).
 engine::Routine Burst(std::shared_ptr<Copies> copies, bool* ok, engine::Vector3 from, int num, float range,
-                      float explodeTime, std::string name, engine::Transform* parnet) {
+                      float explodeTime, std::string name, engine::Transform* parnet, float secondsTime) {
     engine::Ref<engine::Transform> parent(parnet);
+    copies->reserve(static_cast<std::size_t>(std::max(num, 0)));
     for (int i = 0; i < num; ++i) {
         engine::SceneObject* copy = RsLoadManager::Instance().Get(name);
         if (!copy) {
@@ -41,6 +42,7 @@ engine::Routine Burst(std::shared_ptr<Copies> copies, bool* ok, engine::Vector3 
         co_await engine::WaitForEndOfFrame{};
     }
     *ok = true;
+    co_await engine::WaitForSeconds{secondsTime};
 }
 
 /// Gives a landed copy back to its pool, or destroys it.
@@ -58,11 +60,9 @@ engine::Routine AnimBundle::IGenerateTargetUI(engine::Vector3 from, engine::Vect
                                               engine::Transform* parnet, Callback oneNumFun, Callback allEndFun,
                                               float secondsTime) {
     auto copies = std::make_shared<Copies>();
-    copies->reserve(static_cast<std::size_t>(std::max(num, 0)));
     bool ok = true;
-    co_await Burst(copies, &ok, from, num, range, explodeTime, spwanObjName, parnet);
+    co_await Burst(copies, &ok, from, num, range, explodeTime, spwanObjName, parnet, secondsTime);
     if (!ok) co_return;
-    co_await engine::WaitForSeconds{secondsTime};
     for (int i = static_cast<int>(copies->size()) - 1; i >= 0; --i) {
         if (engine::Transform* t = (*copies)[static_cast<std::size_t>(i)].get()) {
             engine::Tweens::Move(t, to, flyTime)
@@ -81,11 +81,9 @@ engine::Routine AnimBundle::IGenerateTargetUI1(engine::Vector3 from, engine::Vec
                                                engine::Transform* parnet, Callback oneNumFun, Callback allEndFun,
                                                float secondsTime) {
     auto copies = std::make_shared<Copies>();
-    copies->reserve(static_cast<std::size_t>(std::max(num, 0)));
     bool ok = true;
-    co_await Burst(copies, &ok, from, num, range, explodeTime, spwanObjName, parnet);
+    co_await Burst(copies, &ok, from, num, range, explodeTime, spwanObjName, parnet, secondsTime);
     if (!ok) co_return;
-    co_await engine::WaitForSeconds{secondsTime};
     float finalWait = 0;
     for (int i = static_cast<int>(copies->size()) - 1; i >= 0; --i) {
         engine::Ref<engine::Transform> ref = (*copies)[static_cast<std::size_t>(i)];
