@@ -43,6 +43,8 @@
 #include "resources/SpawnManager.h"
 #include "resources/script/CompiledScriptCall.h"
 #include "resources/script/InterpreterScriptCall.h"
+#include "ui/SpriteAtlasHelper.h"
+#include "ui/UiComponents.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"housedefence: the house-defence game on its sample data"};
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
     // The clock's component drives the tick of every delayed call, so it stands from the start.
     TimeTools::Instance();
     FormulaTables::Install();
+    UiComponents::Register();
     if (Formula::CurLang().empty()) Formula::SetLanguage(engine::Application::systemLanguage());
     // Every feature's data managers take their registry slots before the first load.
     PlayerManagerSlots::Regist();
@@ -119,6 +122,8 @@ int main(int argc, char** argv) {
         };
         audio->Install();
         RsLoadManager::Instance().AfterInit();
+        // The sprite source answers the engine's late atlas requests from here on.
+        SpriteAtlasHelper::Instance().DoStart();
         InputControlManager::Instance()->Install();
         // The pool component's configuration step fills the pools in the compiled environment.
         SpawnManager::Instance().Install();

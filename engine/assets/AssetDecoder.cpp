@@ -4,6 +4,9 @@
 
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/Font.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Console.h"
@@ -11,14 +14,21 @@
 namespace engine {
 namespace {
 
-enum class Kind { Unknown, Template, Text, Clip };
+enum class Kind { Unknown, Template, Text, Clip, Atlas, Sprite, Font };
 
 Kind KindOf(std::string_view filePath) {
     std::string ext = AssetPath::Extension(filePath);
     if (ext == ".json") return Kind::Template;
     if (ext == ".txt" || ext == ".bytes" || ext == ".csv") return Kind::Text;
     if (ext == ".wav") return Kind::Clip;
+    if (ext == ".spriteatlas") return Kind::Atlas;
+    if (ext == ".sprite") return Kind::Sprite;
+    if (ext == ".font") return Kind::Font;
     return Kind::Unknown;
+}
+
+std::string_view AsText(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 }  // namespace
@@ -38,6 +48,12 @@ std::unique_ptr<Asset> AssetDecoder::Decode(std::string_view filePath, std::span
             if (!clip) Console::LogError("Audio clip " + std::string(filePath) + " is not a PCM wave file");
             return clip;
         }
+        case Kind::Atlas:
+            return SpriteAtlas::FromJson(std::move(name), AsText(bytes));
+        case Kind::Sprite:
+            return Sprite::FromJson(std::move(name), AsText(bytes));
+        case Kind::Font:
+            return Font::FromJson(std::move(name), AsText(bytes));
         case Kind::Unknown:
             break;
     }

@@ -9,7 +9,8 @@
 namespace engine {
 
 /// Turns a file's bytes into an asset by the file's extension: ".json" a template,
-/// ".txt", ".bytes" and ".csv" a text asset, ".wav" an audio clip. The asset is named
+/// ".txt", ".bytes" and ".csv" a text asset, ".wav" an audio clip, ".spriteatlas" a sprite atlas, ".sprite" a loose sprite, ".font" a font
+/// (the last three JSON). The asset is named
 /// after the file without its extension. Null when the kind is unknown or the bytes are
 /// not valid (logged by the kind's reader).
 class AssetDecoder {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/assets/BuiltinComponents.h"
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -17,15 +18,28 @@ std::map<std::string, Entry, std::less<>>& Types() {
     return types;
 }
 
+/// The engine's own classes, registered before the first use so the game may replace them.
+void EnsureBuiltins() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    BuiltinComponents::Register();
+}
+
 }  // namespace
 
 void ComponentRegistry::Register(const std::string& name, Factory add, Apply apply) {
+    EnsureBuiltins();
     Types()[name] = Entry{std::move(add), std::move(apply)};
 }
 
-bool ComponentRegistry::IsRegistered(std::string_view name) { return Types().find(name) != Types().end(); }
+bool ComponentRegistry::IsRegistered(std::string_view name) {
+    EnsureBuiltins();
+    return Types().find(name) != Types().end();
+}
 
 Component* ComponentRegistry::Add(SceneObject& obj, std::string_view name) {
+    EnsureBuiltins();
     auto it = Types().find(name);
     if (it == Types().end()) {
         Console::LogError("AddComponent: unknown component type \"" + std::string(name) + "\"");
@@ -35,6 +49,7 @@ Component* ComponentRegistry::Add(SceneObject& obj, std::string_view name) {
 }
 
 const ComponentRegistry::Apply* ComponentRegistry::FindApply(std::string_view name) {
+    EnsureBuiltins();
     auto it = Types().find(name);
     return it == Types().end() || !it->second.apply ? nullptr : &it->second.apply;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Console.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,15 @@ SceneObject* Build(const TemplateNode& node, const std::string& name, const std:
     t->SetLocalPosition(node.position);
     t->SetLocalEulerAngles(node.eulerAngles);
     t->SetLocalScale(node.scale);
+    if (node.rect) {
+        auto* rt = RectTransform::Ensure(o);
+        rt->SetAnchorMin(node.rect->anchorMin);
+        rt->SetAnchorMax(node.rect->anchorMax);
+        rt->SetPivot(node.rect->pivot);
+        rt->SetSizeDelta(node.rect->sizeDelta);
+        rt->SetAnchoredPosition(node.rect->anchoredPosition);
+        t = rt;
+    }
     for (const TemplateComponent& entry : node.components) {
         if (!ComponentRegistry::IsRegistered(entry.type)) {
             Console::LogWarning("Template " + templateName + ": unknown component type \"" + entry.type + "\" on \"" +

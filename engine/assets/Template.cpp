@@ -45,6 +45,20 @@ TemplateNode ReadNode(const json& j, const std::string& defaultName, int depth) 
         n.eulerAngles = ReadVector(*t, "rotation", Vector3());
         n.scale = ReadVector(*t, "scale", Vector3::one());
     }
+    if (auto r = j.find("rect"); r != j.end()) {
+        if (!r->is_object()) Fail("\"rect\" is not an object");
+        TemplateRect rect;
+        auto flat = [&](const char* key, Vector2 fallback) {
+            const Vector3 v = ReadVector(*r, key, Vector3(fallback.x, fallback.y, 0));
+            return Vector2(v.x, v.y);
+        };
+        rect.anchorMin = flat("anchorMin", rect.anchorMin);
+        rect.anchorMax = flat("anchorMax", rect.anchorMax);
+        rect.anchoredPosition = flat("anchoredPosition", rect.anchoredPosition);
+        rect.sizeDelta = flat("sizeDelta", rect.sizeDelta);
+        rect.pivot = flat("pivot", rect.pivot);
+        n.rect = rect;
+    }
     if (auto c = j.find("components"); c != j.end()) {
         if (!c->is_array()) Fail("\"components\" is not a list");
         for (auto& cj : *c) {

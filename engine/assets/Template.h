@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Asset.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -19,6 +21,15 @@ struct TemplateComponent {
     nlohmann::json settings;
 };
 
+/// The rectangle of a UI node (a rect transform's values).
+struct TemplateRect {
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 anchoredPosition;
+    Vector2 sizeDelta{100, 100};
+    Vector2 pivot{0.5f, 0.5f};
+};
+
 /// One node of a template's object tree.
 struct TemplateNode {
     std::string name;
@@ -28,6 +39,8 @@ struct TemplateNode {
     Vector3 position;
     Vector3 eulerAngles;
     Vector3 scale = Vector3::one();
+    /// Set for UI nodes, which get a rect transform.
+    std::optional<TemplateRect> rect;
     std::vector<TemplateComponent> components;
     std::vector<TemplateNode> children;
 };
@@ -36,6 +49,8 @@ struct TemplateNode {
 ///
 ///     {"name": "Canvas_Loading", "active": true, "layer": 5, "tag": "Untagged",
 ///      "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
+///      "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
+///               "sizeDelta": [0, 0], "pivot": [0.5, 0.5]},
 ///      "components": [{"type": "Image", "enabled": true, "sprite": "Atlas/Common:bg"}],
 ///      "children": [ ...nodes... ]}
 ///

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/assets/AssetBundle.h"
+#include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/SpriteAtlasManager.h"
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateContext.h"
@@ -72,6 +74,8 @@ void Reset() {
     ControlSoundDefaults::Reset();
     Input::Reset();
     EventSystem::Reset();
+    TweenManager::Reset();
+    SpriteAtlasManager::Reset();
 }
 
 }  // namespace engine

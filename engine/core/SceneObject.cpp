@@ -14,6 +14,25 @@ SceneObject::SceneObject() {
 
 SceneObject::~SceneObject() = default;
 
+Transform* SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    Transform* old = transform_;
+    Transform* t = replacement.get();
+    t->gameObject_ = this;
+    t->SetName(name());
+    t->parent_ = old->parent_;
+    t->children_ = old->children_;
+    t->localPosition_ = old->localPosition_;
+    t->localRotation_ = old->localRotation_;
+    t->localScale_ = old->localScale_;
+    for (Transform* c : t->children_) c->parent_ = t;
+    auto& siblings = old->parent_ ? old->parent_->children_ : World::Get().RootTransforms(scene_);
+    for (Transform*& s : siblings)
+        if (s == old) s = t;
+    transform_ = t;
+    components_[0] = std::move(replacement);
+    return t;
+}
+
 SceneObject* SceneObject::Create(std::string name) { return World::Get().CreateObject(std::move(name)); }
 
 Scene* SceneObject::scene() const { return transform_->root()->gameObject()->scene_; }

@@ -89,6 +89,9 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Swaps the transform for `replacement` (a rect transform), keeping its place in the
+    /// hierarchy and its local values; answers the new transform.
+    Transform* ReplaceTransform(std::unique_ptr<Transform> replacement);
 
     /// Calls `method` on every component that handles it; false when none did.
     bool SendMessage(const std::string& method, const std::string* arg = nullptr);

@@ -14,7 +14,8 @@ public:
     Transform* parent() const { return parent_; }
     /// Re-parents (null for the scene root). With `worldPositionStays` the world
     /// position, rotation and scale are kept; otherwise the local values are.
-    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    /// A rect transform keeps its anchored position when the local values are kept.
+    virtual void SetParent(Transform* newParent, bool worldPositionStays = true);
 
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int i) const;

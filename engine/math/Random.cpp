@@ -40,4 +40,11 @@ float Random::Range(float a, float b) {
     return std::clamp(v, std::min(a, b), std::max(a, b));
 }
 
+Vector2 Random::insideUnitCircle() {
+    for (;;) {
+        const Vector2 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+        if (p.sqrMagnitude() <= 1) return p;
+    }
+}
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/math/Vector2.h"
+
 namespace engine {
 
 /// The engine's one random source (spawn positions, drop pools, shakes). Main thread
@@ -12,6 +14,10 @@ public:
     static int Range(int min, int max);
     /// A float between `a` and `b`, both bounds included, whichever is larger.
     static float Range(float a, float b);
+    /// A float in [0, 1], both ends included.
+    static float value() { return Range(0.0f, 1.0f); }
+    /// A point inside the unit circle (rejection sampling of the square).
+    static Vector2 insideUnitCircle();
 
     /// The state `engine::Reset()` restores.
     static constexpr std::uint32_t DefaultSeed = 0;

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -29,6 +30,8 @@ struct State {
     std::string cache = DefaultCache();
     bool quit = false;
     int width = 1080, height = 1920;
+    std::optional<Rect> safeArea;  // none: the whole screen
+    int systemWidth = 0, systemHeight = 0;  // 0: the screen's
 };
 
 State& St() {
@@ -72,6 +75,21 @@ int Screen::height() { return St().height; }
 void Screen::SetResolution(int w, int h) {
     St().width = w;
     St().height = h;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Rect Screen::safeArea() {
+    return St().safeArea ? *St().safeArea : Rect(0, 0, static_cast<float>(St().width), static_cast<float>(St().height));
+}
+void Screen::SetSafeArea(Rect area) { St().safeArea = area; }
+int Screen::systemWidth() { return St().systemWidth > 0 ? St().systemWidth : St().width; }
+int Screen::systemHeight() { return St().systemHeight > 0 ? St().systemHeight : St().height; }
+void Screen::SetSystemSize(int w, int h) {
+    St().systemWidth = w;
+    St().systemHeight = h;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/math/Rect.h"
+
 namespace engine {
 
 enum class RuntimePlatform { OSXEditor = 0, WindowsEditor = 7, IPhonePlayer = 8, Android = 11, LinuxPlayer = 13 };
@@ -55,6 +57,13 @@ public:
     static int width();
     static int height();
     static void SetResolution(int w, int h);
+    /// The part of the screen clear of notches, in pixels; the whole screen until set.
+    static Rect safeArea();
+    static void SetSafeArea(Rect area);
+    /// The main display's own size in pixels (`Display.main.systemWidth`); the screen's until set.
+    static int systemWidth();
+    static int systemHeight();
+    static void SetSystemSize(int w, int h);
 };
 
 }  // namespace engine

@@ -7,12 +7,14 @@
 #include "engine/core/InstanceList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UIRaycast.h"
 
 namespace engine {
 namespace {
 
+// The UI raycast over canvases until a test puts its own in.
 EventSystem::Raycaster& CurrentRaycaster() {
-    static EventSystem::Raycaster raycaster;
+    static EventSystem::Raycaster raycaster = UIRaycast::Hit;
     return raycaster;
 }
 
@@ -35,7 +37,7 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::SetRaycaster(Raycaster raycaster) { CurrentRaycaster() = std::move(raycaster); }
-void EventSystem::Reset() { CurrentRaycaster() = nullptr; }
+void EventSystem::Reset() { CurrentRaycaster() = UIRaycast::Hit; }
 
 SceneObject* EventSystem::RaycastPointer(int pointerId) const {
     if (!IsAlive() || !isActiveAndEnabled() || !CurrentRaycaster()) return nullptr;

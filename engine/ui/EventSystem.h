@@ -8,9 +8,8 @@ namespace engine {
 
 class SceneObject;
 
-/// The UI event system. For now it answers only where the pointers are over the UI;
-/// the hit test itself is a pluggable function (`SetRaycaster`) until the UI raycast
-/// over canvases and graphics stands.
+/// The UI event system: where the pointers are over the UI. The hit test is the UI
+/// raycast over canvases and graphics (`UIRaycast`); tests may plug in their own.
 class EventSystem : public Behaviour {
 public:
     /// The topmost UI object under a screen point, or null.
@@ -22,7 +21,7 @@ public:
     /// The first enabled event system on an active object, or null.
     static EventSystem* current();
 
-    /// The process-wide UI hit test; none set means nothing is UI. Dropped by an engine reset.
+    /// The process-wide UI hit test; null means nothing is UI. An engine reset restores the UI raycast.
     static void SetRaycaster(Raycaster raycaster);
     static void Reset();
 

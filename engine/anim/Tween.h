@@ -1,0 +1,84 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/math/Easing.h"
+
+namespace engine {
+
+/// One tween: a value driven from its start to its end over a duration after a delay,
+/// eased. Its target is held weakly: once the target dies the tween is killed silently.
+/// Made by `Tweens`, advanced in the animation phase by `TweenManager`, which owns it; a
+/// caller's `shared_ptr` only keeps the memory.
+class Tween : public std::enable_shared_from_this<Tween> {
+public:
+    /// `capture` takes the start values when the tween starts (after its delay); `apply`
+    /// sets the value at an eased progress (0 start, 1 end).
+    Tween(Object* target, float duration, std::function<void()> capture, std::function<void(float)> apply);
+
+    Tween& SetDelay(float d) { delay_ = d; return *this; }
+    Tween& SetEase(Ease e) { ease_ = e; return *this; }
+    /// True advances on unscaled time.
+    Tween& SetUpdate(bool ignoreTimeScale) { ignoreTimeScale_ = ignoreTimeScale; return *this; }
+    Tween& SetId(std::string id) { id_ = std::move(id); return *this; }
+    /// Off keeps the tween after its end, so that it can be restarted.
+    Tween& SetAutoKill(bool on) { autoKill_ = on; return *this; }
+    Tween& OnUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); return *this; }
+    Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
+
+    const std::string& id() const { return id_; }
+    float duration() const { return duration_; }
+    float delay() const { return delay_; }
+    Ease ease() const { return ease_; }
+    bool ignoreTimeScale() const { return ignoreTimeScale_; }
+    bool autoKill() const { return autoKill_; }
+    InstanceId targetId() const { return targetId_; }
+    float elapsed() const { return elapsed_; }
+
+    /// Jumps to the end and runs `OnComplete` (once per play).
+    void Complete();
+    void Kill(bool complete = false);
+    /// Back to the start values, delay included, and plays.
+    void Restart();
+    /// Back to the start values, paused.
+    void Rewind();
+    void Pause() { playing_ = false; }
+    void Play() { if (active_) playing_ = true; }
+    bool IsPlaying() const { return active_ && playing_ && !complete_; }
+    bool IsActive() const { return active_; }
+    bool IsComplete() const { return complete_; }
+
+    /// One step of `dt` seconds of its own time; the manager calls it.
+    void Advance(float dt);
+    /// False when it had a target that is gone.
+    bool TargetAlive() const;
+    int createdFrame() const { return createdFrame_; }
+
+private:
+    void Finish();
+    void BackToStart();
+
+    InstanceId targetId_;
+    float duration_;
+    std::function<void()> capture_;
+    std::function<void(float)> apply_;
+    float delay_ = 0;
+    Ease ease_ = Ease::OutQuad;
+    bool ignoreTimeScale_ = false;
+    std::string id_;
+    bool autoKill_ = true;
+    std::function<void()> onUpdate_;
+    std::function<void()> onComplete_;
+
+    float delayElapsed_ = 0;
+    float elapsed_ = 0;
+    bool started_ = false;
+    bool playing_ = true;
+    bool complete_ = false;
+    bool active_ = true;
+    int createdFrame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/anim/Tweens.h"
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+std::shared_ptr<Tween> Tweens::Move(Transform* t, Vector3 to, float duration, bool from) {
+    return To<Vector3>(
+        t, [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, to, duration, from);
+}
+
+std::shared_ptr<Tween> Tweens::LocalMove(Transform* t, Vector3 to, float duration, bool from) {
+    return To<Vector3>(
+        t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, to, duration, from);
+}
+
+std::shared_ptr<Tween> Tweens::Scale(Transform* t, Vector3 to, float duration, bool from) {
+    return To<Vector3>(
+        t, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, to, duration, from);
+}
+
+std::shared_ptr<Tween> Tweens::LocalRotate(Transform* t, Vector3 euler, float duration, bool from) {
+    return To<Vector3>(
+        t, [t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); }, euler, duration,
+        from);
+}
+
+std::shared_ptr<Tween> Tweens::AnchorPos(RectTransform* t, Vector2 to, float duration, bool from) {
+    return To<Vector2>(
+        t, [t] { return t->anchoredPosition(); }, [t](Vector2 v) { t->SetAnchoredPosition(v); }, to, duration, from);
+}
+
+std::shared_ptr<Tween> Tweens::Color(Graphic* g, engine::Color to, float duration, bool from) {
+    return To<engine::Color>(
+        g, [g] { return g->color(); }, [g](engine::Color c) { g->SetColor(c); }, to, duration, from);
+}
+
+std::shared_ptr<Tween> Tweens::Fade(Graphic* g, float to, float duration, bool from) {
+    return To<float>(
+        g, [g] { return g->color().a; },
+        [g](float a) {
+            engine::Color c = g->color();
+            c.a = a;
+            g->SetColor(c);
+        },
+        to, duration, from);
+}
+
+namespace {
+
+/// The first `n` code points of a UTF-8 text.
+std::string Prefix(const std::string& s, std::size_t n) {
+    std::size_t i = 0;
+    for (; i < s.size() && n > 0; --n) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    }
+    return s.substr(0, std::min(i, s.size()));
+}
+
+std::size_t CodePoints(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+}  // namespace
+
+std::shared_ptr<Tween> Tweens::TextTo(Text* text, std::string to, float duration) {
+    const std::size_t count = CodePoints(to);
+    auto t = std::make_shared<Tween>(
+        text, duration, [] {},
+        [text, to = std::move(to), count](float p) {
+            text->SetText(Prefix(to, static_cast<std::size_t>(p * static_cast<float>(count) + 0.5f)));
+        });
+    TweenManager::Add(t);
+    return t;
+}
+
+}  // namespace engine

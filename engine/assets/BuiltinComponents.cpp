@@ -1,0 +1,132 @@
+#include "engine/assets/BuiltinComponents.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/TweenAnimation.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Font.h"
+#include "engine/assets/Material.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/SpriteAtlasManager.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+Vector2 ReadV2(const json& j, const char* key, Vector2 fallback) {
+    if (!j.contains(key)) return fallback;
+    const auto v = j.at(key).get<std::vector<float>>();
+    if (v.size() != 2) throw std::runtime_error(std::string("\"") + key + "\" is not 2 numbers");
+    return {v[0], v[1]};
+}
+
+Vector3 ReadV3(const json& j, const char* key, Vector3 fallback) {
+    if (!j.contains(key)) return fallback;
+    const auto v = j.at(key).get<std::vector<float>>();
+    if (v.size() < 2 || v.size() > 3) throw std::runtime_error(std::string("\"") + key + "\" is not 2 or 3 numbers");
+    return {v[0], v[1], v.size() == 3 ? v[2] : 0};
+}
+
+Color ReadColor(const json& j, const char* key, Color fallback) {
+    if (!j.contains(key)) return fallback;
+    const auto v = j.at(key).get<std::vector<float>>();
+    if (v.size() < 3 || v.size() > 4) throw std::runtime_error(std::string("\"") + key + "\" is not 3 or 4 numbers");
+    return {v[0], v[1], v[2], v.size() == 4 ? v[3] : 1};
+}
+
+/// "Atlas/Common:icon" is a sprite of an atlas (asked for late when the atlas does not
+/// load); any other text is a loose sprite's path.
+Sprite* ReadSprite(const std::string& ref, const TemplateContext& ctx) {
+    const auto colon = ref.find(':');
+    if (colon == std::string::npos) return dynamic_cast<Sprite*>(ctx.LoadAsset(ref));
+    const std::string atlasPath = ref.substr(0, colon);
+    auto* atlas = dynamic_cast<SpriteAtlas*>(ctx.LoadAsset(atlasPath));
+    if (!atlas) atlas = SpriteAtlasManager::Request(atlasPath.substr(atlasPath.find_last_of('/') + 1));
+    return atlas ? atlas->GetSprite(ref.substr(colon + 1)) : nullptr;
+}
+
+void ApplyGraphic(Graphic& g, const json& j, const TemplateContext& ctx) {
+    g.SetColor(ReadColor(j, "color", g.color()));
+    g.SetRaycastTarget(j.value("raycastTarget", g.raycastTarget()));
+    if (j.contains("material")) g.SetMaterial(dynamic_cast<Material*>(ctx.LoadAsset(j.at("material").get<std::string>())));
+}
+
+void RegisterUi() {
+    ComponentRegistry::Register<Canvas>("Canvas", [](Canvas& c, const json& j, const TemplateContext&) {
+        c.SetRenderMode(static_cast<RenderMode>(j.value("renderMode", 0)));
+        c.SetSortingOrder(j.value("sortingOrder", 0));
+        c.SetPlaneDistance(j.value("planeDistance", 100.0f));
+    });
+    ComponentRegistry::Register<CanvasScaler>("CanvasScaler", [](CanvasScaler& s, const json& j, const TemplateContext&) {
+        s.uiScaleMode = static_cast<ScaleMode>(j.value("uiScaleMode", 1));
+        s.referenceResolution = ReadV2(j, "referenceResolution", s.referenceResolution);
+        s.screenMatchMode = static_cast<ScreenMatchMode>(j.value("screenMatchMode", 0));
+        s.matchWidthOrHeight = j.value("matchWidthOrHeight", 0.0f);
+        s.scaleFactor = j.value("scaleFactor", 1.0f);
+    });
+    ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
+    ComponentRegistry::Register<Image>("Image", [](Image& i, const json& j, const TemplateContext& ctx) {
+        ApplyGraphic(i, j, ctx);
+        if (j.contains("sprite")) i.SetSprite(ReadSprite(j.at("sprite").get<std::string>(), ctx));
+        i.SetType(static_cast<ImageType>(j.value("imageType", 0)));
+        i.SetFillAmount(j.value("fillAmount", 1.0f));
+    });
+    ComponentRegistry::Register<Text>("Text", [](Text& t, const json& j, const TemplateContext& ctx) {
+        ApplyGraphic(t, j, ctx);
+        t.SetText(j.value("text", std::string()));
+        if (j.contains("font")) t.SetFont(dynamic_cast<Font*>(ctx.LoadAsset(j.at("font").get<std::string>())));
+        t.SetFontSize(j.value("fontSize", 14));
+        t.SetSupportRichText(j.value("richText", true));
+        t.SetWrap(j.value("wrap", true));
+        t.SetLineSpacing(j.value("lineSpacing", 1.0f));
+        t.SetResizeTextForBestFit(j.value("bestFit", false));
+        t.SetResizeTextMinSize(j.value("minSize", 10));
+        t.SetResizeTextMaxSize(j.value("maxSize", 40));
+    });
+    ComponentRegistry::Register<Button>("Button", [](Button& b, const json& j, const TemplateContext&) {
+        b.SetInteractable(j.value("interactable", true));
+    });
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer",
+                                                [](SpriteRenderer& r, const json& j, const TemplateContext& ctx) {
+                                                    if (j.contains("sprite"))
+                                                        r.SetSprite(ReadSprite(j.at("sprite").get<std::string>(), ctx));
+                                                    r.SetColor(ReadColor(j, "color", r.color()));
+                                                });
+}
+
+void RegisterAnim() {
+    ComponentRegistry::Register<TweenAnimation>("TweenAnimation", [](TweenAnimation& a, const json& j,
+                                                                     const TemplateContext&) {
+        a.animationType = static_cast<TweenKind>(j.value("animationType", static_cast<int>(a.animationType)));
+        a.id = j.value("id", std::string());
+        a.delay = j.value("delay", 0.0f);
+        a.duration = j.value("duration", 1.0f);
+        a.easeType = static_cast<Ease>(j.value("ease", static_cast<int>(Ease::OutQuad)));
+        a.autoPlay = j.value("autoPlay", true);
+        a.autoKill = j.value("autoKill", true);
+        a.isFrom = j.value("isFrom", false);
+        a.isIndependentUpdate = j.value("ignoreTimeScale", false);
+        a.endValueV3 = ReadV3(j, "endValueV3", a.endValueV3);
+        a.endValueFloat = j.value("endValueFloat", 0.0f);
+        a.endValueColor = ReadColor(j, "endValueColor", a.endValueColor);
+        a.endValueString = j.value("endValueString", std::string());
+    });
+}
+
+}  // namespace
+
+void BuiltinComponents::Register() {
+    RegisterUi();
+    RegisterAnim();
+}
+
+}  // namespace engine

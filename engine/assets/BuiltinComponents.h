@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+/// Registers the engine's own component classes for templates (canvas, scaler, raycaster,
+/// image, text, button, sprite renderer, tween animation). The registry runs it once,
+/// before its first use.
+class BuiltinComponents {
+public:
+    static void Register();
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+
+/// Draws a sprite in the world at its object's transform.
+class SpriteRenderer : public Behaviour {
+public:
+    Sprite* sprite() const { return sprite_.get(); }
+    void SetSprite(Sprite* s) { sprite_ = s; }
+    Color color() const { return color_; }
+    void SetColor(Color c) { color_ = c; }
+    /// World bounds: the sprite's bounds scaled and moved by the transform; empty without a sprite.
+    Bounds bounds() const;
+
+private:
+    Ref<Sprite> sprite_;
+    Color color_{1, 1, 1, 1};
+};
+
+}  // namespace engine

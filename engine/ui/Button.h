@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+
+namespace engine {
+
+/// A click event's listeners, in the order added.
+class ButtonClickedEvent {
+public:
+    HandlerKey AddListener(std::function<void()> fn) { return handlers_.Add(std::move(fn)); }
+    template <class T>
+    void AddListener(T* obj, void (T::*method)()) {
+        handlers_.Add(obj, method);
+    }
+    void RemoveListener(const HandlerKey& key) { handlers_.Remove(key); }
+    template <class T>
+    void RemoveListener(T* obj, void (T::*method)()) {
+        handlers_.Remove(obj, method);
+    }
+    void RemoveAllListeners() { handlers_.Clear(); }
+    int listenerCount() const { return static_cast<int>(handlers_.Count()); }
+    void Invoke() const { handlers_.Invoke(); }
+
+private:
+    Delegate<void()> handlers_;
+};
+
+/// A control that raises `onClick` when tapped while enabled and interactable.
+class Button : public Behaviour {
+public:
+    ButtonClickedEvent& onClick() { return onClick_; }
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool on) { interactable_ = on; }
+    /// Whether a tap reaches the listeners now.
+    bool IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
+    /// A tap: the listeners run when the button is interactable; answers whether they did.
+    bool Press();
+
+private:
+    ButtonClickedEvent onClick_;
+    bool interactable_ = true;
+};
+
+}  // namespace engine

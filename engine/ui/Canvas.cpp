@@ -1,0 +1,61 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/InstanceList.h"
+#include "engine/core/Loop.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Canvas::Canvas() {
+    static const bool hooked = [] {
+        Loop::AddPhaseHook(Phase::UI, [] { RefreshRoots(); });
+        return true;
+    }();
+    (void)hooked;
+    InstanceList<Canvas>::Add(this);
+}
+
+Canvas::~Canvas() { InstanceList<Canvas>::Remove(this); }
+
+const std::vector<Canvas*>& Canvas::All() { return InstanceList<Canvas>::All(); }
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = nullptr;
+    for (Transform* t = transform(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && !c->IsPendingDestroy()) root = c;
+    return root;
+}
+
+bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    if (!root) return 1;
+    const auto* scaler = root->gameObject()->GetComponent<CanvasScaler>();
+    return scaler && scaler->enabled() ? scaler->ComputeScaleFactor() : 1.0f;
+}
+
+void Canvas::LayOverScreen() {
+    if (renderMode_ == RenderMode::WorldSpace) return;
+    auto* rt = RectTransform::Ensure(gameObject());
+    const float s = scaleFactor();
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({w / s, h / s});
+    rt->SetLocalPosition({w / 2, h / 2, 0});
+    rt->SetLocalRotation(Quaternion());
+    rt->SetLocalScale({s, s, s});
+}
+
+void Canvas::RefreshRoots() {
+    std::vector<Canvas*> all = All();
+    for (Canvas* c : all)
+        if (c->IsAlive() && !c->IsPendingDestroy() && c->gameObject() && c->isRootCanvas()) c->LayOverScreen();
+}
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine {
+
+/// Marks a canvas whose graphics the UI raycast may hit.
+class GraphicRaycaster : public Behaviour {};
+
+}  // namespace engine

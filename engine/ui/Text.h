@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+
+#include "engine/assets/Font.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextGenerator.h"
+
+namespace engine {
+
+
+/// A text label laid out with the fixed metric of `TextGenerator` in its rectangle.
+class Text : public Graphic {
+public:
+    const std::string& text() const { return text_; }
+    virtual void SetText(const std::string& value) { text_ = value; }
+    Font* font() const { return font_.get(); }
+    void SetFont(Font* f) { font_ = f; }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int s) { fontSize_ = s; }
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    bool supportRichText() const { return richText_; }
+    void SetSupportRichText(bool on) { richText_ = on; }
+    bool alignByGeometry() const { return alignByGeometry_; }
+    void SetAlignByGeometry(bool on) { alignByGeometry_ = on; }
+    /// Horizontal overflow: wrap (true) or one row per line.
+    bool wrap() const { return wrap_; }
+    void SetWrap(bool on) { wrap_ = on; }
+
+    bool resizeTextForBestFit() const { return bestFit_; }
+    void SetResizeTextForBestFit(bool on) { bestFit_ = on; }
+    int resizeTextMinSize() const { return bestFitMin_; }
+    void SetResizeTextMinSize(int s) { bestFitMin_ = s; }
+    int resizeTextMaxSize() const { return bestFitMax_; }
+    void SetResizeTextMaxSize(int s) { bestFitMax_ = s; }
+
+    /// The label's settings for a layout area of `extents`.
+    TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
+    /// One row per line, without wrapping.
+    float preferredWidth() const;
+    /// Wrapped at the rectangle's width.
+    float preferredHeight() const;
+
+private:
+    std::string text_;
+    Ref<Font> font_;
+    int fontSize_ = 14;
+    float lineSpacing_ = 1;
+    bool richText_ = true;
+    bool alignByGeometry_ = false;
+    bool wrap_ = true;
+    bool bestFit_ = false;
+    int bestFitMin_ = 10;
+    int bestFitMax_ = 40;
+};
+
+}  // namespace engine

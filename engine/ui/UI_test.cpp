@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetTestHooks.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/SpriteAtlasManager.h"
+#include "engine/core/Loop.h"
+#include "engine/platform/Application.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRaycast.h"
+#include "engine/ui/UITestHooks.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kScreen = R"({
+  "name": "Canvas_Test",
+  "components": [{"type": "Canvas", "sortingOrder": 1}, {"type": "CanvasScaler", "referenceResolution": [540, 960]},
+                 {"type": "GraphicRaycaster"}],
+  "children": [
+    {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+     "components": [{"type": "Image", "sprite": "Atlas/Common:bg"}]},
+    {"name": "Btn", "rect": {"anchoredPosition": [0, 0], "sizeDelta": [100, 50]},
+     "components": [{"type": "Image", "sprite": "Atlas/Late:icon"}, {"type": "Button"}],
+     "children": [{"name": "Label", "rect": {"sizeDelta": [100, 50]},
+                   "components": [{"type": "Text", "text": "OK", "raycastTarget": false}]}]},
+    {"name": "Off", "rect": {"anchoredPosition": [200, 300], "sizeDelta": [50, 50]},
+     "components": [{"type": "Image"}, {"type": "Button", "interactable": false}]}
+  ]})";
+
+class UITest : public testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::SetResolution(1080, 1920);
+        auto atlas = SpriteAtlas::FromJson("Common", R"({"sprites": [{"name": "bg", "rect": [0, 0, 64, 32]}]})");
+        AssetTestHooks::Add("Atlas/Common", std::move(atlas));
+        SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    }
+    SceneObject* Make() {
+        auto t = Template::FromJson("Canvas_Test", kScreen);
+        return Instantiate(t.get());
+    }
+};
+
+TEST_F(UITest, TemplateBuildsTheCanvasAndTheDumpShowsIt) {
+    int lateRequests = 0;
+    SpriteAtlasManager::atlasRequested().Add([&](const std::string& tag, SpriteAtlasManager::Hand hand) {
+        ++lateRequests;
+        EXPECT_EQ(tag, "Late");
+        auto late = SpriteAtlas::FromJson("Late", R"({"sprites": [{"name": "icon", "rect": [0, 0, 10, 10]}]})");
+        hand(AssetTestHooks::Add("Atlas/LateLoaded", std::move(late)));
+    });
+    SceneObject* root = Make();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(lateRequests, 1);
+    auto* back = root->transform()->Find("Back")->gameObject()->GetComponent<Image>();
+    EXPECT_FLOAT_EQ(back->rectTransform()->rect().width, 540) << "screen over the scale factor 2";
+    EXPECT_EQ(UITestHooks::VisibleScreen(),
+              "canvas Canvas_Test(Clone)\n"
+              "  image Canvas_Test(Clone)/Back: bg\n"
+              "  image Canvas_Test(Clone)/Btn: icon\n"
+              "  button Canvas_Test(Clone)/Btn\n"
+              "  text Canvas_Test(Clone)/Btn/Label: OK\n"
+              "  image Canvas_Test(Clone)/Off: (none)\n"
+              "  button Canvas_Test(Clone)/Off (not interactable)\n");
+}
+
+TEST_F(UITest, TapsHitTheTopmostTargetAndRespectInteractable) {
+    SceneObject* root = Make();
+    int clicks = 0;
+    auto* button = root->transform()->Find("Btn")->gameObject()->GetComponent<Button>();
+    button->onClick().AddListener([&] { ++clicks; });
+    // The label is no raycast target, so the tap reaches the button's own image.
+    EXPECT_EQ(UITestHooks::Tap("Canvas_Test(Clone)/Btn/Label"), button->gameObject());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(UITestHooks::Tap("Canvas_Test(Clone)/Off"), nullptr);
+    // The centre of the screen is the button; a corner only the full-screen back.
+    EXPECT_EQ(UIRaycast::Hit({540, 960}), button->gameObject());
+    EXPECT_EQ(UIRaycast::Hit({5, 5})->name(), "Back");
+    button->SetInteractable(false);
+    EXPECT_EQ(UITestHooks::TapPoint({540, 960}), nullptr);
+    EXPECT_EQ(clicks, 1);
+    root->SetActive(false);
+    EXPECT_EQ(UIRaycast::Hit({540, 960}), nullptr);
+}
+
+TEST(TextLayout, FixedMetricWrapsAndSkipsTags) {
+    TextGenerationSettings s;
+    s.fontSize = 20;
+    s.generationExtents = {100, 0};
+    EXPECT_FLOAT_EQ(TextGenerator::GetPreferredWidth("<color=#FF0000FF>abcd</color>", s), 40);
+    EXPECT_FLOAT_EQ(TextGenerator::GetPreferredWidth("中文", s), 40);
+    // 12 narrow letters of 10 wrap at 100 into two lines of 24 each.
+    EXPECT_FLOAT_EQ(TextGenerator::GetPreferredHeight("abcdefghijkl", s), 48);
+    s.richText = false;
+    EXPECT_FLOAT_EQ(TextGenerator::GetPreferredWidth("<b>", s), 30);
+}
+
+TEST_F(UITest, ScalerMatchesExpandsAndShrinks) {
+    Screen::SetResolution(1080, 1920);
+    CanvasScaler s;
+    s.referenceResolution = {540, 1920};
+    EXPECT_FLOAT_EQ(s.ComputeScaleFactor(), 2);
+    s.matchWidthOrHeight = 1;
+    EXPECT_FLOAT_EQ(s.ComputeScaleFactor(), 1);
+    s.matchWidthOrHeight = 0.5f;
+    EXPECT_NEAR(s.ComputeScaleFactor(), 1.41421f, 1e-4);
+    s.screenMatchMode = ScreenMatchMode::Expand;
+    EXPECT_FLOAT_EQ(s.ComputeScaleFactor(), 1);
+    s.screenMatchMode = ScreenMatchMode::Shrink;
+    EXPECT_FLOAT_EQ(s.ComputeScaleFactor(), 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "ui/UiComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "ui/CameraFitter.h"
+#include "ui/CustomText/Text.h"
+#include "ui/UIState.h"
+
+void UiComponents::Register() {
+    // The game's label reads the same settings as the engine's.
+    const auto* textApply = engine::ComponentRegistry::FindApply("Text");
+    engine::ComponentRegistry::Register(
+        "CustomText.Text", [](engine::SceneObject& o) -> engine::Component* { return o.AddComponent<CustomText::Text>(); },
+        textApply ? *textApply : engine::ComponentRegistry::Apply{});
+    auto fitter = [](CameraFitter& f, const nlohmann::json& j, const engine::TemplateContext&) {
+        f.ScaleFixed_X = j.value("ScaleFixed_X", 1.0f);
+        f.ScaleFixed_Y = j.value("ScaleFixed_Y", 1.0f);
+    };
+    engine::ComponentRegistry::Register<SpriteAdapter>("SpriteAdapter", fitter);
+    engine::ComponentRegistry::Register<FOVLocker>("FOVLocker", fitter);
+    engine::ComponentRegistry::Register<UIState>("UIState");
+}
