@@ -14,6 +14,7 @@
 #include "engine/platform/ThreadPool.h"
 #include "engine/core/SceneObject.h"
 #include "framework/AudioManager.h"
+#include "framework/CSExtention.h"
 #include "framework/FirstLoadHelp.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
@@ -80,6 +81,9 @@ int main(int argc, char** argv) {
             return RsLoadManager::Instance().Load<engine::AudioClip>(path);
         };
         audio->Install();
+        CSExtention::LoadShaderFunc = [](const std::string& path) {
+            return RsLoadManager::Instance().Load<engine::Shader>(path);
+        };
         RsLoadManager::Instance().AfterInit();
         InputControlManager::Instance()->Install();
         SpawnManager::Instance().Install();

@@ -7,17 +7,19 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Console.h"
+#include "engine/core/Shader.h"
 
 namespace engine {
 namespace {
 
-enum class Kind { Unknown, Template, Text, Clip };
+enum class Kind { Unknown, Template, Text, Clip, Shader };
 
 Kind KindOf(std::string_view filePath) {
     std::string ext = AssetPath::Extension(filePath);
     if (ext == ".json") return Kind::Template;
     if (ext == ".txt" || ext == ".bytes" || ext == ".csv") return Kind::Text;
     if (ext == ".wav") return Kind::Clip;
+    if (ext == ".shader") return Kind::Shader;
     return Kind::Unknown;
 }
 
@@ -38,6 +40,8 @@ std::unique_ptr<Asset> AssetDecoder::Decode(std::string_view filePath, std::span
             if (!clip) Console::LogError("Audio clip " + std::string(filePath) + " is not a PCM wave file");
             return clip;
         }
+        case Kind::Shader:
+            return std::make_unique<Shader>(std::move(name));
         case Kind::Unknown:
             break;
     }
