@@ -73,6 +73,7 @@ TEST_F(CSExtentionTest, GrayMaterialIsRetriedUntilTheShaderLoadsThenShared) {
 
 TEST_F(CSExtentionTest, GreyingImagesAndControls) {
     ShaderAvailable(true);
+    ASSERT_NE(CSExtention::GetGrayMat(), nullptr);
     auto* root = engine::SceneObject::Create("Root");
     auto* image = root->AddComponent<FakeImage>();
     auto* button = root->AddComponent<FakeButton>();
