@@ -25,6 +25,7 @@
 #include "engine/platform/ThreadPool.h"
 #include "engine/core/SceneObject.h"
 #include "framework/AudioManager.h"
+#include "framework/CSExtention.h"
 #include "framework/FirstLoadHelp.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
@@ -121,6 +122,9 @@ int main(int argc, char** argv) {
             return RsLoadManager::Instance().Load<engine::AudioClip>(path);
         };
         audio->Install();
+        CSExtention::LoadShaderFunc = [](const std::string& path) {
+            return RsLoadManager::Instance().Load<engine::Shader>(path);
+        };
         RsLoadManager::Instance().AfterInit();
         // The sprite source answers the engine's late atlas requests from here on.
         SpriteAtlasHelper::Instance().DoStart();

@@ -10,11 +10,12 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Console.h"
+#include "engine/core/Shader.h"
 
 namespace engine {
 namespace {
 
-enum class Kind { Unknown, Template, Text, Clip, Atlas, Sprite, Font };
+enum class Kind { Unknown, Template, Text, Clip, Atlas, Sprite, Font, Shader };
 
 Kind KindOf(std::string_view filePath) {
     std::string ext = AssetPath::Extension(filePath);
@@ -24,6 +25,7 @@ Kind KindOf(std::string_view filePath) {
     if (ext == ".spriteatlas") return Kind::Atlas;
     if (ext == ".sprite") return Kind::Sprite;
     if (ext == ".font") return Kind::Font;
+    if (ext == ".shader") return Kind::Shader;
     return Kind::Unknown;
 }
 
@@ -54,6 +56,8 @@ std::unique_ptr<Asset> AssetDecoder::Decode(std::string_view filePath, std::span
             return Sprite::FromJson(std::move(name), AsText(bytes));
         case Kind::Font:
             return Font::FromJson(std::move(name), AsText(bytes));
+        case Kind::Shader:
+            return std::make_unique<Shader>(std::move(name));
         case Kind::Unknown:
             break;
     }

@@ -1,20 +1,36 @@
 #pragma once
+#include <map>
 #include <string>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Shader.h"
 
 namespace engine {
 
-/// A material by name; headless it only carries its identity and shader name.
+/// A shader with its named values. Made by `Create`, owned by the asset store.
 class Material : public Asset {
 public:
-    explicit Material(std::string name, std::string shader = "UI/Default") : shader_(std::move(shader)) {
-        SetName(std::move(name));
-    }
-    const std::string& shaderName() const { return shader_; }
+    explicit Material(Shader* shader) : shader_(shader) {}
+    static Material* Create(Shader* shader);
+
+    Shader* shader() const { return shader_.get(); }
+    /// Takes every named value of `other`; the shader stays.
+    void CopyPropertiesFromMaterial(const Material& other);
+
+    float GetFloat(const std::string& name) const;
+    void SetFloat(const std::string& name, float v) { floats_[name] = v; }
+    Texture2D* GetTexture(const std::string& name) const;
+    void SetTexture(const std::string& name, Texture2D* t) { textures_[name] = t; }
+    /// "_MainTex".
+    Texture2D* mainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(Texture2D* t) { SetTexture("_MainTex", t); }
 
 private:
-    std::string shader_;
+    Ref<Shader> shader_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, Ref<Texture2D>> textures_;
 };
 
 }  // namespace engine

@@ -12,3 +12,10 @@ public:
 private:
     std::string paramName_;
 };
+
+/// A missing argument, naming the parameter.
+class ArgumentNullException : public ArgumentException {
+public:
+    ArgumentNullException(const std::string& message, std::string paramName)
+        : ArgumentException(message, std::move(paramName)) {}
+};

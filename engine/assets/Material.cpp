@@ -1,0 +1,27 @@
+#include "engine/assets/Material.h"
+
+#include <memory>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Texture2D.h"
+
+namespace engine {
+
+Material* Material::Create(Shader* shader) { return AssetStore::Adopt(std::make_unique<Material>(shader)); }
+
+void Material::CopyPropertiesFromMaterial(const Material& other) {
+    floats_ = other.floats_;
+    textures_ = other.textures_;
+}
+
+float Material::GetFloat(const std::string& name) const {
+    auto it = floats_.find(name);
+    return it == floats_.end() ? 0.0f : it->second;
+}
+
+Texture2D* Material::GetTexture(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+}  // namespace engine
