@@ -1,6 +1,8 @@
 #include "ui/UiComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/UISeam.h"
 #include "ui/CameraFitter.h"
 #include "ui/CustomText/Text.h"
 #include "ui/UIState.h"
@@ -18,4 +20,10 @@ void UiComponents::Register() {
     engine::ComponentRegistry::Register<SpriteAdapter>("SpriteAdapter", fitter);
     engine::ComponentRegistry::Register<FOVLocker>("FOVLocker", fitter);
     engine::ComponentRegistry::Register<UIState>("UIState");
+    // The framework's screen-position helpers read rectangles through this.
+    UISeam::SetAnchors([](const engine::Transform* t) -> std::optional<UISeam::RectAnchors> {
+        auto* rect = dynamic_cast<const engine::RectTransform*>(t);
+        if (!rect) return std::nullopt;
+        return UISeam::RectAnchors{rect->anchorMin(), rect->anchorMax(), rect->anchoredPosition()};
+    });
 }

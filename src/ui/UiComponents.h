@@ -1,7 +1,8 @@
 #pragma once
 
 /// Registers the game's UI component classes for templates ("CustomText.Text",
-/// "SpriteAdapter", "FOVLocker", "UIState").
+/// "SpriteAdapter", "FOVLocker", "UIState") and lends the framework's helpers the
+/// rectangle anchors.
 class UiComponents {
 public:
     static void Register();
