@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include "app/console/AppConsole.h"
+
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -54,11 +56,13 @@ int main(int argc, char** argv) {
     bool fast = false;
     std::string dataDir = "data";
     std::string persistentDir;
+    std::string scriptFile;
     cli.add_option("--frames", frames, "Stop after this many frames");
     cli.add_option("--seconds", seconds, "Stop after this much game time");
     cli.add_flag("--fast", fast, "Run frames as fast as possible instead of in real time");
     cli.add_option("--data", dataDir, "Folder of the packaged game data")->check(CLI::ExistingDirectory);
     cli.add_option("--persistent", persistentDir, "Folder for save files and settings");
+    cli.add_option("--script", scriptFile, "After the start-up, run the console commands of this file");
     CLI11_PARSE(cli, argc, argv);
 
     engine::BindMainThread();
@@ -138,9 +142,13 @@ int main(int argc, char** argv) {
         scriptCall->StartRun();
     }());
 
-    if (frames < 0 && seconds < 0) frames = 300;
+    // A bound makes a finite run; without one the console takes standard input afterwards.
+    const bool bounded = frames >= 0 || seconds >= 0;
+    if (!bounded) frames = 300;
     int ran = engine::Loop::Run({frames, seconds, !fast});
+    int exitCode = 0;
+    if (!scriptFile.empty() || !bounded) exitCode = AppConsole::Run(scriptFile, !fast, std::cout, ran);
     engine::ThreadPool::Shutdown();
     Log::Info("frames run: " + std::to_string(ran), LogColor::green);
-    return 0;
+    return exitCode;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/InstanceList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/PointerClicks.h"
 #include "engine/ui/UIRaycast.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ std::optional<Vector2> PointerPosition(int pointerId) {
 
 }  // namespace
 
-EventSystem::EventSystem() { InstanceList<EventSystem>::Add(this); }
+EventSystem::EventSystem() : clicks_(std::make_unique<PointerClicks>()) { InstanceList<EventSystem>::Add(this); }
 EventSystem::~EventSystem() { InstanceList<EventSystem>::Remove(this); }
 
 EventSystem* EventSystem::current() {
@@ -37,7 +38,17 @@ EventSystem* EventSystem::current() {
 }
 
 void EventSystem::SetRaycaster(Raycaster raycaster) { CurrentRaycaster() = std::move(raycaster); }
-void EventSystem::Reset() { CurrentRaycaster() = UIRaycast::Hit; }
+void EventSystem::Reset() {
+    CurrentRaycaster() = UIRaycast::Hit;
+    PointerClicks::ForgetLastClick();
+}
+
+void EventSystem::Update() {
+    // Only the first live event system sends pointer events, as only it reports pointers.
+    if (current() == this) clicks_->Process(CurrentRaycaster());
+}
+
+void EventSystem::OnDisable() { clicks_->Clear(); }
 
 SceneObject* EventSystem::RaycastPointer(int pointerId) const {
     if (!IsAlive() || !isActiveAndEnabled() || !CurrentRaycaster()) return nullptr;

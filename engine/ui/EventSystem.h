@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
@@ -7,9 +8,11 @@
 namespace engine {
 
 class SceneObject;
+class PointerClicks;
 
-/// The UI event system: where the pointers are over the UI. The hit test is the UI
-/// raycast over canvases and graphics (`UIRaycast`); tests may plug in their own.
+/// The UI event system: where the pointers are over the UI, and the clicks of buttons
+/// under them. The hit test is the UI raycast over canvases and graphics (`UIRaycast`);
+/// tests may plug in their own.
 class EventSystem : public Behaviour {
 public:
     /// The topmost UI object under a screen point, or null.
@@ -30,6 +33,13 @@ public:
     bool IsPointerOverGameObject(int pointerId = -1) const;
     /// The UI object under the pointer, or null (also while disabled).
     SceneObject* RaycastPointer(int pointerId) const;
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    std::unique_ptr<PointerClicks> clicks_;
 };
 
 }  // namespace engine

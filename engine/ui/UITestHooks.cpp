@@ -1,13 +1,14 @@
 #include "engine/ui/UITestHooks.h"
 
-#include <vector>
-
 #include "engine/assets/Sprite.h"
+#include "engine/core/Loop.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/InputInjection.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerClicks.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRaycast.h"
@@ -20,42 +21,71 @@ std::string UITestHooks::PathOf(const SceneObject* obj) {
     return path;
 }
 
-std::string UITestHooks::VisibleScreen() {
-    std::string out;
+std::vector<UITestHooks::VisibleCanvas> UITestHooks::VisibleCanvases() {
+    using Kind = VisibleItem::Kind;
+    std::vector<VisibleCanvas> canvases;
     for (Canvas* root : UIRaycast::RootCanvasesInDrawOrder()) {
-        out += "canvas " + PathOf(root->gameObject()) + "\n";
+        VisibleCanvas& shown = canvases.emplace_back(VisibleCanvas{root->gameObject(), {}});
         for (Graphic* g : UIRaycast::DrawnGraphics(root)) {
-            const std::string path = PathOf(g->gameObject());
+            SceneObject* obj = g->gameObject();
             if (auto* text = dynamic_cast<Text*>(g)) {
-                if (!text->text().empty()) out += "  text " + path + ": " + text->text() + "\n";
+                if (!text->text().empty()) shown.items.push_back({Kind::Text, obj, text->text()});
             } else if (auto* image = dynamic_cast<Image*>(g)) {
                 Sprite* s = image->activeSprite();
-                out += "  image " + path + ": " + (s ? s->name() : std::string("(none)")) + "\n";
+                shown.items.push_back({Kind::Image, obj, s ? s->name() : std::string("(none)")});
             }
-            if (auto* button = g->gameObject()->GetComponent<Button>(); button && button->enabled())
-                out += "  button " + path + (button->interactable() ? "" : " (not interactable)") + "\n";
+            if (auto* button = obj->GetComponent<Button>(); button && button->enabled())
+                shown.items.push_back({Kind::Button, obj, {}, button->interactable()});
+        }
+    }
+    return canvases;
+}
+
+std::string UITestHooks::VisibleScreen() {
+    std::string out;
+    for (const VisibleCanvas& shown : VisibleCanvases()) {
+        out += "canvas " + PathOf(shown.canvas) + "\n";
+        for (const VisibleItem& item : shown.items) {
+            const std::string path = PathOf(item.object);
+            switch (item.kind) {
+                case VisibleItem::Kind::Text: out += "  text " + path + ": " + item.value + "\n"; break;
+                case VisibleItem::Kind::Image: out += "  image " + path + ": " + item.value + "\n"; break;
+                case VisibleItem::Kind::Button:
+                    out += "  button " + path + (item.interactable ? "" : " (not interactable)") + "\n";
+                    break;
+            }
         }
     }
     return out;
 }
 
-SceneObject* UITestHooks::TapPoint(Vector2 screenPoint) {
-    if (!EventSystem::current()) return nullptr;
-    SceneObject* hit = UIRaycast::Hit(screenPoint);
-    // The nearest button at or above the hit graphic takes the tap.
-    for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
-        if (auto* b = t->gameObject()->GetComponent<Button>(); b && b->enabled())
-            return b->Press() ? b->gameObject() : nullptr;
+SceneObject* UITestHooks::TapPoint(Vector2 screenPoint, double frameSeconds) {
+    PointerClicks::ForgetLastClick();
+    const RuntimePlatform platform = Application::platform();
+    if (platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer) {
+        InputInjection::TouchBegin(0, screenPoint);
+        InputInjection::TouchEnd(0);
+    } else {
+        InputInjection::MousePosition(screenPoint);
+        InputInjection::MouseButton(0, true);
+        InputInjection::MouseButton(0, false);
     }
-    return nullptr;
+    // The press is seen in one frame and the release in the next.
+    Loop::StepFrames(2, frameSeconds);
+    return PointerClicks::lastClicked();
 }
 
-SceneObject* UITestHooks::Tap(std::string_view path) {
-    SceneObject* target = SceneObject::Find(path);
-    if (!target) return nullptr;
-    auto* rt = dynamic_cast<RectTransform*>(target->transform());
-    if (!rt) return nullptr;
-    return TapPoint(rt->WorldRect().center());
+bool UITestHooks::CenterOf(const SceneObject* obj, Vector2& screenPoint) {
+    auto* rt = obj ? dynamic_cast<RectTransform*>(obj->transform()) : nullptr;
+    if (!rt) return false;
+    screenPoint = rt->WorldRect().center();
+    return true;
+}
+
+SceneObject* UITestHooks::Tap(std::string_view path, double frameSeconds) {
+    Vector2 at;
+    if (!CenterOf(SceneObject::Find(path), at)) return nullptr;
+    return TapPoint(at, frameSeconds);
 }
 
 }  // namespace engine

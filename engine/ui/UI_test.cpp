@@ -5,6 +5,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/SpriteAtlasManager.h"
 #include "engine/core/Loop.h"
+#include "engine/input/InputInjection.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
@@ -89,6 +90,42 @@ TEST_F(UITest, TapsHitTheTopmostTargetAndRespectInteractable) {
     EXPECT_EQ(clicks, 1);
     root->SetActive(false);
     EXPECT_EQ(UIRaycast::Hit({540, 960}), nullptr);
+}
+
+TEST_F(UITest, ClicksNeedThePressAndTheReleaseOnOneButtonOfALiveEventSystem) {
+    SceneObject* root = Make();
+    int clicks = 0;
+    root->transform()->Find("Btn")->gameObject()->GetComponent<Button>()->onClick().AddListener([&] { ++clicks; });
+    const Vector2 onButton{540, 960}, offButton{5, 5};
+    auto touch = [](Vector2 down, Vector2 up) {
+        InputInjection::TouchBegin(0, down);
+        InputInjection::TouchEnd(0, up);
+        Loop::StepFrames(2, 1.0 / 30);
+    };
+    Application::SetPlatform(RuntimePlatform::Android);
+    touch(onButton, onButton);
+    EXPECT_EQ(clicks, 1) << "a touch is a pointer";
+    touch(onButton, offButton);
+    touch(offButton, onButton);
+    EXPECT_EQ(clicks, 1) << "dragged off, or pressed elsewhere";
+    Application::SetPlatform(RuntimePlatform::LinuxPlayer);
+    EXPECT_NE(UITestHooks::TapPoint(onButton), nullptr) << "the mouse on the desktop";
+    EXPECT_EQ(clicks, 2);
+    // Input switched off between press and release drops the press.
+    InputInjection::MousePosition(onButton);
+    InputInjection::MouseButton(0, true);
+    Loop::Step(1.0 / 30);
+    auto* events = SceneObject::Find("EventSystem")->GetComponent<EventSystem>();
+    events->SetEnabled(false);
+    Loop::Step(1.0 / 30);
+    events->SetEnabled(true);
+    InputInjection::MouseButton(0, false);
+    Loop::StepFrames(2, 1.0 / 30);
+    EXPECT_EQ(UITestHooks::TapPoint(onButton, 1.0 / 30), root->transform()->Find("Btn")->gameObject());
+    EXPECT_EQ(clicks, 3);
+    events->SetEnabled(false);
+    EXPECT_EQ(UITestHooks::TapPoint(onButton), nullptr);
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST(TextLayout, FixedMetricWrapsAndSkipsTags) {

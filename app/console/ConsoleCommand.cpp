@@ -1,0 +1,92 @@
+#include "app/console/ConsoleCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+    std::vector<std::string_view> words;
+    while (!(s = Trim(s)).empty()) {
+        const auto end = s.find_first_of(" \t");
+        words.push_back(s.substr(0, end));
+        s = end == std::string_view::npos ? std::string_view{} : s.substr(end);
+    }
+    return words;
+}
+
+// A whole word as a finite number; "inf" and "nan" are no amount of time or place.
+bool ToNumber(std::string_view word, double& value) {
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return ec == std::errc{} && end == word.data() + word.size() && std::isfinite(value);
+}
+
+bool ToCount(std::string_view word, int& value) {
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return ec == std::errc{} && end == word.data() + word.size();
+}
+
+ConsoleCommand Invalid(std::string error) {
+    ConsoleCommand c;
+    c.kind = ConsoleCommand::Kind::Invalid;
+    c.error = std::move(error);
+    return c;
+}
+
+ConsoleCommand ParseTap(std::string_view rest) {
+    ConsoleCommand c;
+    const auto words = Words(rest);
+    double x = 0, y = 0;
+    if (words.size() == 2 && ToNumber(words[0], x) && ToNumber(words[1], y)) {
+        c.kind = ConsoleCommand::Kind::TapPoint;
+        c.point = {static_cast<float>(x), static_cast<float>(y)};
+        return c;
+    }
+    // Object names may hold spaces, so the path is the rest of the line.
+    if (words.empty()) return Invalid("tap needs a button path or a point X Y");
+    c.kind = ConsoleCommand::Kind::TapPath;
+    c.path = std::string(Trim(rest));
+    return c;
+}
+
+}  // namespace
+
+ConsoleCommand ConsoleCommand::Parse(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() == '#') return {};
+    const auto nameEnd = line.find_first_of(" \t");
+    const std::string_view name = line.substr(0, nameEnd);
+    const std::string_view rest = nameEnd == std::string_view::npos ? std::string_view{} : line.substr(nameEnd);
+    const auto args = Words(rest);
+
+    if (name == "tap") return ParseTap(rest);
+    if (name == "wait") {
+        ConsoleCommand c;
+        if (args.size() != 1 || !ToNumber(args[0], c.seconds) || c.seconds < 0)
+            return Invalid("wait needs one number of seconds, 0 or more");
+        c.kind = Kind::Wait;
+        return c;
+    }
+    if (name == "frames") {
+        ConsoleCommand c;
+        if (args.size() != 1 || !ToCount(args[0], c.frames) || c.frames < 0)
+            return Invalid("frames needs one whole number of frames, 0 or more");
+        c.kind = Kind::Frames;
+        return c;
+    }
+    if (name == "show" || name == "quit") {
+        if (!args.empty()) return Invalid(std::string(name) + " takes no arguments");
+        ConsoleCommand c;
+        c.kind = name == "show" ? Kind::Show : Kind::Quit;
+        return c;
+    }
+    return Invalid("unknown command \"" + std::string(name) + "\"; the commands are " + kUsage);
+}

@@ -1,0 +1,42 @@
+#include "app/console/ScreenDump.h"
+
+#include <optional>
+
+namespace {
+
+std::string ItemText(const ScreenLine& line) {
+    using Kind = engine::UITestHooks::VisibleItem::Kind;
+    const std::string& where = line.path;
+    switch (line.kind) {
+        case Kind::Text: return "text " + where + ": " + line.value;
+        case Kind::Image: return "image " + where + ": " + line.value;
+        case Kind::Button: return "button " + where + (line.interactable ? "" : " (not interactable)");
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ScreenDump::Print(const std::vector<ScreenCanvas>& canvases) {
+    std::string out;
+    if (canvases.empty()) return "(no canvas shows)\n";
+    for (const ScreenCanvas& canvas : canvases) {
+        out += "canvas " + canvas.name + "\n";
+        std::optional<std::string> layer, screen;
+        for (const ScreenLine& line : canvas.lines) {
+            // Headings follow the draw order, so a layer shows again after what was drawn between.
+            if (line.layer != layer) {
+                if (!line.layer.empty()) out += "  layer " + line.layer + "\n";
+                layer = line.layer;
+                screen.reset();
+            }
+            if (!line.layer.empty() && line.screen != screen) {
+                if (!line.screen.empty()) out += "    screen " + line.screen + "\n";
+                screen = line.screen;
+            }
+            const std::string indent = line.layer.empty() ? "  " : line.screen.empty() ? "    " : "      ";
+            out += indent + ItemText(line) + "\n";
+        }
+    }
+    return out;
+}

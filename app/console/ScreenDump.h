@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/console/ScreenLines.h"
+
+/// The console's print of the visible screen: each canvas, its layers and their screens
+/// in draw order, with the texts, images (sprite names) and buttons by path under their
+/// screen; a button that takes no taps says so.
+class ScreenDump {
+public:
+    static std::string Print(const std::vector<ScreenCanvas>& canvases);
+};
