@@ -15,7 +15,7 @@ int AppConsole::Run(const std::string& scriptPath, bool realtime, std::ostream& 
     } else {
         std::ifstream script(scriptPath);
         if (!script) {
-            out << "cannot read the console script " << scriptPath << "\n";
+            std::cerr << "cannot read the console script " << scriptPath << "\n";
             return 1;
         }
         console.Show();
