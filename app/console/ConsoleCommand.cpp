@@ -41,6 +41,16 @@ ConsoleCommand Invalid(std::string error) {
     return c;
 }
 
+// A command of one amount that is 0 or more.
+template <class T>
+ConsoleCommand OneAmount(ConsoleCommand::Kind kind, T ConsoleCommand::*field, const std::vector<std::string_view>& args,
+                         bool (*read)(std::string_view, T&), const char* error) {
+    ConsoleCommand c;
+    if (args.size() != 1 || !read(args[0], c.*field) || c.*field < 0) return Invalid(error);
+    c.kind = kind;
+    return c;
+}
+
 ConsoleCommand ParseTap(std::string_view rest) {
     ConsoleCommand c;
     const auto words = Words(rest);
@@ -68,20 +78,12 @@ ConsoleCommand ConsoleCommand::Parse(std::string_view line) {
     const auto args = Words(rest);
 
     if (name == "tap") return ParseTap(rest);
-    if (name == "wait") {
-        ConsoleCommand c;
-        if (args.size() != 1 || !ToNumber(args[0], c.seconds) || c.seconds < 0)
-            return Invalid("wait needs one number of seconds, 0 or more");
-        c.kind = Kind::Wait;
-        return c;
-    }
-    if (name == "frames") {
-        ConsoleCommand c;
-        if (args.size() != 1 || !ToCount(args[0], c.frames) || c.frames < 0)
-            return Invalid("frames needs one whole number of frames, 0 or more");
-        c.kind = Kind::Frames;
-        return c;
-    }
+    if (name == "wait")
+        return OneAmount(Kind::Wait, &ConsoleCommand::seconds, args, ToNumber,
+                         "wait needs one number of seconds, 0 or more");
+    if (name == "frames")
+        return OneAmount(Kind::Frames, &ConsoleCommand::frames, args, ToCount,
+                         "frames needs one whole number of frames, 0 or more");
     if (name == "show" || name == "quit") {
         if (!args.empty()) return Invalid(std::string(name) + " takes no arguments");
         ConsoleCommand c;

@@ -42,8 +42,7 @@ TEST(ConsoleCommand, RejectsBadLinesWithAReason) {
         {"frames 99999999999", "frames needs one whole number of frames, 0 or more"},
         {"frames 1 2", "frames needs one whole number of frames, 0 or more"},
         {"show all", "show takes no arguments"},
-        {"jump 3",
-         "unknown command \"jump\"; the commands are tap PATH, tap X Y, wait SECONDS, frames N, show, quit"},
+        {"jump 3", "unknown command \"jump\"; the commands are tap PATH, tap X Y, wait SECONDS, frames N, show, quit"},
     };
     for (const auto& c : cases) {
         const auto parsed = ConsoleCommand::Parse(c.line);

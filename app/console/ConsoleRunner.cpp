@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerClicks.h"
 #include "engine/ui/UIRaycast.h"
 #include "engine/ui/UITestHooks.h"
 
@@ -31,14 +32,28 @@ bool ConsoleRunner::Execute(std::string_view line) {
     using Kind = ConsoleCommand::Kind;
     const ConsoleCommand c = ConsoleCommand::Parse(line);
     switch (c.kind) {
-        case Kind::Nothing: break;
-        case Kind::Invalid: out_ << c.error << "\n"; break;
-        case Kind::TapPath: TapPath(c.path); break;
-        case Kind::TapPoint: TapPoint(c.point, "tap " + PointText(c.point)); break;
-        case Kind::Wait: RunFrames(-1, c.seconds); break;
-        case Kind::Frames: RunFrames(c.frames, -1); break;
-        case Kind::Show: Show(); break;
-        case Kind::Quit: return false;
+        case Kind::Nothing:
+            break;
+        case Kind::Invalid:
+            out_ << c.error << "\n";
+            break;
+        case Kind::TapPath:
+            TapPath(c.path);
+            break;
+        case Kind::TapPoint:
+            TapPoint(c.point, "tap " + PointText(c.point));
+            break;
+        case Kind::Wait:
+            RunFrames(-1, c.seconds);
+            break;
+        case Kind::Frames:
+            RunFrames(c.frames, -1);
+            break;
+        case Kind::Show:
+            Show();
+            break;
+        case Kind::Quit:
+            return false;
     }
     if (engine::Application::quitRequested()) {
         out_ << "the game quit\n";
@@ -59,7 +74,9 @@ void ConsoleRunner::RunLines(std::istream& in, bool prompt) {
     out_ << std::flush;
 }
 
-void ConsoleRunner::Show() { out_ << ScreenDump::Print(ScreenLines::Collect()); }
+void ConsoleRunner::Show() {
+    out_ << ScreenDump::Print(ScreenLines::Collect());
+}
 
 void ConsoleRunner::TapPath(const std::string& path) {
     const auto shown = ScreenLines::Collect();
@@ -79,17 +96,21 @@ void ConsoleRunner::TapPoint(engine::Vector2 at, const std::string& what) {
     engine::SceneObject* hit = engine::UIRaycast::Hit(at);
     const std::string hitPath = hit ? engine::UITestHooks::PathOf(hit) : std::string();
     const bool inputOn = engine::EventSystem::current() != nullptr;
-    engine::SceneObject* clicked = engine::UITestHooks::TapPoint(at, FrameSeconds());
+    engine::UITestHooks::TapPoint(at, FrameSeconds());
     frames_ += 2;
     out_ << what << ": ";
-    if (clicked) {
-        out_ << "clicked " << engine::UITestHooks::PathOf(clicked) << "\n";
+    // By the path taken at the click: the click may have closed its screen.
+    if (const std::string& clicked = engine::PointerClicks::lastClickedPath(); !clicked.empty()) {
+        out_ << "clicked " << clicked << "\n";
         return;
     }
     out_ << "no button took the tap at " << PointText(at);
-    if (!inputOn) out_ << "; input is off";
-    else if (!hit) out_ << "; nothing of the UI is there";
-    else out_ << "; it landed on " << hitPath;
+    if (!inputOn)
+        out_ << "; input is off";
+    else if (!hit)
+        out_ << "; nothing of the UI is there";
+    else
+        out_ << "; it landed on " << hitPath;
     out_ << "\n";
 }
 

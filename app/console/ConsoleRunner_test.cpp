@@ -60,7 +60,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Screen::SetResolution(540, 960);
-        auto atlas = engine::SpriteAtlas::FromJson("Common", R"({"sprites": [{"name": "icon", "rect": [0, 0, 8, 8]}]})");
+        auto atlas =
+            engine::SpriteAtlas::FromJson("Common", R"({"sprites": [{"name": "icon", "rect": [0, 0, 8, 8]}]})");
         engine::AssetTestHooks::Add("Atlas/Common", std::move(atlas));
         SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     }
@@ -170,6 +171,18 @@ TEST_F(ConsoleRunnerTest, ScreensShowByLayerAndTapsMeetTheMaskAsAPlayersWould) {
               "tap Canvas_Root(Clone)/Canvas_RootPopUp/Canvas_Pop/Btn: no button took the tap at (270, 680); "
               "input is off\n");
     EXPECT_EQ(*popup, 1);
+}
+
+TEST_F(ConsoleRunnerTest, ATapThatClosesItsScreenStillReportsTheClick) {
+    SceneObject* root = Make("Canvas_Test", kSingle);
+    root->transform()->Find("Btn")->gameObject()->GetComponent<engine::Button>()->onClick().AddListener(
+        [root] { engine::Destroy(root); });
+    ConsoleRunner console(out, false);
+    EXPECT_EQ(Run(console, "tap Btn\nshow\n"),
+              "> tap Btn\n"
+              "tap Btn: clicked Canvas_Test(Clone)/Btn\n"
+              "> show\n"
+              "(no canvas shows)\n");
 }
 
 TEST_F(ConsoleRunnerTest, StopsWhenTheGameQuits) {

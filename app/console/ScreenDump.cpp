@@ -8,9 +8,12 @@ std::string ItemText(const ScreenLine& line) {
     using Kind = engine::UITestHooks::VisibleItem::Kind;
     const std::string& where = line.path;
     switch (line.kind) {
-        case Kind::Text: return "text " + where + ": " + line.value;
-        case Kind::Image: return "image " + where + ": " + line.value;
-        case Kind::Button: return "button " + where + (line.interactable ? "" : " (not interactable)");
+        case Kind::Text:
+            return "text " + where + ": " + line.value;
+        case Kind::Image:
+            return "image " + where + ": " + line.value;
+        case Kind::Button:
+            return "button " + where + (line.interactable ? "" : " (not interactable)");
     }
     return {};
 }

@@ -14,8 +14,8 @@ struct ScreenLine {
     engine::Ref<engine::SceneObject> object;
     std::string value;
     bool interactable = true;
-    std::string layer;     // the layer node's name; empty outside the layers
-    std::string screen;    // the screen's name; empty for an item of a layer node itself
+    std::string layer;       // the layer node's name; empty outside the layers
+    std::string screen;      // the screen's name; empty for an item of a layer node itself
     std::string path;        // under the screen; the screen's name for its own root
     std::string screenPath;  // from the screen's root, its name included
     std::string fullPath;    // from the scene root

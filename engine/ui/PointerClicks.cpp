@@ -4,14 +4,20 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UITestHooks.h"
 
 namespace engine {
 namespace {
 
 constexpr int kMousePointer = -1;
 
-Ref<SceneObject>& LastClick() {
-    static Ref<SceneObject> last;
+struct Click {
+    Ref<SceneObject> object;
+    std::string path;
+};
+
+Click& LastClick() {
+    static Click last;
     return last;
 }
 
@@ -23,16 +29,26 @@ Button* ClickHandlerAt(SceneObject* hit) {
 
 }  // namespace
 
-SceneObject* PointerClicks::lastClicked() { return LastClick().get(); }
-void PointerClicks::ForgetLastClick() { LastClick() = nullptr; }
+SceneObject* PointerClicks::lastClicked() {
+    return LastClick().object.get();
+}
+const std::string& PointerClicks::lastClickedPath() {
+    return LastClick().path;
+}
+void PointerClicks::ForgetLastClick() {
+    LastClick() = {};
+}
 
 void PointerClicks::Process(const EventSystem::Raycaster& raycast) {
     if (!raycast) return;
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch t = Input::GetTouch(i);
-        if (t.phase == TouchPhase::Began) Press(t.fingerId, t.position, raycast);
-        else if (t.phase == TouchPhase::Ended) Release(t.fingerId, t.position, raycast);
-        else if (t.phase == TouchPhase::Canceled) pressed_.erase(t.fingerId);
+        if (t.phase == TouchPhase::Began)
+            Press(t.fingerId, t.position, raycast);
+        else if (t.phase == TouchPhase::Ended)
+            Release(t.fingerId, t.position, raycast);
+        else if (t.phase == TouchPhase::Canceled)
+            pressed_.erase(t.fingerId);
     }
     const Vector3 mouse = Input::mousePosition();
     if (Input::GetMouseButtonDown(0)) Press(kMousePointer, {mouse.x, mouse.y}, raycast);
@@ -51,7 +67,8 @@ void PointerClicks::Release(int pointerId, Vector2 at, const EventSystem::Raycas
     pressed_.erase(it);
     Button* handler = ClickHandlerAt(raycast(at));
     if (!pressedOn || !handler || handler->gameObject() != pressedOn) return;
-    if (handler->Press()) LastClick() = pressedOn;
+    const std::string path = UITestHooks::PathOf(pressedOn);
+    if (handler->Press()) LastClick() = {pressedOn, path};
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -20,6 +21,8 @@ public:
 
     /// The button object the last click reached, while it lives; null after `ForgetLastClick`.
     static SceneObject* lastClicked();
+    /// Its path as it was at the click (the click may have destroyed it); empty when none.
+    static const std::string& lastClickedPath();
     static void ForgetLastClick();
 
 private:

@@ -48,8 +48,12 @@ std::string UITestHooks::VisibleScreen() {
         for (const VisibleItem& item : shown.items) {
             const std::string path = PathOf(item.object);
             switch (item.kind) {
-                case VisibleItem::Kind::Text: out += "  text " + path + ": " + item.value + "\n"; break;
-                case VisibleItem::Kind::Image: out += "  image " + path + ": " + item.value + "\n"; break;
+                case VisibleItem::Kind::Text:
+                    out += "  text " + path + ": " + item.value + "\n";
+                    break;
+                case VisibleItem::Kind::Image:
+                    out += "  image " + path + ": " + item.value + "\n";
+                    break;
                 case VisibleItem::Kind::Button:
                     out += "  button " + path + (item.interactable ? "" : " (not interactable)") + "\n";
                     break;

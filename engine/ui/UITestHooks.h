@@ -17,7 +17,7 @@ public:
         enum class Kind { Text, Image, Button };
         Kind kind;
         SceneObject* object;
-        std::string value;    // the text, or the sprite name ("(none)")
+        std::string value;  // the text, or the sprite name ("(none)")
         bool interactable = true;
     };
 
