@@ -7,6 +7,7 @@
 #include "engine/core/InstanceList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIRaycast.h"
 
 namespace engine {
@@ -27,7 +28,10 @@ std::optional<Vector2> PointerPosition(int pointerId) {
 
 }  // namespace
 
-EventSystem::EventSystem() { InstanceList<EventSystem>::Add(this); }
+EventSystem::EventSystem() {
+    InstanceList<EventSystem>::Add(this);
+    PointerEvents::EnsureHooked();
+}
 EventSystem::~EventSystem() { InstanceList<EventSystem>::Remove(this); }
 
 EventSystem* EventSystem::current() {
