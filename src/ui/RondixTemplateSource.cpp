@@ -20,7 +20,7 @@ std::map<int, RondixTemplateSource::Cells>& RondixTemplateSource::ScrollElementD
 engine::Transform* RondixTemplateSource::GetObject(RondixRect* list, int row) {
     engine::SceneObject* obj = SpawnManager::Instance().SpwanObject(templateName);
     if (!obj) {
-        Log::Error(list->gameObject()->name() + " 列表元件模板不存在: " + templateName, LogColor::red);
+        Log::Error("[RondixRect] " + list->gameObject()->name() + ": no pooled cell template \"" + templateName + "\"", LogColor::red);
         return nullptr;
     }
     BindElementScript(obj->transform(), list, row);
