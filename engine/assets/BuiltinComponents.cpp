@@ -1,5 +1,7 @@
 #include "engine/assets/BuiltinComponents.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/TweenAnimation.h"
@@ -12,6 +14,10 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -103,6 +109,48 @@ void RegisterUi() {
                                                 });
 }
 
+RectOffset ReadPadding(const json& j) {
+    RectOffset p;
+    if (!j.contains("padding")) return p;
+    const auto v = j.at("padding").get<std::vector<int>>();
+    if (v.size() != 4) throw std::runtime_error("\"padding\" is not 4 numbers (left, right, top, bottom)");
+    return {v[0], v[1], v[2], v[3]};
+}
+
+void ApplyGroup(LayoutGroup& g, const json& j) {
+    g.padding = ReadPadding(j);
+    g.childAlignment = static_cast<TextAnchor>(std::clamp(j.value("childAlignment", 0), 0, 8));
+}
+
+void RegisterLayout() {
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& g, const json& j,
+                                                                       const TemplateContext&) {
+        ApplyGroup(g, j);
+        g.cellSize = ReadV2(j, "cellSize", g.cellSize);
+        g.spacing = ReadV2(j, "spacing", g.spacing);
+        g.constraint = static_cast<GridLayoutGroup::Constraint>(std::clamp(j.value("constraint", 0), 0, 2));
+        g.constraintCount = std::max(1, j.value("constraintCount", 2));
+        g.startAxis = static_cast<GridLayoutGroup::Axis>(std::clamp(j.value("startAxis", 0), 0, 1));
+    });
+    auto line = [](HorizontalOrVerticalLayoutGroup& g, const json& j, const TemplateContext&) {
+        ApplyGroup(g, j);
+        g.spacing = j.value("spacing", 0.0f);
+    };
+    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", line);
+    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup", line);
+    ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& f, const json& j,
+                                                                           const TemplateContext&) {
+        using Fit = ContentSizeFitter::FitMode;
+        f.horizontalFit = static_cast<Fit>(std::clamp(j.value("horizontalFit", 0), 0, 2));
+        f.verticalFit = static_cast<Fit>(std::clamp(j.value("verticalFit", 0), 0, 2));
+    });
+    ComponentRegistry::Register<Scrollbar>("Scrollbar", [](Scrollbar& s, const json& j, const TemplateContext&) {
+        s.direction = static_cast<Scrollbar::Direction>(std::clamp(j.value("direction", 0), 0, 3));
+        s.SetValueWithoutNotify(j.value("value", 0.0f));
+        s.SetSize(j.value("size", 0.2f));
+    });
+}
+
 void RegisterAnim() {
     ComponentRegistry::Register<TweenAnimation>("TweenAnimation", [](TweenAnimation& a, const json& j,
                                                                      const TemplateContext&) {
@@ -126,6 +174,7 @@ void RegisterAnim() {
 
 void BuiltinComponents::Register() {
     RegisterUi();
+    RegisterLayout();
     RegisterAnim();
 }
 

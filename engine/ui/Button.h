@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ private:
 };
 
 /// A control that raises `onClick` when tapped while enabled and interactable.
-class Button : public Behaviour {
+class Button : public Behaviour, public IPointerClickHandler {
 public:
     ButtonClickedEvent& onClick() { return onClick_; }
     bool interactable() const { return interactable_; }
@@ -37,6 +38,8 @@ public:
     bool IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
     /// A tap: the listeners run when the button is interactable; answers whether they did.
     bool Press();
+    /// A pointer click from the event system: a press that reached the listeners is recorded.
+    void OnPointerClick(PointerEventData& e) override;
 
 private:
     ButtonClickedEvent onClick_;

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerClicks.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIRaycast.h"
 
 namespace engine {
@@ -28,7 +29,10 @@ std::optional<Vector2> PointerPosition(int pointerId) {
 
 }  // namespace
 
-EventSystem::EventSystem() : clicks_(std::make_unique<PointerClicks>()) { InstanceList<EventSystem>::Add(this); }
+EventSystem::EventSystem() {
+    InstanceList<EventSystem>::Add(this);
+    PointerEvents::EnsureHooked();
+}
 EventSystem::~EventSystem() { InstanceList<EventSystem>::Remove(this); }
 
 EventSystem* EventSystem::current() {
@@ -43,12 +47,11 @@ void EventSystem::Reset() {
     PointerClicks::ForgetLastClick();
 }
 
-void EventSystem::Update() {
-    // Only the first live event system sends pointer events, as only it reports pointers.
-    if (current() == this) clicks_->Process(CurrentRaycaster());
+SceneObject* EventSystem::Hit(Vector2 screenPoint) {
+    return CurrentRaycaster() ? CurrentRaycaster()(screenPoint) : nullptr;
 }
 
-void EventSystem::OnDisable() { clicks_->Clear(); }
+void EventSystem::OnDisable() { PointerEvents::Reset(); }
 
 SceneObject* EventSystem::RaycastPointer(int pointerId) const {
     if (!IsAlive() || !isActiveAndEnabled() || !CurrentRaycaster()) return nullptr;

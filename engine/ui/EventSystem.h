@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
@@ -8,10 +7,9 @@
 namespace engine {
 
 class SceneObject;
-class PointerClicks;
 
-/// The UI event system: where the pointers are over the UI, and the clicks of buttons
-/// under them. The hit test is the UI raycast over canvases and graphics (`UIRaycast`);
+/// The UI event system: where the pointers are over the UI; while one is enabled the
+/// pointer events (`PointerEvents`) reach the handlers under the pointers. The hit test is the UI raycast over canvases and graphics (`UIRaycast`);
 /// tests may plug in their own.
 class EventSystem : public Behaviour {
 public:
@@ -33,13 +31,12 @@ public:
     bool IsPointerOverGameObject(int pointerId = -1) const;
     /// The UI object under the pointer, or null (also while disabled).
     SceneObject* RaycastPointer(int pointerId) const;
+    /// The hit test at a screen point, whether or not an event system is enabled.
+    static SceneObject* Hit(Vector2 screenPoint);
 
 protected:
-    void Update() override;
+    /// Drops the presses and drags in progress.
     void OnDisable() override;
-
-private:
-    std::unique_ptr<PointerClicks> clicks_;
 };
 
 }  // namespace engine

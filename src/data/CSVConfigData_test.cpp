@@ -1,5 +1,6 @@
 #include "data/CSVConfigData.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,9 +60,11 @@ TEST_F(CSVConfigDataTest, EveryListedTableGoesToTheBridgeUnderItsClassName) {
     Put("csv/StageAutoConfig.csv", StageHeader);
     Put("csv/Other.table.csv", "ID\r\n");
     Load();
+    // The reads run side by side, so the tables arrive in either order.
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0], (std::pair<std::string, std::string>{"StageAutoConfig.ReturnDictionary", StageHeader}));
-    EXPECT_EQ(calls[1].first, "Other.ReturnDictionary");
+    std::sort(calls.begin(), calls.end());
+    EXPECT_EQ(calls[0].first, "Other.ReturnDictionary");
+    EXPECT_EQ(calls[1], (std::pair<std::string, std::string>{"StageAutoConfig.ReturnDictionary", StageHeader}));
     EXPECT_EQ(allLoaded, 1);
 }
 

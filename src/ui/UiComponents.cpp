@@ -5,6 +5,7 @@
 #include "framework/UISeam.h"
 #include "ui/CameraFitter.h"
 #include "ui/CustomText/Text.h"
+#include "ui/RondixRectSettings.h"
 #include "ui/UIState.h"
 
 void UiComponents::Register() {
@@ -20,6 +21,7 @@ void UiComponents::Register() {
     engine::ComponentRegistry::Register<SpriteAdapter>("SpriteAdapter", fitter);
     engine::ComponentRegistry::Register<FOVLocker>("FOVLocker", fitter);
     engine::ComponentRegistry::Register<UIState>("UIState");
+    RondixRectSettings::Register();
     // The framework's screen-position helpers read rectangles through this.
     UISeam::SetAnchors([](const engine::Transform* t) -> std::optional<UISeam::RectAnchors> {
         auto* rect = dynamic_cast<const engine::RectTransform*>(t);

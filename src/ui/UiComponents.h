@@ -1,7 +1,7 @@
 #pragma once
 
 /// Registers the game's UI component classes for templates ("CustomText.Text",
-/// "SpriteAdapter", "FOVLocker", "UIState") and lends the framework's helpers the
+/// "SpriteAdapter", "FOVLocker", "UIState", the list views) and lends the framework's helpers the
 /// rectangle anchors.
 class UiComponents {
 public:

@@ -1,0 +1,62 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/InstanceList.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+}  // namespace
+
+LayoutGroup::LayoutGroup() {
+    InstanceList<LayoutGroup>::Add(this);
+    LayoutRebuilder::EnsureHooked();
+}
+LayoutGroup::~LayoutGroup() { InstanceList<LayoutGroup>::Remove(this); }
+
+const std::vector<LayoutGroup*>& LayoutGroup::All() { return InstanceList<LayoutGroup>::All(); }
+
+RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(gameObject()->transform()); }
+
+std::vector<RectTransform*> LayoutGroup::rectChildren() const {
+    std::vector<RectTransform*> out;
+    for (Transform* t : gameObject()->transform()->children()) {
+        auto* r = dynamic_cast<RectTransform*>(t);
+        if (r && t->gameObject()->activeSelf() && !t->gameObject()->IsPendingDestroy()) out.push_back(r);
+    }
+    return out;
+}
+
+float LayoutGroup::AlignmentOnAxis(int axis) const {
+    const int a = static_cast<int>(childAlignment);
+    return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
+}
+
+float LayoutGroup::StartOffset(int axis, float required) const {
+    RectTransform* rt = rectTransform();
+    const float size = rt ? (axis == 0 ? rt->rect().width : rt->rect().height) : 0;
+    const float pad = axis == 0 ? padding.horizontal() : padding.vertical();
+    const float start = axis == 0 ? padding.left : padding.top;
+    return start + (size - pad - required) * AlignmentOnAxis(axis);
+}
+
+void LayoutGroup::PlaceChild(RectTransform* child, int axis, float pos, float size) {
+    Vector2 amin = child->anchorMin(), amax = child->anchorMax();
+    At(amin, axis) = At(amax, axis) = axis == 0 ? 0.0f : 1.0f;
+    if (amin.x != child->anchorMin().x || amin.y != child->anchorMin().y) child->SetAnchorMin(amin);
+    if (amax.x != child->anchorMax().x || amax.y != child->anchorMax().y) child->SetAnchorMax(amax);
+    Vector2 sd = child->sizeDelta();
+    if (At(sd, axis) != size) {
+        At(sd, axis) = size;
+        child->SetSizeDelta(sd);
+    }
+    Vector2 p = child->anchoredPosition();
+    At(p, axis) = axis == 0 ? pos + size * child->pivot().x : -pos - size * (1 - child->pivot().y);
+    child->SetAnchoredPosition(p);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Loop.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+bool HasLayout(const SceneObject* o) {
+    auto* g = o->GetComponent<LayoutGroup>();
+    auto* f = o->GetComponent<ContentSizeFitter>();
+    return (g && g->isActiveAndEnabled()) || (f && f->isActiveAndEnabled());
+}
+
+void Rebuild(Transform* t) {
+    if (!t->gameObject()->activeInHierarchy()) return;
+    for (Transform* c : std::vector<Transform*>(t->children())) Rebuild(c);
+    SceneObject* o = t->gameObject();
+    if (auto* f = o->GetComponent<ContentSizeFitter>()) f->SetLayout();
+    if (auto* g = o->GetComponent<LayoutGroup>(); g && g->isActiveAndEnabled()) g->SetLayout();
+}
+
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
+    if (rect) Rebuild(rect);
+}
+
+void LayoutRebuilder::RebuildAll() {
+    std::vector<Transform*> roots;
+    auto consider = [&](Behaviour* b) {
+        if (!b->IsAlive() || !b->isActiveAndEnabled()) return;
+        Transform* t = b->gameObject()->transform();
+        for (Transform* p = t->parent(); p; p = p->parent())
+            if (HasLayout(p->gameObject())) return;
+        if (std::find(roots.begin(), roots.end(), t) == roots.end()) roots.push_back(t);
+    };
+    for (LayoutGroup* g : std::vector<LayoutGroup*>(LayoutGroup::All())) consider(g);
+    for (ContentSizeFitter* f : std::vector<ContentSizeFitter*>(ContentSizeFitter::All())) consider(f);
+    for (Transform* t : roots) Rebuild(t);
+}
+
+void LayoutRebuilder::EnsureHooked() {
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    Loop::AddPhaseHook(Phase::UI, [] { RebuildAll(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+class RectTransform;
+
+/// Lays out the groups and fitters: every frame in the UI phase, or at once on request.
+/// Children are laid out before their parent, so a fitter sees its content's final sizes.
+class LayoutRebuilder {
+public:
+    /// Lays out `rect` and everything below it now.
+    static void ForceRebuildLayoutImmediate(RectTransform* rect);
+    /// Lays out every topmost layout rectangle (the UI phase runs it).
+    static void RebuildAll();
+    static void EnsureHooked();
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/ui/LayoutUtility.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
+    if (!rect) return 0;
+    SceneObject* obj = rect->gameObject();
+    if (auto* group = obj->GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled())
+        return group->PreferredSize(axis);
+    if (auto* text = obj->GetComponent<Text>(); text && text->isActiveAndEnabled())
+        return axis == 0 ? text->preferredWidth() : text->preferredHeight();
+    return axis == 0 ? rect->rect().width : rect->rect().height;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+class RectTransform;
+
+/// What a rectangle asks of the layout along an axis (0 x, 1 y): a layout group's need,
+/// else a text's preferred size, else the rectangle's own size.
+class LayoutUtility {
+public:
+    static float GetPreferredSize(const RectTransform* rect, int axis);
+    static float GetPreferredWidth(const RectTransform* rect) { return GetPreferredSize(rect, 0); }
+    static float GetPreferredHeight(const RectTransform* rect) { return GetPreferredSize(rect, 1); }
+};
+
+}  // namespace engine

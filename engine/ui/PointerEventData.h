@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class Camera;
+class SceneObject;
+
+enum class InputButton { Left = 0, Right = 1, Middle = 2 };
+
+/// One pointer's state as the UI handlers see it; positions are screen pixels.
+struct PointerEventData {
+    int pointerId = -1;
+    InputButton button = InputButton::Left;
+    Vector2 position;
+    Vector2 pressPosition;
+    /// Movement since the last frame.
+    Vector2 delta;
+    Vector2 scrollDelta;
+    /// The topmost UI object under the pointer now, or null.
+    SceneObject* pointerCurrentRaycast = nullptr;
+    /// The object that took the press and the one that takes the drag.
+    Ref<SceneObject> pointerPress;
+    Ref<SceneObject> pointerDrag;
+    bool dragging = false;
+    bool eligibleForClick = false;
+    bool useDragThreshold = true;
+    /// Overlay canvases need none.
+    Camera* pressEventCamera = nullptr;
+};
+
+}  // namespace engine

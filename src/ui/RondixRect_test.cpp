@@ -1,0 +1,265 @@
+#include "ui/RondixRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetTestHooks.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Loop.h"
+#include "engine/input/InputInjection.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/GameException.h"
+#include "resources/RsLoadManager.h"
+#include "resources/SpawnManager.h"
+#include "ui/RondixVerticalRect.h"
+#include "ui/UiTestBase.h"
+
+namespace {
+
+using engine::RectTransform;
+using engine::SceneObject;
+using engine::Vector2;
+
+struct Seen {
+    std::vector<std::string> log;
+};
+
+class RowCell : public BaseScrollElement {
+public:
+    explicit RowCell(Seen* seen) : seen_(seen) {}
+    void UpdateInfo(MsgArgs*) override { seen_->log.push_back(std::to_string(linkedTransID) + ":" + std::to_string(index)); }
+    void SetElement() override {}
+    void Dispose() override {}
+
+private:
+    Seen* seen_;
+};
+
+class RondixRectTest : public UiTestBase {
+protected:
+    void SetUp() override {
+        UiTestBase::SetUp();
+        const std::string path = "UI/Element_Row";
+        rowName = RsLoadManager::CheckAlternaltiveName(path);
+        engine::AssetTestHooks::Add(path, engine::Template::FromJson(rowName, R"({"name": ")" + rowName +
+                                                                                  R"(", "rect": {"sizeDelta": [100, 100]}})"));
+        SpawnManager::Instance().Install();
+        SpawnManager::Instance().CreatePool(path, "List", 0);
+        SceneObject* es = SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        canvas = SceneObject::Create("Canvas");
+        engine::RectTransform::Ensure(canvas);
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+    }
+
+    /// A list of `width` x 500 in the middle of the screen; `columns` > 0 puts a grid on the content.
+    /// A fitter makes the content as long as its rows (and a refill then binds every row).
+    RondixVerticalRect* MakeList(const std::string& name, int columns = 0, bool fitted = true,
+                                 engine::GridLayoutGroup::Constraint c = engine::GridLayoutGroup::Constraint::FixedColumnCount) {
+        SceneObject* view = SceneObject::Create(name);
+        auto* vr = RectTransform::Ensure(view);
+        vr->SetParent(canvas->transform(), false);
+        vr->SetSizeDelta({100.0f * std::max(1, columns), 500});
+        view->AddComponent<engine::Image>();
+        SceneObject* content = SceneObject::Create("Content");
+        auto* cr = RectTransform::Ensure(content);
+        cr->SetParent(vr, false);
+        cr->SetAnchorMin({0, 1});
+        cr->SetAnchorMax({1, 1});
+        cr->SetPivot({0.5f, 1});
+        cr->SetSizeDelta({0, 0});
+        cr->SetAnchoredPosition({0, 0});
+        if (columns > 0) {
+            auto* g = content->AddComponent<engine::GridLayoutGroup>();
+            g->constraint = c;
+            g->constraintCount = columns;
+        } else {
+            content->AddComponent<engine::VerticalLayoutGroup>();
+        }
+        if (fitted)
+            content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+        view->SetActive(false);
+        auto* list = view->AddComponent<RondixVerticalRect>();
+        list->m_Content = cr;
+        view->SetActive(true);
+        list->templateSource = std::make_shared<RondixTemplateSource>();
+        list->templateSource->templateName = rowName;
+        list->templateSource->ExecuteTypeScript = [this] { return std::make_shared<RowCell>(&seen); };
+        return list;
+    }
+
+    std::vector<std::string> Rows(RondixRect* list, int from, int to) {
+        std::vector<std::string> out;
+        for (int i = from; i < to; ++i) out.push_back(std::to_string(list->ListId()) + ":" + std::to_string(i));
+        return out;
+    }
+    int Children(RondixRect* list) { return list->m_Content->childCount(); }
+    Vector2 Center(RondixRect* list) {
+        return dynamic_cast<RectTransform*>(list->gameObject()->transform())->WorldRect().center();
+    }
+
+    Seen seen;
+    std::string rowName;
+    SceneObject* canvas = nullptr;
+};
+
+TEST_F(RondixRectTest, RefillBindsEveryRowOnceAndTheWheelTrimsToTheWindow) {
+    RondixVerticalRect* list = MakeList("List");
+    list->totalCount = 30;
+    list->RefillCells();
+    EXPECT_EQ(seen.log, Rows(list, 0, 30));
+    EXPECT_EQ(Children(list), 30);
+    EXPECT_FLOAT_EQ(list->threshold, 150);
+
+    engine::Loop::Step(1.0 / 30);
+    // Rows 1.2 to 6.2 in view: below it 150 of threshold keeps row 6 only; above it row 0 stays.
+    engine::InputInjection::MousePosition(Center(list));
+    engine::InputInjection::MouseWheel(-120);
+    engine::Loop::Step(1.0 / 30);
+    EXPECT_EQ(list->itemTypeStart, 0);
+    EXPECT_EQ(list->itemTypeEnd, 7);
+    EXPECT_EQ(Children(list), 7);
+    EXPECT_EQ(seen.log.size(), 30u);
+}
+
+TEST_F(RondixRectTest, GridRefillStartsOnALineAndRefreshReturnsTheSurplus) {
+    RondixVerticalRect* list = MakeList("Grid", 3, false);
+    list->totalCount = 30;
+    list->RefillCells(7);
+    EXPECT_EQ(list->itemTypeStart, 6);
+
+    list->ClearCells();
+    list->totalCount = 10;
+    list->RefillCells();
+    ASSERT_EQ(Children(list), 10);
+    seen.log.clear();
+    list->totalCount = 4;
+    list->RefreshCells();
+    EXPECT_EQ(seen.log, Rows(list, 0, 4));
+    EXPECT_EQ(Children(list), 4);
+}
+
+TEST_F(RondixRectTest, ScrollToCellChecksTheIndex) {
+    RondixVerticalRect* list = MakeList("List", 0, false);
+    list->totalCount = 30;
+    list->RefillCells();
+    list->SrollToCell(5, 0);
+    EXPECT_EQ(list->itemTypeStart, 5);
+    for (int bad : {-1, 30}) {
+        list->SrollToCell(bad, 0);
+        EXPECT_TRUE(Logged("invalid index " + std::to_string(bad)));
+        EXPECT_EQ(list->itemTypeStart, 5);
+    }
+    list->totalCount = -1;
+    list->SrollToCell(100, 0);
+    EXPECT_EQ(list->itemTypeStart, 100);
+    EXPECT_FALSE(Logged("invalid index 100"));
+}
+
+TEST_F(RondixRectTest, ScrollTowardTheEndStopsOnceTheLastRowIsInView) {
+    RondixVerticalRect* list = MakeList("List");
+    list->totalCount = 30;
+    list->RefillCells();
+    engine::Loop::Step(1.0 / 30);
+    int ends = 0;
+    list->ScrollEndHandler.Add([&] { ++ends; });
+    list->SrollToCell(28, 3000);
+    engine::Loop::RunUntil([&] { return ends > 0; }, 300);
+    engine::Loop::StepFrames(5, 1.0 / 30);
+    EXPECT_EQ(ends, 1);
+    // Stopped once the last row lies above the view's bottom, not with row 28 at the top.
+    ASSERT_EQ(list->itemTypeEnd, 30);
+    auto* last = dynamic_cast<RectTransform*>(list->m_Content->GetChild(Children(list) - 1));
+    const float viewBottom = dynamic_cast<RectTransform*>(list->gameObject()->transform())->WorldRect().yMin();
+    EXPECT_GE(last->WorldRect().yMin(), viewBottom);
+    EXPECT_LE(last->WorldRect().yMin(), viewBottom + 100);  // one step of 100 at most
+}
+
+TEST_F(RondixRectTest, AnAnnouncementReachesOnlyItsListAndRefreshRunsAfterUpdate) {
+    RondixVerticalRect* a = MakeList("A");
+    RondixVerticalRect* b = MakeList("B");
+    for (RondixRect* l : {static_cast<RondixRect*>(a), static_cast<RondixRect*>(b)}) {
+        l->totalCount = 5;
+        l->RefillCells();
+    }
+    BaseScrollElement* cell = RondixTemplateSource::GetBindElementScript(a, 3);
+    ASSERT_NE(cell, nullptr);
+    cell->OnRefresh = [&](int row, BaseScrollElement*) { seen.log.push_back("refresh " + std::to_string(row)); };
+    seen.log.clear();
+    a->dataSource->ProvideData(a, 3);
+    a->RefreshCells();
+    const std::string row3 = std::to_string(a->ListId()) + ":3";
+    std::vector<std::string> expected = {row3, "refresh 3"};
+    for (const std::string& r : Rows(a, 0, 5)) {
+        expected.push_back(r);
+        if (r == row3) expected.push_back("refresh 3");
+    }
+    EXPECT_EQ(seen.log, expected);
+}
+
+TEST_F(RondixRectTest, UndraggableListStillMovesByWheelAndScroll) {
+    RondixVerticalRect* list = MakeList("List");
+    list->totalCount = 30;
+    list->RefillCells();
+    list->SetIsDragable(false);
+    engine::Loop::Step(1.0 / 30);
+    const Vector2 c = Center(list);
+    engine::InputInjection::DrivePan(0, c, c + Vector2(0, 200), 4, 1.0 / 30);
+    EXPECT_FLOAT_EQ(list->m_Content->anchoredPosition().y, 0);
+
+    engine::InputInjection::MousePosition(c);
+    engine::InputInjection::MouseWheel(-40);
+    engine::Loop::Step(1.0 / 30);
+    EXPECT_NEAR(list->m_Content->anchoredPosition().y, 40, 0.01);
+
+    SceneObject* stray = SceneObject::Create("Stray");
+    stray->transform()->SetParent(list->m_Content.get());
+    try {
+        list->templateSource->ReturnObject(list, stray->transform());
+        ADD_FAILURE() << "no error";
+    } catch (const GameException& e) {
+        EXPECT_EQ(std::string(e.what()), "List不存在于事件列表: Stray");
+    }
+}
+
+TEST_F(RondixRectTest, GridConstraintsAreChecked) {
+    RondixVerticalRect* flexible = MakeList("Flexible", 3, true, engine::GridLayoutGroup::Constraint::Flexible);
+    EXPECT_EQ(flexible->contentConstraintCount(), 1);
+    EXPECT_TRUE(Logged("[RondixRect] Flexible not supported yet"));
+    EXPECT_TRUE(Logged("[RondixVerticalRect] unsupported GridLayoutGroup constraint"));
+}
+
+TEST_F(RondixRectTest, ElasticDragPastTheStartPullsBackByTheRubberScale) {
+    for (float scale : {1.0f, 2.0f}) {
+        RondixVerticalRect* list = MakeList("List");
+        list->rubberScale = scale;
+        list->totalCount = 30;
+        list->RefillCells();
+        engine::Loop::Step(1.0 / 30);
+        const Vector2 c = Center(list);
+        engine::InputInjection::TouchBegin(0, c);
+        engine::Loop::Step(1.0 / 30);
+        engine::InputInjection::TouchMove(0, c - Vector2(0, 20));
+        engine::Loop::Step(1.0 / 30);
+        engine::InputInjection::TouchMove(0, c - Vector2(0, 70));
+        engine::Loop::Step(1.0 / 30);
+        const float pull = (1 - 1 / (50 * 0.55f / 500 + 1)) * 500 * scale;
+        EXPECT_NEAR(list->m_Content->anchoredPosition().y, -pull, 0.01) << scale;
+        engine::InputInjection::TouchEnd(0);
+        engine::Loop::StepFrames(60, 1.0 / 30);
+        EXPECT_NEAR(list->m_Content->anchoredPosition().y, 0, 0.5) << scale;
+        engine::DestroyImmediate(list->gameObject());
+    }
+}
+
+}  // namespace

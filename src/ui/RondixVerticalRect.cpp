@@ -1,0 +1,20 @@
+#include "ui/RondixVerticalRect.h"
+
+#include <stdexcept>
+
+#include "engine/core/SceneObject.h"
+
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
+
+float RondixVerticalRect::GetSize(engine::RectTransform* item) {
+    const float spacing = contentSpacing();
+    if (auto* g = m_Content ? m_Content->gameObject()->GetComponent<engine::GridLayoutGroup>() : nullptr)
+        return g->cellSize.y + spacing;
+    return (item ? item->rect().height : 0) + spacing;
+}
+
+int RondixVerticalRect::RequiredConstraint() const {
+    return static_cast<int>(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+}
