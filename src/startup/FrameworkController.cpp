@@ -18,6 +18,7 @@
 #include "data/LocalAndCloudMgr.h"
 #include "data/LocalDataManager.h"
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GC.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -67,7 +68,14 @@ engine::WaitUntil WaitLoadCondition() {
 FrameworkController::FrameworkController() {
     _hotFixFileQueue.push(std::make_shared<HotFixAB>());
     _hotFixFileQueue.push(std::make_shared<HotFixOther>());
-    engine::AddResetHook([] { loadPauseState = 0; });
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        engine::AddResetHook([] {
+            loadPauseState = 0;
+            WaitTimeOutSeconds = 30;
+        });
+    }
 }
 
 void FrameworkController::Inite() {
