@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data/BaseFuncManager.h"
@@ -16,9 +17,21 @@ struct AccountLocalData : LocalDataRecord<AccountLocalData> {
     HD_JSON_FIELDS(HD_JSON_FIELD(CreateAccountTime), HD_JSON_FIELD(lastVersion))
 };
 
-/// The account: so far its record and the version it was last started with.
+/// The account: so far its record, the login and the version it was last started with.
 class AccountManager : public BaseFuncManager<AccountManager, AccountLocalData> {
 public:
+    bool IsLoginSuccess = false;
+    std::string UserServerId;
+    /// The server time of the last login, in seconds.
+    std::int64_t LoginTimeStamp = 0;
+    /// Shows the login prompt after a failed login; the prompt stands above the records,
+    /// so start-up sets it.
+    static inline std::function<void()> ShowLoginTips;
+
+    /// Asks the platform for a visitor login; a success sets the game clock to the
+    /// server's time unless the developer stream says otherwise.
+    void Login();
+
     /// A save's first start stores this build's version, so it is never upgraded.
     void Install() override;
     void Uninstall() override {}
@@ -28,6 +41,7 @@ public:
 
 private:
     void VersionStep();
+    void OnLogin(bool isOk, const std::string& reply);
 };
 
 }  // namespace NuvoFramework::Persistent

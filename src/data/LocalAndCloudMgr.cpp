@@ -1,11 +1,60 @@
 #include "data/LocalAndCloudMgr.h"
 
+#include "data/ILocalAndCloudCryptography.h"
+#include "data/ILocalAndCloudIO.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
+#include "platform/ZarnetConfig.h"
 
-std::string LocalAndCloudMgr::Encrypt(const std::string& text) const { return Formula::EncryptDES(text); }
+std::string LocalAndCloudMgr::Encrypt(const std::string& text) const {
+    return _crypto ? _crypto->Encrypt(text) : Formula::EncryptDES(text);
+}
 
-std::string LocalAndCloudMgr::Decrypt(const std::string& text) const { return Formula::DecryptDESOrPlain(text); }
+std::string LocalAndCloudMgr::Decrypt(const std::string& text) const {
+    return _crypto ? _crypto->Decrypt(text) : Formula::DecryptDESOrPlain(text);
+}
+
+void LocalAndCloudMgr::Install(std::shared_ptr<ILocalAndCloudIO> io, std::shared_ptr<ILocalAndCloudCryptography> crypto,
+                               std::function<void()> saveAllAction, std::function<bool()> isLocalSaveReady) {
+    if (io) _io = std::move(io);
+    if (crypto) _crypto = std::move(crypto);
+    SaveAllAction = std::move(saveAllAction);
+    IsLocalSaveReadyFunc = std::move(isLocalSaveReady);
+    IsGetCloudSaveEnd = false;
+    SaveCD = 90;
+    CanSaveCloud = true;
+}
+
+void LocalAndCloudMgr::UnInstall() {
+    _io.reset();
+    SaveAllAction = nullptr;
+    IsLocalSaveReadyFunc = nullptr;
+    IsGetCloudSaveEnd = false;
+    CanSaveCloud = false;
+}
+
+void LocalAndCloudMgr::GetCloudSave() {
+    IsGetCloudSaveEnd = false;
+    if (ZarnetConfig::Instance().isReviewVersion) {
+        auto* review = engine::Resources::Load<engine::TextAsset>("ReviewSave");
+        OnCloudSave(true, review ? review->text() : std::string("{}"));
+        return;
+    }
+    if (!_io) {
+        OnCloudSave(false, "{}");
+        return;
+    }
+    _io->GetCloudSave([this](bool isOk, const std::string& text) { OnCloudSave(isOk, text); });
+}
+
+void LocalAndCloudMgr::OnCloudSave(bool isOk, const std::string& text) {
+    Log::InfoF("GetCloudSave Result : {0}", isOk ? "True" : "False");
+    IsGetCloudSaveEnd = true;
+    // A failed fetch counts as an empty cloud save.
+    AllToLocal(isOk && !text.empty() ? Decrypt(text) : std::string("{}"));
+}
 
 void LocalAndCloudMgr::AllToLocal(const std::string& json) {
     try {

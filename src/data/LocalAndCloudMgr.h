@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,13 +9,27 @@
 #include "framework/OrderedMap.h"
 #include "framework/Singleton.h"
 
+class ILocalAndCloudIO;
+class ILocalAndCloudCryptography;
+
 /// The cloud copy of the save as the records see it: one JSON text per record class,
 /// kept in memory, and the cipher of the record files. So far it holds the dictionary
-/// itself and ciphers with the framework's DES; the fetch, the upload and the pluggable
-/// adapter, storage and cipher come with the cloud sync.
+/// itself, ciphers with the framework's DES until a cipher is installed, and fetches the
+/// cloud copy once per start; the upload and the pluggable adapter come with the cloud sync.
 class LocalAndCloudMgr : public NuvoFramework::Singleton::Singleton<LocalAndCloudMgr> {
 public:
     using CloudDictionary = NuvoFramework::OrderedMap<std::string, std::string>;
+
+    bool IsGetCloudSaveEnd = false;
+    float SaveCD = 0;
+    bool CanSaveCloud = false;
+
+    /// A storage or cipher not given stays as before (none, or the framework's DES).
+    void Install(std::shared_ptr<ILocalAndCloudIO> io, std::shared_ptr<ILocalAndCloudCryptography> crypto,
+                 std::function<void()> saveAllAction = nullptr, std::function<bool()> isLocalSaveReady = nullptr);
+    void UnInstall();
+    /// Any answer ends the fetch; a failed one leaves an empty dictionary.
+    void GetCloudSave();
 
     std::string Encrypt(const std::string& text) const;
     /// The text itself when it does not decrypt (a plain record file).
@@ -48,5 +63,11 @@ public:
 private:
     static void ReportUnreadable(const std::string& name, const std::string& reason);
 
+    void OnCloudSave(bool isOk, const std::string& text);
+
     CloudDictionary saveDic;
+    std::shared_ptr<ILocalAndCloudIO> _io;
+    std::shared_ptr<ILocalAndCloudCryptography> _crypto;
+    std::function<void()> SaveAllAction;
+    std::function<bool()> IsLocalSaveReadyFunc;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Routine.h"
 #include "framework/Singleton.h"
+#include "platform/DotID.h"
 #include "platform/SdkAccountManager.h"
 #include "platform/SdkCallBacks.h"
 #include "platform/SdkIapManager.h"
@@ -47,6 +48,8 @@ public:
     void SetCloudSave(const std::string& saveCloud, SdkBoolCallBack callBack);
     void DeleteCloudSave(SdkBoolCallBack callBack);
 
+    /// One statistics event with its parameters (a JSON array).
+    void Dot(DotID id, const std::vector<std::string>& params = {});
     void Rate();
     void GetActivity(const std::string& type, const std::string& uId, SdkBoolTextCallBack callBack);
     void CrashTest();

@@ -133,3 +133,10 @@ ConfigHooks::OverrideRow ZarnetConfig::GetServerXLSXConfigByIndex(const std::str
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return {};
     return GetServerXLSXConfigById(table, local->IdOf(list[static_cast<std::size_t>(index)]));
 }
+
+engine::Routine ZarnetConfig::CheckReviewVersion() {
+    isReviewVersion = false;
+    co_return;
+}
+
+engine::Routine ZarnetConfig::GetGlobalConfig() { co_return; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "framework/ConfigHooks.h"
 #include "framework/Singleton.h"
 
@@ -20,6 +21,11 @@ public:
     /// records then load from the cloud copy and are not written. Set on the main thread
     /// before the records load.
     bool isReviewVersion = false;
+
+    /// So far the sample build has no review service: the flag is cleared and stays so.
+    engine::Routine CheckReviewVersion();
+    /// So far the sample build has no remote configuration: the stored one stays.
+    engine::Routine GetGlobalConfig();
 
     /// `json`: table names (row class names) to arrays of row objects. Each object needs
     /// "ID"; its other keys set the columns of the same name, and missing columns are

@@ -11,7 +11,11 @@ struct MainLevelLocalData : LocalDataRecord<MainLevelLocalData> {
     HD_JSON_FIELDS(HD_JSON_FIELD(currentStage))
 };
 
-class MainLevelManager : public MinimalFuncManager<MainLevelManager, MainLevelLocalData> {};
+class MainLevelManager : public MinimalFuncManager<MainLevelManager, MainLevelLocalData> {
+public:
+    /// The next main stage to play; 0 while no record is loaded.
+    int CurStage() const { return LocalData() ? LocalData()->currentStage : 0; }
+};
 
 }  // namespace NuvoFramework::Persistent
 

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The battle modes.
+enum class BattleTP { MainBattle = 0 };

@@ -1,0 +1,75 @@
+#include "startup/LoadingStart.h"
+
+#include "activities/ActivitiesManagerSlots.h"
+#include "community/CommunityManagerSlots.h"
+#include "config/FormulaTables.h"
+#include "config/SpawnPoolReflection.h"
+#include "data/AccountManager.h"
+#include "data/PlayerManagerSlots.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/Formula.h"
+#include "framework/Log.h"
+#include "framework/TimeTools.h"
+#include "guide/GuideManagerSlots.h"
+#include "offers/OffersManagerSlots.h"
+#include "progression/ProgressionManagerSlots.h"
+#include "screens/menu/MenuManagerSlots.h"
+#include "shop/ShopManagerSlots.h"
+#include "startup/FrameworkController.h"
+#include "startup/UILoading.h"
+#include "startup/UILoginTips.h"
+#include "ui/UiComponents.h"
+
+namespace {
+/// What the game lends its lower layers before anything loads: the table readers, the
+/// UI component kinds, every feature's data-manager slots and the login prompt.
+void RegisterGame() {
+    FormulaTables::Install();
+    UiComponents::Register();
+    FrameworkSys::SpawnPoolReflection::Regist();
+    PlayerManagerSlots::Regist();
+    ProgressionManagerSlots::Regist();
+    MenuManagerSlots::Regist();
+    CommunityManagerSlots::Regist();
+    ShopManagerSlots::Regist();
+    OffersManagerSlots::Regist();
+    ActivitiesManagerSlots::Regist();
+    GuideManagerSlots::Regist();
+    AccountManager::ShowLoginTips = [] { UILoginTips::Instance().Show(); };
+}
+}  // namespace
+
+engine::SceneObject* LoadingStart::BuildFirstScene() {
+    engine::SceneObject::Create("Configs");
+    engine::SceneObject* canvasRoot = engine::SceneObject::Create("Canvas_Root");
+    engine::RectTransform::Ensure(canvasRoot);
+    canvasRoot->AddComponent<engine::Canvas>();
+    engine::SceneObject* global = engine::SceneObject::Create("Canvas_RootGlobal");
+    auto* rect = engine::RectTransform::Ensure(global);
+    rect->SetParent(canvasRoot->transform(), false);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    engine::DontDestroyOnLoad(canvasRoot);
+    // The clock's component drives every delayed call, so it stands from the start.
+    TimeTools::Instance();
+    engine::SceneObject* start = engine::SceneObject::Create("LoadingStart");
+    start->AddComponent<LoadingStart>();
+    return start;
+}
+
+void LoadingStart::Awake() {
+    Log::Install();
+    RegisterGame();
+    if (Formula::CurLang().empty()) Formula::SetLanguage(engine::Application::systemLanguage());
+    UILoading::Load();
+}
+
+void LoadingStart::Start() {
+    Log::Info(">>Loading Start Initialized !", LogColor::green);
+    ConfigsObj = engine::SceneObject::Find("Configs");
+    if (ConfigsObj) engine::DontDestroyOnLoad(ConfigsObj.get());
+    FrameworkController::Instance().Inite();
+}

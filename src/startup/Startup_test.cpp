@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "battle/SGameManager.h"
+#include "data/GuideManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Loop.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/testing/EngineTest.h"
+#include "framework/GameDriver.h"
+#include "framework/InternalEvent.h"
+#include "framework/MsgManager.h"
+#include "framework/Options.h"
+#include "framework/TimeTools.h"
+#include "platform/SdkStatisticManager.h"
+#include "platform/sdkstub/ZarnetSdkStandIn.h"
+#include "startup/FrameworkController.h"
+#include "startup/LoadingStart.h"
+#include "startup/UIAgeTips.h"
+#include "startup/UILoading.h"
+#include "startup/UINetworkHit.h"
+
+namespace {
+
+class StartupTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetStreamingAssetsPath(std::getenv("HD_DATA_DIR"));
+        engine::JavaBridge::SetBackend(std::make_shared<sdkstub::ZarnetSdkStandIn>());
+        SdkStatisticManager::Instance().DOTEventHandler.Add(
+            [this](std::string key, std::string value, std::string) { dots.push_back(key + " " + value); });
+    }
+    /// The first scene, run until the loading closed.
+    void Launch() {
+        LoadingStart::BuildFirstScene();
+        ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    }
+    std::vector<std::string> dots;
+};
+
+TEST_F(StartupTest, TimelineReservesFrameworkPositionsAndTakesTasksOnce) {
+    LoadingTaskModel& model = LoadingTaskModel::Instance();
+    auto task = [] () -> engine::Routine { co_return; };
+    EXPECT_FALSE(model.AddTask(3, task, false));
+    EXPECT_TRUE(Logged("进度位置 3 已有处理函数或为框架预留！ 建议更换其它时间点处理！ "));
+    EXPECT_TRUE(model.AddTask(50, task, false));
+    EXPECT_FALSE(model.AddTask(50, task, false));
+    EXPECT_TRUE(model.TryGetTask(50));
+    EXPECT_FALSE(model.TryGetTask(50));
+    EXPECT_FALSE(model.TryGetTask(60));
+    EXPECT_FALSE(model.AddTask(60, task, false)) << "a probed position stays taken";
+    EXPECT_TRUE(model.AddTask(3, task, true));
+}
+
+TEST_F(StartupTest, FirstLaunchRunsTheWholeTimelineAndOpensTheTutorial) {
+    bool started = false;
+    MsgManager::Instance().Register(InternalEvent::START_UP, MsgManager::MsgDelegate::Make([&](MsgArgs* args) { started = args == nullptr; }));
+    Launch();
+    const char* milestones[][2] = {{"1", "loading %2"},  {"2", "loading 5%"},  {"3", "loading %10"},
+                                   {"4", "loading 89%"}, {"5", "loading 99%"}, {"6", "loading 100%"}};
+    std::vector<std::string> inits;
+    for (const auto& d : dots)
+        if (d.rfind("init ", 0) == 0) inits.push_back(d);
+    ASSERT_EQ(inits.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NE(inits[i].find(std::string("\"init_id\":\"") + milestones[i][0] + "\""), std::string::npos);
+        EXPECT_NE(inits[i].find(std::string("\"desc\":\"") + milestones[i][1] + "\""), std::string::npos);
+    }
+    EXPECT_TRUE(started);
+    EXPECT_NE(std::find(dots.begin(), dots.end(), "app_loading_show []"), dots.end());
+    EXPECT_EQ(dots.back(), "app_home_show []");
+    EXPECT_TRUE(Logged("StartUp->End"));
+    EXPECT_EQ(LinesWith("LoadingEnd").size(), 1u);
+    EXPECT_TRUE(Logged("Prefabs/UI/Tutorial/Canvas_TutorialOpen"));
+    EXPECT_TRUE(GuideManager::Instance().IsSaveGuide(999));
+    // The bar moves by 4 up to each cap: 2, then 5, then 9 and 10.
+    for (const char* step : {"MovePro-2", "MovePro-5", "MovePro-9", "MovePro-10", "MovePro-89", "MovePro-100"})
+        EXPECT_TRUE(Logged(step)) << step;
+    EXPECT_FALSE(UILoading::Instance().root->activeSelf());
+}
+
+TEST_F(StartupTest, LaterLaunchesStartTheFirstBattleThenTheMenu) {
+    Launch();
+    engine::Loop::Step(1.0 / 30);  // the save pass writes the recorded step
+    // Second launch in the same process: the restart runs the timeline again.
+    FrameworkController::Instance().RestartGame();
+    ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    ASSERT_TRUE(SGameManager::Instance().IsInstalled());
+    EXPECT_EQ(SGameManager::Instance().LevelData()->StageID, 100001);
+    EXPECT_EQ(SGameManager::Instance().CurBattleTP(), BattleTP::MainBattle);
+    GuideManager::Instance().SaveGuide(1102);
+    engine::Loop::Step(1.0 / 30);
+    FrameworkController::Instance().RestartGame();
+    ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    EXPECT_TRUE(Logged("Prefabs/UI/Common/Canvas_MainMenuBtns"));
+}
+
+TEST_F(StartupTest, RestartDropsEveryHandlerOfBefore) {
+    Launch();
+    int bus = 0, frame = 0, delayed = 0;
+    MsgManager::Instance().Register(7001, MsgManager::MsgDelegate::Make([&](MsgArgs*) { ++bus; }));
+    GameDriver::Instance()->UpdateEventHandler.Add([&] { ++frame; });
+    TimeTools::DelayPlayFunction(1.0f, [&] { ++delayed; });
+    FrameworkController::Instance().RestartGame();
+    EXPECT_LE(FrameworkController::Instance().LoadingPro, 2) << "the bar starts from 0 again";
+    ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    MsgManager::Instance().Broadcast(7001);
+    engine::Loop::StepFrames(40, 1.0 / 30);
+    EXPECT_EQ(bus, 0);
+    EXPECT_EQ(frame, 0);
+    EXPECT_EQ(delayed, 0);
+    EXPECT_EQ(LinesWith("Dot init").size(), 12u) << "the timeline ran again from 0";
+}
+
+TEST_F(StartupTest, AgeNoticeHoldsTheLoadingUntilClosed) {
+    Options::Instance().LogLevel = 1;
+    LoadingStart::BuildFirstScene();
+    engine::Loop::Step(1.0 / 30);
+    UIAgeTips& age = UIAgeTips::Instance();
+    age.Show();
+    age.Show();  // already shown: no second level
+    EXPECT_EQ(FrameworkController::loadPauseState, 1);
+    float held = FrameworkController::Instance().LoadingPro;
+    engine::Loop::StepFrames(30, 1.0 / 30);
+    EXPECT_FLOAT_EQ(FrameworkController::Instance().LoadingPro, held);
+    bool closed = false;
+    age.Close();
+    age.Show({std::function<void()>([&] { closed = true; })});
+    FrameworkController::PauseLoad(false);
+    age.button_Return->Press();
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(FrameworkController::loadPauseState, 1) << "two pauses need two releases";
+    FrameworkController::PauseLoad(true);
+    FrameworkController::PauseLoad(true);
+    EXPECT_EQ(FrameworkController::loadPauseState, 0);
+    EXPECT_TRUE(Logged("loadPauseState:1----"));
+    EXPECT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+}
+
+TEST_F(StartupTest, NetworkPromptAlwaysOffersAWayOut) {
+    LoadingStart::BuildFirstScene();
+    engine::Loop::Step(1.0 / 30);
+    UINetworkHit& hit = UINetworkHit::Instance();
+    auto shown = [](const engine::Ref<engine::Button>& b) { return b && b->gameObject()->activeSelf(); };
+    struct Case {
+        std::vector<UINetworkHit::Pair> pairs;
+        bool btn1, btn2, ret;
+    };
+    int pressed = 0;
+    auto count = [&] { ++pressed; };
+    const Case cases[] = {
+        {{}, true, false, false},
+        {{{0, count}}, false, false, true},
+        {{{176, count}, {175, count}}, true, true, false},
+        {{{176, count}, {175, count}, {0, count}}, true, true, true},
+    };
+    for (const Case& c : cases) {
+        UINetworkHit::OpenHit(180, c.pairs);
+        EXPECT_EQ(hit.text_Content->text(), "网络不见了,请检查网络并重启应用...");
+        EXPECT_EQ(shown(hit.btn1), c.btn1);
+        EXPECT_EQ(shown(hit.btn2), c.btn2);
+        EXPECT_EQ(shown(hit.button_Return), c.ret);
+        hit.Close();
+    }
+    EXPECT_EQ(FrameworkController::loadPauseState, 0);
+    pressed = 0;
+    UINetworkHit::OpenHit(180, {{176, count}});
+    EXPECT_EQ(hit.btn1Text->text(), "重试");
+    hit.callBackOnClose = [&] { pressed += 10; };
+    hit.btn1->Press();
+    EXPECT_EQ(pressed, 11);
+    EXPECT_FALSE(hit.IsShown());
+    EXPECT_EQ(FrameworkController::loadPauseState, 0);
+    hit.Show();
+    EXPECT_FALSE(hit.callBackOnClose);
+    hit.Close();
+    EXPECT_EQ(UINetworkHit::netWorkLanguage.at(175), "退出");
+    EXPECT_TRUE(UINetworkHit::netWorkLanguage.contains(181));
+    EXPECT_TRUE(UINetworkHit::netWorkLanguage.contains(182));
+}
+
+engine::Routine WaitThenMark(const std::function<bool()>* isDone, const std::function<void()>* retry, bool* finished) {
+    co_await FrameworkController::WaitOrPrompt(*isDone, *retry);
+    *finished = true;
+}
+
+TEST_F(StartupTest, AStalledWaitShowsThePromptAndCanGoOn) {
+    Launch();
+    FrameworkController::WaitTimeOutSeconds = 1;
+    bool done = false, finished = false;
+    int retries = 0;
+    std::function<bool()> isDone = [&] { return done; };
+    std::function<void()> retry = [&] { ++retries; };
+    GameDriver::Instance()->StartCoroutine(WaitThenMark(&isDone, &retry, &finished));
+    engine::Loop::StepFrames(40, 1.0 / 30);
+    UINetworkHit& hit = UINetworkHit::Instance();
+    ASSERT_TRUE(hit.IsShown());
+    hit.btn1->Press();  // retry
+    engine::Loop::Step(1.0 / 30);
+    EXPECT_EQ(retries, 1);
+    EXPECT_FALSE(finished);
+    engine::Loop::StepFrames(40, 1.0 / 30);
+    ASSERT_TRUE(hit.IsShown());
+    hit.btn2->Press();  // go on
+    engine::Loop::Step(1.0 / 30);
+    EXPECT_TRUE(finished);
+    FrameworkController::WaitTimeOutSeconds = 30;
+}
+
+TEST_F(StartupTest, ProgressTextShowsWholePercent) {
+    LoadingStart::BuildFirstScene();
+    engine::Loop::Step(1.0 / 30);
+    UILoading::Instance().SetProgress(89);
+    EXPECT_EQ(UILoading::Instance()._progressText->text(), "89%");
+    EXPECT_FLOAT_EQ(UILoading::Instance()._sliderSlider->fillAmount(), 0.89f);
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#include "startup/UILoginTips.h"
+
+#include "data/AccountManager.h"
+#include "startup/BootPrompt.h"
+
+UILoginTips::UILoginTips() {
+    Root = BootPrompt::Build("StartLoading/Start_LoginTips", true);
+    button_Relogin = BootPrompt::ChildComponent<engine::Button>(Root.get(), "Image_Bg/Button_Reward");
+    if (button_Relogin) button_Relogin->onClick().AddListener(this, &UILoginTips::OnClickRelogin);
+    if (Root) Root->SetActive(false);
+}
+
+void UILoginTips::Show(const NuvoFramework::UI::Base::ShowArgs&) {
+    if (Root && !Root->activeSelf()) Root->SetActive(true);
+}
+
+void UILoginTips::Close() {
+    if (Root && Root->activeSelf()) Root->SetActive(false);
+}
+
+void UILoginTips::OnClickRelogin() {
+    Close();
+    AccountManager::Instance().Login();
+}
