@@ -168,6 +168,11 @@ void CameraOrthAreaContr::RestMove() {
 
 void CameraOrthAreaContr::StopSizeMove() { sDuringLerp_orthsize = false; }
 
+void CameraOrthAreaContr::StopMoves() {
+    RestMove();
+    StopSizeMove();
+}
+
 void CameraOrthAreaContr::EndGlide() {
     _velocity = Vector3{};
     sTmpDragDampIntentity = 0;
@@ -177,8 +182,7 @@ void CameraOrthAreaContr::OnDrag(engine::GestureRecognizer& g) {
     if (_state != CameraState::Fingers || !_camera) return;
     switch (g.State()) {
         case engine::GestureRecognizerState::Began:
-            RestMove();
-            StopSizeMove();
+            StopMoves();
             break;
         case engine::GestureRecognizerState::Executing: {
             const Vector3 origin = _camera->ScreenToWorldPoint({0, 0, mCameraZ});
@@ -201,17 +205,14 @@ void CameraOrthAreaContr::OnDrag(engine::GestureRecognizer& g) {
 }
 
 void CameraOrthAreaContr::OnTouchPhase(const engine::GestureTouch& touch) {
-    if (touch.phase != engine::GestureTouchPhase::Began) return;
-    RestMove();
-    StopSizeMove();
+    if (touch.phase == engine::GestureTouchPhase::Began) StopMoves();
 }
 
 void CameraOrthAreaContr::OnPinch(engine::GestureRecognizer& g) {
     if (!m_curCameraParameter.IsCanScale || _state != CameraState::Fingers) return;
     switch (g.State()) {
         case engine::GestureRecognizerState::Began:
-            RestMove();
-            StopSizeMove();
+            StopMoves();
             break;
         case engine::GestureRecognizerState::Executing: {
             const float m = static_cast<engine::ScaleGestureRecognizer&>(g).ScaleMultiplier;

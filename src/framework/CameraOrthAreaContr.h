@@ -82,6 +82,8 @@ private:
     /// Ends any position move and the glide's speed.
     void RestMove();
     void StopSizeMove();
+    /// A touch or a gesture takes over: every move, size change and glide stops.
+    void StopMoves();
     void EndGlide();
     /// One frame towards `aPos`; false once within `aMinDis`.
     bool LerpPosStep(engine::Vector3 aPos, float aSpeed, float aMinDis);
