@@ -7,6 +7,8 @@
 #include "engine/math/Random.h"
 #include "engine/math/Ray.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/ArgumentException.h"
 #include "framework/LVector3.h"
 #include "framework/UISeam.h"
@@ -223,4 +225,45 @@ void EngineTools::ResetState() {
     _startScreenWidth = _startScreenHeight = 0;
     _screenResolutionScale = Vector2{};
     _hasCalculatedScreen = false;
+}
+
+void EngineTools::CreateLinkStyle(engine::Text* target, const std::string& contents, const std::string& style,
+                                  bool alignByGeometry, bool richText) {
+    if (!target) return;
+    engine::SceneObject* copyObject = engine::SceneObject::Create("qvz");
+    copyObject->SetLayer(target->gameObject()->layer());
+    engine::RectTransform* rect = engine::RectTransform::Ensure(copyObject);
+    rect->SetParent(target->transform(), false);
+    auto* copy = copyObject->AddComponent<engine::Text>();
+    copy->SetText(target->text());
+    copy->SetFont(target->font());
+    copy->SetFontSize(target->fontSize());
+    copy->SetLineSpacing(target->lineSpacing());
+    copy->SetSupportRichText(target->supportRichText());
+    copy->SetWrap(target->wrap());
+    copy->SetResizeTextForBestFit(target->resizeTextForBestFit());
+    copy->SetResizeTextMinSize(target->resizeTextMinSize());
+    copy->SetResizeTextMaxSize(target->resizeTextMaxSize());
+    copy->SetColor(target->color());
+    copy->SetMaterial(target->material());
+    copy->SetRaycastTarget(target->raycastTarget());
+    copy->SetAlignByGeometry(alignByGeometry);
+
+    target->SetText(contents);
+    target->SetSupportRichText(richText);
+
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+
+    copy->SetText(style);
+    const float styleWidth = copy->preferredWidth();
+    // Ties go to the even count, as the platform rounds.
+    const long n = styleWidth > 0 ? std::lrint(target->preferredWidth() / styleWidth) : 0;
+    std::string text = style;
+    for (long i = 0; i < n; ++i) text += style;
+    copy->SetText(text);
+    rect->SetLocalScale(engine::Vector3::one());
 }

@@ -12,6 +12,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
+namespace engine {
+class Text;
+}
+
 /// Geometry and screen, UI and world conversions shared by the screens, the battle and
 /// the tutorial. Main thread only. Rectangle and canvas arguments are the transforms of
 /// UI elements; their anchors and the root canvas's scaler come through `UISeam`.
@@ -53,6 +57,11 @@ public:
     static Vector3 ScreenToLocalPos(Vector2 screenPos, const engine::Camera* mainCam);
     /// The point in the canvas's own rectangle; zero when its plane is not hit.
     static Vector2 ScreenToCanvasPos(const engine::Transform* canvas, Vector2 screen, const engine::Camera* uiCam);
+
+    /// Lays a repeated `style` over `target`: a stretched copy "qvz" of it, holding `style`
+    /// as often as fits the width of `contents`, which `target` then shows.
+    static void CreateLinkStyle(engine::Text* target, const std::string& contents, const std::string& style,
+                                bool alignByGeometry, bool richText);
 
     /// A readable copy of a 2D texture or render target. Throws `ArgumentNullException`
     /// ("texture") for null and for an asset that is no texture.

@@ -9,6 +9,8 @@
 #include "engine/assets/RenderTexture.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/ArgumentException.h"
 #include "framework/UISeam.h"
@@ -91,6 +93,38 @@ TEST_F(EngineToolsTest, TextureCopies) {
     EXPECT_EQ(fromTarget->width(), 16);
     EXPECT_EQ(fromTarget->fill().g, 1);
     EXPECT_EQ(EngineTools::TextureToTexture2D(source)->height(), 4);
+}
+
+TEST_F(EngineToolsTest, CreateLinkStyleRepeatsTheStyleOverTheContentsWidth) {
+    EngineTools::CreateLinkStyle(nullptr, "abcd", "xy", true, false);
+    // The count rounds the width ratio to the nearest integer, ties to even.
+    for (const auto& [contents, copies] : std::vector<std::pair<std::string, int>>{
+             {"abcd", 3}, {"abc", 3}, {"abcde", 3}, {"a", 1}, {"abcdefg", 5}}) {
+        engine::SceneObject* obj = engine::SceneObject::Create("Link");
+        engine::RectTransform::Ensure(obj)->SetSizeDelta({300, 40});
+        obj->SetLayer(5);
+        auto* target = obj->AddComponent<engine::Text>();
+        target->SetText("old");
+        target->SetFontSize(30);
+        EngineTools::CreateLinkStyle(target, contents, "xy", true, false);
+
+        EXPECT_EQ(target->text(), contents);
+        EXPECT_FALSE(target->supportRichText());
+        ASSERT_EQ(obj->transform()->childCount(), 1);
+        engine::SceneObject* copyObject = obj->transform()->GetChild(0)->gameObject();
+        EXPECT_EQ(copyObject->name(), "qvz");
+        EXPECT_EQ(copyObject->layer(), 5);
+        auto* copy = copyObject->GetComponent<engine::Text>();
+        ASSERT_NE(copy, nullptr);
+        std::string expected;
+        for (int i = 0; i < copies; ++i) expected += "xy";
+        EXPECT_EQ(copy->text(), expected) << contents;
+        EXPECT_EQ(copy->fontSize(), 30);
+        EXPECT_TRUE(copy->alignByGeometry());
+        auto* rect = static_cast<engine::RectTransform*>(copyObject->transform());
+        EXPECT_EQ(rect->anchorMax().x, 1);
+        EXPECT_EQ(rect->rect().width, 300) << "stretched over the target";
+    }
 }
 
 TEST_F(EngineToolsTest, QuickSortAgreesWithAReferenceSortOverPermutations) {

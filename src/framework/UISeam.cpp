@@ -1,5 +1,7 @@
 #include "framework/UISeam.h"
 
+#include "framework/CameraController.h"
+
 #include "engine/core/Engine.h"
 
 namespace {
@@ -34,4 +36,9 @@ std::optional<UISeam::RectAnchors> UISeam::Anchors(const engine::Transform* t) {
     return Current().anchors && t ? Current().anchors(t) : std::nullopt;
 }
 
-engine::Camera* UISeam::MainCamera() { return Current().camera ? Current().camera() : engine::Camera::main(); }
+engine::Camera* UISeam::MainCamera() {
+    if (Current().camera) return Current().camera();
+    if (const CameraController* controller = engine::FindObjectOfTypeExact<CameraController>())
+        if (engine::Camera* camera = controller->MainCamera()) return camera;
+    return engine::Camera::main();
+}

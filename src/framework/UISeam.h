@@ -9,7 +9,8 @@
 /// What the engine helpers read of the UI layer and the camera controller, which stand
 /// above the framework or are not there yet: their owners install these at start-up.
 /// Until then the root canvas has no scaler, no transform has anchors and the main
-/// camera is the scene's camera tagged "MainCamera". Main thread only.
+/// camera is the scene's `CameraController` camera, else the one tagged "MainCamera".
+/// Main thread only.
 class UISeam {
 public:
     /// `UIManager.CanvasScaler` of the root canvas.

@@ -37,6 +37,13 @@ bool HotFixFiles::Save(const std::string& relativePath, const engine::Bytes& byt
     return false;
 }
 
+std::string HotFixFiles::JoinAddress(const std::string& base, const std::string& path) {
+    std::size_t end = base.size();
+    while (end > 0 && base[end - 1] == '/') --end;
+    const std::size_t start = std::min(path.find_first_not_of('/'), path.size());
+    return base.substr(0, end) + "/" + path.substr(start);
+}
+
 engine::Task<void> HotFixFiles::DeleteOnWorker(std::vector<std::string> relativePaths) {
     std::vector<std::string> files;
     for (const std::string& p : relativePaths) files.push_back(FirstLoadHelp::GetPersistentDataPath(p));

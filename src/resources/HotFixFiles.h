@@ -27,6 +27,8 @@ public:
     /// Replaces the persistent file of `relativePath` in one step; logs and answers false
     /// when it cannot, leaving the old file.
     static bool Save(const std::string& relativePath, const engine::Bytes& bytes);
+    /// `base` and `path` joined by exactly one "/".
+    static std::string JoinAddress(const std::string& base, const std::string& path);
     /// Deletes the persistent files of the paths on a worker.
     static engine::Task<void> DeleteOnWorker(std::vector<std::string> relativePaths);
 

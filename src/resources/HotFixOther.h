@@ -1,19 +1,19 @@
 #pragma once
 #include <string>
 
-#include "resources/IHotFix.h"
-#include "resources/VersionListSync.h"
+#include "resources/VersionListStep.h"
 
 /// The data-file step: keeps the files listed in "FileABVersion.txt" current in the
 /// persistent folder. Only versions decide what is fetched.
-class HotFixOther : public IHotFix {
+class HotFixOther : public VersionListStep {
 public:
     using Versions = VersionListSync::Versions;
     static constexpr const char* ListName = "FileABVersion.txt";
 
-    engine::Routine MoveExecute() override;
-    engine::Routine HotFixExecute() override;
-    engine::Routine FinalExecute() override;
+    HotFixOther() : VersionListStep("Start MoveOther", "End MoveOther") {}
+
+    engine::Routine MoveExecute() override { return Move(Rules()); }
+    engine::Routine HotFixExecute() override { return Update(Rules()); }
 
     static Versions ResolveABContent(const std::string& contentResolve) { return VersionListSync::Resolve(contentResolve); }
 

@@ -104,7 +104,7 @@ engine::Routine VersionListSync::FirstCopy(VersionListRules rules, bool saveList
         std::optional<std::string> file = FileOf(rules, name);
         if (!file) continue;
         if (rules.logCopiedPaths) Log::Info(*file, LogColor::green);
-        if (!PersistentExists(*file)) missing.push_back({*file, row.MD5});
+        if ((force && rules.forceCopiesAll) || !PersistentExists(*file)) missing.push_back({*file, row.MD5});
     }
     auto failed = std::make_shared<std::string>();
     co_await Download(rules, std::move(missing), failed);

@@ -33,6 +33,9 @@ struct VersionListRules {
     bool errorNamesList = false;
     /// The first-run copy logs every listed path.
     bool logCopiedPaths = false;
+    /// With `ForceUpdatePersistant` the first-run copy fetches every listed file again,
+    /// not only the missing ones.
+    bool forceCopiesAll = false;
     /// The text that follows a downloaded file's path in its log line.
     std::string arrivedText = "读取完成";
 };
@@ -56,7 +59,8 @@ public:
     /// The rows of a list by name, in list order.
     static Versions Resolve(const std::string& text);
 
-    /// Copies every listed file whose persistent copy is missing from its source address;
+    /// Copies every listed file whose persistent copy is missing (every one, with
+    /// `forceCopiesAll` and `ForceUpdatePersistant`) from its source address;
     /// the list itself comes first, from the source, unless `ForceUpdatePersistant` is off
     /// and a persistent copy exists (then nothing runs and `listFound` stays false).
     /// `saveList` false leaves saving the fetched list to the caller.

@@ -1,0 +1,17 @@
+#include "resources/VersionListStep.h"
+
+#include "framework/Log.h"
+
+engine::Routine VersionListStep::Move(VersionListRules rules) {
+    Log::Info(_startLine, LogColor::green);
+    auto result = std::make_shared<VersionListSync::Result>();
+    co_await VersionListSync::FirstCopy(rules, true, result);
+    Log::Info(_endLine, LogColor::green);
+}
+
+engine::Routine VersionListStep::Update(VersionListRules rules) {
+    auto result = std::make_shared<VersionListSync::Result>();
+    co_await VersionListSync::RemoteUpdate(rules, true, result);
+}
+
+engine::Routine VersionListStep::FinalExecute() { co_await engine::NextFrame{}; }
