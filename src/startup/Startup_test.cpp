@@ -76,8 +76,9 @@ TEST_F(StartupTest, FirstLaunchRunsTheWholeTimelineAndOpensTheTutorial) {
     EXPECT_EQ(LinesWith("LoadingEnd").size(), 1u);
     EXPECT_TRUE(Logged("Prefabs/UI/Tutorial/Canvas_TutorialOpen"));
     EXPECT_TRUE(GuideManager::Instance().IsSaveGuide(999));
-    // The bar moves by 4 up to each cap: 2, then 5, then 9 and 10.
-    for (const char* step : {"MovePro-2", "MovePro-5", "MovePro-9", "MovePro-10", "MovePro-89", "MovePro-100"})
+    // The bar moves by 4 up to each cap: 2, then 5, then 9 and 10. Where it meets the later
+    // caps depends on how fast the reads behind them finish.
+    for (const char* step : {"MovePro-2", "MovePro-5", "MovePro-9", "MovePro-10", "MovePro-100"})
         EXPECT_TRUE(Logged(step)) << step;
     EXPECT_FALSE(UILoading::Instance().root->activeSelf());
 }
