@@ -74,7 +74,8 @@ engine::Routine ZarnetServiceRequest::Fetch(std::string baseUrl, std::string pat
     // Loading waits for this request: it must end even when the service never answers.
     request->timeout = ZarnetServiceSettings::Instance().requestTimeoutSeconds;
     auto op = request->SendWebRequest();
-    co_await engine::WaitUntil{[op] { return op->isDone(); }};
+    engine::WaitUntil done{[op] { return op->isDone(); }};
+    co_await done;
     if (request->result() != engine::WebRequestResult::Success) {
         Log::Warning(what + " Fail: " + request->error(), LogColor::yellow);
         co_return;
