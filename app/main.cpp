@@ -35,6 +35,7 @@
 #include "framework/ProjectStreamConfig.h"
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
+#include "platform/ZarnetConfig.h"
 #include "platform/sdkstub/ZarnetSdkStandIn.h"
 #include "resources/HotFixAB.h"
 #include "resources/HotFixController.h"
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
         co_await LocalDataManager::Instance().Install();
         // Until the start-up controller stands: the platform services of the 10 % step.
         co_await SDKHelper::Instance().Install(nullptr);
+        if (engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer)
+            co_await ZarnetConfig::Instance().CheckReviewVersion();
         // No login or cloud fetch yet: the records load against an empty cloud save.
         co_await DataManager::Instance().LoadData();
         // Until the start-up controller stands: the resource loader, then the framework
@@ -131,6 +134,8 @@ int main(int argc, char** argv) {
         InputControlManager::Instance()->Install();
         // The pool component's configuration step fills the pools in the compiled environment.
         SpawnManager::Instance().Install();
+        // The remote configuration of the 99 % step; without an address it keeps none.
+        co_await ZarnetConfig::Instance().GetGlobalConfig();
         // Upgrade, first run, every manager's install and the per-frame save pass.
         DataManager::Instance().Install();
         // The end of the start-up: the script's pre-start and start entries.

@@ -2,6 +2,8 @@
 
 #include "framework/Log.h"
 #include "framework/ProjectStreamConfig.h"
+#include "framework/TimeTools.h"
+#include "platform/StatisticSources.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -10,6 +12,12 @@ const std::string& BuildVersion() { return ProjectStreamConfig::projectStreamDat
 }  // namespace
 
 void AccountManager::Install() {
+    // The attribution events read the account's age.
+    StatisticSources::Instance().CreateAccountDurBySec = [] {
+        AccountLocalData* data = HasInstance() ? Instance().LocalData() : nullptr;
+        if (!data || data->CreateAccountTime <= 0) return std::int64_t{0};
+        return TimeTools::GetTimeStamp() - data->CreateAccountTime;
+    };
     if (LocalData()->lastVersion.empty()) VersionStep();
 }
 
