@@ -2,30 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cctype>
-
+#include "engine/platform/Uri.h"
 #include "engine/platform/WebRequest.h"
 #include "framework/Log.h"
 #include "platform/ZarnetServiceSettings.h"
-
-namespace {
-
-std::string EscapeQueryValue(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string ZarnetServiceRequest::Url(const std::string& baseUrl, const std::string& path, const Query& query) {
     std::string url = baseUrl;
@@ -33,7 +13,7 @@ std::string ZarnetServiceRequest::Url(const std::string& baseUrl, const std::str
     url += path;
     char sep = '?';
     for (const auto& [key, value] : query) {
-        url += sep + key + "=" + EscapeQueryValue(value);
+        url += sep + key + "=" + engine::Uri::EscapeDataString(value);
         sep = '&';
     }
     return url;
