@@ -73,11 +73,14 @@ std::string Uri::UnescapeWithBlanks(const std::string& text) {
     return out;
 }
 
-std::string Uri::Escape(const std::string& text) {
+namespace {
+
+template <class Keep>
+std::string PercentEscape(const std::string& text, Keep keep) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        if (IsPathChar(c)) {
+        if (keep(c)) {
             out += static_cast<char>(c);
         } else {
             out += '%';
@@ -86,6 +89,16 @@ std::string Uri::Escape(const std::string& text) {
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string Uri::Escape(const std::string& text) { return PercentEscape(text, IsPathChar); }
+
+std::string Uri::EscapeDataString(const std::string& text) {
+    return PercentEscape(text, [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~';
+    });
 }
 
 }  // namespace engine

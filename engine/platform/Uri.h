@@ -29,6 +29,8 @@ public:
     static std::string UnescapeWithBlanks(const std::string& text);
     /// Percent-escapes every byte outside the unreserved and path characters.
     static std::string Escape(const std::string& text);
+    /// Percent-escapes every byte but letters, digits and "-_.~": for query values.
+    static std::string EscapeDataString(const std::string& text);
 
 private:
     std::string scheme_;

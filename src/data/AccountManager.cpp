@@ -6,6 +6,8 @@
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
 #include "framework/ProjectStreamConfig.h"
+#include "framework/TimeTools.h"
+#include "platform/StatisticSources.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -41,6 +43,12 @@ void AccountManager::OnLogin(bool isOk, const std::string& reply) {
 }
 
 void AccountManager::Install() {
+    // The attribution events read the account's age.
+    StatisticSources::Instance().CreateAccountDurBySec = [] {
+        AccountLocalData* data = HasInstance() ? Instance().LocalData() : nullptr;
+        if (!data || data->CreateAccountTime <= 0) return std::int64_t{0};
+        return TimeTools::GetTimeStamp() - data->CreateAccountTime;
+    };
     if (LocalData()->lastVersion.empty()) VersionStep();
 }
 

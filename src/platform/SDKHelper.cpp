@@ -111,10 +111,6 @@ void SDKHelper::DeleteCloudSave(SdkBoolCallBack callBack) {
 
 void SDKHelper::Rate() { SdkOtherManager::Instance().Rate(); }
 
-void SDKHelper::Dot(DotID id, const std::vector<std::string>& params) {
-    SdkStatisticManager::Instance().DOT(std::string(DotIDName(id)), nlohmann::json(params).dump(), "");
-}
-
 void SDKHelper::GetActivity(const std::string& type, const std::string& uId, SdkBoolTextCallBack callBack) {
     SdkOtherManager::Instance().GetActivity(type, uId, std::move(callBack));
 }

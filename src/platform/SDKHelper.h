@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include "framework/Singleton.h"
 #include "platform/DotID.h"
 #include "platform/SdkAccountManager.h"
+#include "platform/DotArg.h"
 #include "platform/SdkCallBacks.h"
 #include "platform/SdkIapManager.h"
 
@@ -48,14 +50,52 @@ public:
     void SetCloudSave(const std::string& saveCloud, SdkBoolCallBack callBack);
     void DeleteCloudSave(SdkBoolCallBack callBack);
 
-    /// One statistics event with its parameters (a JSON array).
-    void Dot(DotID id, const std::vector<std::string>& params = {});
     void Rate();
     void GetActivity(const std::string& type, const std::string& uId, SdkBoolTextCallBack callBack);
     void CrashTest();
     void DoRedemptionCode(const std::string& code, SdkBoolTextCallBack callBack);
 
+    /// Item id to count, in the order the items were gained or lost.
+    using ItemCounts = std::vector<std::pair<int, std::int64_t>>;
+
+    /// The statistics event `aMainKey` with `args` as its parameters "velmora_arg<i>",
+    /// preceded by the common values (none for item events) and, for coins and
+    /// diamonds, by a "virtual_currency" event.
+    void Dot(DotID aMainKey, const DotArgs& args = {});
+    /// One `GetItem` per added item, one `DelItem` per removed item, then the event;
+    /// either list may be absent.
+    void Dot(DotID aMainKey, const ItemCounts* delItemDic, const ItemCounts* addItemDic, const DotArgs& args);
+    /// `DelItem` of `delItem`, `GetItem` of `addItem`, then the event.
+    void Dot(DotID aMainKey, std::pair<int, std::int64_t> delItem, std::pair<int, std::int64_t> addItem,
+             const DotArgs& args);
+    /// The event only; the two item texts are not sent.
+    void Dot(DotID aMainKey, const std::string& delItemStr, const std::string& addItemStr, const DotArgs& args);
+    /// One `GetItem` (isAdd) or `DelItem`, then the event.
+    void Dot(DotID aMainKey, std::int64_t aItemID, std::int64_t aValues, bool isAdd, const DotArgs& args);
+    /// A raw event with a ready parameter text and no common values.
+    void Dot(const std::string& eventName, const std::string& msg);
+    void DotClickBtn(const std::string& alias, const std::string& uiName, const std::string& btnName,
+                     const std::string& arg);
+    void DotVirtualCurrency(const std::string& type, const std::string& behaviour, std::int64_t num,
+                            const std::string& pos, const std::string& sceneId);
+    /// The parameter text of `args`; `key` is not used.
+    static std::string DotJson(const std::string& key, const DotArgs& args);
+    static std::string DotJsonForZarnet(const std::string& key, const DotArgs& args);
+    void SetUserProperty(const std::string& attributeKVJson, const std::string& setWay);
+
+    /// The game clock's seconds as text.
+    static std::string GetStatisticTime();
+    /// No device or user id is sent: both are empty.
+    static std::string GetDeiviceID() { return {}; }
+    static std::string GetUserID() { return {}; }
+    /// "<device>_<user>_<time>", so two underscores and the seconds.
+    static std::string GetSystemInfo();
+
 private:
+    void SendCommonValues();
+    /// The event's log line and its hand-over to the statistics hub.
+    static void SendMain(DotID aMainKey, const std::string& json);
+
     /// Both waits of one install yield this one object.
     static inline std::shared_ptr<engine::WaitUntil> waitInite;
 };

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(SDKHelperTest, InstallsTheAccountHubFirstAndWaitsForEveryReport) {
     std::vector<std::string> order;
-    SdkBoolCallBack statReport;
+    SdkBoolCallBack adReport;
     auto answer = [&order](const char* name) {
         return [&order, name](SdkBoolCallBack cb) {
             order.push_back(name);
@@ -32,17 +32,18 @@ TEST_F(SDKHelperTest, InstallsTheAccountHubFirstAndWaitsForEveryReport) {
         };
     };
     SdkAccountManager::Instance().InstallEventHandler.Add([&order](SdkBoolCallBack) { order.push_back("account"); });
-    SdkADManager::Instance().InstallEventHandler.Add(answer("ad"));
-    SdkStatisticManager::Instance().InstallEventHandler.Add([&](SdkBoolCallBack cb) {
-        order.push_back("stat");
-        statReport = cb;
+    // The statistics and other-services adapters report for their hubs.
+    SdkADManager::Instance().InstallEventHandler.Add([&](SdkBoolCallBack cb) {
+        order.push_back("ad");
+        adReport = cb;
     });
+    SdkStatisticManager::Instance().InstallEventHandler.Add([&order](SdkBoolCallBack) { order.push_back("stat"); });
     SdkIapManager::Instance().InstallEventHandler.Add(answer("iap"));
-    SdkOtherManager::Instance().InstallEventHandler.Add(answer("other"));
+    SdkOtherManager::Instance().InstallEventHandler.Add([&order](SdkBoolCallBack) { order.push_back("other"); });
 
     StartInstall();
     EXPECT_EQ(order, (std::vector<std::string>{"account", "ad", "stat", "iap", "other"}));
-    // The account adapter reported at once; the statistics hub has not yet.
+    // The account adapter reported at once; the advert hub has not yet.
     EXPECT_TRUE(Logged(">>IniteSdkEnd:isIniteOkTrueiniteSdkNum:4"));
     EXPECT_TRUE(EngineBridgeACZarnet::s_obj);
     NextFrame();
@@ -50,7 +51,7 @@ TEST_F(SDKHelperTest, InstallsTheAccountHubFirstAndWaitsForEveryReport) {
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(SDKHelper::initeSdkNum, 1);
 
-    statReport(false);  // a failed report counts like a good one
+    adReport(false);  // a failed report counts like a good one
     EXPECT_TRUE(Logged(">>IniteSdkEnd:isIniteOkFalseiniteSdkNum:0"));
     NextFrame();
     EXPECT_EQ(ended, 1);
@@ -58,7 +59,7 @@ TEST_F(SDKHelperTest, InstallsTheAccountHubFirstAndWaitsForEveryReport) {
 }
 
 TEST_F(SDKHelperTest, InstallWithoutAdaptersCompletesAtOnce) {
-    // Only the account hub has an adapter in this build; the others answer from their empty slots.
+    // The advert and purchase hubs have no adapter in this build: they answer from their empty slots.
     StartInstall();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(SDKHelper::initeSdkNum, 0);

@@ -1,5 +1,6 @@
 #include "platform/SdkOtherManager.h"
 
+#include "platform/AdapterOtherZarnet.h"
 #include "platform/SdkInstallSlot.h"
 
 void SdkOtherManager::Install(SdkBoolCallBack callback) { InstallThroughSlot(InstallEventHandler, std::move(callback)); }
@@ -22,5 +23,5 @@ void SdkOtherManager::GetActivity(const std::string& type, const std::string& uI
 
 void SdkOtherManager::CrashTest() { CrashTestHandler(); }
 
-void SdkOtherManager::Register() {}
-void SdkOtherManager::UnRegister() {}
+void SdkOtherManager::Register() { AdapterOtherZarnet::Instance().Register(); }
+void SdkOtherManager::UnRegister() { AdapterOtherZarnet::Instance().UnRegister(); }

@@ -29,7 +29,7 @@ public:
     void GetActivity(const std::string& type, const std::string& uId, SdkBoolTextCallBack callBack);
     void CrashTest();
 
-    /// The other-services adapter registers here once it exists; until then the hub stays empty.
+    /// Registers and unregisters `AdapterOtherZarnet`.
     void Register();
     void UnRegister();
 };

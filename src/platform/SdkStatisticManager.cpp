@@ -1,5 +1,6 @@
 #include "platform/SdkStatisticManager.h"
 
+#include "platform/AdapterSTZarnet.h"
 #include "platform/SdkInstallSlot.h"
 
 void SdkStatisticManager::Install(SdkBoolCallBack callBack) {
@@ -18,5 +19,5 @@ void SdkStatisticManager::SetUserProperty(const std::string& attributeKVJson, co
 
 void SdkStatisticManager::Uninstall() { UnInstallEventHandler(); }
 
-void SdkStatisticManager::Register() {}
-void SdkStatisticManager::UnRegister() {}
+void SdkStatisticManager::Register() { AdapterSTZarnet::Instance().Register(); }
+void SdkStatisticManager::UnRegister() { AdapterSTZarnet::Instance().UnRegister(); }

@@ -21,7 +21,7 @@ public:
     void SetUserProperty(const std::string& attributeKVJson, const std::string& setWay);
     void Uninstall();
 
-    /// The statistics adapter registers here once it exists; until then the hub stays empty.
+    /// Registers and unregisters `AdapterSTZarnet`.
     void Register();
     void UnRegister();
 };

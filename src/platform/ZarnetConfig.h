@@ -1,17 +1,21 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "config/FieldValue.h"
 #include "engine/core/Routine.h"
 #include "framework/ConfigHooks.h"
 #include "framework/Singleton.h"
 
-/// The remote configuration service. So far it holds the server's config row overrides:
-/// rows sent by the server that replace local rows of the same id wherever the game
-/// looks rows up through `Formula.GetConfig`; the local tables stay unchanged.
-/// Main thread only.
+/// What the maker's servers tell the game: the remote configuration (switches read by
+/// key per platform, country and app version), the review-version flag, and server rows
+/// that replace local config rows of the same id wherever the game looks rows up
+/// through `Formula.GetConfig`; the local tables stay unchanged. Main thread only.
 class ZarnetConfig : public NuvoFramework::Singleton::Singleton<ZarnetConfig> {
 public:
     ZarnetConfig();
@@ -19,29 +23,47 @@ public:
 
     /// True when the server names this app version as the one under store review: the
     /// records then load from the cloud copy and are not written. Set on the main thread
-    /// before the records load.
+    /// before the records load, and only on iOS.
     bool isReviewVersion = false;
 
-    /// So far the sample build has no review service: the flag is cleared and stays so.
+    /// Fetches the review version; the caller waits for it. Any failure leaves the flag false.
     engine::Routine CheckReviewVersion();
-    /// So far the sample build has no remote configuration: the stored one stays.
+    /// Fetches the remote configuration; the caller waits for it. A failure or a time-out
+    /// keeps the previous document (or none).
     engine::Routine GetGlobalConfig();
+    /// The value of `key`: the app-version block of the current country of the platform
+    /// wins over the country block, the platform block and `GlobalConfig`; null when none
+    /// holds it or no document was fetched.
+    nlohmann::json GetConfig(const std::string& key) const;
+    /// True once a document was fetched.
+    bool HasConfigData() const { return m_configData != nullptr; }
 
     /// `json`: table names (row class names) to arrays of row objects. Each object needs
     /// "ID"; its other keys set the columns of the same name, and missing columns are
     /// copied from the local row of that id (left at their defaults for a new id).
-    /// Unknown tables and objects without "ID" are logged and skipped.
+    /// Unknown tables, objects without "ID" and values of the wrong kind are logged and
+    /// skipped. Keys whose value is not an array are left to the caller.
     void AddServerXLSXConfig(const std::string& json);
+    /// Drops every server row of each table named by a top-level key of `json`.
+    void RemoveServerXLSXConfig(const std::string& json);
+    /// Builds and stores one server row of `tableName` from `row`.
+    void ModifyTable(const std::string& tableName, const nlohmann::json& row);
     /// The override row of `table` and `id`, or an empty answer.
     ConfigHooks::OverrideRow GetServerXLSXConfigById(const std::string& table, int id) const;
     /// The override row for the id of the local row at `index` of the table's list.
     ConfigHooks::OverrideRow GetServerXLSXConfigByIndex(const std::string& table, int index) const;
+
+    /// A column value of `kind` from a JSON value: numbers for the number kinds (whole
+    /// ones for the whole kinds), text for text, arrays for lists, objects for maps.
+    /// Nothing when the value is not of the column's kind.
+    static std::optional<config::FieldValue> TransJsonData(const nlohmann::json& jsonData, config::FieldKind t);
 
 private:
     struct Stored {
         std::shared_ptr<void> row;
         const std::type_info* type = nullptr;
     };
-    std::map<std::string, std::map<int, Stored>, std::less<>> _serverConfigs;
+    std::unique_ptr<nlohmann::json> m_configData;
+    std::map<std::string, std::map<int, Stored>, std::less<>> serverXLSXConfig;
     std::vector<std::shared_ptr<void>> _replaced;  // rows handed out earlier stay valid
 };

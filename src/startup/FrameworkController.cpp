@@ -28,6 +28,7 @@
 #include "framework/Formula.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
+#include "platform/StatisticSources.h"
 #include "framework/InputControlManager.h"
 #include "framework/InternalEvent.h"
 #include "framework/Log.h"
@@ -84,6 +85,9 @@ void FrameworkController::Inite() {
     AllowMaxPro = 0;
     closeEndNum = 2;
     _loadingModel = &LoadingTaskModel::Instance();
+    // The statistics send the player's levels only once the loading has closed.
+    StatisticSources::Instance().IsLoadingEnd = [] { return FrameworkController::Instance().IsLoadingEnd; };
+    StatisticSources::Instance().CurStage = [] { return MainLevelManager::Instance().CurStage(); };
     _loadingModel->AddTask(0, [this] { return ProjectConfigLoad(); }, true);
     _loadingModel->AddTask(2, [this] { return ModuleInite(); }, true);
     _loadingModel->AddTask(5, [this] { return ModuleLoading(); }, true);

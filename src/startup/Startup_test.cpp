@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <variant>
 
 #include "battle/SGameManager.h"
 #include "data/GuideManager.h"
@@ -14,7 +15,6 @@
 #include "framework/MsgManager.h"
 #include "framework/Options.h"
 #include "framework/TimeTools.h"
-#include "platform/SdkStatisticManager.h"
 #include "platform/sdkstub/ZarnetSdkStandIn.h"
 #include "startup/FrameworkController.h"
 #include "startup/LoadingStart.h"
@@ -30,15 +30,28 @@ protected:
         EngineTest::SetUp();
         engine::Application::SetStreamingAssetsPath(std::getenv("HD_DATA_DIR"));
         engine::JavaBridge::SetBackend(std::make_shared<sdkstub::ZarnetSdkStandIn>());
-        SdkStatisticManager::Instance().DOTEventHandler.Add(
-            [this](std::string key, std::string value, std::string) { dots.push_back(key + " " + value); });
+    }
+    /// The statistics events that reached the SDK, each as "name parameters".
+    static std::vector<std::string> Dots() {
+        std::vector<std::string> out;
+        for (const auto& c : engine::JavaRecorder::Calls()) {
+            if (c.method != "trackEvent" || c.args.size() < 2) continue;
+            const auto* name = std::get_if<std::string>(&c.args[0]);
+            const auto* params = std::get_if<std::string>(&c.args[1]);
+            if (name && params) out.push_back(*name + " " + *params);
+        }
+        return out;
+    }
+    static std::size_t InitDots() {
+        std::size_t n = 0;
+        for (const auto& d : Dots()) n += d.rfind("init ", 0) == 0;
+        return n;
     }
     /// The first scene, run until the loading closed.
     void Launch() {
         LoadingStart::BuildFirstScene();
         ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
     }
-    std::vector<std::string> dots;
 };
 
 TEST_F(StartupTest, TimelineReservesFrameworkPositionsAndTakesTasksOnce) {
@@ -61,6 +74,7 @@ TEST_F(StartupTest, FirstLaunchRunsTheWholeTimelineAndOpensTheTutorial) {
     Launch();
     const char* milestones[][2] = {{"1", "loading %2"},  {"2", "loading 5%"},  {"3", "loading %10"},
                                    {"4", "loading 89%"}, {"5", "loading 99%"}, {"6", "loading 100%"}};
+    const std::vector<std::string> dots = Dots();
     std::vector<std::string> inits;
     for (const auto& d : dots)
         if (d.rfind("init ", 0) == 0) inits.push_back(d);
@@ -70,8 +84,8 @@ TEST_F(StartupTest, FirstLaunchRunsTheWholeTimelineAndOpensTheTutorial) {
         EXPECT_NE(inits[i].find(std::string("\"desc\":\"") + milestones[i][1] + "\""), std::string::npos);
     }
     EXPECT_TRUE(started);
-    EXPECT_NE(std::find(dots.begin(), dots.end(), "app_loading_show []"), dots.end());
-    EXPECT_EQ(dots.back(), "app_home_show []");
+    EXPECT_NE(std::find(dots.begin(), dots.end(), "app_loading_show {}"), dots.end());
+    EXPECT_EQ(dots.back(), "app_home_show {}");
     EXPECT_TRUE(Logged("StartUp->End"));
     EXPECT_EQ(LinesWith("LoadingEnd").size(), 1u);
     EXPECT_TRUE(Logged("Prefabs/UI/Tutorial/Canvas_TutorialOpen"));
@@ -113,7 +127,7 @@ TEST_F(StartupTest, RestartDropsEveryHandlerOfBefore) {
     EXPECT_EQ(bus, 0);
     EXPECT_EQ(frame, 0);
     EXPECT_EQ(delayed, 0);
-    EXPECT_EQ(LinesWith("Dot init").size(), 12u) << "the timeline ran again from 0";
+    EXPECT_EQ(InitDots(), 12u) << "the timeline ran again from 0";
 }
 
 TEST_F(StartupTest, AgeNoticeHoldsTheLoadingUntilClosed) {

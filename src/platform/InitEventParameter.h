@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+/// The parameters of the "init" event of the loading milestones.
+struct InitEventParameter {
+    std::string init_id;
+    std::string desc;
+
+    std::string ToJson() const {
+        nlohmann::ordered_json j;
+        j["init_id"] = init_id;
+        j["desc"] = desc;
+        return j.dump();
+    }
+};
