@@ -15,6 +15,13 @@ std::map<int, PointerEventData>& Pointers() {
     return pointers;
 }
 
+// A handler may switch the event system off, which drops every pointer: the event data
+// the dispatch holds is gone then, so it stops.
+int& Generation() {
+    static int generation = 0;
+    return generation;
+}
+
 template <class T, class F>
 SceneObject* Send(SceneObject* target, F&& call) {
     SceneObject* owner = nullptr;
@@ -28,7 +35,9 @@ void Press(PointerEventData& e) {
     e.dragging = false;
     e.eligibleForClick = true;
     SceneObject* hit = e.pointerCurrentRaycast;
+    const int generation = Generation();
     SceneObject* press = Send<IPointerDownHandler>(hit, [&](auto& h) { h.OnPointerDown(e); });
+    if (generation != Generation()) return;
     // Without a down handler the click handler still counts as the pressed object.
     if (!press) PointerEvents::FindHandler<IPointerClickHandler>(hit, &press);
     e.pointerPress = press;
@@ -45,12 +54,16 @@ void Move(PointerEventData& e) {
         const Vector2 d = e.position - e.pressPosition;
         if (e.useDragThreshold && d.x * d.x + d.y * d.y < PointerEvents::DragThreshold * PointerEvents::DragThreshold)
             return;
+        const int generation = Generation();
         Send<IBeginDragHandler>(drag, [&](auto& h) { h.OnBeginDrag(e); });
+        if (generation != Generation()) return;
         e.dragging = true;
     }
     // A drag taken by another object ends the press: no click comes of it.
     if (SceneObject* press = e.pointerPress.get(); press && press != drag) {
+        const int generation = Generation();
         Send<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(e); });
+        if (generation != Generation()) return;
         e.eligibleForClick = false;
         e.pointerPress = nullptr;
     }
@@ -58,15 +71,19 @@ void Move(PointerEventData& e) {
 }
 
 void Release(PointerEventData& e) {
+    const int generation = Generation();
     if (SceneObject* press = e.pointerPress.get()) {
         Send<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(e); });
+        if (generation != Generation()) return;
         SceneObject* clickOwner = nullptr;
         PointerEvents::FindHandler<IPointerClickHandler>(e.pointerCurrentRaycast, &clickOwner);
         if (e.eligibleForClick && clickOwner == press)
             Send<IPointerClickHandler>(press, [&](auto& h) { h.OnPointerClick(e); });
+        if (generation != Generation()) return;
     }
     if (SceneObject* drag = e.pointerDrag.get(); drag && e.dragging)
         Send<IEndDragHandler>(drag, [&](auto& h) { h.OnEndDrag(e); });
+    if (generation != Generation()) return;
     e.eligibleForClick = false;
     e.dragging = false;
     e.pointerPress = nullptr;
@@ -81,8 +98,11 @@ void Update(int id, Vector2 position, bool down, bool held, bool up, bool cancel
     e.position = position;
     e.scrollDelta = {};
     e.pointerCurrentRaycast = EventSystem::Hit(position);
+    const int generation = Generation();
     if (down) Press(e);
+    if (generation != Generation()) return;
     if (held || up) Move(e);
+    if (generation != Generation()) return;
     // A cancelled touch ends its press and drag but clicks nothing.
     if (canceled) e.eligibleForClick = false;
     if (up) Release(e);
@@ -100,7 +120,10 @@ void PointerEvents::EnsureHooked() {
     AddResetHook([] { Reset(); });
 }
 
-void PointerEvents::Reset() { Pointers().clear(); }
+void PointerEvents::Reset() {
+    Pointers().clear();
+    ++Generation();
+}
 
 void PointerEvents::Process() {
     if (!EventSystem::current()) {

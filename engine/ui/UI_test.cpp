@@ -126,6 +126,12 @@ TEST_F(UITest, ClicksNeedThePressAndTheReleaseOnOneButtonOfALiveEventSystem) {
     events->SetEnabled(false);
     EXPECT_EQ(UITestHooks::TapPoint(onButton), nullptr);
     EXPECT_EQ(clicks, 3);
+    // A click whose handler switches input off (a screen closing) ends the dispatch cleanly.
+    events->SetEnabled(true);
+    root->transform()->Find("Btn")->gameObject()->GetComponent<Button>()->onClick().AddListener(
+        [&] { events->SetEnabled(false); });
+    UITestHooks::TapPoint(onButton);
+    EXPECT_EQ(clicks, 4);
 }
 
 TEST(TextLayout, FixedMetricWrapsAndSkipsTags) {

@@ -6,6 +6,9 @@
 #include "config/SpawnPoolReflection.h"
 #include "data/AccountManager.h"
 #include "data/PlayerManagerSlots.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -13,14 +16,18 @@
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
 #include "guide/GuideManagerSlots.h"
+#include "guide/GuideScreenSlots.h"
 #include "offers/OffersManagerSlots.h"
 #include "progression/ProgressionManagerSlots.h"
 #include "screens/menu/MenuManagerSlots.h"
+#include "screens/menu/MenuScreenSlots.h"
 #include "shop/ShopManagerSlots.h"
 #include "startup/FrameworkController.h"
 #include "startup/UILoading.h"
 #include "startup/UILoginTips.h"
 #include "ui/UiComponents.h"
+#include "ui/UIManager.h"
+#include "ui/UiScreenSlots.h"
 
 namespace {
 /// What the game lends its lower layers before anything loads: the table readers, the
@@ -37,13 +44,17 @@ void RegisterGame() {
     OffersManagerSlots::Regist();
     ActivitiesManagerSlots::Regist();
     GuideManagerSlots::Regist();
+    UiScreenSlots::Regist();
+    MenuScreenSlots::Regist();
+    GuideScreenSlots::Regist();
     AccountManager::ShowLoginTips = [] { UILoginTips::Instance().Show(); };
 }
-}  // namespace
 
-engine::SceneObject* LoadingStart::BuildFirstScene() {
-    engine::SceneObject::Create("Configs");
+/// The least root canvas when its template is missing: only the global layer.
+engine::SceneObject* BuildBareRootCanvas() {
+    Log::Error(std::string("LoadingStart: no root canvas template ") + UIManager::RootCanvasTemplate, LogColor::red);
     engine::SceneObject* canvasRoot = engine::SceneObject::Create("Canvas_Root");
+    canvasRoot->SetTag("Canvas_Root");
     engine::RectTransform::Ensure(canvasRoot);
     canvasRoot->AddComponent<engine::Canvas>();
     engine::SceneObject* global = engine::SceneObject::Create("Canvas_RootGlobal");
@@ -52,6 +63,22 @@ engine::SceneObject* LoadingStart::BuildFirstScene() {
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
+    return canvasRoot;
+}
+}  // namespace
+
+engine::SceneObject* LoadingStart::BuildFirstScene() {
+    engine::SceneObject::Create("Configs");
+    // The root canvas with its layers, which the loading screen, the prompts and later the
+    // screen manager all hang under; its template carries the UI camera and event system.
+    UiComponents::Register();
+    engine::SceneObject* canvasRoot = nullptr;
+    if (auto* root = engine::Resources::Load<engine::Template>(UIManager::RootCanvasTemplate)) {
+        canvasRoot = engine::Instantiate(root);
+        // Found by name from here on, as the scene's own canvas would be.
+        if (canvasRoot) canvasRoot->SetName("Canvas_Root");
+    }
+    if (!canvasRoot) canvasRoot = BuildBareRootCanvas();
     engine::DontDestroyOnLoad(canvasRoot);
     // The clock's component drives every delayed call, so it stands from the start.
     TimeTools::Instance();

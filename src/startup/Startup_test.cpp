@@ -21,6 +21,7 @@
 #include "startup/UIAgeTips.h"
 #include "startup/UILoading.h"
 #include "startup/UINetworkHit.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ protected:
             if (name && params) out.push_back(*name + " " + *params);
         }
         return out;
+    }
+    static bool Showing(const std::string& path) {
+        auto* ui = UIManager::Instance().GetUIByName(path);
+        return ui && ui->IsShowing();
     }
     static std::size_t InitDots() {
         std::size_t n = 0;
@@ -88,7 +93,7 @@ TEST_F(StartupTest, FirstLaunchRunsTheWholeTimelineAndOpensTheTutorial) {
     EXPECT_EQ(dots.back(), "app_home_show {}");
     EXPECT_TRUE(Logged("StartUp->End"));
     EXPECT_EQ(LinesWith("LoadingEnd").size(), 1u);
-    EXPECT_TRUE(Logged("Prefabs/UI/Tutorial/Canvas_TutorialOpen"));
+    EXPECT_TRUE(Showing("Prefabs/UI/Tutorial/Canvas_TutorialOpen"));
     EXPECT_TRUE(GuideManager::Instance().IsSaveGuide(999));
     // The bar moves by 4 up to each cap: 2, then 5, then 9 and 10. Where it meets the later
     // caps depends on how fast the reads behind them finish.
@@ -110,7 +115,7 @@ TEST_F(StartupTest, LaterLaunchesStartTheFirstBattleThenTheMenu) {
     engine::Loop::Step(1.0 / 30);
     FrameworkController::Instance().RestartGame();
     ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
-    EXPECT_TRUE(Logged("Prefabs/UI/Common/Canvas_MainMenuBtns"));
+    EXPECT_TRUE(Showing("Prefabs/UI/Common/Canvas_MainMenuBtns"));
 }
 
 TEST_F(StartupTest, RestartDropsEveryHandlerOfBefore) {

@@ -1,6 +1,9 @@
 #include "ui/UiComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UISeam.h"
 #include "ui/CameraFitter.h"
@@ -22,6 +25,10 @@ void UiComponents::Register() {
     engine::ComponentRegistry::Register<FOVLocker>("FOVLocker", fitter);
     engine::ComponentRegistry::Register<UIState>("UIState");
     RondixRectSettings::Register();
+    // The root canvas template carries the UI camera and the event system.
+    engine::ComponentRegistry::Register<engine::Camera>("Camera");
+    engine::ComponentRegistry::Register<engine::EventSystem>("EventSystem");
+    engine::ComponentRegistry::Register<engine::StandaloneInputModule>("StandaloneInputModule");
     // The framework's screen-position helpers read rectangles through this.
     UISeam::SetAnchors([](const engine::Transform* t) -> std::optional<UISeam::RectAnchors> {
         auto* rect = dynamic_cast<const engine::RectTransform*>(t);

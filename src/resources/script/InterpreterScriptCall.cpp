@@ -1,5 +1,7 @@
 #include "resources/script/InterpreterScriptCall.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/script/NativeInterpreter.h"
 #include "framework/FirstLoadHelp.h"
@@ -7,7 +9,6 @@
 #include "framework/Log.h"
 #include "framework/ProjectStreamConfig.h"
 #include "resources/HotFixFiles.h"
-#include "resources/script/BaseUIAdapter.h"
 #include "resources/script/CallbackSignatures.h"
 #include "resources/script/Common_AdapterRegister.h"
 #include "resources/script/ComponentAdapter.h"
@@ -17,7 +18,6 @@
 #include "resources/script/CompiledScriptCall.h"
 #include "resources/script/ExtendSpawnPool.h"
 #include "resources/script/HotFixWrapper.h"
-#include "resources/script/IBaseUI.h"
 #include "resources/script/ScriptAssemblyCheck.h"
 #include "resources/script/ScriptBindings.h"
 #include "resources/script/ScriptEnvironmentCalls.h"
@@ -32,6 +32,11 @@ std::shared_ptr<Interpreter> NewNativeInterpreter() { return std::make_shared<en
 
 /// Whether `appdomain` holds a loaded assembly.
 bool g_loaded = false;
+
+std::vector<engine::script::AdapterDescriptor>& UpperAdaptors() {
+    static std::vector<engine::script::AdapterDescriptor> list;
+    return list;
+}
 
 }  // namespace
 
@@ -152,7 +157,7 @@ void InterpreterScriptCall::SetSpawnPool(engine::SpawnPool* pool) {
 
 void InterpreterScriptCall::LoadDataManager() { ScriptEnvironmentCalls::LoadDataManager(Environment()); }
 
-std::shared_ptr<IBaseUI> InterpreterScriptCall::GetUITypeByThis(const std::string& className) {
+std::shared_ptr<NuvoFramework::UI::Base::IBaseUI> InterpreterScriptCall::GetUITypeByThis(const std::string& className) {
     if (!appdomain || !g_loaded) return nullptr;
     const auto* type = appdomain->FindType(className);
     if (!type) return nullptr;
@@ -160,16 +165,23 @@ std::shared_ptr<IBaseUI> InterpreterScriptCall::GetUITypeByThis(const std::strin
     Log::Info("Get UI From Hotfix..." + ScriptTypeQueries::BaseOf(*appdomain, base) + "   " + type->FullName() + "   ",
               LogColor::green);
     auto made = appdomain->CreateInstance(className);
-    if (auto* ui = std::any_cast<std::shared_ptr<IBaseUI>>(&made)) return *ui;
+    if (auto* ui = std::any_cast<std::shared_ptr<NuvoFramework::UI::Base::IBaseUI>>(&made)) return *ui;
     return nullptr;
 }
 
 void InterpreterScriptCall::RegisterAdaptor(Interpreter& domain) {
     ScriptTypeQueries::RegistHostTypes();
-    domain.RegisterAdapter(BaseUIAdapter::Descriptor());
+    for (const auto& upper : UpperAdaptors()) domain.RegisterAdapter(upper);
     domain.RegisterAdapter(DebugAdapter::Descriptor());
     domain.RegisterAdapter(RoutineAdapter::Descriptor());
     domain.RegisterAdapter(ComponentAdapter::Descriptor());
     Common_AdapterRegister::RegisterAdaptor(domain);
     GamePlay_AdapterRegister::RegisterAdaptor(domain);
+}
+
+void InterpreterScriptCall::AddUpperAdaptor(engine::script::AdapterDescriptor descriptor) {
+    auto& list = UpperAdaptors();
+    for (const auto& d : list)
+        if (d.hostType == descriptor.hostType) return;
+    list.push_back(std::move(descriptor));
 }

@@ -10,7 +10,9 @@
 namespace engine {
 class SpawnPool;
 }
+namespace NuvoFramework::UI::Base {
 class IBaseUI;
+}
 
 /// The interpreted environment: the script assembly read from the data files and run
 /// by a new interpreter at every `Load`. When the assembly cannot be read, verified or
@@ -37,10 +39,14 @@ public:
     static void AfterAllCSVLoaded();
     static void SetSpawnPool(engine::SpawnPool* pool);
     static void LoadDataManager();
-    /// A new screen of the script class, or null when the assembly has no such class.
-    static std::shared_ptr<IBaseUI> GetUITypeByThis(const std::string& className);
+    /// A new screen of the script class, or null when the assembly has no such class. The
+    /// screen types belong to the UI layer above, whose adapter makes the objects.
+    static std::shared_ptr<NuvoFramework::UI::Base::IBaseUI> GetUITypeByThis(const std::string& className);
     /// The host types script classes may extend.
     static void RegisterAdaptor(engine::script::Interpreter& domain);
+    /// Adapters of host types defined above this layer (the screen base); they are
+    /// registered first, before the bridge's own. A second one for the same host type is ignored.
+    static void AddUpperAdaptor(engine::script::AdapterDescriptor descriptor);
     /// The loaded interpreter, or the compiled classes while no assembly is loaded.
     static engine::script::Interpreter& Environment();
 

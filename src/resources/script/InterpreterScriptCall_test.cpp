@@ -10,7 +10,6 @@
 #include "engine/platform/Crypto.h"
 #include "engine/script/TypeRegistry.h"
 #include "engine/testing/EngineTest.h"
-#include "resources/script/BaseUI.h"
 #include "resources/script/ExtendSpawnPool.h"
 #include "resources/script/HotfixScreenPaths.h"
 #include "resources/script/ScriptTestSupport.h"
@@ -32,6 +31,8 @@ protected:
         fs::create_directories(packaged + "/ScriptHot");
         engine::Application::SetStreamingAssetsPath(packaged);
         assembly = *engine::File::ReadAllBytes(HD_SCRIPT_ASSEMBLY);
+        // The screen adapter lives in the UI layer; a stand-in lets script screens be seen here.
+        InterpreterScriptCall::AddUpperAdaptor({"BaseUI", "BaseUIAdapter", [](auto, auto) -> engine::script::Value { return {}; }});
     }
     /// Places the assembly (and a version file) under a root.
     void Place(const std::string& root, const std::string& versionText) {
@@ -151,23 +152,6 @@ TEST_F(InterpreterScriptCallTest, CsvHandOffFillsTheScriptRegistryAndIgnoresUnkn
     EXPECT_TRUE(Logged("Configs.Install DemoConfig rows: 2"));
     InterpreterScriptCall::LoadDataManager();
     EXPECT_TRUE(Logged("DataManager.StartUp"));
-}
-
-TEST_F(InterpreterScriptCallTest, ScriptScreensComeThroughTheirAdapter) {
-    script_test::Config(RunEnvironment::Interpreted);
-    Place(packaged, "");
-    InterpreterScriptCall call;
-    ASSERT_TRUE(Loaded(call));
-    EXPECT_EQ(InterpreterScriptCall::GetUITypeByThis("LHotfixProject.NoSuchUI"), nullptr);
-    auto ui = InterpreterScriptCall::GetUITypeByThis("LHotfixProject.UIHotfixDemo");
-    ASSERT_NE(ui, nullptr);
-    EXPECT_TRUE(Logged("Get UI From Hotfix...BaseUI   LHotfixProject.UIHotfixDemo   "));
-    auto* screen = dynamic_cast<BaseUI*>(ui.get());
-    ASSERT_NE(screen, nullptr);
-    screen->OnShow({});  // the script calls its base, which ends there
-    screen->OnAwake();
-    EXPECT_EQ(LinesWith("UIHotfixDemo OnShow").size(), 1u);
-    EXPECT_TRUE(Logged("UIHotfixDemo OnAwake"));
 }
 
 TEST_F(InterpreterScriptCallTest, SpawnConfigurationFollowsTheEnvironment) {

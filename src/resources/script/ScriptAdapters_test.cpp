@@ -3,7 +3,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/FakeInterpreter.h"
-#include "resources/script/BaseUIAdapter.h"
 #include "resources/script/ComponentAdapter.h"
 #include "resources/script/HotFixWrapper.h"
 #include "resources/script/InterpreterScriptCall.h"
@@ -29,21 +28,6 @@ protected:
         InterpreterScriptCall::appdomain = domain;
     }
     void Define(engine::script::Assembly& a) {
-        // A screen that overrides OnClose and OnShow, each calling its base.
-        a.Add("S", "Screen", "BaseUI")
-            .Member("OnClose", 0, [this](Object* self, Args&) -> Value {
-                calls.push_back("close");
-                self->CallBase("OnClose");
-                return {};
-            })
-            .Member("OnShow", 1, [this](Object* self, Args& args) -> Value {
-                calls.push_back("show");
-                if (other) other->OnShow({});
-                self->CallBase("OnShow", args);
-                return {};
-            });
-        a.Add("S", "Bare", "BaseUI");
-        a.Add("S", "Named", "BaseUI").Member("ToString", 0, [](Object*, Args&) -> Value { return std::string("me"); });
         auto& comp = a.Add("S", "Comp", "MonoBehaviour");
         comp.ctor = [this](Object*, Args&) -> Value {
             calls.push_back("ctor");
@@ -56,45 +40,11 @@ protected:
         a.Add("S", "SubComp", "S.Comp");
         a.Add("S", "Q", "Queue").Member("get_Count", 0, [](Object*, Args&) -> Value { return 42; });
     }
-    std::shared_ptr<IBaseUI> Screen(const std::string& name) {
-        return ValueAs<std::shared_ptr<IBaseUI>>(domain->CreateInstance(name));
-    }
     Value Host(const std::string& name, Args args) { return domain->Call(name, args); }
 
     std::shared_ptr<engine::testing::FakeInterpreter> domain;
     std::vector<std::string> calls;
-    BaseUIAdapter* other = nullptr;
 };
-
-TEST_F(ScriptAdaptersTest, ScreenHooksWithoutOverridesDoNothingAndOverridesRunOnce) {
-    auto bare = std::dynamic_pointer_cast<BaseUIAdapter>(Screen("S.Bare"));
-    ASSERT_NE(bare, nullptr);
-    bare->OnClose();
-    bare->OnShow({});
-    bare->OnAwake();
-    bare->FindMember();
-    bare->OnEnabled(true);
-    EXPECT_TRUE(calls.empty());
-
-    auto screen = std::dynamic_pointer_cast<BaseUIAdapter>(Screen("S.Screen"));
-    screen->OnClose();
-    screen->OnShow({});
-    EXPECT_EQ(calls, (std::vector<std::string>{"close", "show"}));
-}
-
-TEST_F(ScriptAdaptersTest, TheReentryFlagBelongsToEachAdapterObject) {
-    auto first = std::dynamic_pointer_cast<BaseUIAdapter>(Screen("S.Screen"));
-    auto second = std::dynamic_pointer_cast<BaseUIAdapter>(Screen("S.Screen"));
-    other = second.get();
-    first->OnShow({});
-    // The first override shows the second screen while it runs: that one still reaches its script.
-    EXPECT_EQ(calls, (std::vector<std::string>{"show", "show"}));
-}
-
-TEST_F(ScriptAdaptersTest, TextConversionFallsBackToTheFullName) {
-    EXPECT_EQ(std::dynamic_pointer_cast<BaseUIAdapter>(Screen("S.Bare"))->ToString(), "S.Bare");
-    EXPECT_EQ(std::dynamic_pointer_cast<BaseUIAdapter>(Screen("S.Named"))->ToString(), "me");
-}
 
 TEST_F(ScriptAdaptersTest, ScriptComponentsRunTheirConstructorOnceBeforeAwake) {
     engine::SceneObject* obj = engine::SceneObject::Create("Holder");

@@ -1,15 +1,19 @@
-#include "resources/script/BaseUIAdapter.h"
+#include "ui/BaseUIAdapter.h"
 
 #include <memory>
+
+#include "resources/script/InterpreterScriptCall.h"
 
 using engine::script::Args;
 using engine::script::Value;
 
 engine::script::AdapterDescriptor BaseUIAdapter::Descriptor() {
     return {"BaseUI", "BaseUIAdapter", [](auto domain, auto obj) -> Value {
-                return std::shared_ptr<IBaseUI>(std::make_shared<BaseUIAdapter>(std::move(domain), std::move(obj)));
+                return std::shared_ptr<NuvoFramework::UI::Base::IBaseUI>(std::make_shared<BaseUIAdapter>(std::move(domain), std::move(obj)));
             }};
 }
+
+void BaseUIAdapter::Regist() { InterpreterScriptCall::AddUpperAdaptor(Descriptor()); }
 
 // Every host default of the screen hooks is empty, so a hook without an override, or
 // a base call from inside one, does nothing.
@@ -18,7 +22,7 @@ void BaseUIAdapter::Forward(AdapterMember& member, Args args) {
 }
 
 void BaseUIAdapter::OnClose() { Forward(onClose_); }
-void BaseUIAdapter::OnShow(std::vector<std::any> args) { Forward(onShow_, {Value(std::move(args))}); }
+void BaseUIAdapter::OnShow(const NuvoFramework::UI::Base::ShowArgs& args) { Forward(onShow_, {Value(args)}); }
 void BaseUIAdapter::Dispose() { Forward(dispose_); }
 void BaseUIAdapter::OnAdapter() { Forward(onAdapter_); }
 void BaseUIAdapter::OnBackPushed() { Forward(onBackPushed_); }

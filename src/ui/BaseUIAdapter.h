@@ -1,17 +1,19 @@
 #pragma once
 #include "resources/script/AdapterMember.h"
-#include "resources/script/BaseUI.h"
 #include "resources/script/ScriptAdapter.h"
+#include "ui/HotFix/BaseUI.h"
 
-/// Lets a script screen class extend `BaseUI`.
-class BaseUIAdapter : public BaseUI, public ScriptAdapter {
+/// Lets a script screen class extend the screen base.
+class BaseUIAdapter : public NuvoFramework::HotFix::BaseUI, public ScriptAdapter {
 public:
     static engine::script::AdapterDescriptor Descriptor();
+    /// Hands the adapter to the script bridge, once.
+    static void Regist();
 
     using ScriptAdapter::ScriptAdapter;
 
     void OnClose() override;
-    void OnShow(std::vector<std::any> args) override;
+    void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override;
     void Dispose() override;
     void OnAdapter() override;
     void OnBackPushed() override;

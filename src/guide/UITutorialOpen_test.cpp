@@ -1,0 +1,61 @@
+#include "guide/UITutorialOpen.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/SGameManager.h"
+
+#include "config/FormulaTables.h"
+#include "config/LanguageConfig.h"
+#include "engine/core/Loop.h"
+#include "engine/ui/UITestHooks.h"
+#include "framework/InputControlManager.h"
+#include "framework/TimeTools.h"
+#include "guide/GuideScreenSlots.h"
+#include "screens/menu/MenuScreenSlots.h"
+#include "screens/menu/UIMainMenuBtns.h"
+#include "ui/UIManager.h"
+#include "ui/UiComponents.h"
+#include "ui/UiScreenSlots.h"
+#include "ui/UiTestBase.h"
+
+namespace {
+
+class FirstScreensTest : public UiTestBase {
+protected:
+    void SetUp() override {
+        UiTestBase::SetUp();
+        UiComponents::Register();
+        UiScreenSlots::Regist();
+        MenuScreenSlots::Regist();
+        GuideScreenSlots::Regist();
+        TimeTools::Instance();
+        FormulaTables::Install();
+        LanguageConfig::SetString("ID,CN,TC,VI,EN,TH,KR\nint,string,string,string,string,string,string\n,,,,,,\n"
+                                  "500190,跳过,跳過,Skip,Skip,Skip,Skip\n"
+                                  "590001,欢迎,歡迎,Hi,Hi,Hi,Hi\n");
+        UIManager& m = UIManager::Instance();
+        m.LoadResourceFunc = [](const std::string& path) { return RsLoadManager::Instance().Get(path); };
+        m.Install();
+    }
+};
+
+TEST_F(FirstScreensTest, TheIntroSkipClosesItKeepsTheTabBarAndStartsTheFirstBattle) {
+    UIManager& m = UIManager::Instance();
+    m.Show(UIMainMenuBtns::Path);
+    m.Show(UITutorialOpen::Path);
+    engine::Loop::Step(0.05);
+    const std::string screen = engine::UITestHooks::VisibleScreen();
+    EXPECT_NE(screen.find("Button_Skip"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("LC_590001: 欢迎"), std::string::npos) << screen;
+
+    const auto* ui = m.GetUIByName(UITutorialOpen::Path);
+    ASSERT_NE(engine::UITestHooks::Tap(engine::UITestHooks::PathOf(ui->RootAniTrans()->gameObject()) + "/Button_Skip"), nullptr);
+    engine::Loop::Step(0.05);
+    EXPECT_FALSE(ui->IsShowing());
+    EXPECT_TRUE(m.GetUIByName(UIMainMenuBtns::Path)->IsShowing()) << "a Fix screen stays";
+    ASSERT_TRUE(SGameManager::Instance().IsInstalled());
+    EXPECT_EQ(SGameManager::Instance().LevelData()->StageID, 100001);
+    EXPECT_EQ(SGameManager::Instance().CurBattleTP(), BattleTP::MainBattle);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "screens/menu/UIMainMenuBtns.h"
+
+#include "framework/Log.h"
+#include "ui/EngineHelper.h"
+#include "ui/UIManager.h"
+
+using namespace NuvoFramework::UI::Base;
+
+int UIMainMenuBtns::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+
+void UIMainMenuBtns::SetUIType() {
+    CurrentUIType().uiNodeType = UINodeTypeEnum::Fixed;
+    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
+    CurrentUIType().uiTransparent = UITransparentEnum::PenetratingBlank;
+    SetFlag(UIFlag::Fix);
+    SetUseLowFrame(false);
+}
+
+void UIMainMenuBtns::FindMember() {
+    SetUIType();
+    button_Board =
+        EngineHelper::GetTheChildNodeComponetScripts<engine::Button>(RootAniTrans(), "_BottomRect/Content/Toggle_Room_Board");
+}
+
+void UIMainMenuBtns::OnAwake() {
+    if (button_Board) button_Board->onClick().AddListener([this] { OnClickBoard(); });
+}
+
+void UIMainMenuBtns::OnClickBoard() {
+    // The home page is not here yet.
+    Log::Info("UIMainMenuBtns: Board", LogColor::green);
+}

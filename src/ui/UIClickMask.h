@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/HotFix/BaseUI.h"
+
+/// Covers everything on the Global layer and swallows every touch while the game waits
+/// for the platform or a tutorial step; it leaves the modal mask alone.
+class UIClickMask : public NuvoFramework::HotFix::BaseUI {
+public:
+    static constexpr const char* Path = "Prefabs/UI/Common/Canvas_ClickMask";
+    static int RegistSystem(const std::string& className);
+
+    engine::Ref<engine::RectTransform> recTrans_Mask;
+    engine::Ref<engine::Image> image_;
+
+    void FindMember() override;
+    void OnAwake() override {}
+
+private:
+    void SetUIType();
+};

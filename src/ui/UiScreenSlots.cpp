@@ -1,0 +1,12 @@
+#include "ui/UiScreenSlots.h"
+
+#include "ui/BaseUIAdapter.h"
+#include "ui/UIClassRegistry.h"
+#include "ui/UIClickMask.h"
+#include "ui/UINetLoading.h"
+
+void UiScreenSlots::Regist() {
+    UIClassRegistry::Add<UIClickMask>("", "UIClickMask");
+    UIClassRegistry::Add<UINetLoading>("", "UINetLoading");
+    BaseUIAdapter::Regist();
+}
