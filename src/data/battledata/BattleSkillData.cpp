@@ -62,8 +62,6 @@ void BattleSkillData::SetCurLevel(int level) {
     for (auto& element : LauncherData.SkillBullet.SkillElements) element->CurLevel = level;
 }
 
-std::shared_ptr<BattleSkillData> BattleSkillData::Clone() const { return FromJson(ToJson(), source); }
-
 void BattleSkillData::SetDataLevel(const BattleSkillData& database, int aLevel) {
     UpDesList.clear();
     SetCurLevel(aLevel);

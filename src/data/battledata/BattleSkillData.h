@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/battledata/BattleElementData.h"
-#include "data/battledata/LevelDataPool.h"
+#include "data/battledata/LevelCopies.h"
 
 /// What each bullet of a skill runs: its elements, in the order it starts them.
 struct BattleSkillBulletData {
@@ -27,21 +27,15 @@ struct BattleSkillLauncherData {
 /// One active skill as its file "Config/BattleSkillData/<id>.bin" describes it. The
 /// loaded master is shared; per-star copies come from `CopyData` and go back with
 /// `Recovery`.
-class BattleSkillData {
+class BattleSkillData : public LevelCopies<BattleSkillData> {
 public:
     static std::shared_ptr<BattleSkillData> FromJson(const data::JsonValue& json, const std::string& source);
     data::JsonValue ToJson() const;
-
-    static std::shared_ptr<BattleSkillData> CopyData(const std::shared_ptr<BattleSkillData>& data, int aStar, int aFromID) {
-        return LevelDataPool<BattleSkillData>::CopyData(data, aStar, aFromID);
-    }
-    static void Recovery(const std::shared_ptr<BattleSkillData>& data) { LevelDataPool<BattleSkillData>::Recovery(data); }
 
     int PoolKey() const { return ConfigId; }
     int CurLevel() const { return _level; }
     /// Cascades to the launcher, its bullet and every element.
     void SetCurLevel(int level);
-    std::shared_ptr<BattleSkillData> Clone() const;
     /// The cool-down for the level and the elements' level values.
     void SetDataLevel(const BattleSkillData& database, int aLevel);
 
@@ -54,7 +48,4 @@ public:
     std::vector<std::string> UpDesList;
     int FromID = 0;
     BattleSkillLauncherData LauncherData;
-
-private:
-    std::string source;
 };

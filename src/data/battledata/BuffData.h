@@ -4,25 +4,19 @@
 #include <vector>
 
 #include "data/battledata/BattleElementData.h"
-#include "data/battledata/LevelDataPool.h"
+#include "data/battledata/LevelCopies.h"
 
 /// One battle buff from "Config/BuffData/<id>.bin": timing, stacking rules, the state it
 /// puts on its host and its three element lists. Copies per level as `BattleSkillData`;
 /// the level rules of the timing values come with the buff runtime.
-class BuffData {
+class BuffData : public LevelCopies<BuffData> {
 public:
     static std::shared_ptr<BuffData> FromJson(const data::JsonValue& json, const std::string& source);
     data::JsonValue ToJson() const;
 
-    static std::shared_ptr<BuffData> CopyData(const std::shared_ptr<BuffData>& data, int level, int fromId) {
-        return LevelDataPool<BuffData>::CopyData(data, level, fromId);
-    }
-    static void Recovery(const std::shared_ptr<BuffData>& data) { LevelDataPool<BuffData>::Recovery(data); }
-
     int PoolKey() const { return BuffID; }
     int CurLevel() const { return _level; }
     void SetCurLevel(int level);
-    std::shared_ptr<BuffData> Clone() const { return FromJson(ToJson(), source); }
     void SetDataLevel(const BuffData& database, int aLevel);
 
     std::string Des;
@@ -43,7 +37,4 @@ public:
     std::vector<BattleElementPtr> ElementIniteArray;
     std::vector<BattleElementPtr> ElementLoopArray;
     std::vector<BattleElementPtr> ElementEndArray;
-
-private:
-    std::string source;
 };
