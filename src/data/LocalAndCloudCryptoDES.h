@@ -1,9 +1,10 @@
 #pragma once
 #include "data/ILocalAndCloudCryptography.h"
 
-/// The record files' DES cipher; a text that does not decrypt passes through.
+/// The framework's DES string cipher: the record-file format.
 class LocalAndCloudCryptoDES : public ILocalAndCloudCryptography {
 public:
-    std::string Encrypt(const std::string& text) override;
-    std::string Decrypt(const std::string& text) override;
+    std::string Encrypt(const std::string& text) const override;
+    /// The text itself when it does not decrypt ("{}", a plain record file).
+    std::string Decrypt(const std::string& text) const override;
 };

@@ -2,14 +2,12 @@
 
 #include "platform/SDKHelper.h"
 
-void LocalAndCloudIOSdk::GetCloudSave(std::function<void(bool, const std::string&)> callBack) {
-    SDKHelper::Instance().GetCloudSave(std::move(callBack));
-}
+void LocalAndCloudIOSdk::GetCloudSave(GetCallBack callBack) { SDKHelper::Instance().GetCloudSave(std::move(callBack)); }
 
-void LocalAndCloudIOSdk::SetCloudSave(const std::string& text, std::function<void(bool)> callBack) {
+void LocalAndCloudIOSdk::SetCloudSave(const std::string& text, BoolCallBack callBack) {
     SDKHelper::Instance().SetCloudSave(text, std::move(callBack));
 }
 
-void LocalAndCloudIOSdk::DeleteCloudSave(std::function<void(bool)> callBack) {
+void LocalAndCloudIOSdk::DeleteCloudSave(BoolCallBack callBack) {
     SDKHelper::Instance().DeleteCloudSave(std::move(callBack));
 }

@@ -1,46 +1,48 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "data/ILocalAndCloudAdapter.h"
+#include "data/ILocalAndCloudCryptography.h"
+#include "data/ILocalAndCloudIO.h"
 #include "data/JsonMapper.h"
 #include "data/LocalDataBase.h"
+#include "engine/core/Routine.h"
 #include "framework/OrderedMap.h"
 #include "framework/Singleton.h"
 
-class ILocalAndCloudIO;
-class ILocalAndCloudCryptography;
-
-/// The cloud copy of the save as the records see it: one JSON text per record class,
-/// kept in memory, and the cipher of the record files. So far it holds the dictionary
-/// itself, ciphers with the framework's DES until a cipher is installed, and fetches the
-/// cloud copy once per start; the upload and the pluggable adapter come with the cloud sync.
+/// The cloud copy of the save: one dictionary from record class name to record JSON,
+/// fetched once per start before the records load, kept current by every record write,
+/// uploaded encrypted at intervals and on request. Its adapter, storage and cipher are
+/// pluggable. Until `Install` it holds the in-memory dictionary and the DES cipher, so
+/// records can be read and written before the cloud is reached. Main thread only, except
+/// `CloudItemToLocal` during loading.
+///
+/// Uploads wait until this start's fetch has succeeded (a new account's empty save
+/// included): a failed fetch must not let fresh records overwrite the player's cloud
+/// save. A failed fetch is retried by the per-frame check.
 class LocalAndCloudMgr : public NuvoFramework::Singleton::Singleton<LocalAndCloudMgr> {
 public:
     using CloudDictionary = NuvoFramework::OrderedMap<std::string, std::string>;
+    /// Game-clock seconds between two fetch attempts after a failed one.
+    static constexpr std::int64_t FetchRetryCD = 30;
 
-    bool IsGetCloudSaveEnd = false;
-    float SaveCD = 0;
-    bool CanSaveCloud = false;
+    LocalAndCloudMgr();
 
-    /// A storage or cipher not given stays as before (none, or the framework's DES).
-    void Install(std::shared_ptr<ILocalAndCloudIO> io, std::shared_ptr<ILocalAndCloudCryptography> crypto,
-                 std::function<void()> saveAllAction = nullptr, std::function<bool()> isLocalSaveReady = nullptr);
+    /// Each argument may be null for its default: the in-memory adapter, the file
+    /// storage, the pass-through cipher, `SaveAllFlag` + `SaveData` of the registry, and
+    /// the registry's `IsInstall`. Subscribes the per-frame check to the driver.
+    void Install(std::shared_ptr<ILocalAndCloudAdapter> adapter = nullptr, std::shared_ptr<ILocalAndCloudIO> io = nullptr,
+                 std::shared_ptr<ILocalAndCloudCryptography> crypto = nullptr,
+                 std::function<void()> saveAllLocalAction = nullptr, std::function<bool()> isLocalSaveReadyFunc = nullptr);
+    /// Drops adapter, storage, action and test (the cipher stays) and blocks uploads.
     void UnInstall();
-    /// Any answer ends the fetch; a failed one leaves an empty dictionary.
-    void GetCloudSave();
 
-    std::string Encrypt(const std::string& text) const;
-    /// The text itself when it does not decrypt (a plain record file).
-    std::string Decrypt(const std::string& text) const;
-
-    /// The whole cloud dictionary from its JSON text; a text that is not such a
-    /// dictionary is logged and leaves it empty.
-    void AllToLocal(const std::string& json);
+    bool AllToLocal(const std::string& json);
     std::string AllToCloud() const;
-
-    /// Stores the record's JSON under its class name, adding or replacing.
     void LocalItemToCloud(const LocalDataBase& record);
     /// The stored JSON of the record class `name`, if any.
     std::optional<std::string> CloudItemText(const std::string& name) const;
@@ -60,14 +62,46 @@ public:
         return nullptr;
     }
 
+    std::string Encrypt(const std::string& text) const;
+    /// The text itself when it does not decrypt (a plain record file, "{}").
+    std::string Decrypt(const std::string& text) const;
+
+    /// Fetches the cloud copy; `IsGetCloudSaveEnd` is set when it reports, also on failure.
+    void GetCloudSave();
+    /// Requests an upload next frame (nothing when uploads are blocked).
+    void SetCloudSave();
+    void DeleteCloudSave(std::function<void(bool)> callBack);
+    /// The per-frame check: retries a failed fetch, requests the periodic upload.
+    void UpdateCloudSave();
+
+    bool IsGetCloudSaveEnd() const { return isGetCloudSaveEnd; }
+    float SaveCD() const { return saveCD; }
+    void SetSaveCD(float value) { saveCD = value; }
+    bool CanSaveCloud() const { return canSaveCloud; }
+    void SetCanSaveCloud(bool value) { canSaveCloud = value; }
+    /// A fetch of this start has succeeded, so uploads may replace the cloud copy.
+    bool IsCloudSaveKnown() const { return cloudSaveKnown; }
+
+    std::function<void()> SaveAllLocalAction;
+    std::function<bool()> IsLocalSaveReadyFunc;
+    std::int64_t m_lastSetCloudSaveTime = 0;
+
 private:
     static void ReportUnreadable(const std::string& name, const std::string& reason);
+    static engine::Routine UploadRoutine(int install);
+    void RequestCloudSave();
+    void OnCloudSaveFetched(bool success, const std::string& text);
+    void TakeLateCloudSave();
 
-    void OnCloudSave(bool isOk, const std::string& text);
-
-    CloudDictionary saveDic;
-    std::shared_ptr<ILocalAndCloudIO> _io;
-    std::shared_ptr<ILocalAndCloudCryptography> _crypto;
-    std::function<void()> SaveAllAction;
-    std::function<bool()> IsLocalSaveReadyFunc;
+    std::shared_ptr<ILocalAndCloudAdapter> m_curAdapter;
+    std::shared_ptr<ILocalAndCloudIO> m_curIO;
+    std::shared_ptr<ILocalAndCloudCryptography> m_curCrypto;
+    bool isGetCloudSaveEnd = false;
+    float saveCD = 90;
+    bool canSaveCloud = false;
+    bool cloudSaveKnown = false;
+    bool fetchPending = false;
+    bool hadLocalRecords = true;
+    std::int64_t lastFetchTime = 0;
+    int installId = 0;  // tells a reply of an earlier install from one of this
 };

@@ -233,9 +233,9 @@ engine::Routine FrameworkController::ModuleLoading() {
         co_await ZarnetConfig::Instance().CheckReviewVersion();
 
     LocalAndCloudMgr& cloud = LocalAndCloudMgr::Instance();
-    cloud.Install(std::make_shared<LocalAndCloudIOSdk>(), std::make_shared<LocalAndCloudCryptoDES>());
+    cloud.Install(nullptr, std::make_shared<LocalAndCloudIOSdk>(), std::make_shared<LocalAndCloudCryptoDES>());
     cloud.GetCloudSave();
-    std::function<bool()> cloudEnd = [&cloud] { return cloud.IsGetCloudSaveEnd; };
+    std::function<bool()> cloudEnd = [&cloud] { return cloud.IsGetCloudSaveEnd(); };
     std::function<void()> fetchCloud = [&cloud] { cloud.GetCloudSave(); };
     co_await WaitOrPrompt(cloudEnd, fetchCloud);
 

@@ -1,0 +1,39 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "data/battledata/BattleDataFile.h"
+
+/// The cache of one kind of battle data file by id: a file is read on the first request
+/// of its id and its object shared by every later request. A failed read is not kept,
+/// so a later request tries again. `T` gives `static FromJson(json, source)`.
+template <class T>
+class BattleDataEditorDic {
+public:
+    explicit BattleDataEditorDic(std::string folder) : folder(std::move(folder)) {}
+
+    /// The shared object of `id`, or null when its file cannot be read.
+    std::shared_ptr<T> Item(int id) {
+        if (auto found = item.find(id); found != item.end()) return found->second;
+        std::optional<data::JsonValue> json = BattleDataFile::Read(folder, id);
+        if (!json) return nullptr;
+        const std::string source = BattleDataFile::FileUri(folder, id);
+        std::shared_ptr<T> object;
+        try {
+            object = T::FromJson(*json, source);
+        } catch (const data::JsonValue::exception& e) {
+            BattleDataFile::ReportBadMember(source, e.what());
+            return nullptr;
+        }
+        if (object) item.emplace(id, object);
+        return object;
+    }
+    /// Empties the cache; the loader is not used afterwards.
+    void Dispose() { item.clear(); }
+
+    std::map<int, std::shared_ptr<T>> item;
+
+private:
+    std::string folder;
+};

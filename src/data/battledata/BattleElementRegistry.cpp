@@ -1,0 +1,80 @@
+#include "data/battledata/BattleElementRegistry.h"
+
+#include <map>
+
+#include "framework/Log.h"
+
+namespace {
+
+std::map<std::string, BattleElementRegistry::Factory>& Table() {
+    static std::map<std::string, BattleElementRegistry::Factory> table;
+    return table;
+}
+
+BattleElementPtr ReadOne(const data::JsonValue& entry, const std::string& source) {
+    const auto type = entry.is_object() ? entry.find(BattleElementRegistry::TypeKey) : entry.end();
+    const std::string name = type != entry.end() && type->is_string() ? type->get<std::string>() : std::string();
+    auto found = Table().find(name);
+    if (found == Table().end()) {
+        Log::Error("策划数据错误: " + source + " 的元素类型 \"" + name + "\" 不存在, 已跳过", LogColor::red);
+        return nullptr;
+    }
+    BattleElementPtr element = found->second();
+    element->TypeName = name;
+    try {
+        element->Read(entry);
+    } catch (const data::JsonValue::exception& e) {
+        Log::Error("策划数据错误: " + source + " 的元素 \"" + name + "\" 读不出 (" + e.what() + "), 已跳过", LogColor::red);
+        return nullptr;
+    }
+    return element;
+}
+
+}  // namespace
+
+void BattleElementRegistry::Regist(const std::string& typeName, Factory factory) { Table()[typeName] = std::move(factory); }
+
+const data::JsonValue* BattleElementRegistry::Member(const data::JsonValue& json, const char* key) {
+    auto it = json.find(key);
+    return it == json.end() ? nullptr : &*it;
+}
+
+bool BattleElementRegistry::IsRegisted(const std::string& typeName) { return Table().contains(typeName); }
+
+std::vector<BattleElementPtr> BattleElementRegistry::ReadList(const data::JsonValue* array, const std::string& source) {
+    std::vector<BattleElementPtr> out;
+    if (!array || array->is_null()) return out;
+    if (!array->is_array()) {
+        Log::Error("策划数据错误: " + source + " 的元素列表不是数组", LogColor::red);
+        return out;
+    }
+    for (const auto& entry : *array) {
+        if (auto element = ReadOne(entry, source)) out.push_back(std::move(element));
+    }
+    return out;
+}
+
+data::JsonValue BattleElementRegistry::WriteList(const std::vector<BattleElementPtr>& list) {
+    data::JsonValue out = data::JsonValue::array();
+    for (const auto& element : list) {
+        data::JsonValue entry = data::JsonValue::object();
+        entry[TypeKey] = element->TypeName;
+        element->Write(entry);
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
+std::vector<BattleElementPtr> BattleElementRegistry::CopyList(const std::vector<BattleElementPtr>& list,
+                                                              const std::string& source) {
+    const data::JsonValue written = WriteList(list);
+    return ReadList(&written, source);
+}
+
+void BattleElementRegistry::SetListLevel(const std::vector<BattleElementPtr>& copy,
+                                         const std::vector<BattleElementPtr>& master, int level) {
+    for (std::size_t i = 0; i < copy.size() && i < master.size(); ++i) {
+        copy[i]->CurLevel = level;
+        copy[i]->SetDataLevel(*master[i]);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/battledata/BattleElementData.h"
+
+/// The element kinds a battle data file may name, by type name. Only names registered
+/// here build objects: a file cannot make the game build anything else. The battle code
+/// registers its kinds once at start-up. Main thread only.
+class BattleElementRegistry {
+public:
+    /// The member of an element object that names its kind.
+    static constexpr const char* TypeKey = "$type";
+    using Factory = std::function<BattleElementPtr()>;
+
+    static void Regist(const std::string& typeName, Factory factory);
+    template <class T>
+    static void Regist(const std::string& typeName) {
+        Regist(typeName, [] { return std::make_shared<T>(); });
+    }
+    static bool IsRegisted(const std::string& typeName);
+    /// The member `key` of a JSON object, or null.
+    static const data::JsonValue* Member(const data::JsonValue& json, const char* key);
+
+    /// The elements of a JSON array, in order. An entry of an unknown or missing type is
+    /// skipped with a data error naming `source`; an absent member gives no elements.
+    static std::vector<BattleElementPtr> ReadList(const data::JsonValue* array, const std::string& source);
+    static data::JsonValue WriteList(const std::vector<BattleElementPtr>& list);
+    /// A deep copy made by writing and reading back, as the file would hold it.
+    static std::vector<BattleElementPtr> CopyList(const std::vector<BattleElementPtr>& list, const std::string& source);
+    /// Levels every element of `copy` from the one at the same place in `master`.
+    static void SetListLevel(const std::vector<BattleElementPtr>& copy, const std::vector<BattleElementPtr>& master,
+                             int level);
+};
