@@ -19,6 +19,13 @@ GuideLocalData& GuideManager::Data() {
     return *_localData;
 }
 
+void GuideManager::CallCheckEnd() {
+    if (auto end = std::move(checkGuideEndCallBack)) {
+        checkGuideEndCallBack = nullptr;
+        end();
+    }
+}
+
 bool GuideManager::Holds(int id) const {
     const GuideLocalData* data = LocalData();
     return data && std::find(data->SaveTutorialID.begin(), data->SaveTutorialID.end(), id) != data->SaveTutorialID.end();
@@ -71,10 +78,7 @@ int GuideManager::CheckGuide(int group, bool isNextCheck) {
             return row->StarID;
         }
     }
-    if (auto end = std::move(checkGuideEndCallBack)) {
-        checkGuideEndCallBack = nullptr;
-        end();
-    }
+    CallCheckEnd();
     return -1;
 }
 
@@ -108,10 +112,7 @@ void GuideManager::EndGuide(int guideId) {
     CurrentCustomGuideStep.reset();
     if (!row) {
         // No row: no chain to follow, but the caller must not wait for ever.
-        if (auto end = std::move(checkGuideEndCallBack)) {
-            checkGuideEndCallBack = nullptr;
-            end();
-        }
+        CallCheckEnd();
         return;
     }
     int next = guideId == 1525 ? (IsSaveGuide(1532) ? 1401 : 1530) : CheckNextGuide(guideId);
@@ -119,10 +120,7 @@ void GuideManager::EndGuide(int guideId) {
         if (row->TutorialTP != 2) next = CheckGuide(row->TutorialTP, true);
         else next = -1;
         if (next == -1) {
-            if (auto end = std::move(checkGuideEndCallBack)) {
-                checkGuideEndCallBack = nullptr;
-                end();
-            }
+            CallCheckEnd();
             return;
         }
     }

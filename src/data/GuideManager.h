@@ -47,6 +47,8 @@ public:
 
 private:
     bool Holds(int id) const;
+    /// The chain's end action, once.
+    void CallCheckEnd();
     GuideLocalData& Data();
 };
 
