@@ -6,7 +6,8 @@ namespace NuvoFramework::Persistent {
 /// The saved state of the community; its members come with the feature.
 struct CommunityLocalData : LocalDataRecord<CommunityLocalData> {
     using Self = CommunityLocalData;
-    HD_JSON_FIELDS()
+    int CommunityLevel = 0;
+    HD_JSON_FIELDS(HD_JSON_FIELD(CommunityLevel))
 };
 
 class CommunityManager : public MinimalFuncManager<CommunityManager, CommunityLocalData> {};

@@ -16,6 +16,7 @@
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
 #include "guide/GuideManagerSlots.h"
+#include "guide/GuideServiceSlots.h"
 #include "guide/GuideScreenSlots.h"
 #include "offers/OffersManagerSlots.h"
 #include "progression/ProgressionManagerSlots.h"
@@ -44,6 +45,7 @@ void RegisterGame() {
     OffersManagerSlots::Regist();
     ActivitiesManagerSlots::Regist();
     GuideManagerSlots::Regist();
+    GuideServiceSlots::Regist();
     UiScreenSlots::Regist();
     MenuScreenSlots::Regist();
     GuideScreenSlots::Regist();

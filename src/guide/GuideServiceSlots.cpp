@@ -1,0 +1,45 @@
+#include "guide/GuideServiceSlots.h"
+
+#include <memory>
+
+#include "community/CommunityManager.h"
+#include "data/FuncGuideServices.h"
+#include "data/GuideStep.h"
+#include "guide/GuideStep_ClickButtonPitchWork.h"
+#include "guide/GuideStep_EquipTypeCharging.h"
+#include "guide/GuideStep_EquipTypeConstant.h"
+#include "guide/GuideStep_WaitForNoPopup.h"
+#include "guide/GuideStep_WaitForUIShow.h"
+#include "guide/UIGuide.h"
+#include "progression/MainLevelManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+template <class T>
+void Step(const char* name) {
+    GuideStep::Regist(name, [] { return std::make_shared<T>(); });
+}
+}  // namespace
+
+void GuideServiceSlots::Regist() {
+    FuncGuideServices::CurrentStage() = [] { return MainLevelManager::Instance().CurStage(); };
+    FuncGuideServices::CommunityLevel() = [] {
+        const auto* data = CommunityManager::Instance().LocalData();
+        return data ? data->CommunityLevel : 0;
+    };
+    FuncGuideServices::IsUIShowing() = [](const std::string& path) {
+        auto* ui = UIManager::Instance().GetUIByName(path);
+        return ui && ui->IsShowing();
+    };
+    FuncGuideServices::ShowUI() = [](const std::string& path, const FuncGuideServices::ShowArgs& args) {
+        UIManager::Instance().Show(path, args);
+    };
+    FuncGuideServices::CloseUI() = [](const std::string& path) { UIManager::Instance().Close(path); };
+    FuncGuideServices::GuideShowPanel() = [](int id) { UIGuide::ShowPanel(id); };
+
+    Step<GuideStep_ClickButtonPitchWork>("GuideStep_ClickButtonPitchWork");
+    Step<GuideStep_EquipTypeCharging>("GuideStep_EquipTypeCharging");
+    Step<GuideStep_EquipTypeConstant>("GuideStep_EquipTypeConstant");
+    Step<GuideStep_WaitForNoPopup>("GuideStep_WaitForNoPopup");
+    Step<GuideStep_WaitForUIShow>("GuideStep_WaitForUIShow");
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "data/GuideStep.h"
+
+/// Ends after `CustomParam` [0] seconds of game time with no pop-up showing.
+class GuideStep_WaitForNoPopup : public GuideStep {
+public:
+    void Excute() override;
+    void Update() override;
+
+private:
+    float seconds = 0;
+    float timer = 0;
+};

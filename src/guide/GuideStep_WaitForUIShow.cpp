@@ -1,0 +1,26 @@
+#include "guide/GuideStep_WaitForUIShow.h"
+
+#include "config/GuideConfig.h"
+#include "data/GuideManager.h"
+#include "ui/UIManager.h"
+
+namespace {
+bool Showing(const std::string& path) {
+    auto* ui = UIManager::Instance().GetUIByName(path);
+    return ui && ui->IsShowing();
+}
+}  // namespace
+
+void GuideStep_WaitForUIShow::Update() {
+    if (!config || config->CustomParam.empty()) {
+        End();
+        return;
+    }
+    const bool mask = config->CustomParam.size() > 1 && config->CustomParam[1] == "true";
+    if (Showing(config->CustomParam[0])) {
+        if (mask && Showing(GuideManager::ClickMaskPath)) UIManager::Instance().Close(GuideManager::ClickMaskPath);
+        End();
+    } else if (mask && !Showing(GuideManager::ClickMaskPath)) {
+        UIManager::Instance().Show(GuideManager::ClickMaskPath);
+    }
+}

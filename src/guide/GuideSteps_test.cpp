@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "config/GuideConfig.h"
+#include "data/GuideManager.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "guide/GuideServiceSlots.h"
+#include "guide/GuideSkillButton.h"
+#include "screens/menu/MenuScreenSlots.h"
+#include "ui/UINetLoading.h"
+#include "ui/UIManager.h"
+#include "ui/UiComponents.h"
+#include "ui/UiScreenSlots.h"
+#include "ui/UiTestBase.h"
+#include "framework/TimeTools.h"
+#include "config/FormulaTables.h"
+#include "resources/RsLoadManager.h"
+
+namespace {
+
+TEST(GuideSkillButtonTest, PathsFollowTheBattleMode) {
+    struct Case {
+        BattleTP mode;
+        const char* screen;
+        const char* path;
+    };
+    const Case cases[] = {
+        {BattleTP::DebuffInstance, "Prefabs/UI/DebuffInstance/Canvas_DebuffInstanceScene", "_ScrollView/Content/ExCom_Skill (2)"},
+        {BattleTP::ExpeditionInstance, "Prefabs/UI/ExpeditionInstance/Canvas_ExpeditionInstanceScene", "_ScrollView/Content/_Skill (2)"},
+        {BattleTP::Miner, "Prefabs/UI/Miner/Canvas_MinerScene", "_ScrollView/Content/ExCom_MinerSceneSkill (2)"},
+        {BattleTP::CharFragInstance, "Prefabs/UI/CharFragInstance/Canvas_CharFragInstanceScene",
+         "_ScrollView/Content/ExCom_CharFragInstanceSceneSkill (2)"},
+        {BattleTP::MainBattle, "Prefabs/UI/MainBattle/Canvas_MainScene", "_ScrollView/Content/ExCom_Skill (2)"},
+        {BattleTP::SkillPreview, "Prefabs/UI/MainBattle/Canvas_MainScene", "_ScrollView/Content/ExCom_Skill (2)"},
+    };
+    for (const Case& c : cases) {
+        const auto t = GuideSkillButton::For(c.mode, 2);
+        EXPECT_EQ(t.screen, c.screen);
+        EXPECT_EQ(t.path, c.path);
+    }
+}
+
+class GuideStepTest : public UiTestBase {
+protected:
+    void SetUp() override {
+        UiTestBase::SetUp();
+        UiComponents::Register();
+        UiScreenSlots::Regist();
+        MenuScreenSlots::Regist();
+        GuideServiceSlots::Regist();
+        TimeTools::Instance();
+        FormulaTables::Install();
+        GuideConfig::SetString(
+            "ID,TutorialTP,EndTP,Type,ShowID,CustomParam,ClassName,StarID,AutoNextID,SaveID,IsSave,Delay,UnlockID\n"
+            "int,int,int,int,int,string list,string,int,int,int,int,float,int\n"
+            ",,,,,,,,,,,,\n"
+            "60,2,0,3,0,2,GuideStep_WaitForNoPopup,60,0,0,1,0,0\n");
+        UIManager& m = UIManager::Instance();
+        m.LoadResourceFunc = [](const std::string& path) { return RsLoadManager::Instance().Get(path); };
+        m.Install();
+        GuideManager::Instance().Install();
+    }
+};
+
+TEST_F(GuideStepTest, WaitForNoPopupCountsScaledTimeWithoutAPopup) {
+    GuideManager& g = GuideManager::Instance();
+    g.StartGuide(60);
+    ASSERT_TRUE(g.IsInGuide);
+    for (int i = 0; i < 15; ++i) engine::Loop::Step(0.1);
+    UIManager::Instance().Show(UINetLoading::Path, {500439, 530081});
+    for (int i = 0; i < 30; ++i) engine::Loop::Step(0.1);
+    EXPECT_TRUE(g.IsInGuide) << "a pop-up holds the wait";
+    UIManager::Instance().Close(UINetLoading::Path);
+    engine::Time::SetTimeScale(0);
+    for (int i = 0; i < 30; ++i) engine::Loop::Step(0.1);
+    EXPECT_TRUE(g.IsInGuide) << "a paused game does not count";
+    engine::Time::SetTimeScale(1);
+    for (int i = 0; i < 19; ++i) engine::Loop::Step(0.1);
+    EXPECT_TRUE(g.IsInGuide);
+    for (int i = 0; i < 3; ++i) engine::Loop::Step(0.1);
+    EXPECT_FALSE(g.IsInGuide);
+    EXPECT_TRUE(g.IsSaveGuide(60));
+}
+
+}  // namespace
