@@ -43,7 +43,6 @@ public:
         (store.push_back(std::forward<A>(args)), ...);
         Show(ILog::Render(text, store));
     }
-    static void Hit(const char* text) { Show(text); }
     /// Tells that the player lacks the item, by the item's kind.
     static void HitItemLess(int itemId);
     /// Destroys every playing and waiting toast.

@@ -2,45 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include "config/DropItemConfig.h"
-#include "config/FormulaTables.h"
 #include "config/ItemConfig.h"
-#include "config/LanguageConfig.h"
 #include "engine/core/Loop.h"
-#include "framework/TimeTools.h"
-#include "ui/UIManager.h"
-#include "ui/UiComponents.h"
-#include "ui/UiScreenSlots.h"
-#include "ui/UiTestBase.h"
+#include "ui/ScreenTestBase.h"
 
 namespace {
 
-class ToastTest : public UiTestBase {
+class ToastTest : public ScreenTestBase {
 protected:
     void SetUp() override {
-        UiTestBase::SetUp();
-        UiComponents::Register();
-        UiScreenSlots::Regist();
-        TimeTools::Instance();
-        FormulaTables::Install();
-        LanguageConfig::SetString("ID,CN,TC,VI,EN,TH,KR\nint,string,string,string,string,string,string\n,,,,,,\n"
-                                  "1,甲{0},,,,,\n2,乙,,,,,\n3,丙,,,,,\n"
-                                  "123,[碎片],,,,,\n126,126:{0},,,,,\n127,127:{0},,,,,\n"
-                                  "160,160:{0},,,,,\n402,402:{0},,,,,\n"
-                                  "700,金币,,,,,\n701,钻石,,,,,\n702,体力,,,,,\n703,砖块,,,,,\n"
-                                  "705,扫荡券,,,,,\n706,木材,,,,,\n720,角色一,,,,,\n750,宝箱,,,,,\n");
+        ScreenTestBase::SetUp();
+        SetLanguages("1,甲{0},,,,,\n2,乙,,,,,\n3,丙,,,,,\n"
+                     "123,[碎片],,,,,\n126,126:{0},,,,,\n127,127:{0},,,,,\n"
+                     "160,160:{0},,,,,\n402,402:{0},,,,,\n"
+                     "700,金币,,,,,\n701,钻石,,,,,\n702,体力,,,,,\n703,砖块,,,,,\n"
+                     "705,扫荡券,,,,,\n706,木材,,,,,\n720,角色一,,,,,\n");
         ItemConfig::SetString("ID,Name,Desc,Icon,Type,Color,Arg1,OpenFuncID,Color1\n"
                               "int,int,int,string,int,int,int,int,int\n,,,,,,,,\n"
                               "100,700,0,a,0,1,0,0,1\n101,701,0,a,0,1,0,0,1\n102,702,0,a,0,1,0,0,1\n"
                               "103,703,0,a,0,1,0,0,1\n105,705,0,a,0,1,0,0,1\n106,706,0,a,0,1,0,0,1\n"
                               "2001,720,0,a,1,1,1001,0,1\n");
-        UIManager& m = UIManager::Instance();
-        m.LoadResourceFunc = [](const std::string& path) { return RsLoadManager::Instance().Get(path); };
-        m.Install();
-    }
-
-    static void Play(double seconds) {
-        for (double t = 0; t < seconds; t += 0.05) engine::Loop::Step(0.05);
+        InstallScreens();
     }
     static std::string Shown() { return ExComHitMessage::poolActive.back()->text_Hit->text(); }
 };

@@ -2,19 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "config/FormulaTables.h"
-#include "config/LanguageConfig.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Loop.h"
-#include "framework/TimeTools.h"
-#include "ui/UIManager.h"
-#include "ui/UiComponents.h"
-#include "ui/UiScreenSlots.h"
-#include "ui/UiTestBase.h"
+#include "ui/ScreenTestBase.h"
 
 namespace {
 
@@ -31,34 +28,21 @@ Parameter Box(int title, int cancel, int confirm, std::function<void(bool)> call
     return p;
 }
 
-class MessageBoxTest : public UiTestBase {
+class MessageBoxTest : public ScreenTestBase {
 protected:
     void SetUp() override {
-        UiTestBase::SetUp();
-        UiComponents::Register();
-        UiScreenSlots::Regist();
-        TimeTools::Instance();
-        FormulaTables::Install();
-        LanguageConfig::SetString("ID,CN,TC,VI,EN,TH,KR\nint,string,string,string,string,string,string\n,,,,,,\n"
-                                  "511029,提示,,,,,\n511032,取消,,,,,\n500271,确定,,,,,\n"
-                                  "10,内容,,,,,\n11,标题,,,,,\n12,不要,,,,,\n13,好的,,,,,\n");
+        ScreenTestBase::SetUp();
+        SetLanguages("511029,提示,,,,,\n511032,取消,,,,,\n500271,确定,,,,,\n"
+                     "10,内容,,,,,\n11,标题,,,,,\n12,不要,,,,,\n13,好的,,,,,\n");
     }
-    void Install() {
-        UIManager& m = UIManager::Instance();
-        m.LoadResourceFunc = [](const std::string& path) { return RsLoadManager::Instance().Get(path); };
-        m.Install();
-    }
-    UIMessageBox* Show(Parameter p) {
+    static UIMessageBox* Show(Parameter p) {
         return dynamic_cast<UIMessageBox*>(UIManager::Instance().Show(UIMessageBox::Path, {std::move(p)}));
-    }
-    static void Play(double seconds) {
-        for (double t = 0; t < seconds; t += 0.05) engine::Loop::Step(0.05);
     }
     static bool Visible(engine::Button* b) { return b->gameObject()->activeSelf(); }
 };
 
 TEST_F(MessageBoxTest, FillsTextsAndButtonsFromTheParameter) {
-    Install();
+    InstallScreens();
     const struct {
         Parameter p;
         std::string title, cancel, confirm;  // "" for a hidden button
@@ -88,7 +72,7 @@ TEST_F(MessageBoxTest, FillsTextsAndButtonsFromTheParameter) {
 }
 
 TEST_F(MessageBoxTest, ConfirmFirstStaysForLaterShowings) {
-    Install();
+    InstallScreens();
     UIMessageBox* box = Show(Box(0, 0, 0, nullptr, true));
     engine::Transform* confirm = box->button_Confirm->transform();
     EXPECT_EQ(confirm->GetSiblingIndex(), 0);
@@ -99,7 +83,7 @@ TEST_F(MessageBoxTest, ConfirmFirstStaysForLaterShowings) {
 }
 
 TEST_F(MessageBoxTest, EachButtonAnswersOnceAndTheBoxCloses) {
-    Install();
+    InstallScreens();
     std::vector<bool> answers;
     auto record = [&](bool v) { answers.push_back(v); };
     UIMessageBox* box = Show(Box(0, 0, 0, record));
@@ -132,7 +116,7 @@ TEST_F(MessageBoxTest, TheAnswerArrivesWhenTheTemplateHasNoCloseTweens) {
     engine::AssetTestHooks::Add(UIMessageBox::Path,
                                 engine::Template::FromJson(RsLoadManager::CheckAlternaltiveName(UIMessageBox::Path),
                                                            tree.dump()));
-    Install();
+    InstallScreens();
     bool answer = false;
     UIMessageBox* box = Show(Box(0, 0, 0, [&](bool v) { answer = v; }));
     Play(0.5);
