@@ -14,24 +14,17 @@
 #include "ui/UIMaskManager.h"
 #include "ui/UiComponents.h"
 #include "ui/UiScreenSlots.h"
-#include "ui/UiTestBase.h"
+#include "ui/ScreenTestBase.h"
 
 namespace {
 
-class MaskScreensTest : public UiTestBase {
+class MaskScreensTest : public ScreenTestBase {
 protected:
     void SetUp() override {
-        UiTestBase::SetUp();
-        UiComponents::Register();
-        UiScreenSlots::Regist();
-        TimeTools::Instance();
-        FormulaTables::Install();
-        LanguageConfig::SetString("ID,CN,TC,VI,EN,TH,KR\nint,string,string,string,string,string,string\n,,,,,,\n"
-                                  "500439,提示,提示,Notice,Notice,Notice,Notice\n"
-                                  "530081,请稍候,請稍候,Wait,Wait,Wait,Wait\n");
-        UIManager& m = UIManager::Instance();
-        m.LoadResourceFunc = [](const std::string& path) { return RsLoadManager::Instance().Get(path); };
-        m.Install();
+        ScreenTestBase::SetUp();
+        SetLanguages("500439,提示,提示,Notice,Notice,Notice,Notice\n"
+                     "530081,请稍候,請稍候,Wait,Wait,Wait,Wait\n");
+        InstallScreens();
     }
 };
 

@@ -3,10 +3,12 @@
 #include "ui/BaseUIAdapter.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIClickMask.h"
+#include "ui/UIMessageBox.h"
 #include "ui/UINetLoading.h"
 
 void UiScreenSlots::Regist() {
     UIClassRegistry::Add<UIClickMask>("", "UIClickMask");
     UIClassRegistry::Add<UINetLoading>("", "UINetLoading");
+    UIClassRegistry::Add<UIMessageBox>("", "UIMessageBox");
     BaseUIAdapter::Regist();
 }

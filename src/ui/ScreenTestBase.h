@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "config/FormulaTables.h"
+#include "config/LanguageConfig.h"
+#include "engine/core/Loop.h"
+#include "framework/TimeTools.h"
+#include "ui/UIManager.h"
+#include "ui/UiComponents.h"
+#include "ui/UiScreenSlots.h"
+#include "ui/UiTestBase.h"
+
+/// A test of screens and widgets: the UI components and screen classes registered, the
+/// language table given by the test, and the screen manager installed on request.
+class ScreenTestBase : public UiTestBase {
+protected:
+    void SetUp() override {
+        UiTestBase::SetUp();
+        UiComponents::Register();
+        UiScreenSlots::Regist();
+        TimeTools::Instance();
+        FormulaTables::Install();
+    }
+    /// Rows of the language table ("id,CN,TC,VI,EN,TH,KR" lines).
+    static void SetLanguages(const std::string& rows) {
+        LanguageConfig::SetString("ID,CN,TC,VI,EN,TH,KR\nint,string,string,string,string,string,string\n,,,,,,\n" +
+                                  rows);
+    }
+    static void InstallScreens() {
+        UIManager& m = UIManager::Instance();
+        m.LoadResourceFunc = [](const std::string& path) { return RsLoadManager::Instance().Get(path); };
+        m.Install();
+    }
+    /// Runs the loop for `seconds` in steps of 0.05 s.
+    static void Play(double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) engine::Loop::Step(0.05);
+    }
+};
