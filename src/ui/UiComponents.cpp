@@ -9,6 +9,8 @@
 #include "ui/CameraFitter.h"
 #include "ui/CustomText/Text.h"
 #include "ui/RondixRectSettings.h"
+#include "ui/TouchEventHandler.h"
+#include "ui/UIGUIDrawLine.h"
 #include "ui/UIState.h"
 
 void UiComponents::Register() {
@@ -25,6 +27,8 @@ void UiComponents::Register() {
     engine::ComponentRegistry::Register<FOVLocker>("FOVLocker", fitter);
     engine::ComponentRegistry::Register<UIState>("UIState");
     RondixRectSettings::Register();
+    engine::ComponentRegistry::Register<TouchEventHandler>("TouchEventHandler");
+    UIGUIDrawLine::Register();
     // The root canvas template carries the UI camera and the event system.
     engine::ComponentRegistry::Register<engine::Camera>("Camera");
     engine::ComponentRegistry::Register<engine::EventSystem>("EventSystem");

@@ -1,10 +1,9 @@
 #pragma once
 
 /// Registers the game's UI component classes for templates ("CustomText.Text",
-/// "SpriteAdapter", "FOVLocker", "UIState", the list views, and the engine's "Camera",
-/// "EventSystem" and "StandaloneInputModule" for the root canvas) and lends the framework's
-/// helpers the
-/// rectangle anchors.
+/// "SpriteAdapter", "FOVLocker", "UIState", the list views, "TouchEventHandler",
+/// "UIGUIDrawLine", and the engine's "Camera", "EventSystem" and "StandaloneInputModule"
+/// for the root canvas) and lends the framework's helpers the rectangle anchors.
 class UiComponents {
 public:
     static void Register();

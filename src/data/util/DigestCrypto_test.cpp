@@ -1,0 +1,41 @@
+#include "data/util/DigestCrypto.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/File.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+class DigestCryptoTest : public engine::testing::EngineTest {};
+
+TEST_F(DigestCryptoTest, DigestsAreUpperHexOfUtf8AndVerifyIgnoresCase) {
+    struct Case {
+        const ICrypto& crypto;
+        std::string text, digest;
+    };
+    const Case cases[] = {
+        {Crypto::md5, "abc", "900150983CD24FB0D6963F7D28E17F72"},
+        {Crypto::sha1, "abc", "A9993E364706816ABA3E25717850C26C9CD0D89D"},
+        {Crypto::md5, "", "D41D8CD98F00B204E9800998ECF8427E"},
+        // UTF-8 bytes of "中" (E4 B8 AD)
+        {Crypto::md5, "中", "AED1DFBC31703955E64806B799B67645"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.crypto.GetHash(c.text), c.digest) << c.text;
+        std::string lower = c.digest;
+        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_TRUE(c.crypto.VerifyHash(c.text, lower));
+        EXPECT_FALSE(c.crypto.VerifyHash(c.text + "x", c.digest));
+    }
+}
+
+TEST_F(DigestCryptoTest, FileDigestMatchesTextDigestAndMissingFileIsLogged) {
+    const std::string path = tempDir + "/f.txt";
+    ASSERT_TRUE(engine::File::WriteAllBytes(path, engine::Crypto::ToBytes("abc")));
+    EXPECT_EQ(Crypto::sha1.GetFileHash(path), Crypto::sha1.GetHash("abc"));
+    EXPECT_EQ(Crypto::md5.GetFileHash(tempDir + "/none"), "");
+    EXPECT_TRUE(Logged("GetFileHash: cannot read"));
+}
+
+}  // namespace

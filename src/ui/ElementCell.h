@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "resources/SpawnManager.h"
+#include "resources/script/BaseScrollElement.h"
+
+/// Shared ground of the list cells that only bind their template's children.
+class ElementCell : public BaseScrollElement {
+public:
+    void OnInit() override {}
+    void SetElement() override {}
+    void Dispose() override {}
+    void UpdateInfo(MsgArgs*) override {}
+
+protected:
+    engine::RectTransform* Root() const { return dynamic_cast<engine::RectTransform*>(linkedTrans()); }
+    /// The component on the child at `path` below the cell's root, or null.
+    template <class T>
+    T* Child(const std::string& path) const {
+        engine::Transform* root = linkedTrans();
+        engine::Transform* t = root ? root->Find(path) : nullptr;
+        return t ? t->gameObject()->GetComponent<T>() : nullptr;
+    }
+    /// A cell of type `C` over a pooled instance of its template, or null.
+    template <class C>
+    static std::unique_ptr<C> Spawn() {
+        engine::SceneObject* obj = SpawnManager::Instance().SpwanObject(C::AssetsName);
+        auto* rect = obj ? dynamic_cast<engine::RectTransform*>(obj->transform()) : nullptr;
+        return rect ? std::make_unique<C>(rect) : nullptr;
+    }
+};

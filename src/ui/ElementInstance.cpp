@@ -1,0 +1,13 @@
+#include "ui/ElementInstance.h"
+
+void ElementInstance::FindMember() {
+    recTrans = Root();
+    engine::SceneObject* root = recTrans ? recTrans->gameObject() : nullptr;
+    image_self = root ? root->GetComponent<engine::Image>() : nullptr;
+    button_self = root ? root->GetComponent<engine::Button>() : nullptr;
+    text_Name = Child<engine::Text>("Text_Name");
+    recTrans_Locked = Child<engine::RectTransform>("_Locked");
+    text_Unlock = Child<engine::Text>("_Locked/Text_Unlock");
+    recTrans_red = Child<engine::RectTransform>("_red");
+    button_Info = Child<engine::Button>("Button_Info");
+}

@@ -1,0 +1,8 @@
+#include "ui/ElementItemCount.h"
+
+void ElementItemCount::FindMember() {
+    recTrans = Root();
+    auto* icon = Child<engine::RectTransform>("ExCom_ItemIcon");
+    exCom_ItemIcon = icon ? std::make_unique<ExComItemIcon>(icon) : nullptr;
+    text_Num = Child<engine::Text>("Text_Num");
+}
