@@ -1,6 +1,8 @@
 #include "ui/UiScreenSlots.h"
 
+#include "data/PlayerDataSeam.h"
 #include "ui/BaseUIAdapter.h"
+#include "ui/SpriteAtlasHelper.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIClickMask.h"
 #include "ui/UINetLoading.h"
@@ -9,4 +11,5 @@ void UiScreenSlots::Regist() {
     UIClassRegistry::Add<UIClickMask>("", "UIClickMask");
     UIClassRegistry::Add<UINetLoading>("", "UINetLoading");
     BaseUIAdapter::Regist();
+    PlayerDataSeam::SetSpriteSource([](const std::string& name) { return SpriteAtlasHelper::Instance().GetSprite(name); });
 }
