@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "config/ItemIds.h"
 #include "data/BaseFuncManager.h"
 #include "data/ItemConfigData.h"
 #include "data/ItemLocalData.h"
@@ -24,16 +25,16 @@ namespace NuvoFramework::Persistent {
 /// thread only.
 class ItemManager : public BaseFuncManager<ItemManager, ItemLocalData> {
 public:
-    static constexpr int COIN = 100;
-    static constexpr int DIAMONDS = 101;
-    static constexpr int PHYSICAL = 102;
-    static constexpr int BRICK = 103;
-    static constexpr int SWEEPS = 105;
-    static constexpr int WOOD = 106;
+    static constexpr int COIN = ItemIds::Coin;
+    static constexpr int DIAMONDS = ItemIds::Diamond;
+    static constexpr int PHYSICAL = ItemIds::Stamina;
+    static constexpr int BRICK = ItemIds::Brick;
+    static constexpr int SWEEPS = ItemIds::SweepTicket;
+    static constexpr int WOOD = ItemIds::Wood;
     static constexpr int EvolutionSkillToken = 108;
-    static constexpr int KEY1 = 109;
-    static constexpr int KEY2 = 110;
-    static constexpr int INVACATION = 111;
+    static constexpr int KEY1 = ItemIds::RuneKey1;
+    static constexpr int KEY2 = ItemIds::RuneKey2;
+    static constexpr int INVACATION = ItemIds::RecruitInvitation;
     static constexpr int CutDropID = 50000;
 
     /// Called with the item id and the signed change.
