@@ -1,6 +1,7 @@
 #include "community/CommunityManagerSlots.h"
 
 #include "data/DataManager.h"
+#include "data/PlayerDataSeam.h"
 #include "community/BankManager.h"
 #include "community/CommunityManager.h"
 #include "community/GooseRocManager.h"
@@ -25,4 +26,5 @@ void CommunityManagerSlots::Regist() {
     DataManager::Regist<TurntableManager>();
     DataManager::Regist<WishTreeManager>();
     DataManager::Regist<WoodshedManager>();
+    PlayerDataSeam::SetRedTrapPoint([] { return TrapManager::Instance().RedTrapPoint(); });
 }

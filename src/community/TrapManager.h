@@ -9,7 +9,11 @@ struct TrapLocalData : LocalDataRecord<TrapLocalData> {
     HD_JSON_FIELDS()
 };
 
-class TrapManager : public MinimalFuncManager<TrapManager, TrapLocalData> {};
+class TrapManager : public MinimalFuncManager<TrapManager, TrapLocalData> {
+public:
+    /// The trap tab's red dot; none until the traps stand.
+    bool RedTrapPoint() const { return false; }
+};
 
 }  // namespace NuvoFramework::Persistent
 

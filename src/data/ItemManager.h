@@ -1,17 +1,107 @@
 #pragma once
-#include "data/MinimalFuncManager.h"
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "config/ItemIds.h"
+#include "data/BaseFuncManager.h"
+#include "data/ItemConfigData.h"
+#include "data/ItemLocalData.h"
+#include "engine/core/Delegate.h"
+#include "framework/OrderedMap.h"
+
+struct ItemConfig;
+namespace engine {
+class Image;
+class Sprite;
+}  // namespace engine
 
 namespace NuvoFramework::Persistent {
 
-/// The saved state of the items and currencies; its members come with the feature.
-struct ItemLocalData : LocalDataRecord<ItemLocalData> {
-    using Self = ItemLocalData;
-    HD_JSON_FIELDS()
-};
+/// Every grant and spend of items and currencies: keeps the counts, feeds the task,
+/// achievement and statistics counters and tells the screens that listen to an item
+/// what changed. Ids from `CutDropID` up are drop groups, expanded when added. Main
+/// thread only.
+class ItemManager : public BaseFuncManager<ItemManager, ItemLocalData> {
+public:
+    static constexpr int COIN = ItemIds::Coin;
+    static constexpr int DIAMONDS = ItemIds::Diamond;
+    static constexpr int PHYSICAL = ItemIds::Stamina;
+    static constexpr int BRICK = ItemIds::Brick;
+    static constexpr int SWEEPS = ItemIds::SweepTicket;
+    static constexpr int WOOD = ItemIds::Wood;
+    static constexpr int EvolutionSkillToken = 108;
+    static constexpr int KEY1 = ItemIds::RuneKey1;
+    static constexpr int KEY2 = ItemIds::RuneKey2;
+    static constexpr int INVACATION = ItemIds::RecruitInvitation;
+    static constexpr int CutDropID = 50000;
 
-class ItemManager : public MinimalFuncManager<ItemManager, ItemLocalData> {};
+    /// Called with the item id and the signed change.
+    using ItemListener = engine::Delegate<void(int, int)>;
+    /// Drop-group expansion results: id to count in the order met.
+    using ItemCountDic = NuvoFramework::OrderedMap<int, int>;
+
+    void Install() override {}
+    /// Drops every listener; screens subscribe again when they next show.
+    void Uninstall() override;
+    /// The common data's default items over the constructor's.
+    void FirstIniteData() override;
+    void UpVersion() override {}
+
+    /// The record; writing through it bypasses every event.
+    ItemLocalData& Item();
+    std::int64_t Coin() { return Item().Item(COIN); }
+    std::int64_t Diamonds() { return Item().Item(DIAMONDS); }
+    std::int64_t Physical() { return Item().Item(PHYSICAL); }
+    std::int64_t Brick() { return Item().Item(BRICK); }
+    std::int64_t Wood() { return Item().Item(WOOD); }
+    std::int64_t Sweeps() { return Item().Item(SWEEPS); }
+    std::int64_t Invacation() { return Item().Item(INVACATION); }
+    std::int64_t Key1() { return Item().Item(KEY1); }
+    std::int64_t Key2() { return Item().Item(KEY2); }
+    /// The held runes in the store's order, those at 0 included.
+    std::vector<ItemIDNum> Runes();
+
+    /// Credits an item, or expands a drop group and credits what it yields.
+    void AddItem(int id, std::int64_t num, bool isSenderEvent = true);
+    /// Spends; nothing at all when the count would fall below 0 (callers check first).
+    void DelItem(int id, std::int64_t num, bool isSenderEvent = true);
+    /// Below 1 spends the negated amount, else adds it.
+    void ChangeItem(int id, std::int64_t num, bool isSenderEvent = true);
+
+    void AddItemListener(int id, const ItemListener::Handler& listener);
+    /// Removes one occurrence; the id's entry stays.
+    void RemoveItemListener(int id, const ItemListener::Handler& listener);
+    /// The same for every id of the item table, in table order.
+    void AddAllItemListener(const ItemListener::Handler& listener);
+    void RemoveAllItemListener(const ItemListener::Handler& listener);
+    /// Calls the id's listeners, for items credited without them.
+    void BroadcastItem(int id, int num);
+
+    /// Whether the player already has the item: for role fragments and role items the
+    /// role, for others any entry, even at 0.
+    bool IsNewItem(const ItemConfig& config);
+    bool IsNewItem(int id);
+    /// For role items of a role whose older feature is open, true; otherwise `IsNewItem`.
+    bool BeoverdueCheck(int id);
+
+    engine::Sprite* GetItemIconSpirte(int id);
+    void SetItemIcon(const ItemConfig& config, engine::Image* image);
+    void SetItemIcon(const ItemConfigData& config, engine::Image* image);
+
+    /// Expands one id into `result` (created items, nested groups expanded).
+    void DropItemSplit(int id, int count, ItemCountDic& result, bool isSplitTP4 = false);
+
+private:
+    void CreditItem(int id, std::int64_t num, bool isSenderEvent);
+    void CallListeners(int id, int num);
+    void SetIcon(int id, engine::Image* image);
+
+    // Shared so that a listener list stays alive while a listener drops every list.
+    std::map<int, std::shared_ptr<ItemListener>> _needBroadcastItem;
+};
 
 }  // namespace NuvoFramework::Persistent
 
-using NuvoFramework::Persistent::ItemLocalData;
 using NuvoFramework::Persistent::ItemManager;

@@ -1,6 +1,8 @@
 #include "ui/UiScreenSlots.h"
 
+#include "data/PlayerDataSeam.h"
 #include "ui/BaseUIAdapter.h"
+#include "ui/SpriteAtlasHelper.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIClickMask.h"
 #include "ui/UIMessageBox.h"
@@ -11,4 +13,5 @@ void UiScreenSlots::Regist() {
     UIClassRegistry::Add<UINetLoading>("", "UINetLoading");
     UIClassRegistry::Add<UIMessageBox>("", "UIMessageBox");
     BaseUIAdapter::Regist();
+    PlayerDataSeam::SetSpriteSource([](const std::string& name) { return SpriteAtlasHelper::Instance().GetSprite(name); });
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "config/AchievementType.h"
 #include "data/MinimalFuncManager.h"
 
 namespace NuvoFramework::Persistent {
@@ -9,7 +12,11 @@ struct AchievementLocalData : LocalDataRecord<AchievementLocalData> {
     HD_JSON_FIELDS()
 };
 
-class AchievementManager : public MinimalFuncManager<AchievementManager, AchievementLocalData> {};
+/// So far the progress events reach it and change nothing; the achievements come with the feature.
+class AchievementManager : public MinimalFuncManager<AchievementManager, AchievementLocalData> {
+public:
+    void TriggerAchievementTask(AchievementType, const std::vector<int>&) {}
+};
 
 }  // namespace NuvoFramework::Persistent
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "config/PoolTaskType.h"
 #include "data/MinimalFuncManager.h"
 
 namespace NuvoFramework::Persistent {
@@ -9,7 +12,11 @@ struct TaskByPoolLocalData : LocalDataRecord<TaskByPoolLocalData> {
     HD_JSON_FIELDS()
 };
 
-class TaskByPoolManager : public MinimalFuncManager<TaskByPoolManager, TaskByPoolLocalData> {};
+/// So far the progress events reach it and change nothing; the task pools come with the feature.
+class TaskByPoolManager : public MinimalFuncManager<TaskByPoolManager, TaskByPoolLocalData> {
+public:
+    void TriggerPoolTask(PoolTaskType, const std::vector<int>&) {}
+};
 
 }  // namespace NuvoFramework::Persistent
 

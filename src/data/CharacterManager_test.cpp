@@ -1,0 +1,178 @@
+#include "data/CharacterManager.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "config/FriendConfig.h"
+#include "config/FriendLevelConfig.h"
+#include "config/PlayerCharacterConfig.h"
+#include "config/RoleTypeConfig.h"
+#include "data/AccountManager.h"
+#include "data/CommonData.h"
+#include "data/FriendManager.h"
+#include "data/GuideManager.h"
+#include "data/ItemManager.h"
+#include "data/OpenFuncManager.h"
+#include "engine/testing/EngineTest.h"
+#include "framework/BattleMsg.h"
+#include "framework/MsgManager.h"
+#include "platform/SdkStatisticManager.h"
+
+namespace {
+
+class CharacterManagerTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        CommonData::Instance = std::make_shared<CommonData>();
+        CommonData::Instance->RoleStarChangeSpace = 1;
+        GuideManager::Instance().SwitchToCloudData();
+        OpenFuncManager::Instance().SwitchToCloudData();
+        for (int msg : {BattleMsg::ChangeBattleRole, BattleMsg::UI_NewRoleUnlocked})
+            MsgManager::Instance().Register(msg, MsgManager::MsgDelegate::Make([this, msg](MsgArgs* args) {
+                sent.push_back({msg, msg == BattleMsg::ChangeBattleRole ? args->Get<int>(0) : -1});
+            }));
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string tag) {
+            dots.push_back(key + " " + value + " " + tag);
+        });
+        SdkStatisticManager::Instance().SetUserPropertyEventHandler.Add(
+            [this](std::string json, std::string) { properties.push_back(json); });
+    }
+    CharacterManager& Roles() { return CharacterManager::Instance(); }
+    void Own(std::initializer_list<int> ids) {
+        for (int id : ids) Roles().UnlockRole(id, false);
+    }
+
+    std::vector<std::pair<int, int>> sent;
+    std::vector<std::string> dots;
+    std::vector<std::string> properties;
+};
+
+TEST_F(CharacterManagerTest, TheStarPicksTheRowOfItsStep) {
+    // Role 1001 has two rows; a three-row role is made by appending one.
+    RoleTypeConfig* type = RoleTypeConfig::GetConfigByID(1001);
+    type->StartRoleID = {1001, 1101, 1102};
+    struct Case {
+        int space, star, index;
+    } cases[] = {{1, 0, 0}, {1, 1, 1}, {1, 2, 2}, {1, 5, 2}, {0, 0, 0}, {0, 5, 0}};
+    for (const Case& c : cases) {
+        CommonData::Instance->RoleStarChangeSpace = c.space;
+        EXPECT_EQ(Roles().RoleStep(1001, c.star), c.index) << c.space << " " << c.star;
+        EXPECT_EQ(Roles().GetRoleConfig(1001, c.star)->ID, type->StartRoleID[c.index]);
+    }
+    EXPECT_EQ(Roles().GetRoleConfig(1001, -1)->ID, 1001);  // not owned: step 0
+}
+
+TEST_F(CharacterManagerTest, UnlockingMakesTheRecordCountsItAndSavesTheGuideAtThree) {
+    Own({1001, 1004});
+    const RoleInfo* info = Roles().GetRoleInfo(1004);
+    ASSERT_NE(info, nullptr);
+    EXPECT_FLOAT_EQ(info->CurPassiveProb, 0.3f);
+    EXPECT_EQ(info->roleLevel, 1);
+    EXPECT_TRUE(std::count(dots.begin(), dots.end(), "CharacterUnlock {\"velmora_arg0\":1004,\"velmora_arg1\":2,\"velmora_arg2\":1} "));
+    EXPECT_FALSE(GuideManager::Instance().IsSaveGuide(4304));
+    Roles().UnlockRole(1002, true);
+    EXPECT_TRUE(GuideManager::Instance().IsSaveGuide(4304));
+    EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{BattleMsg::UI_NewRoleUnlocked, -1}}));
+    EXPECT_TRUE(std::filesystem::exists(tempDir + "/persistent/LocalData/CharacterLocalData.bin"));
+    Roles().UnlockRole(1002, false);
+    EXPECT_EQ(Roles().GetRoleInfoList().size(), 3u);
+}
+
+TEST_F(CharacterManagerTest, TheFormationSwapsEmptiesAndDisplaces) {
+    Own({1001, 1002, 1003});
+    ASSERT_TRUE(Roles().SetRoleInfoSite(2, 1001));
+    ASSERT_TRUE(Roles().SetRoleInfoSite(4, 1002));
+    EXPECT_FALSE(Roles().SetRoleInfoSite(4, 1002));
+    sent.clear();
+    ASSERT_TRUE(Roles().SetRoleInfoSite(4, 1001));
+    EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{BattleMsg::ChangeBattleRole, 2}, {BattleMsg::ChangeBattleRole, 4}}));
+    EXPECT_EQ(Roles().GetRoleInfoBySite(2)->roleId, 1002);
+    EXPECT_EQ(Roles().RoleToSite.at(1001), 4);
+
+    ASSERT_TRUE(Roles().SetRoleInfoSite(4, 1003));  // 1003 stood nowhere: 1001 leaves
+    EXPECT_FALSE(Roles().IsOnline(1001));
+    EXPECT_FALSE(GuideManager::Instance().IsSaveGuide(4525));
+    ASSERT_TRUE(Roles().SetRoleInfoSite(0, 1001));
+    EXPECT_TRUE(GuideManager::Instance().IsSaveGuide(4525));
+
+    sent.clear();
+    EXPECT_TRUE(Roles().SetRoleInfoSite(0, 0));
+    EXPECT_EQ(Roles().GetRoleInfoBySite(0), nullptr);
+    EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{BattleMsg::ChangeBattleRole, 0}}));
+
+    // Six site objects, zeros for empty sites; the team lists only the occupied ones.
+    const std::string& team = properties.back();
+    auto json = nlohmann::json::parse(team)["battle_team"];
+    EXPECT_EQ(json.size(), 2u);
+    EXPECT_EQ(json["3"]["id"], 1002);
+    EXPECT_EQ(json["5"]["id"], 1003);
+    const std::string& battle = dots.back();
+    ASSERT_TRUE(battle.starts_with("CharacterBattle_New "));
+    auto args = nlohmann::json::parse(battle.substr(20, battle.size() - 21));
+    EXPECT_EQ(args.size(), 6u);
+    EXPECT_EQ(args["velmora_arg0"], nlohmann::json::parse(R"({"id":0,"level":0,"star":0,"tier":"0"})"));
+}
+
+TEST_F(CharacterManagerTest, LockedRolesWithEnoughFragmentsSortFirst) {
+    ItemManager::Instance().Item().SetItem(20001, 10);  // role 1001, quality 1
+    Roles().RefreshRoleList();
+    ASSERT_FALSE(Roles().LockedList.empty());
+    EXPECT_EQ(Roles().LockedList.front(), 1001);
+    EXPECT_EQ(std::count(Roles().LockedList.begin(), Roles().LockedList.end(), 1006), 0);  // not active
+}
+
+TEST_F(CharacterManagerTest, QualityThreeStarsResetOnceWhenUpgradingFromAnOlderVersion) {
+    Own({1003, 1004});
+    Roles().GetRoleInfo(1003)->Star = 1;
+    Roles().GetRoleInfo(1004)->Star = 1;
+    Roles().GetRoleInfo(1004)->SkillEvolutionLevel = 0;
+    AccountManager::Instance().SwitchToCloudData();
+    struct Case {
+        const char* oldVersion;
+        int star1003;
+    } cases[] = {{"1.0.0", 1}, {"0.9.5", 0}};
+    for (const Case& c : cases) {
+        AccountManager::Instance().LocalData()->lastVersion = c.oldVersion;
+        Roles().UpVersion();
+        EXPECT_EQ(Roles().GetStarByRoleID(1003), c.star1003) << c.oldVersion;
+    }
+    EXPECT_EQ(Roles().GetStarByRoleID(1004), 1);  // quality 4 keeps its star
+    EXPECT_EQ(Roles().GetRoleInfo(1004)->SkillEvolutionLevel, 1);
+}
+
+TEST_F(CharacterManagerTest, BondsFollowTheFormationOnceTheirFeatureIsOpen) {
+    FriendConfig::SetString(
+        "ID,Name,BuffID,Friends,NeedLevel,BuffLevelSpace,BuffFrom,MaxLevel\n"
+        "int,int,int,int list,int,int,int,int\n"
+        "a,b,c,d,e,f,g,h\n"
+        "20005,1,1,1001;1002,1,1,1,5\n");
+    FriendLevelConfig::SetString("ID,UnlockLevel,Cost,BuffLevel\nint,int,int,int\na,b,c,d\n5001,1,0,7\n");
+    FriendManager& friends = FriendManager::Instance();
+    EXPECT_EQ(friends.GetBuildFriendLevelCFG(20005, 1)->ID, 5001);
+    Own({1001, 1002});
+    friends.Install();
+    Roles().SetRoleInfoSite(0, 1001);
+    std::map<int, int> bonds{{1, 1}};
+    friends.GetFriendBuffByBattle({{1001, RoleInfo(1001)}, {1002, RoleInfo(1002)}}, bonds);
+    EXPECT_EQ(bonds, (std::map<int, int>{{1, 1}}));
+    EXPECT_TRUE(friends.SubFriendBuffDic().empty());
+
+    OpenFuncManager::Instance().UnlockFuncID(FriendManager::OpenFuncID);
+    MsgArgs opened(MsgArgs::Array{FriendManager::OpenFuncID});
+    MsgManager::Instance().Broadcast(BattleMsg::UnlockFunc, &opened);
+    EXPECT_EQ(friends.SubFriendBuffDic(), (std::map<int, int>{{20005, 7}}));
+    Roles().SetRoleInfoSite(1, 1002);
+    EXPECT_EQ(friends.EffectiveFriendBuffDic(), (std::map<int, int>{{20005, 7}}));
+    EXPECT_TRUE(friends.SubFriendBuffDic().empty());
+    friends.GetFriendBuffByBattle({{1001, RoleInfo(1001)}, {1002, RoleInfo(1002)}}, bonds);
+    EXPECT_EQ(bonds, (std::map<int, int>{{20005, 7}}));
+
+    EXPECT_TRUE(friends.ActiveNewFriend(20005));
+    EXPECT_FALSE(friends.IsNewFriend(20005));
+    EXPECT_FALSE(friends.ActiveNewFriend(20005));
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "data/FriendManager.h"
+
+#include <algorithm>
+
+#include "config/FriendConfig.h"
+#include "config/FriendLevelConfig.h"
+#include "data/CharacterManager.h"
+#include "data/OpenFuncManager.h"
+#include "framework/BattleMsg.h"
+
+namespace NuvoFramework::Persistent {
+
+FriendLocalData& FriendManager::Data() {
+    if (!_localData) _localData = std::make_shared<FriendLocalData>();
+    return *_localData;
+}
+
+void FriendManager::Install() {
+    if (OpenFuncManager::Instance().IsFuncOpen(OpenFuncID)) RefreshFriendBuff();
+    else MsgManager::Instance().Register(BattleMsg::UnlockFunc, unlockHandler);
+}
+
+void FriendManager::Uninstall() {
+    curFriendDic.clear();
+    waitFriendDic.clear();
+    MsgManager::Instance().UnRegister(BattleMsg::UnlockFunc, unlockHandler);
+}
+
+void FriendManager::OnUnlockBuild(MsgArgs* args) {
+    if (!args || args->Get<int>(0) != OpenFuncID) return;
+    RefreshFriendBuff();
+    MsgManager::Instance().UnRegister(BattleMsg::UnlockFunc, unlockHandler);
+}
+
+int FriendManager::LevelOneBuff(int bondId) {
+    const FriendLevelConfig* row = GetBuildFriendLevelCFG(bondId, 1);
+    return row ? row->BuffLevel : 0;
+}
+
+void FriendManager::RefreshFriendBuff() {
+    if (!OpenFuncManager::Instance().IsFuncOpen(OpenFuncID)) return;
+    curFriendDic.clear();
+    waitFriendDic.clear();
+    const auto& onSite = CharacterManager::Instance().RoleToSite;
+    for (const FriendConfig* bond : FriendConfig::ConfigList()) {
+        const auto placed = std::count_if(bond->Friends.begin(), bond->Friends.end(),
+                                          [&onSite](int role) { return onSite.contains(role); });
+        if (placed == static_cast<long>(bond->Friends.size())) curFriendDic[bond->ID] = LevelOneBuff(bond->ID);
+        else if (placed > 0) waitFriendDic[bond->ID] = LevelOneBuff(bond->ID);
+    }
+}
+
+void FriendManager::GetFriendBuffByBattle(const std::map<int, RoleInfo>& lineUp, std::map<int, int>& bonds) {
+    if (!OpenFuncManager::Instance().IsFuncOpen(OpenFuncID)) return;
+    bonds.clear();
+    for (const FriendConfig* bond : FriendConfig::ConfigList()) {
+        if (std::all_of(bond->Friends.begin(), bond->Friends.end(), [&lineUp](int role) { return lineUp.contains(role); }))
+            bonds[bond->ID] = LevelOneBuff(bond->ID);
+    }
+}
+
+const FriendLevelConfig* FriendManager::GetBuildFriendLevelCFG(int bondId, int level) {
+    return FriendLevelConfig::GetConfigByID(FriendLevelConfig::LevelId(bondId, level));
+}
+
+bool FriendManager::IsNewFriend(int bondId) {
+    const auto& list = Data().ActiveFriendList;
+    return std::find(list.begin(), list.end(), bondId) == list.end();
+}
+
+bool FriendManager::ActiveNewFriend(int bondId) {
+    if (!IsNewFriend(bondId)) return false;
+    Data().ActiveFriendList.push_back(bondId);
+    Data().SaveFlag();
+    return true;
+}
+
+}  // namespace NuvoFramework::Persistent
