@@ -8,8 +8,13 @@
 #include "data/PlayerDataSeam.h"
 #include "engine/ui/Image.h"
 #include "platform/SDKHelper.h"
+#include "platform/StatisticSources.h"
 
 namespace NuvoFramework::Persistent {
+
+void ItemManager::Install() {
+    StatisticSources::Instance().ItemNum = [](int id) -> std::int64_t { return ItemManager::Instance().Item().Item(id); };
+}
 
 void ItemManager::Uninstall() { _needBroadcastItem.clear(); }
 

@@ -42,7 +42,8 @@ public:
     /// Drop-group expansion results: id to count in the order met.
     using ItemCountDic = NuvoFramework::OrderedMap<int, int>;
 
-    void Install() override {}
+    /// Lends the statistics the held counts.
+    void Install() override;
     /// Drops every listener; screens subscribe again when they next show.
     void Uninstall() override;
     /// The common data's default items over the constructor's.
