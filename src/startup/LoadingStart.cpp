@@ -50,6 +50,7 @@ void RegisterGame() {
     MenuScreenSlots::Regist();
     GuideScreenSlots::Regist();
     AccountManager::ShowLoginTips = [] { UILoginTips::Instance().Show(); };
+    AccountManager::RestartGame = [] { FrameworkController::Instance().RestartGame(); };
 }
 
 /// The least root canvas when its template is missing: only the global layer.

@@ -1,0 +1,277 @@
+#include "data/AccountManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/CommonData.h"
+#include "data/ItemManager.h"
+#include "data/LocalAndCloudCryptoDES.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/testing/EngineTest.h"
+#include "framework/BattleMsg.h"
+#include "framework/TimeTools.h"
+#include "platform/SdkAccountManager.h"
+#include "platform/SdkStatisticManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// 2023-11-14 22:13:20 UTC.
+constexpr std::int64_t Start = 1'700'000'000;
+
+class AccountManagerTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        TimeTools::SetDateTimeStart(Start);
+        CommonData::Instance = std::make_shared<CommonData>();
+        CommonData::Instance->MaxPhys_AutoRecover = 20;
+        CommonData::Instance->Phys_AutoRecoverTimer = 300;
+        CommonData::Instance->Phys_AutoRecoverNum = 1;
+        writesKey = LocalDataHandle::onSaveData().Add([this] { ++writes; });
+        AccountManager::RestartGame = [this] { ++restarts; };
+    }
+    void TearDown() override {
+        M().Uninstall();
+        LocalDataHandle::onSaveData().Remove(writesKey);
+        AccountManager::RestartGame = nullptr;
+        EngineTest::TearDown();
+    }
+    AccountManager& M() { return AccountManager::Instance(); }
+    AccountLocalData& Data() {
+        if (!M().LocalData()) M().SwitchToCloudData();
+        return *M().LocalData();
+    }
+    static void SetStamina(std::int64_t n) { ItemManager::Instance().Item().SetItem(ItemManager::PHYSICAL, n); }
+    static std::int64_t Stamina() { return ItemManager::Instance().Physical(); }
+    /// Whether the record was marked changed since the last call.
+    bool Flushed() {
+        const int before = writes;
+        Data().SaveImmit();
+        return writes > before;
+    }
+    static void BindReplies(bool ok, std::string text) {
+        SdkAccountManager::Instance().BindAccountHandler.Add([ok, text](std::string, SdkBoolTextCallBack cb) { cb(ok, text); });
+    }
+
+    int writes = 0;
+    int restarts = 0;
+    engine::HandlerKey writesKey{};
+};
+
+TEST_F(AccountManagerTest, StaminaRegeneratesWholePeriodsUpToTheCap) {
+    struct Case {
+        std::int64_t elapsedS;
+        std::int64_t stamina;
+        std::int64_t referenceMovedMs;
+    } cases[] = {
+        {299, 10, 0},                 // not a whole period yet
+        {1000, 13, 900'000},          // the 100 s remainder still counts
+        {20 * 300, 20, 6'000'000},    // only up to the cap, but every period is used
+    };
+    for (const Case& c : cases) {
+        SetStamina(10);
+        Data().lastPhysRecoverTime = Start * 1000;
+        TimeTools::SetDateTimeStart(Start + c.elapsedS);
+        M().OnRefreshPhys_RecoverTime();
+        EXPECT_EQ(Stamina(), c.stamina) << c.elapsedS;
+        EXPECT_EQ(Data().lastPhysRecoverTime, Start * 1000 + c.referenceMovedMs) << c.elapsedS;
+        EXPECT_EQ(Flushed(), c.referenceMovedMs > 0) << c.elapsedS;
+    }
+}
+
+TEST_F(AccountManagerTest, AtTheCapTheReferenceFollowsTheClockWithoutRewritingTheRecord) {
+    SetStamina(20);
+    Data().lastPhysRecoverTime = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        TimeTools::SetDateTimeStart(Start + frame);
+        M().OnRefreshPhys_RecoverTime();
+        EXPECT_EQ(Data().lastPhysRecoverTime, (Start + frame) * 1000);
+        EXPECT_FALSE(Flushed());
+    }
+    // Falling below the cap stores the moment, so a restart cannot count the time at the cap.
+    SetStamina(15);
+    M().OnRefreshPhys_RecoverTime();
+    EXPECT_TRUE(Flushed());
+    M().OnRefreshPhys_RecoverTime();
+    EXPECT_FALSE(Flushed());
+    EXPECT_EQ(Stamina(), 15);
+}
+
+TEST_F(AccountManagerTest, ARecoveryPeriodOfZeroOrLessIsReportedOnce) {
+    for (float period : {0.0f, -5.0f, 0.0004f}) {
+        CommonData::Instance->Phys_AutoRecoverTimer = period;
+        SetStamina(10);
+        Data().lastPhysRecoverTime = 0;
+        M().OnRefreshPhys_RecoverTime();
+        M().OnRefreshPhys_RecoverTime();
+        EXPECT_EQ(Stamina(), 10);
+    }
+    EXPECT_EQ(LinesWith("策划！！！CommonData配置Phys_AutoRecoverTimer必须大于0:").size(), 1u);
+}
+
+TEST_F(AccountManagerTest, Login) {
+    int prompts = 0;
+    AccountManager::ShowLoginTips = [&] { ++prompts; };
+    bool ok = true;
+    SdkAccountManager::Instance().LoginNewHandler.Add([&](LoginModel, SdkBoolTextCallBack cb) { cb(ok, "u123|1700000000"); });
+    TimeTools::SetDateTimeStart(1'600'000'000);
+    M().Login();
+    EXPECT_TRUE(M().IsLoginSuccess);
+    EXPECT_EQ(M().UserServerId, "u123");
+    EXPECT_EQ(M().LoginTimeStamp, 1'700'000'000);
+    EXPECT_EQ(TimeTools::GetTimeStamp(), 1'700'000'000);
+    EXPECT_TRUE(Logged("Login Result : True"));
+    EXPECT_EQ(prompts, 0);
+
+    ok = false;
+    M().Login();
+    EXPECT_FALSE(M().IsLoginSuccess);
+    EXPECT_EQ(prompts, 1);
+    AccountManager::ShowLoginTips = nullptr;
+}
+
+TEST_F(AccountManagerTest, BindingAnswers) {
+    M().UserServerId = "u1";
+    struct Case {
+        bool ok;
+        std::string reply;
+        int result;
+        int restarts;
+        bool localDataKept;
+    } cases[] = {
+        {true, R"({"accountId":"g7","userServerId":"u1","cloudData":""})", 2, 0, true},
+        {true, R"({"accountId":"g7","userServerId":"u2","cloudData":""})", 1, 1, false},
+        {false, "cancelled", 4, 0, true},
+        {false, "", 3, 0, true},
+        {true, "not json", 4, 0, true},
+    };
+    const std::string localDir = engine::Application::persistentDataPath() + "/LocalData";
+    for (const Case& c : cases) {
+        fs::create_directories(localDir + "/deep");
+        restarts = 0;
+        engine::PlayerPrefs::DeleteAll();
+        SdkAccountManager::Instance().BindAccountHandler.Clear();
+        BindReplies(c.ok, c.reply);
+        int result = 0;
+        M().BindAccount("editor", [&](int r) { result = r; });
+        EXPECT_EQ(result, c.result) << c.reply;
+        EXPECT_EQ(restarts, c.restarts) << c.reply;
+        EXPECT_EQ(fs::exists(localDir), c.localDataKept) << c.reply;
+        EXPECT_EQ(engine::PlayerPrefs::GetString("CurrentThirdAccountId"), c.ok && c.result != 4 ? "g7" : "") << c.reply;
+    }
+}
+
+TEST_F(AccountManagerTest, BindingToAnotherUserTakesItsCloudSaveAndKeepsItOutOfTheLog) {
+    auto crypto = std::make_shared<LocalAndCloudCryptoDES>();
+    LocalAndCloudMgr::Instance().Install(nullptr, nullptr, crypto);
+    DataManager::Instance().m_LocalDataManagerArry[0] = &M();
+    M().UserServerId = "u1";
+    const std::string save = R"({"AccountLocalData":"{\"ScoreNum\":7,\"lastVersion\":\"9.9\"}"})";
+    const std::string cloudData = crypto->Encrypt(save);
+    BindReplies(true, R"({"accountId":"g7","userServerId":"u2","cloudData":")" + cloudData + "\"}");
+    int result = 0;
+    M().BindAccount("editor", [&](int r) { result = r; });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(Data().ScoreNum, 7);
+    EXPECT_TRUE(fs::exists(LocalDataHandle::RecordFullPath("AccountLocalData")));
+    EXPECT_TRUE(Logged("BindAccount Success cloudData : " + std::to_string(save.size())));
+    EXPECT_TRUE(LinesWith("9.9").empty());
+    DataManager::Instance().m_LocalDataManagerArry[0] = nullptr;
+    LocalAndCloudMgr::Instance().UnInstall();
+}
+
+/// A cloud whose deletion answers as the test says.
+struct DeletingCloud : ILocalAndCloudIO {
+    bool deleted = false;
+    bool cloudOffDuringDelete = false;
+    void GetCloudSave(GetCallBack) override {}
+    void SetCloudSave(const std::string&, BoolCallBack) override {}
+    void DeleteCloudSave(BoolCallBack callBack) override {
+        cloudOffDuringDelete = !LocalAndCloudMgr::Instance().CanSaveCloud();
+        callBack(deleted);
+    }
+};
+
+TEST_F(AccountManagerTest, ResetDeletesTheCloudSaveThenEverythingLocal) {
+    for (bool deleted : {false, true}) {
+        auto cloud = std::make_shared<DeletingCloud>();
+        cloud->deleted = deleted;
+        LocalAndCloudMgr::Instance().Install(nullptr, cloud);
+        LocalAndCloudMgr::Instance().SetCanSaveCloud(true);
+        const std::string localDir = engine::Application::persistentDataPath() + "/LocalData";
+        fs::create_directories(localDir);
+        engine::PlayerPrefs::SetString("CurrentThirdAccountId", "g7");
+        restarts = 0;
+        M().ResetAccount();
+        EXPECT_TRUE(cloud->cloudOffDuringDelete);
+        EXPECT_EQ(LocalAndCloudMgr::Instance().CanSaveCloud(), !deleted);
+        EXPECT_EQ(fs::exists(localDir), !deleted);
+        EXPECT_EQ(engine::PlayerPrefs::HasKey("CurrentThirdAccountId"), !deleted);
+        EXPECT_EQ(restarts, deleted ? 1 : 0);
+        LocalAndCloudMgr::Instance().UnInstall();
+    }
+}
+
+TEST_F(AccountManagerTest, FreeDiamondsTheAllowanceAndTheDayClock) {
+    std::vector<std::string> seen;
+    M().OnFreeDiamondStateChanged.Add([&] { seen.push_back("first"); });
+    M().OnFreeDiamondStateChanged2.Add([&] { seen.push_back("second"); });
+    M().OnNewDay.Add([&] { seen.push_back("day"); });
+    M().OnPurchaseChooseAbleFragTimesRefreshed.Add([&] { seen.push_back("allowance"); });
+    auto red = MsgManager::MsgDelegate::Make([&](MsgArgs*) { seen.push_back("red"); });
+    MsgManager::Instance().Register(BattleMsg::ShopGoodsRedRefresh, red);
+    SdkStatisticManager::Instance().SetUserPropertyEventHandler.Add(
+        [&](std::string kv, std::string way) { seen.push_back(kv + " " + way); });
+    SetStamina(20);
+    M().Install();
+    EXPECT_TRUE(M().CanClaimFreeDiamond());
+    EXPECT_TRUE(M().CanClaimFreeDiamond2());
+    Flushed();
+    seen.clear();
+
+    M().OnUpdate();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "red", "second", "red", "allowance",
+                                              R"({"total_active_day":1} add)", "day"}));
+    EXPECT_EQ(Data().leftChooseAbleFragPurchaseTimes, CommonData::Instance->TotalPurchaseChooseAbleFragTimes);
+    EXPECT_EQ(Data().lastDay0TimeStamp, TimeTools::NowDay0());
+    EXPECT_TRUE(Flushed());  // the day clock's step is written, so a restart today does not count again
+
+    seen.clear();
+    M().UsePurchaseChooseAbleFragTimes();
+    M().ClaimFreeDiamond2();
+    EXPECT_FALSE(M().CanClaimFreeDiamond2());
+    EXPECT_EQ(Data().nextFreeDiamondTimeStamp2, TimeTools::NextDay0());
+    M().OnUpdate();
+    EXPECT_EQ(seen, (std::vector<std::string>{"second", "red"}));
+    EXPECT_EQ(Data().leftChooseAbleFragPurchaseTimes, CommonData::Instance->TotalPurchaseChooseAbleFragTimes - 1);
+
+    // The next day: the second claim is ready again, announced once, and the allowance refills once.
+    seen.clear();
+    TimeTools::SetDateTimeStart(Start + TimeTools::DaySeconds);
+    M().OnUpdate();
+    M().OnUpdate();
+    EXPECT_EQ(seen, (std::vector<std::string>{"second", "red", "allowance", R"({"total_active_day":1} add)", "day"}));
+    MsgManager::Instance().UnRegister(BattleMsg::ShopGoodsRedRefresh, red);
+}
+
+TEST_F(AccountManagerTest, TheLogonPackOpeningIsStampedOnce) {
+    SetStamina(20);
+    M().Install();
+    MsgArgs other(MsgArgs::Array{7});
+    MsgManager::Instance().Broadcast(BattleMsg::UnlockFunc, &other);
+    EXPECT_EQ(Data().logonPackUnlockTime, 0);
+    MsgArgs pack(MsgArgs::Array{AccountManager::logonPackFuncID});
+    MsgManager::Instance().Broadcast(BattleMsg::UnlockFunc, &pack);
+    EXPECT_EQ(Data().logonPackUnlockTime, Start);
+    TimeTools::SetDateTimeStart(Start + 5);
+    MsgArgs again(MsgArgs::Array{AccountManager::logonPackFuncID});
+    MsgManager::Instance().Broadcast(BattleMsg::UnlockFunc, &again);
+    EXPECT_EQ(Data().logonPackUnlockTime, Start);
+}
+
+}  // namespace
