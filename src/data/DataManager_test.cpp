@@ -194,7 +194,8 @@ TEST_F(DataManagerTest, RestartKeepsTheManagersReloadsTheRecordsAndSubscribesThe
     EXPECT_EQ(DataManager::Instance().m_LocalDataManagerArry, slots);
     EXPECT_NE(&Account(), firstAccount);
     EXPECT_EQ(Account().CreateAccountTime, created);
-    EXPECT_EQ(GameDriver::Instance()->UpdateEventHandler.Count(), 1u);
+    // The save pass and the account's timers, each once.
+    EXPECT_EQ(GameDriver::Instance()->UpdateEventHandler.Count(), 2u);
     // Both files were written by the first start, so nothing is read from the data root.
     EXPECT_EQ(probes[DataManager::LocalDataManagerCount - 1]->webPathsSeen, 0u);
 
