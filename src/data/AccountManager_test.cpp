@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "data/CommonData.h"
+#include "data/FuncGuideServices.h"
 #include "data/ItemManager.h"
 #include "data/LocalAndCloudCryptoDES.h"
 #include "engine/platform/Application.h"
@@ -13,6 +14,7 @@
 #include "framework/BattleMsg.h"
 #include "framework/TimeTools.h"
 #include "platform/SdkAccountManager.h"
+#include "platform/SdkOtherManager.h"
 #include "platform/SdkStatisticManager.h"
 
 namespace {
@@ -272,6 +274,49 @@ TEST_F(AccountManagerTest, TheLogonPackOpeningIsStampedOnce) {
     MsgArgs again(MsgArgs::Array{AccountManager::logonPackFuncID});
     MsgManager::Instance().Broadcast(BattleMsg::UnlockFunc, &again);
     EXPECT_EQ(Data().logonPackUnlockTime, Start);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AccountManagerTest, TheRatingPromptComesOnceFromCommunityLevelTwo) {
+    int prompts = 0;
+    SdkOtherManager::Instance().RateHandler.Add([&] { ++prompts; });
+    int level = 1;
+    FuncGuideServices::CommunityLevel() = [&] { return level; };
+    struct Case {
+        int scoreNum;
+        int level;
+        int scoreAfter;
+        int prompts;
+    } cases[] = {
+        {1, 1, 1, 0},
+        {1, 3, 3, 1},
+        {3, 4, 3, 1},  // done already
+        {0, 2, 2, 2},
+    };
+    for (const Case& c : cases) {
+        Data().ScoreNum = c.scoreNum;
+        level = c.level;
+        M().ShowScore();
+        EXPECT_EQ(Data().ScoreNum, c.scoreAfter) << c.scoreNum << " " << c.level;
+        EXPECT_EQ(prompts, c.prompts) << c.scoreNum << " " << c.level;
+    }
+    FuncGuideServices::CommunityLevel() = nullptr;
+}
+
+TEST_F(AccountManagerTest, ANewAccountCountsStaminaFromNowAndSendsItsAttribution) {
+    std::vector<std::string> dots;
+    SdkStatisticManager::Instance().DOTEventHandler.Add(
+        [&](std::string key, std::string, std::string tag) { dots.push_back(key + " " + tag); });
+    TimeTools::SetDateTimeStart(Start + 7);
+    M().FirstIniteData();
+    EXPECT_EQ(Data().lastPhysRecoverTime, (Start + 7) * 1000);
+    EXPECT_EQ(dots, (std::vector<std::string>{AccountManager::NewAccountToken + " adjust"}));
+    EXPECT_EQ(M().GetCreateAccountDurBySec(), 0);
+    Data().CreateAccountTime = Start - 7200;
+    EXPECT_EQ(M().GetCreateAccountDurByHour(), 2);
 }
 
 }  // namespace
