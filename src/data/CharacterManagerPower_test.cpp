@@ -67,6 +67,8 @@ TEST_F(CharacterPowerTest, PowerScalesTheAttackRateOfOwnedRolesOnly) {
     EXPECT_EQ(Roles().AllRolePower(), 60);
     skill->SkillSpceTime = 0;
     EXPECT_EQ(Roles().CountPower(1001), 0);
+    Own(1002);  // the sample normal skill 2102 waits 1.2 s
+    EXPECT_EQ(Roles().CountPower(1002), 30);
 }
 
 TEST_F(CharacterPowerTest, EvolutionAndEquipmentAddAttackFromTheirUnlockLevels) {
