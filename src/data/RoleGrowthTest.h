@@ -13,16 +13,21 @@
 #include "framework/MsgManager.h"
 #include "platform/SdkStatisticManager.h"
 
+/// Default tuning, one star per row step, and the guide and unlock records the roles touch.
+inline void PrepareRoleData() {
+    CommonData::Instance = std::make_shared<CommonData>();
+    CommonData::Instance->RoleStarChangeSpace = 1;
+    GuideManager::Instance().SwitchToCloudData();
+    OpenFuncManager::Instance().SwitchToCloudData();
+}
+
 /// The role tests' common ground: the sample tables, and every message, screen, task
 /// and analytics event the roles send written down as one line each in `events`.
 class RoleGrowthTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        CommonData::Instance = std::make_shared<CommonData>();
-        CommonData::Instance->RoleStarChangeSpace = 1;
-        GuideManager::Instance().SwitchToCloudData();
-        OpenFuncManager::Instance().SwitchToCloudData();
+        PrepareRoleData();
         for (int msg : {109, 110, 137, 166})
             MsgManager::Instance().Register(msg, MsgManager::MsgDelegate::Make([this, msg](MsgArgs* args) {
                 std::string line = "msg " + std::to_string(msg);
