@@ -118,7 +118,8 @@ public:
     /// Attribute type 1 to 4: attack share, attack speed, critical chance, critical damage.
     float GetRuneAddedPerByType(const RoleInfo* info, int type);
     /// Rune -1 empties the slot. An owned record trades runes with the item store and is
-    /// refused (false) a rune the player does not hold.
+    /// refused (false) a rune the player does not hold; the rune already in the slot
+    /// changes nothing.
     bool SetSlotDic(RoleInfo* info, int slotIndex, int runeId);
     /// Merges runes into the next rune: the count made, 0 for too few, -1 without a next
     /// rune of the same type.
@@ -158,7 +159,7 @@ private:
     /// The English quality name of a role's row.
     std::string QualityName(const PlayerCharacterConfig& config);
     void SendFirstQualityAttribution(const PlayerCharacterConfig& config);
-    /// `PassiveSkills` is a screen away: the follow-up that offers it, or none.
+    /// What runs after a growth screen: the passive-skill offer when one is due, else nothing.
     std::function<void()> PassiveFollowUp(int roleId, bool offered);
     /// A(L) of the role's current row.
     std::int64_t AttackAt(const PlayerCharacterConfig& config, int level);
