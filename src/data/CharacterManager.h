@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -6,8 +7,11 @@
 
 #include "data/BaseFuncManager.h"
 #include "data/RoleInfo.h"
+#include "platform/DOT_ClaimWay.h"
 
 struct PlayerCharacterConfig;
+struct CharacterSkillEvolutionConfig;
+struct CharacterEquipmentConfig;
 
 namespace NuvoFramework::Persistent {
 
@@ -78,13 +82,66 @@ public:
     void SetCharacterStatProperty();
     void SetCharacterBattleSiteProperty();
 
-    // Growth, evolution, equipment and power: the stand-ins until those features stand.
-    std::int64_t CountPower(int roleId);
+    // Growth. The screens check and pay the costs before calling these.
+    /// Coins for the next level; a role not owned logs and gives 0.
     int UpgradeNeedCoin(int roleId);
+    /// Fragments for the next level, capped at `UpMaxFrag`.
     int UpgradeNeedFrag(int roleId);
+    int UpstarNeedLevel(int roleId);
+    int UpstarNeedItem(int roleId);
+    void UpgradeRoleByID(int roleId);
+    void UpstarRoleByID(int roleId);
+    /// Rolls the passive-skill offer; true when one is due.
+    bool RefreshPassiveUp(int roleId);
+    void UpgradePassiveSkillLevel(int roleId, int skillId, DOT_ClaimWay claimWay);
+
+    // Skill evolution.
     bool CanSkillEvolution(int roleId);
-    bool HasEquipmentConfig(int roleId);
+    std::vector<CharacterSkillEvolutionConfig*> GetCharacterSkillEvolutionConfigs(int roleId);
+    /// Level -1 means the role's own evolution level.
+    CharacterSkillEvolutionConfig* GetCharacterSkillEvolutionConfig(int roleId, int level = -1);
+    /// 1 when not owned.
+    int GetSkillEvolutionLevel(int roleId);
+    /// Level -1 means the owned level.
+    int GetMainSkillId(int roleId, int level = -1);
+    void SetSkillEvolutionLevel(RoleInfo* info, int level);
+
+    // Equipment runes; a record is the owned one or a battle copy.
+    CharacterEquipmentConfig* GetCharacterEquipmentConfig(int roleId);
+    bool HasEquipmentConfig(int roleId) { return GetCharacterEquipmentConfig(roleId) != nullptr; }
+    bool IsCharacterEquipmentUnlock(const RoleInfo* info);
+    bool IsCharacterEquipmentSlotUnlock(const RoleInfo* info, int slotIndex);
     bool IsCharacterEquipmentEntryUnlock(const RoleInfo* info, int entryIndex);
+    /// -1 for an empty slot.
+    int GetRuneBySlot(const RoleInfo* info, int slotIndex);
+    int GetCharacterEquipmentLevel(const RoleInfo* info);
+    /// Attribute type 1 to 4: attack share, attack speed, critical chance, critical damage.
+    float GetRuneAddedPerByType(const RoleInfo* info, int type);
+    /// Rune -1 empties the slot. An owned record trades runes with the item store and is
+    /// refused (false) a rune the player does not hold; the rune already in the slot
+    /// changes nothing.
+    bool SetSlotDic(RoleInfo* info, int slotIndex, int runeId);
+    /// Merges runes into the next rune: the count made, 0 for too few, -1 without a next
+    /// rune of the same type.
+    int EvolutionRune(int runeId, bool isAuto);
+
+    // Attack and power.
+    /// Level and star -1 mean the owned ones; the star does not change the value.
+    std::int64_t CountAttack(int roleId, int level, int star);
+    std::int64_t CountAttack(int roleId) { return CountAttack(roleId, -1, -1); }
+    /// 0 for a role not owned.
+    std::int64_t CountPower(int roleId);
+    std::int64_t AllRolePower();
+    std::int64_t GetSkillEvolustionAddedAttackValue(const RoleInfo* info);
+    /// Seconds taken off the normal attack interval.
+    float GetSkillEvolustionSubAttackSpeed(const RoleInfo* info);
+    std::int64_t GetCharacterEquipmentAddAttack(const RoleInfo* info);
+    std::int64_t GetRoleBattleAttack(const RoleInfo* info);
+    /// Sums sites 0 to 5 only.
+    std::int64_t GetTotalBattleAttackOnSite(const std::map<int, RoleInfo>& siteRoles);
+
+    /// The passive-offer draw in [0, 1]; tests replace it.
+    static inline std::function<float()> PassiveRoll;
 
     std::vector<RoleInfo*> m_RoleInfoList;
     /// Role id to battle site: the inverse of `BattleRoleDic`.
@@ -102,6 +159,11 @@ private:
     /// The English quality name of a role's row.
     std::string QualityName(const PlayerCharacterConfig& config);
     void SendFirstQualityAttribution(const PlayerCharacterConfig& config);
+    /// What runs after a growth screen: the passive-skill offer when one is due, else nothing.
+    std::function<void()> PassiveFollowUp(int roleId, bool offered);
+    /// A(L) of the role's current row.
+    std::int64_t AttackAt(const PlayerCharacterConfig& config, int level);
+    bool IsOwnedRecord(const RoleInfo* info);
 };
 
 }  // namespace NuvoFramework::Persistent

@@ -15,6 +15,7 @@
 #include "data/GuideManager.h"
 #include "data/ItemManager.h"
 #include "data/OpenFuncManager.h"
+#include "data/RoleGrowthTest.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
@@ -26,10 +27,7 @@ class CharacterManagerTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        CommonData::Instance = std::make_shared<CommonData>();
-        CommonData::Instance->RoleStarChangeSpace = 1;
-        GuideManager::Instance().SwitchToCloudData();
-        OpenFuncManager::Instance().SwitchToCloudData();
+        PrepareRoleData();
         for (int msg : {BattleMsg::ChangeBattleRole, BattleMsg::UI_NewRoleUnlocked})
             MsgManager::Instance().Register(msg, MsgManager::MsgDelegate::Make([this, msg](MsgArgs* args) {
                 sent.push_back({msg, msg == BattleMsg::ChangeBattleRole ? args->Get<int>(0) : -1});
