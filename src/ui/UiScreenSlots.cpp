@@ -5,6 +5,7 @@
 #include "ui/BaseUIAdapter.h"
 #include "ui/ExComHitMessage.h"
 #include "ui/SpriteAtlasHelper.h"
+#include "ui/UIADTop.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIManager.h"
 #include "ui/UIClickMask.h"
@@ -15,6 +16,7 @@ void UiScreenSlots::Regist() {
     UIClassRegistry::Add<UIClickMask>("", "UIClickMask");
     UIClassRegistry::Add<UINetLoading>("", "UINetLoading");
     UIClassRegistry::Add<UIMessageBox>("", "UIMessageBox");
+    UIClassRegistry::Add<UIADTop>("", "UIADTop");
     BaseUIAdapter::Regist();
     AdvertHooks& adverts = AdvertHooks::Instance();
     adverts.ShowClickMask = [] { UIManager::Instance().Show(UIClickMask::Path); };
