@@ -4,28 +4,16 @@
 #include "config/ItemConfig.h"
 #include "config/PlayerQualityConfig.h"
 #include "data/ItemManager.h"
-#include "resources/RsLoadManager.h"
 #include "ui/ColorText.h"
-#include "ui/EngineHelper.h"
+#include "ui/ExComParts.h"
 #include "ui/ExComItemInfo.h"
 #include "ui/SpriteAtlasHelper.h"
 
 namespace {
 
-template <class T>
-T* Find(engine::RectTransform* root, const char* path) {
-    return root ? EngineHelper::GetTheChildNodeComponetScripts<T>(root, path) : nullptr;
-}
-
-engine::RectTransform* FindRect(engine::RectTransform* root, const char* path) {
-    engine::Transform* child = root ? EngineHelper::FindTheChildNode(root, path) : nullptr;
-    return child ? engine::RectTransform::Ensure(child->gameObject()) : nullptr;
-}
-
-template <class T>
-void Show(const engine::Ref<T>& part, bool on) {
-    if (part) part->gameObject()->SetActive(on);
-}
+using ExComParts::Child;
+using ExComParts::ChildRect;
+using ExComParts::Show;
 
 void TintByQuality(engine::Image* image, int quality) {
     const PlayerQualityConfig* row = PlayerQualityConfig::GetConfigByID(quality);
@@ -42,21 +30,20 @@ ExComItemIcon::~ExComItemIcon() {
 }
 
 std::unique_ptr<ExComItemIcon> ExComItemIcon::CreateInstance() {
-    engine::SceneObject* instance = RsLoadManager::Instance().Get(AssetsName);
-    return instance ? std::make_unique<ExComItemIcon>(engine::RectTransform::Ensure(instance)) : nullptr;
+    return ExComParts::Create<ExComItemIcon>();
 }
 
 void ExComItemIcon::FindMember() {
     engine::RectTransform* root = recTrans.get();
-    recTrans_Frag = FindRect(root, "_Frag");
-    image_Bg = Find<engine::Image>(root, "_Frag/Image_Bg");
-    image_Icon = Find<engine::Image>(root, "_Frag/Image_Mask/Image_Icon");
-    recTrans_Role = FindRect(root, "_Role");
-    image_RoleQuality = Find<engine::Image>(root, "_Role/Image_RoleQuality");
-    image_Role = Find<engine::Image>(root, "_Role/Image_Role");
-    image_Drop = Find<engine::Image>(root, "Image_Drop");
-    image_MoneyIcon = Find<engine::Image>(root, "Image_MoneyIcon");
-    button_Hitzone = Find<engine::Button>(root, "Hitzone");
+    recTrans_Frag = ChildRect(root, "_Frag");
+    image_Bg = Child<engine::Image>(root, "_Frag/Image_Bg");
+    image_Icon = Child<engine::Image>(root, "_Frag/Image_Mask/Image_Icon");
+    recTrans_Role = ChildRect(root, "_Role");
+    image_RoleQuality = Child<engine::Image>(root, "_Role/Image_RoleQuality");
+    image_Role = Child<engine::Image>(root, "_Role/Image_Role");
+    image_Drop = Child<engine::Image>(root, "Image_Drop");
+    image_MoneyIcon = Child<engine::Image>(root, "Image_MoneyIcon");
+    button_Hitzone = Child<engine::Button>(root, "Hitzone");
 }
 
 void ExComItemIcon::SetExCom(int id, WillClick willClick, bool canClick) {

@@ -10,8 +10,7 @@
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "data/ItemManager.h"
-#include "resources/RsLoadManager.h"
-#include "ui/EngineHelper.h"
+#include "ui/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/UIManager.h"
 
@@ -50,8 +49,7 @@ ExComItemInfo::ExComItemInfo(engine::RectTransform* root) : recTrans(root) {
 }
 
 std::unique_ptr<ExComItemInfo> ExComItemInfo::CreateInstance() {
-    engine::SceneObject* instance = RsLoadManager::Instance().Get(AssetsName);
-    return instance ? std::make_unique<ExComItemInfo>(engine::RectTransform::Ensure(instance)) : nullptr;
+    return ExComParts::Create<ExComItemInfo>();
 }
 
 void ExComItemInfo::FindMember() {
@@ -61,8 +59,7 @@ void ExComItemInfo::FindMember() {
     text_Name = EngineHelper::GetTheChildNodeComponetScripts<CustomText::Text>(root, "Image_Bg/Text_Name");
     image_Icon = EngineHelper::GetTheChildNodeComponetScripts<engine::Image>(root, "Image_Bg/Image_Icon");
     text_Desc = EngineHelper::GetTheChildNodeComponetScripts<CustomText::Text>(root, "Image_Bg/Text_Desc");
-    engine::Transform* arrow = EngineHelper::FindTheChildNode(root, "_Icon_Arrow");
-    recTrans_Icon_Arrow = arrow ? engine::RectTransform::Ensure(arrow->gameObject()) : nullptr;
+    recTrans_Icon_Arrow = ExComParts::ChildRect(root, "_Icon_Arrow");
 }
 
 void ExComItemInfo::OnInite() {

@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "resources/RsLoadManager.h"
+#include "ui/ExComParts.h"
 #include "ui/UIManager.h"
 
 ExComNoADBanner::ExComNoADBanner(engine::RectTransform* root) : recTrans(root) {
@@ -12,8 +12,7 @@ ExComNoADBanner::ExComNoADBanner(engine::RectTransform* root) : recTrans(root) {
 ExComNoADBanner::~ExComNoADBanner() { CloseExCom(); }
 
 std::unique_ptr<ExComNoADBanner> ExComNoADBanner::CreateInstance() {
-    engine::SceneObject* instance = RsLoadManager::Instance().Get(AssetsName);
-    return instance ? std::make_unique<ExComNoADBanner>(engine::RectTransform::Ensure(instance)) : nullptr;
+    return ExComParts::Create<ExComNoADBanner>();
 }
 
 void ExComNoADBanner::SetExCom(AD_Placement aPlacement, std::function<void()> aCallBack) {

@@ -10,11 +10,12 @@
 #include "engine/ui/Canvas.h"
 #include "framework/CSExtention.h"
 #include "platform/SDKHelper.h"
-#include "resources/RsLoadManager.h"
-#include "ui/EngineHelper.h"
+#include "ui/ExComParts.h"
 #include "ui/OfferSources.h"
 
 namespace {
+
+using ExComParts::Show;
 
 // Placements whose hosts have no room for the banner.
 constexpr std::array NoBannerPlacements{
@@ -41,11 +42,6 @@ engine::Transform* BannerParent(engine::Transform* from) {
     return nullptr;
 }
 
-template <class T>
-void Show(const engine::Ref<T>& part, bool on) {
-    if (part) part->gameObject()->SetActive(on);
-}
-
 }  // namespace
 
 ExComVideoBtn01::ExComVideoBtn01(engine::RectTransform* root)
@@ -61,8 +57,7 @@ ExComVideoBtn01::~ExComVideoBtn01() {
 }
 
 std::unique_ptr<ExComVideoBtn01> ExComVideoBtn01::CreateInstance() {
-    engine::SceneObject* instance = RsLoadManager::Instance().Get(AssetsName);
-    return instance ? std::make_unique<ExComVideoBtn01>(engine::RectTransform::Ensure(instance)) : nullptr;
+    return ExComParts::Create<ExComVideoBtn01>();
 }
 
 void ExComVideoBtn01::FindMember() {
@@ -70,8 +65,7 @@ void ExComVideoBtn01::FindMember() {
     if (!root) return;
     button_self = root->gameObject()->GetComponent<engine::Button>();
     image_ = EngineHelper::GetTheChildNodeComponetScripts<engine::Image>(root, "Image");
-    engine::Transform* free = EngineHelper::FindTheChildNode(root, "_Free");
-    recTrans_Free = free ? engine::RectTransform::Ensure(free->gameObject()) : nullptr;
+    recTrans_Free = ExComParts::ChildRect(root, "_Free");
     text_LC_500427 = EngineHelper::GetTheChildNodeComponetScripts<CustomText::Text>(root, "_Free/LC_500427");
 }
 

@@ -1,16 +1,11 @@
 #include "ui/UIADTop.h"
 
-#include "ui/EngineHelper.h"
+#include "ui/ExComParts.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 
 namespace {
-
-engine::RectTransform* Area(engine::Transform* root, const char* name) {
-    engine::Transform* child = root ? EngineHelper::FindTheChildNode(root, name) : nullptr;
-    return child ? engine::RectTransform::Ensure(child->gameObject()) : nullptr;
-}
 
 UIADTop* Loaded() { return dynamic_cast<UIADTop*>(UIManager::Instance().GetUIByName(UIADTop::Path)); }
 
@@ -27,8 +22,8 @@ void UIADTop::FindMember() {
     CurrentUIType().uiTransparent = UITransparentEnum::PenetratingBlank;
     SetFlag(UIFlag::Fix);
     SetUseLowFrame(false);
-    recTrans_BannerDown = Area(RootAniTrans(), "_BannerDown");
-    recTrans_Interstitial = Area(RootAniTrans(), "_Interstitial");
+    recTrans_BannerDown = ExComParts::ChildRect(RootAniTrans(), "_BannerDown");
+    recTrans_Interstitial = ExComParts::ChildRect(RootAniTrans(), "_Interstitial");
 }
 
 UIADTop* UIADTop::Cached() {

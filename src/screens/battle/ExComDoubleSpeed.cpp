@@ -9,8 +9,7 @@
 #include "data/BuffManager.h"
 #include "data/CommonData.h"
 #include "data/OpenFuncManager.h"
-#include "resources/RsLoadManager.h"
-#include "ui/EngineHelper.h"
+#include "ui/ExComParts.h"
 #include "ui/OfferSources.h"
 #include "ui/UIManager.h"
 
@@ -40,8 +39,7 @@ ExComDoubleSpeed::~ExComDoubleSpeed() {
 }
 
 std::unique_ptr<ExComDoubleSpeed> ExComDoubleSpeed::CreateInstance() {
-    engine::SceneObject* instance = RsLoadManager::Instance().Get(AssetsName);
-    return instance ? std::make_unique<ExComDoubleSpeed>(engine::RectTransform::Ensure(instance)) : nullptr;
+    return ExComParts::Create<ExComDoubleSpeed>();
 }
 
 void ExComDoubleSpeed::FindMember() {
