@@ -7,28 +7,16 @@
 #include "data/CommonData.h"
 #include "data/FuncGuideServices.h"
 #include "data/GuideManager.h"
+#include "data/RemoteValue.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
-#include "platform/ZarnetConfig.h"
 
 namespace NuvoFramework::Persistent {
 
 namespace {
 
 bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
-
-/// A remote switch may come as a bool, a number or a text.
-bool ReadBool(const nlohmann::json& v) {
-    if (v.is_boolean()) return v.get<bool>();
-    if (v.is_number()) return v.get<double>() != 0;
-    if (v.is_string()) {
-        std::string s = v.get<std::string>();
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-        return s == "true" || s == "1";
-    }
-    return false;
-}
 
 void BroadcastInt(int msg, int value) {
     MsgArgs args(MsgArgs::Array{value});
@@ -162,11 +150,9 @@ void OpenFuncManager::UnlockFuncID(int id) {
 
 bool OpenFuncManager::CheckHideOpenFunc(int id) const {
     if (id != 120 && id != 121) return false;
-    const nlohmann::json v = ZarnetConfig::Instance().GetConfig(id == 120 ? "IsHideQihuoFunc" : "IsHideSuanmingFunc");
-    if (!v.is_null()) return ReadBool(v);
     const auto& common = CommonData::Instance;
-    if (!common) return false;
-    return id == 120 ? common->IsHideQihuoFunc : common->IsHideSuanmingFunc;
+    bool local = common && (id == 120 ? common->IsHideQihuoFunc : common->IsHideSuanmingFunc);
+    return RemoteValue::Bool(id == 120 ? "IsHideQihuoFunc" : "IsHideSuanmingFunc", local);
 }
 
 std::string OpenFuncManager::OpenFuncName(int id) const {

@@ -1,5 +1,10 @@
 #pragma once
-#include "data/MinimalFuncManager.h"
+#include <map>
+#include <vector>
+
+#include "data/BaseFuncManager.h"
+
+struct MonthlyCardConfig;
 
 namespace NuvoFramework::Persistent {
 
@@ -9,7 +14,28 @@ struct MonthlyCardLocalData : LocalDataRecord<MonthlyCardLocalData> {
     HD_JSON_FIELDS()
 };
 
-class MonthlyCardManager : public MinimalFuncManager<MonthlyCardManager, MonthlyCardLocalData> {};
+/// The monthly cards: which card sits in which slot and whether a card may be offered.
+/// The cards' purchase and daily rewards come with the feature.
+class MonthlyCardManager : public BaseFuncManager<MonthlyCardManager, MonthlyCardLocalData> {
+public:
+    /// Card config ids by slot, filled at install.
+    std::vector<int> MonthlyCardIDList;
+    /// Product kind to card slot.
+    static inline const std::map<int, int> IapTypeToCardTypeDic{{5, 0}, {11, 1}, {12, 2}, {4, 3}};
+
+    void Install() override;
+    void Uninstall() override {}
+    void FirstIniteData() override {}
+    void UpVersion() override {}
+
+    /// Whether the feature of the card at `index` of the card list is open.
+    bool IsFuncOpenCard(int index) const;
+    /// For cards of type 1 or 2, whether the remote switch hides the new cards.
+    bool IsSeverConfigHide(int index) const;
+
+private:
+    const MonthlyCardConfig* CardAt(int index) const;
+};
 
 }  // namespace NuvoFramework::Persistent
 

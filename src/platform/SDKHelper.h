@@ -7,6 +7,7 @@
 
 #include "engine/core/Routine.h"
 #include "framework/Singleton.h"
+#include "platform/AD_Placement.h"
 #include "platform/DotID.h"
 #include "platform/SdkAccountManager.h"
 #include "platform/DotArg.h"
@@ -32,6 +33,13 @@ public:
     void UnInstall();
     void IniteSdkEnd(bool isIniteOk);
     void PreLoad();
+
+    /// Shows a rewarded video under the click mask with the music paused; `callback`
+    /// gets true when the reward was earned. Every path ends in `LookEnd`.
+    void LookVideo(std::function<void(bool)> callback, AD_Placement placement);
+    /// The end of every video request: closes the mask, answers, counts the advert or
+    /// shows the failure toast, and resumes the music.
+    void LookEnd(bool aTag);
 
     /// A placeholder that reports every recharge as done; `_startCall` is not used.
     void Recharge(int aID, std::function<void(int, bool)> _callRecharge, std::function<void()> _startCall);

@@ -24,26 +24,20 @@ protected:
 
 TEST_F(SDKHelperTest, InstallsTheAccountHubFirstAndWaitsForEveryReport) {
     std::vector<std::string> order;
-    SdkBoolCallBack adReport;
-    auto answer = [&order](const char* name) {
-        return [&order, name](SdkBoolCallBack cb) {
-            order.push_back(name);
-            cb(true);
-        };
-    };
+    SdkBoolCallBack iapReport;
     SdkAccountManager::Instance().InstallEventHandler.Add([&order](SdkBoolCallBack) { order.push_back("account"); });
-    // The statistics and other-services adapters report for their hubs.
-    SdkADManager::Instance().InstallEventHandler.Add([&](SdkBoolCallBack cb) {
-        order.push_back("ad");
-        adReport = cb;
-    });
+    // The advert, statistics and other-services adapters report for their hubs.
+    SdkADManager::Instance().InstallEventHandler.Add([&order](SdkBoolCallBack) { order.push_back("ad"); });
     SdkStatisticManager::Instance().InstallEventHandler.Add([&order](SdkBoolCallBack) { order.push_back("stat"); });
-    SdkIapManager::Instance().InstallEventHandler.Add(answer("iap"));
+    SdkIapManager::Instance().InstallEventHandler.Add([&](SdkBoolCallBack cb) {
+        order.push_back("iap");
+        iapReport = cb;
+    });
     SdkOtherManager::Instance().InstallEventHandler.Add([&order](SdkBoolCallBack) { order.push_back("other"); });
 
     StartInstall();
     EXPECT_EQ(order, (std::vector<std::string>{"account", "ad", "stat", "iap", "other"}));
-    // The account adapter reported at once; the advert hub has not yet.
+    // The account adapter reported at once; the purchase hub has not yet.
     EXPECT_TRUE(Logged(">>IniteSdkEnd:isIniteOkTrueiniteSdkNum:4"));
     EXPECT_TRUE(EngineBridgeACZarnet::s_obj);
     NextFrame();
@@ -51,7 +45,7 @@ TEST_F(SDKHelperTest, InstallsTheAccountHubFirstAndWaitsForEveryReport) {
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(SDKHelper::initeSdkNum, 1);
 
-    adReport(false);  // a failed report counts like a good one
+    iapReport(false);  // a failed report counts like a good one
     EXPECT_TRUE(Logged(">>IniteSdkEnd:isIniteOkFalseiniteSdkNum:0"));
     NextFrame();
     EXPECT_EQ(ended, 1);

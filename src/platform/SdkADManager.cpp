@@ -1,5 +1,7 @@
 #include "platform/SdkADManager.h"
 
+#include "framework/Log.h"
+#include "platform/AdapterADZarnet.h"
 #include "platform/SdkInstallSlot.h"
 
 void SdkADManager::PreLoad() { PreLoadHandler(); }
@@ -26,6 +28,12 @@ void SdkADManager::ShowInterstitial(SdkBoolCallBack callBack) {
 void SdkADManager::ShowRewarded(SdkBoolCallBack callBack, const std::string& aAdPlacement_ID,
                                 const std::string& aExtra) {
     if (AnsweredWithoutAds(callBack)) return;
+    // Without an adapter nobody would ever answer the caller.
+    if (!ShowRewardedHandler.HasSubscribers()) {
+        Log::Warning("SdkADManager ShowRewarded: no advert adapter " + aAdPlacement_ID, LogColor::yellow);
+        if (callBack) callBack(false);
+        return;
+    }
     ShowRewardedHandler(std::move(callBack), aAdPlacement_ID, aExtra);
 }
 
@@ -35,5 +43,5 @@ bool SdkADManager::AnsweredWithoutAds(const SdkBoolCallBack& callBack) const {
     return true;
 }
 
-void SdkADManager::Register() {}
-void SdkADManager::UnRegister() {}
+void SdkADManager::Register() { AdapterADZarnet::Instance().Register(); }
+void SdkADManager::UnRegister() { AdapterADZarnet::Instance().UnRegister(); }

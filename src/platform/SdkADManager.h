@@ -5,7 +5,8 @@
 #include "framework/Singleton.h"
 #include "platform/SdkCallBacks.h"
 
-/// The advert hub. While `UseAds` is off, every show answers true without an advert.
+/// The advert hub. While `UseAds` is off, every show answers true without an advert;
+/// a rewarded show with no adapter registered answers false.
 class SdkADManager : public NuvoFramework::Singleton::Singleton<SdkADManager> {
 public:
     bool UseAds = true;
@@ -30,7 +31,7 @@ public:
     void ShowInterstitial(SdkBoolCallBack callBack);
     void ShowRewarded(SdkBoolCallBack callBack, const std::string& aAdPlacement_ID, const std::string& aExtra);
 
-    /// The advert adapter registers here once it exists; until then the hub stays empty.
+    /// Binds or unbinds the advert adapter of the maker's SDK.
     void Register();
     void UnRegister();
 

@@ -19,6 +19,7 @@
 #include "guide/GuideServiceSlots.h"
 #include "guide/GuideScreenSlots.h"
 #include "offers/OffersManagerSlots.h"
+#include "offers/OffersScreenSlots.h"
 #include "progression/ProgressionManagerSlots.h"
 #include "screens/menu/MenuManagerSlots.h"
 #include "screens/menu/MenuScreenSlots.h"
@@ -48,6 +49,7 @@ void RegisterGame() {
     GuideServiceSlots::Regist();
     UiScreenSlots::Regist();
     MenuScreenSlots::Regist();
+    OffersScreenSlots::Regist();
     GuideScreenSlots::Regist();
     AccountManager::ShowLoginTips = [] { UILoginTips::Instance().Show(); };
     AccountManager::RestartGame = [] { FrameworkController::Instance().RestartGame(); };

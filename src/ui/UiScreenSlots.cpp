@@ -1,9 +1,13 @@
 #include "ui/UiScreenSlots.h"
 
 #include "data/PlayerDataSeam.h"
+#include "platform/AdvertHooks.h"
 #include "ui/BaseUIAdapter.h"
+#include "ui/ExComHitMessage.h"
 #include "ui/SpriteAtlasHelper.h"
+#include "ui/UIADTop.h"
 #include "ui/UIClassRegistry.h"
+#include "ui/UIManager.h"
 #include "ui/UIClickMask.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UINetLoading.h"
@@ -12,6 +16,12 @@ void UiScreenSlots::Regist() {
     UIClassRegistry::Add<UIClickMask>("", "UIClickMask");
     UIClassRegistry::Add<UINetLoading>("", "UINetLoading");
     UIClassRegistry::Add<UIMessageBox>("", "UIMessageBox");
+    UIClassRegistry::Add<UIADTop>("", "UIADTop");
     BaseUIAdapter::Regist();
+    AdvertHooks& adverts = AdvertHooks::Instance();
+    adverts.ShowClickMask = [] { UIManager::Instance().Show(UIClickMask::Path); };
+    adverts.CloseClickMask = [] { UIManager::Instance().Close(UIClickMask::Path); };
+    adverts.Toast = [](int langId) { ExComHitMessage::Hit(langId); };
+    adverts.CountLookAD = [](int placement) { PlayerDataSeam::Trigger(StatiscTP::LookAD, placement, -1, -1, 1); };
     PlayerDataSeam::SetSpriteSource([](const std::string& name) { return SpriteAtlasHelper::Instance().GetSprite(name); });
 }

@@ -2,7 +2,8 @@
 
 /// Adds the UI layer's screen classes (the click mask, the loading cover, the message box)
 /// to the screen manager's class list, and the script screens' adapter to the script
-/// bridge; the app calls it once before start-up.
+/// bridge, and lends the click mask, the toast and the task counter to the rewarded
+/// videos; the app calls it once before start-up.
 class UiScreenSlots {
 public:
     static void Regist();

@@ -1,0 +1,42 @@
+#include "offers/MonthlyCardManager.h"
+
+#include "config/MonthlyCardConfig.h"
+#include "data/CommonData.h"
+#include "data/OpenFuncManager.h"
+#include "data/RemoteValue.h"
+#include "ui/OfferSources.h"
+
+namespace NuvoFramework::Persistent {
+
+namespace {
+// Card config ids by slot; slot 2 is the advert-free card, whose bought form (100)
+// needs the purchase records.
+constexpr int MonthlyCard = 13, SupremeCard = 80, AdFreeCard = 90, LifetimeCard = 10;
+}  // namespace
+
+void MonthlyCardManager::Install() {
+    MonthlyCardIDList = {MonthlyCard, SupremeCard, AdFreeCard, LifetimeCard};
+    OfferSources::Instance().IsCardOnOffer = [](int index) {
+        const MonthlyCardManager& cards = Instance();
+        return cards.IsFuncOpenCard(index) && !cards.IsSeverConfigHide(index);
+    };
+}
+
+const MonthlyCardConfig* MonthlyCardManager::CardAt(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= MonthlyCardIDList.size()) return nullptr;
+    return MonthlyCardConfig::GetConfigByID(MonthlyCardIDList[static_cast<std::size_t>(index)]);
+}
+
+bool MonthlyCardManager::IsFuncOpenCard(int index) const {
+    const MonthlyCardConfig* card = CardAt(index);
+    return card && OpenFuncManager::Instance().IsFuncOpen(card->FuncID);
+}
+
+bool MonthlyCardManager::IsSeverConfigHide(int index) const {
+    const MonthlyCardConfig* card = CardAt(index);
+    if (!card || (card->Type != 1 && card->Type != 2)) return false;
+    const auto& common = CommonData::Instance;
+    return RemoteValue::Bool("IsHideNewMonthlyCardFunc", common && common->IsHideNewMonthlyCardFunc);
+}
+
+}  // namespace NuvoFramework::Persistent

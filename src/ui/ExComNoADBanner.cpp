@@ -1,0 +1,36 @@
+#include "ui/ExComNoADBanner.h"
+
+#include <any>
+
+#include "ui/ExComParts.h"
+#include "ui/UIManager.h"
+
+ExComNoADBanner::ExComNoADBanner(engine::RectTransform* root) : recTrans(root) {
+    if (root) button_self = root->gameObject()->GetComponent<engine::Button>();
+}
+
+ExComNoADBanner::~ExComNoADBanner() { CloseExCom(); }
+
+std::unique_ptr<ExComNoADBanner> ExComNoADBanner::CreateInstance() {
+    return ExComParts::Create<ExComNoADBanner>();
+}
+
+void ExComNoADBanner::SetExCom(AD_Placement aPlacement, std::function<void()> aCallBack) {
+    placement = aPlacement;
+    callBack = std::move(aCallBack);
+    if (!button_self) return;
+    button_self->onClick().RemoveListener(this, &ExComNoADBanner::OnClick);
+    button_self->onClick().AddListener(this, &ExComNoADBanner::OnClick);
+}
+
+void ExComNoADBanner::CloseExCom() {
+    placement = AD_Placement::None;
+    callBack = nullptr;
+    if (button_self) button_self->onClick().RemoveListener(this, &ExComNoADBanner::OnClick);
+}
+
+// The card list is the pop-up's own default; only the closing callback is handed over.
+void ExComNoADBanner::OnClick() {
+    std::function<void()> onClose = callBack;
+    UIManager::Instance().Show(MonthlyCardPopupPath, {std::any(onClose)});
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/AD_Placement.h"
+
+/// The small banner beside an advert button that offers the advert-free card: its
+/// button opens the card pop-up.
+class ExComNoADBanner {
+public:
+    static constexpr const char* AssetsName = "Prefabs/UI/Common/ExCom_NoADBanner";
+    static constexpr const char* MonthlyCardPopupPath = "Prefabs/UI/Shop/Canvas_MonthlyCardPopup";
+
+    AD_Placement placement = AD_Placement::None;
+    std::function<void()> callBack;
+    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::Button> button_self;
+
+    explicit ExComNoADBanner(engine::RectTransform* root);
+    ExComNoADBanner(const ExComNoADBanner&) = delete;
+    ExComNoADBanner& operator=(const ExComNoADBanner&) = delete;
+    ~ExComNoADBanner();
+    static std::unique_ptr<ExComNoADBanner> CreateInstance();
+
+    void SetExCom(AD_Placement aPlacement, std::function<void()> aCallBack);
+    void CloseExCom();
+
+private:
+    void OnClick();
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "resources/RsLoadManager.h"
+#include "ui/EngineHelper.h"
+
+/// What the shared widgets have in common: a new widget over a fresh instance of its
+/// template, and child lookups by path.
+namespace ExComParts {
+
+/// A new `T` over an unparented instance of `T::AssetsName`; null when the template is missing.
+template <class T>
+std::unique_ptr<T> Create() {
+    engine::SceneObject* instance = RsLoadManager::Instance().Get(T::AssetsName);
+    return instance ? std::make_unique<T>(engine::RectTransform::Ensure(instance)) : nullptr;
+}
+
+inline engine::RectTransform* ChildRect(engine::Transform* root, const std::string& path) {
+    engine::Transform* child = root ? EngineHelper::FindTheChildNode(root, path) : nullptr;
+    return child ? engine::RectTransform::Ensure(child->gameObject()) : nullptr;
+}
+
+template <class T>
+T* Child(engine::Transform* root, const std::string& path) {
+    return root ? EngineHelper::GetTheChildNodeComponetScripts<T>(root, path) : nullptr;
+}
+
+/// Shows or hides a part when the template has it.
+template <class T>
+void Show(const engine::Ref<T>& part, bool on) {
+    if (part) part->gameObject()->SetActive(on);
+}
+
+}  // namespace ExComParts

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/HotFix/BaseUI.h"
+
+/// A fixed overlay with the two screen areas for banner and interstitial adverts. The
+/// game shows neither kind, so nothing opens it yet.
+class UIADTop : public NuvoFramework::HotFix::BaseUI {
+public:
+    static constexpr const char* Path = "Prefabs/UI/AD/Canvas_ADTop";
+    static int RegistSystem(const std::string& className);
+
+    /// The loaded bar, once one of the two areas was asked for.
+    static inline engine::Ref<engine::SceneObject> adTopUI;
+    engine::Ref<engine::RectTransform> recTrans_BannerDown;
+    engine::Ref<engine::RectTransform> recTrans_Interstitial;
+
+    /// Opens the bar when none is cached.
+    static engine::RectTransform* BannerDownRect();
+    /// Looks the loaded bar up without opening it; null when it is not loaded.
+    static engine::RectTransform* InterstitialRect();
+
+    void FindMember() override;
+    void OnAwake() override {}
+    void OnShow(const NuvoFramework::UI::Base::ShowArgs&) override {}
+    void OnClose() override {}
+
+private:
+    static UIADTop* Cached();
+};
