@@ -75,7 +75,7 @@ void ExComDiamondBtn::OnClick() {
     std::any arg = arg_;
     ItemManager& items = ItemManager::Instance();
     if (items.Diamonds() < price_) {
-        UIManager::Instance().Show("Prefabs/UI/Shop/Canvas_BuyDiamond", {price_ - items.Diamonds()});
+        UIHud::OpenScreen("Prefabs/UI/Shop/Canvas_BuyDiamond", {price_ - items.Diamonds()});
         if (callBack) callBack(false, arg);
         return;
     }

@@ -14,6 +14,7 @@
 #include "framework/Formula.h"
 #include "engine/core/Time.h"
 #include "framework/GameDriver.h"
+#include "framework/GameException.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
@@ -285,9 +286,10 @@ void UIHud::UpdatePhysRecover() {
     sTimer += engine::Time::deltaTime();
     if (sTimer < 0.5f) return;
     sTimer = 0;
-    if (Persistent::Instance().Physical() < AccountManager::Instance().MaxPhysical()) {
+    const AccountLocalData* account = AccountManager::Instance().LocalData();
+    if (account && Persistent::Instance().Physical() < AccountManager::Instance().MaxPhysical()) {
         SetActive(recTrans_RecoverBG.get(), true);
-        const std::int64_t next = AccountManager::Instance().LocalData()->lastPhysRecoverTime +
+        const std::int64_t next = account->lastPhysRecoverTime +
                                   static_cast<std::int64_t>(Common().Phys_AutoRecoverTimer * 1000);
         if (text_PhysRecoverTimer)
             text_PhysRecoverTimer->SetText(TimeTools::GetTimeWithFreeFormat_MillSecond(next - TimeTools::GetTimeMillisStamp()));
@@ -301,12 +303,11 @@ void UIHud::OnClickShop(int itemId) {
         OpenFuncManager::Instance().FuncOpenDesHit(itemFuncID[itemId]);
         return;
     }
-    UIManager& ui = UIManager::Instance();
-    ui.CloseAll(false, false, false);
-    ui.Show("Prefabs/UI/Common/Canvas_MainMenuBtns");
+    UIManager::Instance().CloseAll(false, false, false);
+    OpenScreen("Prefabs/UI/Common/Canvas_MainMenuBtns");
     MsgArgs tab(MsgArgs::Array{MainMenuBtsTP_Board});
     MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &tab);
-    ui.Show("Prefabs/UI/Shop/Canvas_NewShop");
+    OpenScreen("Prefabs/UI/Shop/Canvas_NewShop");
 }
 
 void UIHud::OnClickWood() {
@@ -318,10 +319,18 @@ void UIHud::OnClickWood() {
     UIManager::Instance().CloseAll(false, false, false);
     MsgArgs tab(MsgArgs::Array{MainMenuBtsTP_Board});
     MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &tab);
-    UIManager::Instance().Show("Prefabs/UI/Community/Woodshed/Canvas_Build_Woodshed");
+    OpenScreen("Prefabs/UI/Community/Woodshed/Canvas_Build_Woodshed");
 }
 
-void UIHud::OnClickPhys() { UIManager::Instance().Show("Prefabs/UI/Shop/Canvas_BuyPhy"); }
+void UIHud::OnClickPhys() { OpenScreen("Prefabs/UI/Shop/Canvas_BuyPhy"); }
+
+void UIHud::OpenScreen(const std::string& path, const ShowArgs& args) {
+    try {
+        UIManager::Instance().Show(path, args);
+    } catch (const GameException& e) {
+        Log::Error("UIHud: cannot open " + path + ": " + e.what(), LogColor::red);
+    }
+}
 
 void UIHud::ShowSlotCount(int itemId, std::int64_t count) {
     ExObjItem* slot = exObjItemDic[itemId];
@@ -345,19 +354,31 @@ bool UIHud::Fly(int itemId, std::int64_t addNum, engine::Transform* start, std::
     std::int64_t copies = std::min<std::int64_t>(addNum, common.CoinExplodeNum);
     if (copies < 2) copies = 1;
     struct Roll {
-        std::int64_t count, step, end;
+        std::int64_t count, step, end, copies, arrived = 0;
+        bool allEnded = false, finished = false;
+        std::function<void()> endCallBack;
     };
-    auto roll = std::make_shared<Roll>(Roll{startNum, addNum / copies, startNum + addNum});
+    auto roll = std::make_shared<Roll>(Roll{startNum, addNum / copies, startNum + addNum, copies});
+    roll->endCallBack = std::move(end);
     const engine::Vector3 from = start ? start->position() : it->second->recTrans->position();
-    // The bar may go while icons fly: each arrival finds it again.
-    auto arrive = [roll, itemId] {
+    // The flight may report its end in the frame of the last arrival, before it: the saved
+    // count is shown once both happened. The bar may go while icons fly, so each step finds it again.
+    auto finish = [roll, itemId] {
+        if (roll->finished || !roll->allEnded || roll->arrived < roll->copies) return;
+        roll->finished = true;
+        if (roll->endCallBack) roll->endCallBack();
+        if (selfUI) selfUI->RefreshItemNum(itemId, 0);
+    };
+    auto arrive = [roll, itemId, finish] {
+        ++roll->arrived;
         roll->count += roll->step;
         if (roll->end - roll->count < roll->step) roll->count = roll->end;
         if (selfUI) selfUI->ShowSlotCount(itemId, roll->count);
+        finish();
     };
-    auto done = [itemId, end = std::move(end)] {
-        if (end) end();
-        if (selfUI) selfUI->RefreshItemNum(itemId, 0);
+    auto done = [roll, finish] {
+        roll->allEnded = true;
+        finish();
     };
     GameDriver::Instance()->StartCoroutine(NuvoFramework::NuvoTool::AnimBundle::IGenerateTargetUI(
         from, it->second->recTrans->position(), static_cast<int>(copies), common.CoinExplodeRange, common.CoinExplodeTime,

@@ -67,6 +67,10 @@ public:
     static bool FlyItem(int itemId, std::int64_t addNum, engine::Transform* start, std::int64_t startNum,
                         std::function<void()> end);
 
+    /// Opens a screen reached from a widget; a screen that cannot be loaded is logged
+    /// rather than thrown into the tap's handler.
+    static void OpenScreen(const std::string& path, const NuvoFramework::UI::Base::ShowArgs& args = {});
+
 private:
     void SetUIType();
     void BindSlots();
