@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Log.h"
 #include "resources/RsLoadManager.h"
 #include "ui/AnimationManager.h"
 #include "ui/EngineHelper.h"
@@ -36,22 +38,33 @@ protected:
         static_cast<D*>(this)->FindMember();
         DotAnims = AnimationManager::GetAllAnim(recTrans ? recTrans->gameObject() : nullptr);
     }
-    /// The component on the child at `path` below the root, or null.
+    /// The component on the child at `path` below the root, or null (logged: the template
+    /// must have every child its widget names).
     template <class T>
     T* Child(const std::string& path) const {
         engine::Transform* t = recTrans ? recTrans->Find(path) : nullptr;
-        if constexpr (std::is_same_v<T, engine::RectTransform>) return dynamic_cast<engine::RectTransform*>(t);
-        else return t ? t->gameObject()->GetComponent<T>() : nullptr;
+        T* found = nullptr;
+        if constexpr (std::is_same_v<T, engine::RectTransform>) found = dynamic_cast<engine::RectTransform*>(t);
+        else found = t ? t->gameObject()->GetComponent<T>() : nullptr;
+        if (!found) Missing(path);
+        return found;
     }
-    /// The component on the root itself, or null.
+    /// The component on the root itself, or null (logged).
     template <class T>
     T* Self() const {
-        return recTrans ? recTrans->gameObject()->GetComponent<T>() : nullptr;
+        T* found = recTrans ? recTrans->gameObject()->GetComponent<T>() : nullptr;
+        if (!found) Missing("(root)");
+        return found;
     }
     /// A nested widget over the child at `path`, or null when the child is missing.
     template <class W>
     std::unique_ptr<W> Nested(const std::string& path) const {
         auto* t = Child<engine::RectTransform>(path);
         return t ? std::make_unique<W>(t) : nullptr;
+    }
+
+private:
+    static void Missing(const std::string& path) {
+        Log::Error(std::string(D::AssetsName) + ": no " + path, LogColor::red);
     }
 };
