@@ -167,13 +167,7 @@ void UIHud::AttachTaps() {
 }
 
 void UIHud::OnShow(const ShowArgs&) {
-    Persistent& items = Persistent::Instance();
-    for (const SlotRow& row : kSlots) {
-        if (row.itemId == Persistent::PHYSICAL)
-            items.AddItemListener(row.itemId, Persistent::ItemListener::Bind(this, &UIHud::RefreshPh));
-        else
-            items.AddItemListener(row.itemId, Persistent::ItemListener::Bind(this, &UIHud::RefreshItemNum));
-    }
+    ListenToItems(true);
     RefreshHub();
     if (IsSlotShown(Persistent::PHYSICAL)) SetCountdown(true);
     if (ExObjItem* sweeps = exObjItemDic[Persistent::SWEEPS])
@@ -181,14 +175,18 @@ void UIHud::OnShow(const ShowArgs&) {
 }
 
 void UIHud::OnClose() {
+    ListenToItems(false);
+    SetCountdown(false);
+}
+
+void UIHud::ListenToItems(bool on) {
     Persistent& items = Persistent::Instance();
     for (const SlotRow& row : kSlots) {
-        if (row.itemId == Persistent::PHYSICAL)
-            items.RemoveItemListener(row.itemId, Persistent::ItemListener::Bind(this, &UIHud::RefreshPh));
-        else
-            items.RemoveItemListener(row.itemId, Persistent::ItemListener::Bind(this, &UIHud::RefreshItemNum));
+        const auto listener = row.itemId == Persistent::PHYSICAL ? Persistent::ItemListener::Bind(this, &UIHud::RefreshPh)
+                                                                 : Persistent::ItemListener::Bind(this, &UIHud::RefreshItemNum);
+        if (on) items.AddItemListener(row.itemId, listener);
+        else items.RemoveItemListener(row.itemId, listener);
     }
-    SetCountdown(false);
 }
 
 void UIHud::Dispose() {

@@ -75,6 +75,7 @@ private:
     void SetUIType();
     void BindSlots();
     void AttachTaps();
+    void ListenToItems(bool on);
     /// Subscribes the countdown to the per-frame handler at most once.
     void SetCountdown(bool on);
     void SetAnchor(MsgArgs* args);
