@@ -6,9 +6,11 @@
 #include "ui/ExComHitMessage.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/UIADTop.h"
+#include "ui/UIChooseItemPopup.h"
 #include "ui/UIClassRegistry.h"
-#include "ui/UIManager.h"
 #include "ui/UIClickMask.h"
+#include "ui/UIHud.h"
+#include "ui/UIManager.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UINetLoading.h"
 
@@ -17,6 +19,8 @@ void UiScreenSlots::Regist() {
     UIClassRegistry::Add<UINetLoading>("", "UINetLoading");
     UIClassRegistry::Add<UIMessageBox>("", "UIMessageBox");
     UIClassRegistry::Add<UIADTop>("", "UIADTop");
+    UIClassRegistry::Add<UIHud>("", "UIHud");
+    UIClassRegistry::Add<UIChooseItemPopup>("", "UIChooseItemPopup");
     BaseUIAdapter::Regist();
     AdvertHooks& adverts = AdvertHooks::Instance();
     adverts.ShowClickMask = [] { UIManager::Instance().Show(UIClickMask::Path); };

@@ -1,6 +1,8 @@
 #include "screens/menu/UIMainMenuBtns.h"
 
+#include "framework/BattleMsg.h"
 #include "framework/Log.h"
+#include "framework/MsgManager.h"
 #include "ui/EngineHelper.h"
 #include "ui/UIManager.h"
 
@@ -25,8 +27,26 @@ void UIMainMenuBtns::FindMember() {
         EngineHelper::GetTheChildNodeComponetScripts<engine::Button>(RootAniTrans(), "_BottomRect/Content/Toggle_Room_Board");
 }
 
+namespace {
+constexpr int MainMenuBtsTP_Board = 5;
+}
+
+UIMainMenuBtns::~UIMainMenuBtns() {
+    if (MsgManager::HasInstance())
+        MsgManager::Instance().UnRegister(BattleMsg::MainMenuBtnsSwith,
+                                          MsgManager::MsgDelegate::Bind(this, &UIMainMenuBtns::MainMenuBtnsSwith));
+}
+
 void UIMainMenuBtns::OnAwake() {
     if (button_Board) button_Board->onClick().AddListener([this] { OnClickBoard(); });
+    MsgManager::Instance().Register(BattleMsg::MainMenuBtnsSwith,
+                                    MsgManager::MsgDelegate::Bind(this, &UIMainMenuBtns::MainMenuBtnsSwith));
+}
+
+void UIMainMenuBtns::MainMenuBtnsSwith(MsgArgs* args) {
+    const std::any* tab = args ? args->Get(0) : nullptr;
+    const int* v = tab ? std::any_cast<int>(tab) : nullptr;
+    if (v && *v == MainMenuBtsTP_Board) OnClickBoard();
 }
 
 void UIMainMenuBtns::OnClickBoard() {

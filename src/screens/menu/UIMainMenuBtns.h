@@ -3,10 +3,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "framework/MsgArgs.h"
 #include "ui/HotFix/BaseUI.h"
 
-/// The bottom tab bar of the home screens. For now a title and the home tab; the other
-/// tabs, red dots and the tab message come later.
+/// The bottom tab bar of the home screens. For now a title and the home tab, switched to
+/// by `MainMenuBtnsSwith`; the other tabs and red dots come later.
 class UIMainMenuBtns : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Common/Canvas_MainMenuBtns";
@@ -14,9 +15,13 @@ public:
 
     engine::Ref<engine::Button> button_Board;
 
+    ~UIMainMenuBtns() override;
+
     void FindMember() override;
     void OnAwake() override;
     void OnClickBoard();
+    /// Argument 0: the tab (`MainMenuBtsTP`), Board 5.
+    void MainMenuBtnsSwith(MsgArgs* args);
 
 private:
     void SetUIType();

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/ExComDiamondBtn.h"
+#include "ui/ExObj/ExObj.h"
+
+/// The widget of the temple-fair building's row of one buff.
+class ExObjBuild5Buff : public ExObj<ExObjBuild5Buff> {
+public:
+    static constexpr const char* AssetsName = "Prefabs/UI/Community/TempleFair/ExObj_Build5Buff";
+
+    engine::Ref<engine::RectTransform> recTrans_Image_Icon;
+    engine::Ref<engine::Image> image_Icon;
+    engine::Ref<engine::Image> image_Progress_Green;
+    engine::Ref<engine::Image> image_Progress_Yellow;
+    engine::Ref<engine::Text> text_BuffName;
+    engine::Ref<engine::Text> text_BuffDuringTime;
+    engine::Ref<engine::Text> text_LC_500213;
+    /// The advert button's instance; wrapped once that widget exists.
+    engine::Ref<engine::RectTransform> exCom_Button_Use;
+    std::unique_ptr<ExComDiamondBtn> exCom_DiamondBtn;
+
+    explicit ExObjBuild5Buff(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    void FindMember();
+};
