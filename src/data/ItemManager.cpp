@@ -59,7 +59,7 @@ void ItemManager::AddItem(int id, std::int64_t num, bool isSenderEvent) {
         // Each call expands into its own dictionary: a listener may credit a drop group
         // while this one is being credited.
         ItemCountDic drops;
-        DropItemSplit(id, static_cast<int>(num), drops, false);
+        DropItemSplit(id, static_cast<int>(num), drops, true);
         for (const auto& [dropId, count] : drops) CreditItem(dropId, count, isSenderEvent);
     }
     Item().SaveFlag();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "config/ItemIds.h"
@@ -12,6 +13,7 @@
 #include "framework/OrderedMap.h"
 
 struct ItemConfig;
+struct DropItemConfig;
 namespace engine {
 class Image;
 class Sprite;
@@ -91,10 +93,34 @@ public:
     void SetItemIcon(const ItemConfig& config, engine::Image* image);
     void SetItemIcon(const ItemConfigData& config, engine::Image* image);
 
-    /// Expands one id into `result` (created items, nested groups expanded).
+    /// Expands one id into `result`: items of closed features dropped, role items
+    /// converted, groups drawn and nested groups expanded; kind 6 groups, and kind 4
+    /// ones unless `isSplitTP4`, stay whole.
     void DropItemSplit(int id, int count, ItemCountDic& result, bool isSplitTP4 = false);
+    /// Every entry of `reward`, each count times `multiplier`.
+    void SplitAward(const ItemCountDic& reward, int multiplier, ItemCountDic& result, bool isSplitTP4 = false);
+    void SplitAward(int id, int count, ItemCountDic& result, bool isSplitTP4 = false);
+    /// The split, then its partition: role items to `roleList` (their surplus as
+    /// fragments to `left`), choose-one groups to `chooseAble`, the rest to `left`.
+    void SplitAward(int id, int count, ItemCountDic& result, std::vector<int>& roleList, ItemCountDic& chooseAble,
+                    ItemCountDic& left, bool isSplitTP4 = false);
+    void SplitAward(const ItemCountDic& reward, int multiplier, ItemCountDic& result, std::vector<int>& roleList,
+                    ItemCountDic& chooseAble, ItemCountDic& left, bool isSplitTP4 = false);
+    /// The group's available positions; `filter` other than -1 replaces its `Filter`.
+    std::vector<int> Fliter(const DropItemConfig& group, int filter = -1);
+    /// Whether the group has at least one available position under its own `Filter`.
+    bool IsHaveItem(int groupId);
 
 private:
+    void ExpandGroup(const DropItemConfig& group, int count, ItemCountDic& result, bool isSplitTP4);
+    bool IsPositionAvailable(const DropItemConfig& group, std::size_t p, int filter);
+    bool PassesFilter(const ItemConfig& item, int value);
+    /// A role card arriving `count` times: the role once while it is missing, else fragments.
+    void AddRoleItem(const ItemConfig& item, int count, ItemCountDic& result);
+    void PartitionAward(const ItemCountDic& result, std::vector<int>& roleList, ItemCountDic& chooseAble,
+                        ItemCountDic& left);
+    /// The role's fragment id and how many fragments one surplus card gives.
+    std::pair<int, int> RoleFragments(int roleId);
     void CreditItem(int id, std::int64_t num, bool isSenderEvent);
     void CallListeners(int id, int num);
     void SetIcon(int id, engine::Image* image);
