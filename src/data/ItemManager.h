@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "data/ItemConfigData.h"
 #include "data/ItemLocalData.h"
 #include "engine/core/Delegate.h"
+#include "platform/AD_Placement.h"
 #include "framework/OrderedMap.h"
 
 struct ItemConfig;
@@ -97,6 +99,16 @@ public:
     /// converted, groups drawn and nested groups expanded; kind 6 groups, and kind 4
     /// ones unless `isSplitTP4`, stay whole.
     void DropItemSplit(int id, int count, ItemCountDic& result, bool isSplitTP4 = false);
+    /// Adds `n` to the id's count, appending the id when it is new.
+    static void AddCount(ItemCountDic& dic, int id, int n) {
+        if (int* held = dic.TryGet(id)) *held += n;
+        else dic.Add(id, n);
+    }
+    /// Role cards by id range, as rewards are partitioned.
+    static constexpr bool IsRoleItemId(int id) { return id >= 9001 && id <= 9999; }
+    /// The role's fragment id and how many fragments one surplus card gives; 0, 0 when unknown.
+    std::pair<int, int> RoleFragments(int roleId);
+
     /// Every entry of `reward`, each count times `multiplier`.
     void SplitAward(const ItemCountDic& reward, int multiplier, ItemCountDic& result, bool isSplitTP4 = false);
     void SplitAward(int id, int count, ItemCountDic& result, bool isSplitTP4 = false);
@@ -111,6 +123,21 @@ public:
     /// Whether the group has at least one available position under its own `Filter`.
     bool IsHaveItem(int groupId);
 
+    /// Takes the whole split reward, the choices included.
+    using AwardCallback = std::function<void(const ItemCountDic&)>;
+    /// Pays a reward out with its screens: the choosers, the new-role screens, then the
+    /// obtained-items pop-up, and at last the callback. With `isSave` false the screens
+    /// show but nothing is credited and no role unlocked.
+    void OpenAward(const ItemCountDic& reward, AwardCallback aConfratObtaininf = nullptr, int multiplier = 1,
+                   bool isSave = true);
+    void OpenAward(int id, int count, AwardCallback aConfratObtaininf = nullptr, bool isSave = true);
+    /// The reward box: shows the reward and lets the player claim it once, or doubled
+    /// after an advert of `placement`.
+    void OpenAward(int id, int count, std::function<void()> firstCallback, std::function<void()> secondCallback,
+                   AwardCallback aConfratObtaininf, AD_Placement placement = AD_Placement::None, bool isSplit = true);
+    void OpenAwardSplitEnd(ItemCountDic aRewardDic, std::vector<int> unlockRoleList, ItemCountDic chooseAbleDic,
+                           ItemCountDic leftAwardDic, AwardCallback aConfratObtaininf, bool isSave);
+
 private:
     void ExpandGroup(const DropItemConfig& group, int count, ItemCountDic& result, bool isSplitTP4);
     bool IsPositionAvailable(const DropItemConfig& group, std::size_t p, int filter);
@@ -119,8 +146,6 @@ private:
     void AddRoleItem(const ItemConfig& item, int count, ItemCountDic& result);
     void PartitionAward(const ItemCountDic& result, std::vector<int>& roleList, ItemCountDic& chooseAble,
                         ItemCountDic& left);
-    /// The role's fragment id and how many fragments one surplus card gives.
-    std::pair<int, int> RoleFragments(int roleId);
     void CreditItem(int id, std::int64_t num, bool isSenderEvent);
     void CallListeners(int id, int num);
     void SetIcon(int id, engine::Image* image);

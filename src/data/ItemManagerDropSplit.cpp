@@ -13,11 +13,6 @@ namespace NuvoFramework::Persistent {
 
 namespace {
 
-void AddTo(ItemManager::ItemCountDic& dic, int id, int n) {
-    if (int* held = dic.TryGet(id)) *held += n;
-    else dic.Add(id, n);
-}
-
 int At(const config::IntList& list, std::size_t p) { return p < list.size() ? list[p] : 0; }
 
 // A group that holds itself, directly or not, would never end.
@@ -56,7 +51,7 @@ void ItemManager::DropItemSplit(int id, int count, ItemCountDic& result, bool is
         const ItemConfig* item = ItemConfig::GetConfigByID(id);
         if (item && !OpenFuncManager::Instance().IsFuncOpen(item->OpenFuncID)) return;
         if (item && item->CountsAs() == ItemConfig::Kind::RoleCard) AddRoleItem(*item, count, result);
-        else AddTo(result, id, count);
+        else AddCount(result, id, count);
         return;
     }
     const DropItemConfig* group = DropItemConfig::GetConfigByID(id);
@@ -65,11 +60,11 @@ void ItemManager::DropItemSplit(int id, int count, ItemCountDic& result, bool is
         return;
     }
     if (group->Type == 6) {
-        AddTo(result, id, count);
+        AddCount(result, id, count);
         return;
     }
     if (group->Type == 4 && !isSplitTP4) {
-        if (OpenFuncManager::Instance().IsFuncOpen(group->OpenFuncID)) AddTo(result, id, count);
+        if (OpenFuncManager::Instance().IsFuncOpen(group->OpenFuncID)) AddCount(result, id, count);
         return;
     }
     if (TooDeep(id)) return;
@@ -115,7 +110,7 @@ void ItemManager::ExpandGroup(const DropItemConfig& group, int count, ItemCountD
             const int level = contentId == WOOD ? RewardSplitSeam::WoodshedLevel() : RewardSplitSeam::MainLevelNum();
             amount += level / step * At(group.LevelUp2, pos);
         }
-        AddTo(drawn, contentId, amount);
+        AddCount(drawn, contentId, amount);
     }
     for (const auto& [contentId, amount] : drawn) DropItemSplit(contentId, amount, result, isSplitTP4);
 }

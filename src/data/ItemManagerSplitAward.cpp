@@ -7,17 +7,6 @@
 
 namespace NuvoFramework::Persistent {
 
-namespace {
-
-void AddTo(ItemManager::ItemCountDic& dic, int id, int n) {
-    if (int* held = dic.TryGet(id)) *held += n;
-    else dic.Add(id, n);
-}
-
-bool IsRoleItemId(int id) { return id >= 9001 && id <= 9999; }
-
-}  // namespace
-
 std::pair<int, int> ItemManager::RoleFragments(int roleId) {
     const PlayerCharacterConfig* role = CharacterManager::Instance().GetRoleConfig(roleId, -1);
     return role ? std::pair{role->FragID, role->UnlockFrag} : std::pair{0, 0};
@@ -27,10 +16,10 @@ void ItemManager::AddRoleItem(const ItemConfig& item, int count, ItemCountDic& r
     const auto [fragId, perCard] = RoleFragments(item.Arg1);
     int surplus = count;
     if (!CharacterManager::Instance().IsUnlockRole(item.Arg1) && !result.ContainsKey(item.ID)) {
-        AddTo(result, item.ID, 1);
+        AddCount(result, item.ID, 1);
         surplus = count - 1;
     }
-    if (surplus > 0 && fragId > 0) AddTo(result, fragId, surplus * perCard);
+    if (surplus > 0 && fragId > 0) AddCount(result, fragId, surplus * perCard);
 }
 
 void ItemManager::SplitAward(const ItemCountDic& reward, int multiplier, ItemCountDic& result, bool isSplitTP4) {
@@ -65,7 +54,7 @@ void ItemManager::PartitionAward(const ItemCountDic& result, std::vector<int>& r
         if (id >= CutDropID) {
             const DropItemConfig* group = DropItemConfig::GetConfigByID(id);
             if (group && group->Type == 6) {
-                AddTo(chooseAble, id, count);
+                AddCount(chooseAble, id, count);
                 continue;
             }
         }
@@ -73,9 +62,9 @@ void ItemManager::PartitionAward(const ItemCountDic& result, std::vector<int>& r
         if (IsRoleItemId(id)) {
             const ItemConfig* item = ItemConfig::GetConfigByID(id);
             const auto [fragId, perCard] = RoleFragments(item ? item->Arg1 : 0);
-            if (fragId > 0) AddTo(left, fragId, count * perCard);
+            if (fragId > 0) AddCount(left, fragId, count * perCard);
         } else {
-            AddTo(left, id, count);
+            AddCount(left, id, count);
         }
     }
 }
