@@ -23,6 +23,12 @@ std::string Str(const Dic& dic) {
     return s;
 }
 
+Dic Reward(std::initializer_list<std::pair<int, int>> entries) {
+    Dic dic;
+    for (auto [id, n] : entries) dic.Add(id, n);
+    return dic;
+}
+
 struct Shown {
     std::string name;
     FuncGuideServices::ShowArgs args;
@@ -83,9 +89,7 @@ TEST_F(ItemManagerAwardTest, NothingToShowCallsBackAtOnce) {
 
 TEST_F(ItemManagerAwardTest, ItemsOnlyGoToTheObtainedPopupWhichCreditsThem) {
     Items().OpenAward(Dic{}, Done());
-    Dic reward;
-    reward.Add(101, 5);
-    Items().OpenAward(reward, Done(), 2);
+    Items().OpenAward(Reward({{101, 5}}), Done(), 2);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].name, "Canvas_CongratObtaining");
     EXPECT_EQ(Str(Arg<Dic>(0)), "101:10 ");
@@ -96,11 +100,7 @@ TEST_F(ItemManagerAwardTest, ItemsOnlyGoToTheObtainedPopupWhichCreditsThem) {
 }
 
 TEST_F(ItemManagerAwardTest, ChoosersThenRoleScreensThenObtainedThenTheCallback) {
-    Dic reward;
-    reward.Add(50060, 1);
-    reward.Add(9001, 1);
-    reward.Add(101, 5);
-    Items().OpenAward(reward, Done());
+    Items().OpenAward(Reward({{50060, 1}, {9001, 1}, {101, 5}}), Done());
     Frames();
     ASSERT_EQ(events, std::vector<std::string>{"show Canvas_ChooseItemPopup"});
     EXPECT_EQ(Arg<std::vector<int>>(0), (std::vector<int>{100, 9002}));
@@ -132,10 +132,7 @@ TEST_F(ItemManagerAwardTest, ChoosersThenRoleScreensThenObtainedThenTheCallback)
 }
 
 TEST_F(ItemManagerAwardTest, WithoutSavingTheScreensShowButNothingIsGiven) {
-    Dic reward;
-    reward.Add(9001, 1);
-    reward.Add(101, 5);
-    Items().OpenAward(reward, Done(), 1, false);
+    Items().OpenAward(Reward({{9001, 1}, {101, 5}}), Done(), 1, false);
     Frames();
     EXPECT_EQ(shown.back().name, "Canvas_NewRoleUnlock");
     LeaveRoleScreen();

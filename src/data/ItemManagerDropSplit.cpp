@@ -5,7 +5,7 @@
 #include "data/CharacterManager.h"
 #include "data/ItemManager.h"
 #include "data/OpenFuncManager.h"
-#include "data/RewardSplitSeam.h"
+#include "data/PlayerDataSeam.h"
 #include "engine/math/Random.h"
 #include "framework/Log.h"
 
@@ -107,7 +107,7 @@ void ItemManager::ExpandGroup(const DropItemConfig& group, int count, ItemCountD
         const int contentId = group.Content1[pos];
         int amount = count * At(group.Content2, pos);
         if (const int step = At(group.LevelUp1, pos); step > 0) {
-            const int level = contentId == WOOD ? RewardSplitSeam::WoodshedLevel() : RewardSplitSeam::MainLevelNum();
+            const int level = contentId == WOOD ? PlayerDataSeam::WoodshedLevel() : PlayerDataSeam::MainLevelNum();
             amount += level / step * At(group.LevelUp2, pos);
         }
         AddCount(drawn, contentId, amount);
@@ -150,7 +150,7 @@ bool ItemManager::PassesFilter(const ItemConfig& item, int value) {
     switch (value) {
         case 1: return IsNewItem(item) || BeoverdueCheck(item.ID);
         case 2: return !IsNewItem(item);
-        case 3: return !item.IsRoleItem() || RewardSplitSeam::HasParticipateCharActivity(item.Arg1);
+        case 3: return !item.IsRoleItem() || PlayerDataSeam::HasParticipateCharActivity(item.Arg1);
         default: return false;
     }
 }

@@ -6,7 +6,7 @@
 #include "data/CharacterManager.h"
 #include "data/ItemManager.h"
 #include "data/OpenFuncManager.h"
-#include "data/RewardSplitSeam.h"
+#include "data/PlayerDataSeam.h"
 #include "data/RoleGrowthTest.h"
 #include "engine/math/Random.h"
 #include "engine/testing/EngineTest.h"
@@ -111,8 +111,8 @@ TEST_F(ItemManagerDropSplitTest, DataErrorsAreLoggedAndTheSplitGoesOn) {
 }
 
 TEST_F(ItemManagerDropSplitTest, ProgressBonusIsAddedOncePerDrawAndWoodFollowsTheWoodshed) {
-    RewardSplitSeam::SetMainLevelNum([] { return 12; });
-    RewardSplitSeam::SetWoodshedLevel([] { return 5; });
+    PlayerDataSeam::SetMainLevelNum([] { return 12; });
+    PlayerDataSeam::SetWoodshedLevel([] { return 5; });
     OpenFuncManager::Instance().UnlockFuncID(103);  // wood's feature
     Dic twice;
     Items().DropItemSplit(50030, 1, twice);

@@ -11,6 +11,9 @@ struct Hooks {
     std::function<bool()> redTrap;
     PlayerDataSeam::SpriteFunc sprite;
     PlayerDataSeam::LangSpriteFunc langSprite;
+    std::function<int()> mainLevel;
+    std::function<int()> woodshed;
+    std::function<bool(int)> charActivity;
 };
 
 Hooks& Get() {
@@ -31,6 +34,13 @@ void PlayerDataSeam::SetPoolTask(TaskFunc fn) { Get().pool = std::move(fn); }
 void PlayerDataSeam::SetRedTrapPoint(std::function<bool()> fn) { Get().redTrap = std::move(fn); }
 void PlayerDataSeam::SetSpriteSource(SpriteFunc fn) { Get().sprite = std::move(fn); }
 void PlayerDataSeam::SetLangSprite(LangSpriteFunc fn) { Get().langSprite = std::move(fn); }
+void PlayerDataSeam::SetMainLevelNum(std::function<int()> fn) { Get().mainLevel = std::move(fn); }
+void PlayerDataSeam::SetWoodshedLevel(std::function<int()> fn) { Get().woodshed = std::move(fn); }
+void PlayerDataSeam::SetCharActivityEnded(std::function<bool(int)> fn) { Get().charActivity = std::move(fn); }
+
+int PlayerDataSeam::MainLevelNum() { return Get().mainLevel ? Get().mainLevel() : 0; }
+int PlayerDataSeam::WoodshedLevel() { return Get().woodshed ? Get().woodshed() : 0; }
+bool PlayerDataSeam::HasParticipateCharActivity(int roleId) { return Get().charActivity && Get().charActivity(roleId); }
 
 void PlayerDataSeam::Trigger(StatiscTP type, int arg1, int arg2, int arg3, int progress) {
     if (Get().trigger) Get().trigger(type, arg1, arg2, arg3, progress);
