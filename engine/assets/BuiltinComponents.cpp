@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenAnimation.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Font.h"
@@ -167,6 +169,23 @@ void RegisterAnim() {
         a.endValueFloat = j.value("endValueFloat", 0.0f);
         a.endValueColor = ReadColor(j, "endValueColor", a.endValueColor);
         a.endValueString = j.value("endValueString", std::string());
+    });
+    // The controller is inline: {"defaultState": "Idle", "states": {"Idle": 0, "Open": 1.2}}.
+    ComponentRegistry::Register<Animator>("Animator", [](Animator& a, const json& j, const TemplateContext&) {
+        for (const auto& [name, length] : j.value("states", json::object()).items())
+            a.states.push_back({name, length.get<float>()});
+        a.defaultState = j.value("defaultState", a.states.empty() ? std::string() : a.states.front().name);
+    });
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const json& j,
+                                                                     const TemplateContext&) {
+        p.duration = j.value("duration", p.duration);
+        p.startLifetime = j.value("startLifetime", p.startLifetime);
+        p.loop = j.value("loop", p.loop);
+        p.playOnAwake = j.value("playOnAwake", p.playOnAwake);
+        p.useUnscaledTime = j.value("useUnscaledTime", p.useUnscaledTime);
+    });
+    ComponentRegistry::Register<UIParticle>("UIParticle", [](UIParticle& u, const json& j, const TemplateContext&) {
+        u.scale = j.value("scale", u.scale);
     });
 }
 

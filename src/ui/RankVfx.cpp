@@ -1,0 +1,29 @@
+#include "ui/RankVfx.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "framework/CSExtention.h"
+#include "resources/RsLoadManager.h"
+#include "ui/ColorText.h"
+
+void RankVfx::Show(engine::Transform* parent, int quality) {
+    Clear();
+    engine::SceneObject* vfx = RsLoadManager::Instance().Get(PathPrefix + std::to_string(quality));
+    if (!vfx) return;
+    vfx_ = vfx;
+    vfx->transform()->SetParent(parent, false);
+    CSExtention::IdentityTransform(vfx->transform());
+    for (auto* system : vfx->GetComponentsInChildren<engine::ParticleSystem>(true)) system->Play();
+}
+
+void RankVfx::Clear() {
+    if (vfx_) engine::DestroyImmediate(vfx_.get());
+    vfx_ = nullptr;
+}
+
+void RankVfx::Tint(engine::Image* image, const std::string& htmlColor) {
+    if (!image) return;
+    if (auto color = ColorText::ParseHtml("#" + htmlColor)) image->SetColor(*color);
+}
