@@ -172,8 +172,8 @@ void RegisterAnim() {
     });
     // The controller is inline: {"defaultState": "Idle", "states": {"Idle": 0, "Open": 1.2}}.
     ComponentRegistry::Register<Animator>("Animator", [](Animator& a, const json& j, const TemplateContext&) {
-        for (const auto& [name, length] : j.value("states", json::object()).items())
-            a.states.push_back({name, length.get<float>()});
+        const json states = j.value("states", json::object());
+        for (const auto& [name, length] : states.items()) a.states.push_back({name, length.get<float>()});
         a.defaultState = j.value("defaultState", a.states.empty() ? std::string() : a.states.front().name);
     });
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const json& j,

@@ -10,6 +10,11 @@
 
 std::shared_ptr<CommonData> CommonData::Instance = std::make_shared<CommonData>();
 
+const CommonData& CommonData::Current() {
+    static const CommonData defaults;
+    return Instance ? *Instance : defaults;
+}
+
 namespace {
 // Each test starts from the constructor values.
 const bool g_resetHooked = (engine::AddResetHook([] { CommonData::Instance = std::make_shared<CommonData>(); }), true);

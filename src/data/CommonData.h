@@ -28,6 +28,8 @@ public:
     /// The object read at the last start; the constructor values until a file was read.
     /// Never part of the JSON.
     static std::shared_ptr<CommonData> Instance;
+    /// `Instance`, or the constructor values where a test dropped it.
+    static const CommonData& Current();
 
     /// Reads the tuning file from the data root into `Instance`. A file that is missing
     /// or unreadable keeps the object there, after a log line.

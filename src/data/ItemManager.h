@@ -133,8 +133,9 @@ public:
     void OpenAward(int id, int count, AwardCallback aConfratObtaininf = nullptr, bool isSave = true);
     /// The reward box: shows the reward and lets the player claim it once, or doubled
     /// after an advert of `placement`.
-    void OpenAward(int id, int count, std::function<void()> firstCallback, std::function<void()> secondCallback,
-                   AwardCallback aConfratObtaininf, AD_Placement placement = AD_Placement::None, bool isSplit = true);
+    void OpenAward(int id, int count, AwardCallback firstCallback, AwardCallback secondCallback,
+                   AwardCallback aConfratObtaininf = nullptr, AD_Placement placement = AD_Placement::None,
+                   bool isSplit = true);
     void OpenAwardSplitEnd(ItemCountDic aRewardDic, std::vector<int> unlockRoleList, ItemCountDic chooseAbleDic,
                            ItemCountDic leftAwardDic, AwardCallback aConfratObtaininf, bool isSave);
 

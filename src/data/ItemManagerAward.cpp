@@ -145,9 +145,8 @@ void ItemManager::OpenAward(int id, int count, AwardCallback aConfratObtaininf, 
                       std::move(leftAwardDic), std::move(aConfratObtaininf), isSave);
 }
 
-void ItemManager::OpenAward(int id, int count, std::function<void()> firstCallback,
-                            std::function<void()> secondCallback, AwardCallback aConfratObtaininf,
-                            AD_Placement placement, bool isSplit) {
+void ItemManager::OpenAward(int id, int count, AwardCallback firstCallback, AwardCallback secondCallback,
+                            AwardCallback aConfratObtaininf, AD_Placement placement, bool isSplit) {
     FuncGuideServices::Show(ResPath::UI::UIOPENAWARD, {id, count, std::move(firstCallback), std::move(secondCallback),
                                                        std::move(aConfratObtaininf), placement, isSplit, true});
 }

@@ -15,6 +15,12 @@ namespace NuvoFramework::UI::Base {
 
 using ShowArgs = std::vector<std::any>;
 
+/// Argument `i` of a showing when it is there and of type `T`, else null.
+template <class T>
+const T* ShowArg(const ShowArgs& args, std::size_t i) {
+    return i < args.size() ? std::any_cast<T>(&args[i]) : nullptr;
+}
+
 /// What the screen manager works with on every screen.
 class IBaseUI {
 public:

@@ -11,15 +11,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-namespace {
-
-template <class T>
-const T* Arg(const ShowArgs& args, std::size_t i) {
-    return i < args.size() ? std::any_cast<T>(&args[i]) : nullptr;
-}
-
-}  // namespace
-
 int UIChooseItemPopup::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);
     return 1;
@@ -57,10 +48,10 @@ void UIChooseItemPopup::OnAwake() {
 }
 
 void UIChooseItemPopup::OnShow(const ShowArgs& args) {
-    const auto* ids = Arg<std::vector<int>>(args, 0);
-    const auto* nums = Arg<std::vector<int>>(args, 1);
-    const int* count = Arg<int>(args, 2);
-    const auto* cb = Arg<CallBack>(args, 3);
+    const auto* ids = ShowArg<std::vector<int>>(args, 0);
+    const auto* nums = ShowArg<std::vector<int>>(args, 1);
+    const int* count = ShowArg<int>(args, 2);
+    const auto* cb = ShowArg<CallBack>(args, 3);
     if (!ids || !nums || !count || !cb) {
         if (args.size() >= 4) Log::Error("UIChooseItemPopup: unexpected show arguments", LogColor::red);
         UIManager::Instance().Close(Path, false, false);

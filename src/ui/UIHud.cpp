@@ -76,10 +76,7 @@ void SetActive(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
-const CommonData& Common() {
-    static const CommonData defaults;
-    return CommonData::Instance ? *CommonData::Instance : defaults;
-}
+const CommonData& Common() { return CommonData::Current(); }
 
 std::int64_t Count(int itemId) { return Persistent::Instance().Item().Item(itemId); }
 

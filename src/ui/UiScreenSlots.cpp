@@ -9,10 +9,14 @@
 #include "ui/UIChooseItemPopup.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIClickMask.h"
+#include "ui/UICongratObtaining.h"
+#include "ui/UICongratObtainingActivity.h"
 #include "ui/UIHud.h"
 #include "ui/UIManager.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UINetLoading.h"
+#include "ui/UIOpenAward.h"
+#include "ui/UIRareItemGot.h"
 
 void UiScreenSlots::Regist() {
     UIClassRegistry::Add<UIClickMask>("", "UIClickMask");
@@ -21,6 +25,10 @@ void UiScreenSlots::Regist() {
     UIClassRegistry::Add<UIADTop>("", "UIADTop");
     UIClassRegistry::Add<UIHud>("", "UIHud");
     UIClassRegistry::Add<UIChooseItemPopup>("", "UIChooseItemPopup");
+    UIClassRegistry::Add<UIOpenAward>("", "UIOpenAward");
+    UIClassRegistry::Add<UICongratObtaining>("", "UICongratObtaining");
+    UIClassRegistry::Add<UICongratObtainingActivity>("", "UICongratObtainingActivity");
+    UIClassRegistry::Add<UIRareItemGot>("", "UIRareItemGot");
     BaseUIAdapter::Regist();
     AdvertHooks& adverts = AdvertHooks::Instance();
     adverts.ShowClickMask = [] { UIManager::Instance().Show(UIClickMask::Path); };
