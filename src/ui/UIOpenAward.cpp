@@ -14,16 +14,6 @@ using namespace NuvoFramework::UI::Base;
 
 namespace {
 
-engine::RectTransform* RectAt(engine::Transform* root, const std::string& path) {
-    return dynamic_cast<engine::RectTransform*>(EngineHelper::FindTheChildNode(root, path));
-}
-
-template <class W>
-std::unique_ptr<W> WidgetAt(engine::Transform* root, const std::string& path) {
-    engine::RectTransform* rect = RectAt(root, path);
-    return rect ? std::make_unique<W>(rect) : nullptr;
-}
-
 template <class T>
 void SetActive(const engine::Ref<T>& c, bool on) {
     if (c) c->gameObject()->SetActive(on);
@@ -42,15 +32,15 @@ void UIOpenAward::FindMember() {
     SetUseLowFrame(false);
     engine::Transform* root = RootAniTrans();
     text_Name = EngineHelper::GetTheChildNodeComponetScripts<engine::Text>(root, "Image_Bg/Image_Bg4/Text_Name");
-    exCom_ItemIcon = WidgetAt<ExComItemIcon>(root, "Image_Bg/Image_Bg3/ExCom_ItemIcon");
+    exCom_ItemIcon = EngineHelper::WrapChild<ExComItemIcon>(root, "Image_Bg/Image_Bg3/ExCom_ItemIcon");
     text_Num = EngineHelper::GetTheChildNodeComponetScripts<engine::Text>(root, "Image_Bg/Image_Bg3/Text_Num");
-    recTrans_Image_Bg2 = RectAt(root, "Image_Bg/_Image_Bg2");
+    recTrans_Image_Bg2 = EngineHelper::GetChildRect(root, "Image_Bg/_Image_Bg2");
     image_Bg2 = EngineHelper::GetTheChildNodeComponetScripts<engine::Image>(root, "Image_Bg/_Image_Bg2");
     loop_ItemList = EngineHelper::GetTheChildNodeComponetScripts<RondixVerticalRect>(
         root, "Image_Bg/_Image_Bg2/Rondix Vertical Rect_ItemList");
-    exCom_DiamondBtn = WidgetAt<ExComDiamondBtn>(root, "Image_Bg/Buttons/ExCom_DiamondBtn");
-    exObj_Button_ReceiveRewards = WidgetAt<ExObjComBtn01>(root, "Image_Bg/Buttons/Button_ReceiveRewards");
-    exCom_VideoBtn01 = WidgetAt<ExComVideoBtn01>(root, "Image_Bg/Buttons/ExCom_VideoBtn01");
+    exCom_DiamondBtn = EngineHelper::WrapChild<ExComDiamondBtn>(root, "Image_Bg/Buttons/ExCom_DiamondBtn");
+    exObj_Button_ReceiveRewards = EngineHelper::WrapChild<ExObjComBtn01>(root, "Image_Bg/Buttons/Button_ReceiveRewards");
+    exCom_VideoBtn01 = EngineHelper::WrapChild<ExComVideoBtn01>(root, "Image_Bg/Buttons/ExCom_VideoBtn01");
     button_Return = EngineHelper::GetTheChildNodeComponetScripts<engine::Button>(root, "Image_Bg/Button_Return");
 }
 

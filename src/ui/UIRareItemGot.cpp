@@ -16,11 +16,6 @@ namespace {
 
 constexpr const char* Sound = "happy";
 
-std::unique_ptr<ExComItemIcon> IconAt(engine::Transform* root, const std::string& path) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(EngineHelper::FindTheChildNode(root, path));
-    return rect ? std::make_unique<ExComItemIcon>(rect) : nullptr;
-}
-
 std::vector<engine::Ref<engine::Image>> ActiveImages(const ExComItemIcon* icon) {
     std::vector<engine::Ref<engine::Image>> out;
     if (icon && icon->recTrans)
@@ -43,14 +38,14 @@ void UIRareItemGot::FindMember() {
     engine::Transform* root = RootAniTrans();
     aniamtor = root ? root->gameObject()->GetComponent<engine::Animator>() : nullptr;
     recTrans_RankVfxParent =
-        dynamic_cast<engine::RectTransform*>(EngineHelper::FindTheChildNode(root, "Image_Bg/_RankVfxParent"));
+        EngineHelper::GetChildRect(root, "Image_Bg/_RankVfxParent");
     image_QualityBG = EngineHelper::GetTheChildNodeComponetScripts<engine::Image>(root, "Image_QualityBG");
-    exCom_ItemIconBg = IconAt(root, "Mask_Spine/Image_Mask1/ItemBg/ExCom_ItemIconBg");
-    exCom_ItemIcon = IconAt(root, "Item/ExCom_ItemIcon");
+    exCom_ItemIconBg = EngineHelper::WrapChild<ExComItemIcon>(root, "Mask_Spine/Image_Mask1/ItemBg/ExCom_ItemIconBg");
+    exCom_ItemIcon = EngineHelper::WrapChild<ExComItemIcon>(root, "Item/ExCom_ItemIcon");
     text_Name = EngineHelper::GetTheChildNodeComponetScripts<engine::Text>(root, "Image_Name/Text_Name");
     text_Des = EngineHelper::GetTheChildNodeComponetScripts<engine::Text>(root, "Image_DesBG/Text_Des");
     button_Return = EngineHelper::GetTheChildNodeComponetScripts<engine::Button>(root, "Button_Return");
-    recTrans_ShenHuaVfx = dynamic_cast<engine::RectTransform*>(EngineHelper::FindTheChildNode(root, "ShenHua/_ShenHuaVfx"));
+    recTrans_ShenHuaVfx = EngineHelper::GetChildRect(root, "ShenHua/_ShenHuaVfx");
 }
 
 void UIRareItemGot::OnAwake() {
