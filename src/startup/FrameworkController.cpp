@@ -126,7 +126,9 @@ engine::Routine FrameworkController::RunTask(LoadingTaskModel::Task task) {
         auto choice = std::make_shared<int>(0);
         UINetworkHit::OpenHit(kPromptText, {{kRetryLabel, [choice] { *choice = 1; }},
                                             {kGoOnLabel, [choice] { *choice = 2; }}});
-        co_await engine::WaitUntil{[choice] { return *choice != 0; }};
+        // Named: g++ 12 destroys a temporary awaiter in a loop twice.
+        engine::WaitUntil answered{[choice] { return *choice != 0; }};
+        co_await answered;
         if (*choice == 2) co_return;
     }
 }
@@ -188,13 +190,15 @@ engine::Routine FrameworkController::WaitOrPrompt(const std::function<bool()>& d
                                                   const std::function<void()>& retry) {
     while (!done()) {
         double start = engine::Time::unscaledTimeAsDouble();
-        co_await engine::WaitUntil{
+        engine::WaitUntil waited{
             [&] { return done() || engine::Time::unscaledTimeAsDouble() - start >= WaitTimeOutSeconds; }};
+        co_await waited;
         if (done()) break;
         auto choice = std::make_shared<int>(0);
         UINetworkHit::OpenHit(kPromptText, {{kRetryLabel, [choice] { *choice = 1; }},
                                             {kGoOnLabel, [choice] { *choice = 2; }}});
-        co_await engine::WaitUntil{[&] { return *choice != 0 || done(); }};
+        engine::WaitUntil answered{[&] { return *choice != 0 || done(); }};
+        co_await answered;
         if (*choice == 0) {
             UINetworkHit::Instance().Close();
             break;
