@@ -23,6 +23,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -100,6 +101,9 @@ void RegisterUi() {
         t.SetResizeTextMinSize(j.value("minSize", 10));
         t.SetResizeTextMaxSize(j.value("maxSize", 40));
     });
+    ComponentRegistry::Register<Outline>("Outline", [](Outline& o, const json& j, const TemplateContext&) {
+        o.SetEffectColor(ReadColor(j, "effectColor", o.effectColor()));
+    });
     ComponentRegistry::Register<Button>("Button", [](Button& b, const json& j, const TemplateContext&) {
         b.SetInteractable(j.value("interactable", true));
     });
@@ -172,6 +176,7 @@ void RegisterAnim() {
     });
     // The controller is inline: {"defaultState": "Idle", "states": {"Idle": 0, "Open": 1.2}}.
     ComponentRegistry::Register<Animator>("Animator", [](Animator& a, const json& j, const TemplateContext&) {
+        // Named: a range over items() of a temporary would outlive the temporary.
         const json states = j.value("states", json::object());
         for (const auto& [name, length] : states.items()) a.states.push_back({name, length.get<float>()});
         a.defaultState = j.value("defaultState", a.states.empty() ? std::string() : a.states.front().name);

@@ -24,6 +24,7 @@
 #include "screens/menu/MenuManagerSlots.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "shop/ShopManagerSlots.h"
+#include "shop/ShopScreenSlots.h"
 #include "startup/FrameworkController.h"
 #include "startup/UILoading.h"
 #include "startup/UILoginTips.h"
@@ -49,6 +50,7 @@ void RegisterGame() {
     GuideServiceSlots::Regist();
     UiScreenSlots::Regist();
     MenuScreenSlots::Regist();
+    ShopScreenSlots::Regist();
     OffersScreenSlots::Regist();
     GuideScreenSlots::Regist();
     AccountManager::ShowLoginTips = [] { UILoginTips::Instance().Show(); };

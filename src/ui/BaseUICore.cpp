@@ -49,7 +49,8 @@ void BaseUICore::Show(bool replay, const ShowArgs& args) {
     if (!replay) canvasOn();
     if (!ui.IsStarted()) Start();
     ui.OnShow(args);
-    canvasOn();
+    // A screen may close itself from its show step; it must not come back into view.
+    if (ui.IsShowing()) canvasOn();
 }
 
 void BaseUICore::Start() {

@@ -23,12 +23,14 @@ constexpr const char* kScreen = R"({
 class TestScreen : public NuvoFramework::HotFix::BaseUI {
 public:
     std::vector<std::string> calls;
+    bool closeOnShow = false;
     void OnAwake() override { calls.push_back("OnAwake"); }
     void FindMember() override { calls.push_back("FindMember"); }
     void OnEnabled(bool replay) override { calls.push_back(replay ? "OnEnabled(true)" : "OnEnabled(false)"); }
     void OnStart() override { calls.push_back("OnStart"); }
     void OnShow(const ShowArgs&) override {
         calls.push_back(RootCanvas()->gameObject()->activeSelf() ? "OnShow(canvas on)" : "OnShow(canvas off)");
+        if (closeOnShow) Close(false, false);
     }
     void OnClose() override { calls.push_back("OnClose"); }
     void Dispose() override { calls.push_back("Dispose"); }
@@ -80,6 +82,15 @@ TEST_F(BaseUITest, ShowOrder) {
     screen.Show(true, {});
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"OnEnabled(true)", "mask", "OnShow(canvas off)"}));
     EXPECT_TRUE(screen.RootCanvas()->gameObject()->activeSelf());
+}
+
+TEST_F(BaseUITest, AScreenClosedFromItsOwnShowStepStaysOutOfView) {
+    screen.closeOnShow = true;
+    for (bool replay : {false, true}) {
+        screen.Show(replay, {});
+        EXPECT_FALSE(screen.IsShowing());
+        EXPECT_FALSE(screen.RootCanvas()->gameObject()->activeSelf()) << "replay " << replay;
+    }
 }
 
 TEST_F(BaseUITest, CloseRestoresTheAnimatedRootAndDestroys) {
