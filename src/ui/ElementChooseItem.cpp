@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "config/ItemConfig.h"
-#include "data/ItemManager.h"
-#include "engine/ui/Image.h"
 #include "ui/UIChooseItemPopup.h"
 
 void ElementChooseItem::FindMember() {
@@ -27,13 +24,7 @@ void ElementChooseItem::UpdateInfo(MsgArgs* args) {
     const int* row = a ? std::any_cast<int>(a) : nullptr;
     if (!row || !parent || *row < 0 || *row >= static_cast<int>(parent->chooseAbleItemID.size())) return;
     itemId = parent->chooseAbleItemID[*row];
-    // Looked up for its report of an id missing from the table.
-    const ItemConfig* config = ItemConfig::GetConfigByID(itemId);
-    if (exCom_ItemIcon && exCom_ItemIcon->recTrans) {
-        engine::SceneObject* icon = exCom_ItemIcon->recTrans->gameObject();
-        if (auto* image = icon->GetComponent<engine::Image>(); image && config) ItemManager::Instance().SetItemIcon(*config, image);
-        if (auto* button = icon->GetComponent<engine::Button>()) button->SetInteractable(false);
-    }
+    if (exCom_ItemIcon) exCom_ItemIcon->SetExCom(itemId);
     if (text_Num) text_Num->SetText("x" + std::to_string(parent->CountAt(*row)));
     if (recTrans_Select) recTrans_Select->gameObject()->SetActive(parent->choosedItems.contains(itemId));
 }
