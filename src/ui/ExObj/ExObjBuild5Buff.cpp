@@ -8,6 +8,6 @@ void ExObjBuild5Buff::FindMember() {
     text_BuffName = Child<engine::Text>("Text_BuffName");
     text_BuffDuringTime = Child<engine::Text>("Text_BuffDuringTime");
     text_LC_500213 = Child<engine::Text>("LC_500213");
-    exCom_Button_Use = Child<engine::RectTransform>("ExCom_Button_Use");
+    exCom_Button_Use = Nested<ExComVideoBtn01>("ExCom_Button_Use");
     exCom_DiamondBtn = Nested<ExComDiamondBtn>("ExCom_DiamondBtn");
 }

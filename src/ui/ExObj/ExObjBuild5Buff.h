@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/ExComDiamondBtn.h"
+#include "ui/ExComVideoBtn01.h"
 #include "ui/ExObj/ExObj.h"
 
 /// The widget of the temple-fair building's row of one buff.
@@ -19,8 +20,7 @@ public:
     engine::Ref<engine::Text> text_BuffName;
     engine::Ref<engine::Text> text_BuffDuringTime;
     engine::Ref<engine::Text> text_LC_500213;
-    /// The advert button's instance; wrapped once that widget exists.
-    engine::Ref<engine::RectTransform> exCom_Button_Use;
+    std::unique_ptr<ExComVideoBtn01> exCom_Button_Use;
     std::unique_ptr<ExComDiamondBtn> exCom_DiamondBtn;
 
     explicit ExObjBuild5Buff(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
