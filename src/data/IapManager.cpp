@@ -43,8 +43,7 @@ IapLocalData& IapManager::Data() {
     return *_localData;
 }
 
-void IapManager::Install() {
-    Data();
+void IapManager::ClearProducts() {
     _productsDic.clear();
     _productsList.clear();
     _ordersList.clear();
@@ -52,6 +51,11 @@ void IapManager::Install() {
     _gemProductListBuilt = false;
     _logonPack = _adFree = nullptr;
     _rewardsCache.clear();
+}
+
+void IapManager::Install() {
+    Data();
+    ClearProducts();
     std::vector<std::string> storeIds;
     for (const IapConfig* row : IapConfig::ConfigList()) {
         auto product = std::make_shared<IapProduct>(*row);
@@ -68,19 +72,13 @@ void IapManager::Install() {
 }
 
 void IapManager::Uninstall() {
-    _productsDic.clear();
-    _productsList.clear();
-    _ordersList.clear();
-    _gemProductList.clear();
-    _gemProductListBuilt = false;
-    _logonPack = _adFree = nullptr;
+    ClearProducts();
     m_getProductsCallBack = nullptr;
     m_payCallBack = nullptr;
     m_getUncompleteOrdersCallBack = nullptr;
     m_completeOrderCacllBack = nullptr;
     _payingProduct = nullptr;
-    _flowRunning = false;
-    _rewardsCache.clear();
+    _runningFlow.reset();
 }
 
 const std::vector<IapManager::ProductPtr>& IapManager::GemProductsList() {

@@ -101,6 +101,8 @@ public:
 
 private:
     IapLocalData& Data();
+    /// Products, lists, orders and caches.
+    void ClearProducts();
     ProductPtr ProductOf(const IapConfig* row) const;
     void AttachDetails(const std::vector<ProductPlatformDetail>& details);
     void OnGetProductsList(bool success, const std::vector<ProductPlatformDetail>& details);
@@ -139,8 +141,9 @@ private:
     CompleteCallBack m_completeOrderCacllBack;
     /// The product a running payment was asked for.
     ProductPtr _payingProduct;
-    /// A pending-order flow is between its start and its trigger.
-    bool _flowRunning = false;
+    /// The pending-order flow between its start and its trigger; it ends early when
+    /// whatever waits on it (a box, the store, the award) lets it go.
+    std::weak_ptr<FlowRun> _runningFlow;
     /// Split rewards by product id, for the main stage `_rewardsStage`.
     std::map<int, ItemCountDic> _rewardsCache;
     int _rewardsStage = 0;

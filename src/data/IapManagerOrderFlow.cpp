@@ -35,7 +35,6 @@ void Notice(int contentLang) {
 
 struct IapManager::FlowRun {
     TriggerCallBack trigger;
-    bool started = false;
     bool ended = false;
 };
 
@@ -43,11 +42,11 @@ void IapManager::CompleteOrder(TriggerCallBack triggerCompleteOrderCallBack) {
     auto run = std::make_shared<FlowRun>(FlowRun{std::move(triggerCompleteOrderCallBack)});
     // One run at a time: the boxes are shared, and a second run would take over the
     // first one's box and leave its trigger unanswered.
-    if (_flowRunning || m_completeOrderCacllBack || m_getUncompleteOrdersCallBack) {
+    if (!_runningFlow.expired() || m_completeOrderCacllBack || m_getUncompleteOrdersCallBack) {
         EndRun(run, nullptr);
         return;
     }
-    _flowRunning = run->started = true;
+    _runningFlow = run;
     if (IsOrderReady()) {
         CompleteConfirmAction(run);
         return;
@@ -125,7 +124,7 @@ void IapManager::EndRun(const std::shared_ptr<FlowRun>& run, ProductPtr product)
     if (run->ended) return;
     run->ended = true;
     // A refused run never started, so it leaves the running one alone.
-    if (run->started) _flowRunning = false;
+    if (_runningFlow.lock() == run) _runningFlow.reset();
     if (run->trigger) run->trigger(std::move(product));
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/IapConfig.h"
+#include "config/IapConfigTestTable.h"
 #include "data/FuncGuideServices.h"
 #include "data/IapManager.h"
 #include "data/ItemManager.h"
@@ -89,23 +90,20 @@ struct CountingCloud : ILocalAndCloudIO {
 /// minutes), 1007 chapter pass, 1008 lifetime card, 1009 fragment pack, 1010 monthly
 /// card, 1011 activity pass, 1012 a pack of coins that follow the stage plus a drop
 /// group of one random item.
-inline const char* ProductTable() {
-    return "ID,ProductID,ProductID_COPUB,ProductID_IOS,ProductType,PurchaseCount,PurchaseTimer,Reward,"
-           "ItemTypesWithStage,ItemNumTimesWithStage,ProductIcon,ProductName,Price,IsHot,IsPopular\n"
-           "int,string,string,string,int,int,int,int-int map,int list,int list,string,int,double,int,int\n"
-           "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n"
-           "1002,gem.300,,ios.gem.300,1,-1,0,101|300,,,x,1,4.99,0,0\n"
-           "1001,gem.60,,ios.gem.60,1,-1,0,101|60,,,x,1,0.99,0,0\n"
-           "1003,card.adfree,,ios.card.adfree,4,1,0,101|300,,,x,1,9.99,0,0\n"
-           "1004,gem.hidden,,ios.gem.hidden,1,0,0,101|10,,,x,1,0.99,0,0\n"
-           "1005,pack.logon1,,ios.pack.logon1,2,1,30,100|500,,,x,1,0.99,0,0\n"
-           "1006,pack.logon2,,ios.pack.logon2,2,2,0,100|800,,,x,1,1.99,0,0\n"
-           "1007,pass.1,,ios.pass.1,8,1,0,101|100,,,x,1,4.99,0,0\n"
-           "1008,card.life,,ios.card.life,12,1,0,101|1280,,,x,1,19.99,0,0\n"
-           "1009,frag.q2,,ios.frag.q2,7,-1,0,,,,x,1,0.99,0,0\n"
-           "1010,card.month,,ios.card.month,5,-1,0,101|300,,,x,1,4.99,0,0\n"
-           "1011,act.pass,,ios.act.pass,13,1,0,,,,x,1,4.99,0,0\n"
-           "1012,pack.stage,,ios.pack.stage,6,3,0,100|500;102|7;50001|1,100;102,5,x,1,0.99,0,0\n";
+inline std::string ProductTable() {
+    return IapConfigTable(
+        "1002,gem.300,,ios.gem.300,1,-1,0,101|300,,,x,1,4.99,0,0\n"
+        "1001,gem.60,,ios.gem.60,1,-1,0,101|60,,,x,1,0.99,0,0\n"
+        "1003,card.adfree,,ios.card.adfree,4,1,0,101|300,,,x,1,9.99,0,0\n"
+        "1004,gem.hidden,,ios.gem.hidden,1,0,0,101|10,,,x,1,0.99,0,0\n"
+        "1005,pack.logon1,,ios.pack.logon1,2,1,30,100|500,,,x,1,0.99,0,0\n"
+        "1006,pack.logon2,,ios.pack.logon2,2,2,0,100|800,,,x,1,1.99,0,0\n"
+        "1007,pass.1,,ios.pass.1,8,1,0,101|100,,,x,1,4.99,0,0\n"
+        "1008,card.life,,ios.card.life,12,1,0,101|1280,,,x,1,19.99,0,0\n"
+        "1009,frag.q2,,ios.frag.q2,7,-1,0,,,,x,1,0.99,0,0\n"
+        "1010,card.month,,ios.card.month,5,-1,0,101|300,,,x,1,4.99,0,0\n"
+        "1011,act.pass,,ios.act.pass,13,1,0,,,,x,1,4.99,0,0\n"
+        "1012,pack.stage,,ios.pack.stage,6,3,0,100|500;102|7;50001|1,100;102,5,x,1,0.99,0,0\n");
 }
 
 /// The purchase manager over a fake store, with every screen, box, bus message,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/IapConfig.h"
+#include "config/IapConfigTestTable.h"
 #include "data/IapManager.h"
 #include "engine/testing/EngineTest.h"
 
@@ -12,12 +13,7 @@ class MonthlyCardManagerTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        IapConfig::SetString(
-            "ID,ProductID,ProductID_COPUB,ProductID_IOS,ProductType,PurchaseCount,PurchaseTimer,Reward,"
-            "ItemTypesWithStage,ItemNumTimesWithStage,ProductIcon,ProductName,Price,IsHot,IsPopular\n"
-            "int,string,string,string,int,int,int,int-int map,int list,int list,string,int,double,int,int\n"
-            "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n"
-            "1003,card.adfree,,ios.card.adfree,4,1,0,101|300,,,x,1,9.99,0,0\n");
+        IapConfig::SetString(IapConfigTable("1003,card.adfree,,ios.card.adfree,4,1,0,101|300,,,x,1,9.99,0,0\n"));
         IapManager::Instance().SwitchToCloudData();
         IapManager::Instance().Install();
     }

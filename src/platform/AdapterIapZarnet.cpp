@@ -1,7 +1,9 @@
 #include "platform/AdapterIapZarnet.h"
 
 #include <exception>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include "config/IapConfig.h"
@@ -43,6 +45,16 @@ void Send(CallBack& field, const char* what, Call&& call, Fail... fail) {
 
 const std::vector<ProductPlatformDetail> NoProducts;
 const std::vector<OrderPlatformDetail> NoOrders;
+
+// A list answer: read as the SDK's JSON array on success; an unreadable one fails.
+template <class T>
+void AnswerList(const std::function<void(bool, const std::vector<T>&)>& callBack, bool b, const std::string& text,
+                const char* op) {
+    if (!callBack) return;
+    std::optional<std::vector<T>> list = b ? T::ListFromJson(text) : std::nullopt;
+    if (b && !list) Log::Warning(std::string("[AdapterIapZarnet] ") + op + ": unreadable list", LogColor::yellow);
+    callBack(list.has_value(), list ? *list : std::vector<T>{});
+}
 
 }  // namespace
 
@@ -112,14 +124,7 @@ void AdapterIapZarnet::CompleteOrder(std::string orderId, std::string productId,
 
 void AdapterIapZarnet::OnGetProductListResult(bool b, const std::string& text) {
     Note(std::string("OnGetProductListResult: ") + Flag(b) + "," + text);
-    auto callBack = Take(m_getProductsListcallBack);
-    if (!callBack) return;
-    auto details = b ? ProductPlatformDetail::ListFromJson(text) : std::nullopt;
-    if (b && !details) Log::Warning("[AdapterIapZarnet] OnGetProductListResult: unreadable list", LogColor::yellow);
-    if (details)
-        callBack(true, *details);
-    else
-        callBack(false, NoProducts);
+    AnswerList(Take(m_getProductsListcallBack), b, text, "OnGetProductListResult");
 }
 
 void AdapterIapZarnet::OnPayResult(bool b, const std::string& text) {
@@ -129,14 +134,7 @@ void AdapterIapZarnet::OnPayResult(bool b, const std::string& text) {
 
 void AdapterIapZarnet::OnGetUncompleteOrderResult(bool b, const std::string& text) {
     Note(std::string("OnGetUncompleteOrderResult: ") + Flag(b) + "," + text);
-    auto callBack = Take(m_getUncompleteOrderscallBack);
-    if (!callBack) return;
-    auto orders = b ? OrderPlatformDetail::ListFromJson(text) : std::nullopt;
-    if (b && !orders) Log::Warning("[AdapterIapZarnet] OnGetUncompleteOrderResult: unreadable list", LogColor::yellow);
-    if (orders)
-        callBack(true, *orders);
-    else
-        callBack(false, NoOrders);
+    AnswerList(Take(m_getUncompleteOrderscallBack), b, text, "OnGetUncompleteOrderResult");
 }
 
 void AdapterIapZarnet::OnCompleteOrderResult(bool b, const std::string& text) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "config/IapConfig.h"
+#include "config/IapConfigTestTable.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/ReceiverMessages.h"
 #include "engine/testing/EngineTest.h"
@@ -37,12 +38,7 @@ class AdapterIapZarnetTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        IapConfig::SetString(
-            "ID,ProductID,ProductID_COPUB,ProductID_IOS,ProductType,PurchaseCount,PurchaseTimer,Reward,"
-            "ItemTypesWithStage,ItemNumTimesWithStage,ProductIcon,ProductName,Price,IsHot,IsPopular\n"
-            "int,string,string,string,int,int,int,int-int map,int list,int list,string,int,double,int,int\n"
-            "a,b,c,d,e,f,g,h,i,j,k,l,m,n,o\n"
-            "1001,gem.60,,ios.gem.60,1,-1,0,101|60,,,x,1,0.99,0,0\n");
+        IapConfig::SetString(IapConfigTable("1001,gem.60,,ios.gem.60,1,-1,0,101|60,,,x,1,0.99,0,0\n"));
         SdkIapManager::Instance().Register();
         SdkIapManager::Instance().Install(nullptr);
     }
