@@ -27,7 +27,7 @@ namespace NuvoFramework::Persistent {
 ///
 /// A pending order is completed at the store only when it can still be delivered, and a
 /// completed order always leaves a purchase record: an order that cannot be delivered
-/// stays with the store (which refunds what is never completed) and blocks no payment.
+/// stays with the store, to be refunded there, and blocks no payment.
 class IapManager : public BaseFuncManager<IapManager, IapLocalData> {
 public:
     using ProductPtr = std::shared_ptr<IapProduct>;

@@ -226,6 +226,17 @@ TEST_F(IapOrdersTest, DeliveryDependsOnTheProductKind) {
     }
 }
 
+TEST_F(IapOrdersTest, ADeliveryGrantsTheRewardTheScreenShows) {
+    FuncGuideServices::CurrentStage() = [] { return 100001; };
+    const std::string shown = Str(Product(1012)->RewardsDic());  // holds a drawn drop group
+    ListOrder("pack.stage");
+    Iap().CompleteOrder(TriggerInto());
+    Answer(true);
+    store.AnswerComplete();
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_EQ(Str(Product(1012)->RewardsDic()), shown);
+}
+
 TEST_F(IapOrdersTest, AnUndeliverableOrderNeitherBlocksPaymentsNorHidesADeliverableOne) {
     ListOrder("frag.q2", "o1");
     Iap().Pay(Product(1002), PayInto());
