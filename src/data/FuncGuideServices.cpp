@@ -10,6 +10,7 @@ struct Slots {
     std::function<bool(const std::string&)> isUIShowing;
     std::function<void(const std::string&, const FuncGuideServices::ShowArgs&)> showUI;
     std::function<void(const std::string&)> closeUI, hit;
+    std::function<void(const FuncGuideServices::MessageBox&)> showMessageBox;
     std::function<void(int)> guideShowPanel, dialogueStartShow;
 };
 
@@ -33,6 +34,9 @@ std::function<void(const std::string&, const FuncGuideServices::ShowArgs&)>& Fun
     return S().showUI;
 }
 std::function<void(const std::string&)>& FuncGuideServices::CloseUI() { return S().closeUI; }
+std::function<void(const FuncGuideServices::MessageBox&)>& FuncGuideServices::ShowMessageBox() {
+    return S().showMessageBox;
+}
 std::function<void(const std::string&)>& FuncGuideServices::Hit() { return S().hit; }
 std::function<void(int)>& FuncGuideServices::GuideShowPanel() { return S().guideShowPanel; }
 std::function<void(int)>& FuncGuideServices::DialogueStartShow() { return S().dialogueStartShow; }

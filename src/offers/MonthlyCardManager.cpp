@@ -2,6 +2,7 @@
 
 #include "config/MonthlyCardConfig.h"
 #include "data/CommonData.h"
+#include "data/IapManager.h"
 #include "data/OpenFuncManager.h"
 #include "data/RemoteValue.h"
 #include "ui/OfferSources.h"
@@ -9,13 +10,16 @@
 namespace NuvoFramework::Persistent {
 
 namespace {
-// Card config ids by slot; slot 2 is the advert-free card, whose bought form (100)
-// needs the purchase records.
-constexpr int MonthlyCard = 13, SupremeCard = 80, AdFreeCard = 90, LifetimeCard = 10;
+// Card config ids by slot; slot 2 takes its bought form once the advert-free product
+// has been purchased.
+constexpr int MonthlyCard = 13, SupremeCard = 80, AdFreeCard = 90, AdFreeCardBought = 100, LifetimeCard = 10;
 }  // namespace
 
 void MonthlyCardManager::Install() {
-    MonthlyCardIDList = {MonthlyCard, SupremeCard, AdFreeCard, LifetimeCard};
+    // The purchase manager installs first, so its products are there.
+    const IapManager::ProductPtr adFree = IapManager::Instance().AdFree();
+    MonthlyCardIDList = {MonthlyCard, SupremeCard, adFree && adFree->Record() ? AdFreeCardBought : AdFreeCard,
+                         LifetimeCard};
     OfferSources::Instance().IsCardOnOffer = [](int index) {
         const MonthlyCardManager& cards = Instance();
         return cards.IsFuncOpenCard(index) && !cards.IsSeverConfigHide(index);

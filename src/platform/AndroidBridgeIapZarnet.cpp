@@ -4,16 +4,18 @@
 #include "platform/AndroidBridge.h"
 
 namespace {
-void Note(const char* op) { Log::Info(std::string("[AndroidBridgeIapZarnet] ") + op, LogColor::green); }
+void Note(const std::string& line) {
+    Log::Info("[AndroidBridgeIapZarnet] " + line, LogColor::green);
+}
 }  // namespace
 
 void AndroidBridgeIapZarnet::GetProductList(const std::string& productIdsJson) {
-    Note("GetProductList");
+    Note("GetProductList: " + productIdsJson);
     AndroidBridge::CallStatic(className, "getProductsList", {productIdsJson});
 }
 
 void AndroidBridgeIapZarnet::Pay(const std::string& productId, double price) {
-    Note("Pay");
+    Note("BuyProduct: " + productId);
     AndroidBridge::CallStatic(className, "pay", {productId, price});
 }
 
@@ -24,6 +26,6 @@ void AndroidBridgeIapZarnet::GetUnCompleteOrders() {
 
 void AndroidBridgeIapZarnet::CompleteOrder(const std::string& serialId, const std::string& productId,
                                            const std::string& channelId) {
-    Note("CompleteOrder");
+    Note("CompleteOrder: " + serialId + "," + productId + "," + channelId);
     AndroidBridge::CallStatic(className, "completeOrder", {serialId, productId, channelId});
 }

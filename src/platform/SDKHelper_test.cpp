@@ -3,6 +3,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/GameDriver.h"
+#include "platform/AdapterIapZarnet.h"
 #include "platform/EngineBridgeACZarnet.h"
 #include "platform/SdkADManager.h"
 #include "platform/SdkOtherManager.h"
@@ -25,7 +26,11 @@ protected:
 TEST_F(SDKHelperTest, InstallsTheAccountHubFirstAndWaitsForEveryReport) {
     std::vector<std::string> order;
     SdkBoolCallBack iapReport;
-    SdkAccountManager::Instance().InstallEventHandler.Add([&order](SdkBoolCallBack) { order.push_back("account"); });
+    SdkAccountManager::Instance().InstallEventHandler.Add([&order](SdkBoolCallBack) {
+        order.push_back("account");
+        // The purchase adapter steps aside: its hub reports only when the test says so.
+        AdapterIapZarnet::Instance().UnRegister();
+    });
     // The advert, statistics and other-services adapters report for their hubs.
     SdkADManager::Instance().InstallEventHandler.Add([&order](SdkBoolCallBack) { order.push_back("ad"); });
     SdkStatisticManager::Instance().InstallEventHandler.Add([&order](SdkBoolCallBack) { order.push_back("stat"); });
@@ -52,8 +57,7 @@ TEST_F(SDKHelperTest, InstallsTheAccountHubFirstAndWaitsForEveryReport) {
     EXPECT_TRUE(Logged("Sdk预加载广告------"));
 }
 
-TEST_F(SDKHelperTest, InstallWithoutAdaptersCompletesAtOnce) {
-    // The advert and purchase hubs have no adapter in this build: they answer from their empty slots.
+TEST_F(SDKHelperTest, InstallCompletesAtOnceWhenEveryAdapterReportsAtOnce) {
     StartInstall();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(SDKHelper::initeSdkNum, 0);

@@ -1,5 +1,6 @@
 #include "platform/SdkIapManager.h"
 
+#include "platform/AdapterIapZarnet.h"
 #include "platform/SdkInstallSlot.h"
 
 void SdkIapManager::Install(SdkBoolCallBack callback) { InstallThroughSlot(InstallEventHandler, std::move(callback)); }
@@ -20,5 +21,5 @@ void SdkIapManager::CompleteOrder(const std::string& orderId, const std::string&
     CompleteOrderHandler(orderId, productId, channelId, std::move(callBack));
 }
 
-void SdkIapManager::Register() {}
-void SdkIapManager::UnRegister() {}
+void SdkIapManager::Register() { AdapterIapZarnet::Instance().Register(); }
+void SdkIapManager::UnRegister() { AdapterIapZarnet::Instance().UnRegister(); }

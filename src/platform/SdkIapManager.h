@@ -30,7 +30,7 @@ public:
     void CompleteOrder(const std::string& orderId, const std::string& productId, const std::string& channelId,
                        SdkBoolTextCallBack callBack);
 
-    /// The purchase adapter registers here once it exists; until then the hub stays empty.
+    /// Registers and unregisters `AdapterIapZarnet`.
     void Register();
     void UnRegister();
 };

@@ -267,6 +267,8 @@ UIManager::IBaseUI* UIManager::Show(const std::string& uiName, const ShowArgs& a
     if (!ui) ui = LoadUI(uiName);
     if (!ui) throw GameException("UI--baseUI 加载失败");
     const UIType type = EffectiveType(*ui);
+    // Shown again while its close tweens play: the close's completion must not hide it.
+    std::erase(_toCloseStackUI, ui);
     if (type.isClearPopUp && type.uiNodeType == UINodeTypeEnum::PopUp && type.uiShowMode != UIShowModeEnum::Parallel)
         ClearPopUpStackArray();
     if (type.uiNodeType == UINodeTypeEnum::PopUp) {

@@ -107,6 +107,19 @@ TEST_F(MessageBoxTest, EachButtonAnswersOnceAndTheBoxCloses) {
     EXPECT_EQ(answers.size(), 2u);
 }
 
+TEST_F(MessageBoxTest, ABoxShownFromAnAnswerStaysUp) {
+    InstallScreens();
+    UIMessageBox* box = Show(Box(0, 0, 0, [](bool) { Show(Box(11, -1, 0)); }));
+    Play(0.5);
+    box->button_Confirm->Press();
+    Play(0.5);
+    EXPECT_TRUE(box->IsShowing()) << "the first box's close does not take the second";
+    EXPECT_EQ(box->text_Title->text(), "标题");
+    box->button_Confirm->Press();
+    Play(0.5);
+    EXPECT_FALSE(box->IsShowing());
+}
+
 TEST_F(MessageBoxTest, TheAnswerArrivesWhenTheTemplateHasNoCloseTweens) {
     std::ifstream file(std::string(std::getenv("HD_DATA_DIR")) + "/Resources/" + UIMessageBox::Path + ".json");
     nlohmann::json tree = nlohmann::json::parse(file);

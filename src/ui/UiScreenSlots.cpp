@@ -1,5 +1,6 @@
 #include "ui/UiScreenSlots.h"
 
+#include "data/FuncGuideServices.h"
 #include "data/PlayerDataSeam.h"
 #include "platform/AdvertHooks.h"
 #include "ui/BaseUIAdapter.h"
@@ -35,5 +36,14 @@ void UiScreenSlots::Regist() {
     adverts.CloseClickMask = [] { UIManager::Instance().Close(UIClickMask::Path); };
     adverts.Toast = [](int langId) { ExComHitMessage::Hit(langId); };
     adverts.CountLookAD = [](int placement) { PlayerDataSeam::Trigger(StatiscTP::LookAD, placement, -1, -1, 1); };
+    FuncGuideServices::ShowMessageBox() = [](const FuncGuideServices::MessageBox& box) {
+        UIMessageBox::UIMessageBoxParameter p;
+        p.titleLangId = box.titleLangId;
+        p.contentLangId = box.contentLangId;
+        p.confirmLangId = box.confirmLangId;
+        p.cancelLangId = box.cancelLangId;
+        p.callBack = box.callBack;
+        UIManager::Instance().Show(UIMessageBox::Path, {p});
+    };
     PlayerDataSeam::SetSpriteSource([](const std::string& name) { return SpriteAtlasHelper::Instance().GetSprite(name); });
 }

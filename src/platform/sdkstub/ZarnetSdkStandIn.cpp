@@ -98,7 +98,9 @@ JavaValue ZarnetSdkStandIn::CallStatic(const std::string& className, const std::
         out.answers = *entry->receiver != '\0';
         out.text = std::move(text);
     } else {
+        answerLost_ = reply.kind == ReplyKind::Silent;
         out = (this->*entry->handler)(args, reply.kind == ReplyKind::Fail);
+        answerLost_ = false;
     }
     if (out.answers && reply.kind != ReplyKind::Silent)
         Deliver(entry->receiver, out.ok ? entry->successMethod : entry->failMethod, std::move(out.text),
@@ -226,10 +228,14 @@ ZarnetSdkStandIn::Outcome ZarnetSdkStandIn::GetProductsList(const Args& args, bo
     return {{}, true, true, products.dump()};
 }
 
+// A payment answered as paid is consumed by the SDK; one whose answer is lost stays
+// with the store as a pending order until the game completes it. Every order of the
+// stand-in is a test order and says so in its id and channel.
 ZarnetSdkStandIn::Outcome ZarnetSdkStandIn::Pay(const Args& args, bool fail) {
     std::string productId = TextAt(args, 0);
     if (fail || productId.empty()) return {{}, true, false, "payment refused"};
-    state_.pendingOrders.push_back({"GPA.standin." + std::to_string(state_.nextOrderId++), productId, "google"});
+    std::string orderId = "standin-test-" + std::to_string(state_.nextOrderId++);
+    if (answerLost_) state_.pendingOrders.push_back({orderId, productId, "standin-test"});
     SaveState();
     return {{}, true, true, productId};
 }

@@ -22,7 +22,7 @@ public:
         Normal,   // does its work and answers success (or its own failure)
         Fail,     // answers its failure message, changes nothing
         Garbage,  // answers its success message with `text` (a malformed text by default)
-        Silent,   // never answers
+        Silent,   // never answers (a payment then stays pending at the store)
     };
     struct Reply {
         ReplyKind kind = ReplyKind::Normal;
@@ -91,6 +91,7 @@ private:
     std::string stateFile_;
     ZarnetStandInState state_;
     std::map<std::string, Reply> scripts_;
+    bool answerLost_ = false;  // the call being served will never be answered
     engine::EmptyJavaBackend others_;
 };
 

@@ -140,6 +140,8 @@ TEST_F(ZarnetSdkStandInTest, OtherServicesKeepTheirStateInTheFile) {
     sdk->MutableState().activities["3"] = "[1,2]";
     sdk->MutableState().redemptionCodes["CODE1"] = "101:50";
     AndroidBridge::CallStatic<bool>("com.zarnet.qjt.gp.ad.ZarnetAd", "showAd", {std::string("3")});
+    AndroidBridge::CallStatic("com.zarnet.qjt.gp.iap.ZarnetIap", "pay", {std::string("gem_0"), 0.99});
+    sdk->Script("pay", {Kind::Silent});  // paid, but the answer is lost: the order stays pending
     AndroidBridge::CallStatic("com.zarnet.qjt.gp.iap.ZarnetIap", "pay", {std::string("gem_1"), 0.99});
     AndroidBridge::CallStatic("com.zarnet.qjt.gp.other.ZarnetOther", "doRedemptionCode", {std::string("CODE1")});
     EXPECT_EQ(AndroidBridge::CallStatic<std::string>("com.zarnet.qjt.gp.other.ZarnetOther", "getCountryCode"), "US");
@@ -150,6 +152,7 @@ TEST_F(ZarnetSdkStandInTest, OtherServicesKeepTheirStateInTheFile) {
     EXPECT_EQ(saved.advertsWatched["3"], 1);
     ASSERT_EQ(saved.pendingOrders.size(), 1u);
     EXPECT_EQ(saved.pendingOrders[0].productId, "gem_1");
+    EXPECT_EQ(saved.pendingOrders[0].channelId, "standin-test");
     EXPECT_TRUE(saved.redemptionCodes.empty());
     EXPECT_EQ(saved.activities.at("3"), "[1,2]");
 }

@@ -1,0 +1,93 @@
+#include <algorithm>
+
+#include "config/StageConfig.h"
+#include "data/CommonData.h"
+#include "data/FuncGuideServices.h"
+#include "data/IapDeliverySources.h"
+#include "data/IapManager.h"
+#include "data/ItemManager.h"
+
+namespace NuvoFramework::Persistent {
+
+bool IapManager::CanDeliver(const IapProduct& product) const {
+    using Kind = IapProduct::Kind;
+    const IapDeliverySources& sources = IapDeliverySources::Instance();
+    const int id = product.config->ID;
+    switch (product.config->ProductType) {
+        case Kind::AdFree:
+        case Kind::Pass:
+        case Kind::LifeTimeCard:
+            return product.Record() == nullptr;
+        // The fragments are chosen on the shop's screen, which an order does not carry.
+        case Kind::ChooseAbleFrag:
+            return false;
+        case Kind::MonthlyCard:
+        case Kind::SupremeMonthlyCard:
+            return !IapDeliverySources::Ask(sources.IsCardHeld, product.config->ProductType);
+        case Kind::ActivityPass:
+            return IapDeliverySources::Ask(sources.HasActivityPassTier, id);
+        case Kind::ActivityGiftPack:
+            return IapDeliverySources::Ask(sources.HasActivityGiftPack, id);
+        default:
+            return true;
+    }
+}
+
+bool IapManager::HasDeliverableOrder() const {
+    return std::any_of(_ordersList.begin(), _ordersList.end(),
+                       [this](const OrderPtr& order) { return CanDeliver(*order->product); });
+}
+
+void IapManager::ClaimDelivery(const IapProduct& product) {
+    const IapDeliverySources& sources = IapDeliverySources::Instance();
+    if (product.IsActivityPass()) IapDeliverySources::Ask(sources.ClaimActivityPassTier, product.config->ID);
+    if (product.IsActivityGiftPack()) IapDeliverySources::Ask(sources.ClaimActivityGiftPack, product.config->ID);
+}
+
+IapManager::ItemCountDic IapManager::BuildGrant(const IapProduct& product) {
+    ItemCountDic reward = RewardsOf(product);
+    if (!product.IsDiamond()) return reward;
+    const int* diamonds = reward.TryGet(ItemManager::DIAMONDS);
+    int count = diamonds ? *diamonds : 0;
+    const IapDeliverySources& sources = IapDeliverySources::Instance();
+    const int id = product.config->ID;
+    if (const int times = IapDeliverySources::Ask(sources.DiamondsActivityTimes, id); times > 0) {
+        count *= times;
+        IapDeliverySources::Ask(sources.ClaimDiamondsActivity, id);
+    } else if (!product.Record()) {
+        count *= CommonData::Instance ? CommonData::Instance->FirstDiamondPurchaseTimes : 1;
+    }
+    ItemCountDic grant;
+    if (count > 0) grant.Add(ItemManager::DIAMONDS, count);
+    return grant;
+}
+
+IapManager::ItemCountDic IapManager::RewardsOf(const IapProduct& product) {
+    // Drop groups are drawn once per product and stage, so that what a screen shows is
+    // what a delivery grants; the table's row is never written.
+    const int stage = FuncGuideServices::GetCurrentStage();
+    if (stage != _rewardsStage) {
+        _rewardsCache.clear();
+        _rewardsStage = stage;
+    }
+    auto [entry, fresh] = _rewardsCache.try_emplace(product.config->ID);
+    if (fresh) entry->second = SplitRewards(*product.config, stage);
+    return entry->second;
+}
+
+IapManager::ItemCountDic IapManager::SplitRewards(const IapConfig& row, int stage) {
+    ItemCountDic result;
+    ItemManager::Instance().SplitAward(row.Reward, 1, result);
+    StageConfig* const* stageRow = StageConfig::ConfigDic().TryGet(stage);
+    if (!stageRow) return result;
+    const auto& types = row.ItemTypesWithStage;
+    const auto& times = row.ItemNumTimesWithStage;
+    for (std::size_t i = 0; i < types.size() && i < times.size(); ++i) {
+        int* count = result.TryGet(types[i]);
+        const int* perStage = (*stageRow)->Reward.TryGet(types[i]);
+        if (count && perStage) *count = times[i] * *perStage;
+    }
+    return result;
+}
+
+}  // namespace NuvoFramework::Persistent

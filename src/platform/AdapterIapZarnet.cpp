@@ -1,0 +1,143 @@
+#include "platform/AdapterIapZarnet.h"
+
+#include <exception>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
+#include "config/IapConfig.h"
+#include "framework/Log.h"
+#include "platform/AndroidBridgeIapZarnet.h"
+#include "platform/EngineBridgeIapZarnet.h"
+
+namespace {
+
+void Note(const std::string& line) {
+    Log::Info("[AdapterIapZarnet] " + line, LogColor::green);
+}
+const char* Flag(bool b) {
+    return b ? "True" : "False";
+}
+
+template <class CallBack>
+CallBack OrNothing(CallBack callBack) {
+    if (callBack) return callBack;
+    return [](auto&&...) {};
+}
+
+// Takes the request's callback, so the kind is free again before the caller hears back.
+template <class CallBack>
+CallBack Take(CallBack& field) {
+    return std::exchange(field, nullptr);
+}
+
+// A Java call that throws leaves no request in flight: the callback is freed and fails.
+template <class CallBack, class Call, class... Fail>
+void Send(CallBack& field, const char* what, Call&& call, Fail... fail) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[AdapterIapZarnet] ") + what + ": java error, " + e.what(), LogColor::red);
+        if (CallBack callBack = Take(field)) callBack(fail...);
+    }
+}
+
+const std::vector<ProductPlatformDetail> NoProducts;
+const std::vector<OrderPlatformDetail> NoOrders;
+
+// A list answer: read as the SDK's JSON array on success; an unreadable one fails.
+template <class T>
+void AnswerList(const std::function<void(bool, const std::vector<T>&)>& callBack, bool b, const std::string& text,
+                const char* op) {
+    if (!callBack) return;
+    std::optional<std::vector<T>> list = b ? T::ListFromJson(text) : std::nullopt;
+    if (b && !list) Log::Warning(std::string("[AdapterIapZarnet] ") + op + ": unreadable list", LogColor::yellow);
+    callBack(list.has_value(), list ? *list : std::vector<T>{});
+}
+
+}  // namespace
+
+void AdapterIapZarnet::Install(SdkBoolCallBack callBack) {
+    Log::Info("AdapterIapZarnet Install", LogColor::green);
+    EngineBridgeIapZarnet::CreateListener();
+    if (callBack) callBack(true);
+}
+
+void AdapterIapZarnet::Uninstall() {
+    Log::Info("AdapterIapZarnet Uninstall", LogColor::green);
+    EngineBridgeIapZarnet::DestroyListener();
+}
+
+void AdapterIapZarnet::GetProductsList(std::vector<std::string> productIds, SdkIapManager::ProductsCallBack callBack) {
+    nlohmann::json ids = productIds;
+    const std::string json = ids.dump();
+    Note("GetProductsList: " + json);
+    if (m_getProductsListcallBack || productIds.empty()) {
+        if (callBack) callBack(false, NoProducts);
+        return;
+    }
+    m_getProductsListcallBack = OrNothing(std::move(callBack));
+    Send(
+        m_getProductsListcallBack, "GetProductsList", [&] { AndroidBridgeIapZarnet::GetProductList(json); }, false,
+        NoProducts);
+}
+
+void AdapterIapZarnet::Pay(std::string productId, SdkBoolTextCallBack callBack) {
+    Note("Pay: " + productId);
+    const IapConfig* row = productId.empty() ? nullptr : IapConfig::FindByStoreProductID(productId);
+    if (m_payCallBack || !row) {
+        if (!productId.empty() && !row)
+            Log::Warning("[AdapterIapZarnet] Pay: no product row for " + productId, LogColor::yellow);
+        if (callBack) callBack(false, "");
+        return;
+    }
+    m_payCallBack = OrNothing(std::move(callBack));
+    Send(
+        m_payCallBack, "Pay", [&] { AndroidBridgeIapZarnet::Pay(productId, row->Price); }, false, std::string());
+}
+
+void AdapterIapZarnet::GetUncompleteOrders(SdkIapManager::OrdersCallBack callBack) {
+    Note("GetUncompleteOrders");
+    if (m_getUncompleteOrderscallBack) {
+        if (callBack) callBack(false, NoOrders);
+        return;
+    }
+    m_getUncompleteOrderscallBack = OrNothing(std::move(callBack));
+    Send(
+        m_getUncompleteOrderscallBack, "GetUncompleteOrders", [] { AndroidBridgeIapZarnet::GetUnCompleteOrders(); },
+        false, NoOrders);
+}
+
+void AdapterIapZarnet::CompleteOrder(std::string orderId, std::string productId, std::string channelId,
+                                     SdkBoolTextCallBack callBack) {
+    Note("CompleteOrder: " + orderId + "," + productId + "," + channelId);
+    if (m_completeOrdercallBack || orderId.empty()) {
+        if (callBack) callBack(false, "");
+        return;
+    }
+    m_completeOrdercallBack = OrNothing(std::move(callBack));
+    Send(
+        m_completeOrdercallBack, "CompleteOrder",
+        [&] { AndroidBridgeIapZarnet::CompleteOrder(orderId, productId, channelId); }, false, std::string());
+}
+
+void AdapterIapZarnet::OnGetProductListResult(bool b, const std::string& text) {
+    Note(std::string("OnGetProductListResult: ") + Flag(b) + "," + text);
+    AnswerList(Take(m_getProductsListcallBack), b, text, "OnGetProductListResult");
+}
+
+void AdapterIapZarnet::OnPayResult(bool b, const std::string& text) {
+    Note(std::string("OnPayResult: ") + Flag(b) + "," + text);
+    if (auto callBack = Take(m_payCallBack)) callBack(b, text);
+}
+
+void AdapterIapZarnet::OnGetUncompleteOrderResult(bool b, const std::string& text) {
+    Note(std::string("OnGetUncompleteOrderResult: ") + Flag(b) + "," + text);
+    AnswerList(Take(m_getUncompleteOrderscallBack), b, text, "OnGetUncompleteOrderResult");
+}
+
+void AdapterIapZarnet::OnCompleteOrderResult(bool b, const std::string& text) {
+    Note(std::string("OnCompleteOrderResult: ") + Flag(b) + "," + text);
+    if (auto callBack = Take(m_completeOrdercallBack)) callBack(b, text);
+}
