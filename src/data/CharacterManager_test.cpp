@@ -115,7 +115,7 @@ TEST_F(CharacterManagerTest, TheFormationSwapsEmptiesAndDisplaces) {
 }
 
 TEST_F(CharacterManagerTest, LockedRolesWithEnoughFragmentsSortFirst) {
-    ItemManager::Instance().Item().SetItem(20001, 10);  // role 1001, quality 1
+    ItemManager::Instance().Item().SetItem(2001, 10);  // role 1001, quality 1
     Roles().RefreshRoleList();
     ASSERT_FALSE(Roles().LockedList.empty());
     EXPECT_EQ(Roles().LockedList.front(), 1001);

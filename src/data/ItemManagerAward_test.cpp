@@ -34,7 +34,7 @@ struct Shown {
     FuncGuideServices::ShowArgs args;
 };
 
-// Cards 9001 and 9002 are roles 1001 and 1002 (fragments 20001 ×10 and 20002 ×20).
+// Cards 9001 and 9002 are roles 1001 and 1002 (fragments 2001 ×10 and 2002 ×20).
 // Group 50060 offers coins or the card 9002.
 class ItemManagerAwardTest : public engine::testing::EngineTest {
 protected:
@@ -117,7 +117,7 @@ TEST_F(ItemManagerAwardTest, ChoosersThenRoleScreensThenObtainedThenTheCallback)
     EXPECT_EQ(Arg<int>(0), 9002);
     LeaveRoleScreen();
     EXPECT_EQ(shown.back().name, "Canvas_CongratObtaining");
-    EXPECT_EQ(Str(Arg<Dic>(0)), "101:5 20002:20 ");
+    EXPECT_EQ(Str(Arg<Dic>(0)), "101:5 2002:20 ");
     EXPECT_FALSE(Arg<bool>(3)) << "already credited";
     // One unlock event per role, with the card, 1 and the unlock event id 33.
     const std::vector<std::string> dots(events.end() - 2, events.end());
@@ -128,7 +128,7 @@ TEST_F(ItemManagerAwardTest, ChoosersThenRoleScreensThenObtainedThenTheCallback)
     }
     EXPECT_FALSE(rewarded);
     CloseObtained();
-    EXPECT_EQ(rewarded, "50060:1 9001:1 101:5 9002:1 20002:20 ");
+    EXPECT_EQ(rewarded, "50060:1 9001:1 101:5 9002:1 2002:20 ");
 }
 
 TEST_F(ItemManagerAwardTest, WithoutSavingTheScreensShowButNothingIsGiven) {

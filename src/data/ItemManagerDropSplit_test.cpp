@@ -28,7 +28,7 @@ Dic Make(std::initializer_list<std::pair<int, int>> entries) {
 }
 
 // Roles come from the packaged tables: card 9001 is role 1001, whose fragments are
-// 20001, 10 per surplus card. Items 100 and 101 are held from the start, 103 is not.
+// 2001, 10 per surplus card. Items 100 and 101 are held from the start, 103 is not.
 class ItemManagerDropSplitTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
@@ -131,25 +131,25 @@ TEST_F(ItemManagerDropSplitTest, PackagedGroupsStayWholeUnlessAskedAndChooseOneG
 }
 
 TEST_F(ItemManagerDropSplitTest, RoleCardsBecomeTheRoleOnceThenFragments) {
-    EXPECT_EQ(Split(9001, 3), Make({{9001, 1}, {20001, 20}}));
+    EXPECT_EQ(Split(9001, 3), Make({{9001, 1}, {2001, 20}}));
     Dic both;
     Items().SplitAward(Make({{9001, 1}, {50050, 1}}), 1, both);
-    EXPECT_EQ(both, Make({{9001, 1}, {20001, 10}})) << "the second arrival is fragments";
+    EXPECT_EQ(both, Make({{9001, 1}, {2001, 10}})) << "the second arrival is fragments";
     Dic doubled;
     Items().SplitAward(Make({{9001, 1}, {100, 3}}), 2, doubled);
-    EXPECT_EQ(doubled, Make({{9001, 1}, {20001, 10}, {100, 6}}));
+    EXPECT_EQ(doubled, Make({{9001, 1}, {2001, 10}, {100, 6}}));
     CharacterManager::Instance().UnlockRole(1001, false);
-    EXPECT_EQ(Split(9001, 3), Make({{20001, 30}}));
+    EXPECT_EQ(Split(9001, 3), Make({{2001, 30}}));
 }
 
 TEST_F(ItemManagerDropSplitTest, PartitionSeparatesRolesChoicesAndTheRest) {
     Dic result, chooseAble, left;
     std::vector<int> roles;
     Items().SplitAward(Make({{9001, 2}, {50042, 1}, {100, 5}}), 1, result, roles, chooseAble, left, true);
-    EXPECT_EQ(result, Make({{9001, 1}, {20001, 10}, {50042, 1}, {100, 5}}));
+    EXPECT_EQ(result, Make({{9001, 1}, {2001, 10}, {50042, 1}, {100, 5}}));
     EXPECT_EQ(roles, std::vector<int>{9001});
     EXPECT_EQ(chooseAble, Make({{50042, 1}}));
-    EXPECT_EQ(left, Make({{20001, 10}, {100, 5}}));
+    EXPECT_EQ(left, Make({{2001, 10}, {100, 5}}));
 }
 
 }  // namespace
