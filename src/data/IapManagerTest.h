@@ -179,7 +179,7 @@ protected:
     /// Closes the obtained-items pop-up of the award flow, as the player does.
     void CloseObtained() {
         ASSERT_FALSE(shownArgs.empty());
-        std::any_cast<std::function<void()>>(shownArgs.back().at(1))();
+        std::any_cast<ItemManager::AwardCallback>(shownArgs.back().at(1))({});
     }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
 

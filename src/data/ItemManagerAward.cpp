@@ -48,7 +48,7 @@ void ShowObtained(const Flow& flow) {
         Finish(flow);
         return;
     }
-    const std::function<void()> onClose = [flow] { Finish(flow); };
+    const ItemManager::AwardCallback onClose = [flow](const Dic&) { Finish(flow); };
     FuncGuideServices::Show(ResPath::UI::UICONGRATOBTAINING, {flow->leftAwardDic, onClose, 1, flow->_isSave, true});
 }
 

@@ -7,6 +7,7 @@
 #include "data/CharacterManager.h"
 #include "data/FuncGuideServices.h"
 #include "data/ItemManager.h"
+#include "data/RewardTestText.h"
 #include "data/RoleGrowthTest.h"
 #include "engine/core/Loop.h"
 #include "engine/testing/EngineTest.h"
@@ -16,18 +17,6 @@ namespace {
 
 using Dic = ItemManager::ItemCountDic;
 using Choice = std::map<int, int>;
-
-std::string Str(const Dic& dic) {
-    std::string s;
-    for (const auto& [id, n] : dic) s += std::to_string(id) + ":" + std::to_string(n) + " ";
-    return s;
-}
-
-Dic Reward(std::initializer_list<std::pair<int, int>> entries) {
-    Dic dic;
-    for (auto [id, n] : entries) dic.Add(id, n);
-    return dic;
-}
 
 struct Shown {
     std::string name;
@@ -71,13 +60,13 @@ protected:
         Arg<std::function<void(std::function<void()>)>>(1)(nullptr);
         Frames();
     }
-    void CloseObtained() { Arg<std::function<void()>>(1)(); }
+    void CloseObtained() { Arg<ItemManager::AwardCallback>(1)(Dic{}); }
 
     std::vector<Shown> shown;
     std::vector<std::string> events;
     std::optional<std::string> rewarded;
     ItemManager::AwardCallback Done() {
-        return [this](const Dic& dic) { rewarded = Str(dic); };
+        return [this](const Dic& dic) { rewarded = RewardText(dic); };
     }
 };
 
@@ -89,10 +78,10 @@ TEST_F(ItemManagerAwardTest, NothingToShowCallsBackAtOnce) {
 
 TEST_F(ItemManagerAwardTest, ItemsOnlyGoToTheObtainedPopupWhichCreditsThem) {
     Items().OpenAward(Dic{}, Done());
-    Items().OpenAward(Reward({{101, 5}}), Done(), 2);
+    Items().OpenAward(RewardOf({{101, 5}}), Done(), 2);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].name, "Canvas_CongratObtaining");
-    EXPECT_EQ(Str(Arg<Dic>(0)), "101:10 ");
+    EXPECT_EQ(RewardText(Arg<Dic>(0)), "101:10 ");
     EXPECT_TRUE(Arg<bool>(3)) << "the pop-up credits";
     EXPECT_EQ(Items().Item().Item(101), 5000) << "not before it";
     CloseObtained();
@@ -100,7 +89,7 @@ TEST_F(ItemManagerAwardTest, ItemsOnlyGoToTheObtainedPopupWhichCreditsThem) {
 }
 
 TEST_F(ItemManagerAwardTest, ChoosersThenRoleScreensThenObtainedThenTheCallback) {
-    Items().OpenAward(Reward({{50060, 1}, {9001, 1}, {101, 5}}), Done());
+    Items().OpenAward(RewardOf({{50060, 1}, {9001, 1}, {101, 5}}), Done());
     Frames();
     ASSERT_EQ(events, std::vector<std::string>{"show Canvas_ChooseItemPopup"});
     EXPECT_EQ(Arg<std::vector<int>>(0), (std::vector<int>{100, 9002}));
@@ -117,7 +106,7 @@ TEST_F(ItemManagerAwardTest, ChoosersThenRoleScreensThenObtainedThenTheCallback)
     EXPECT_EQ(Arg<int>(0), 9002);
     LeaveRoleScreen();
     EXPECT_EQ(shown.back().name, "Canvas_CongratObtaining");
-    EXPECT_EQ(Str(Arg<Dic>(0)), "101:5 2002:20 ");
+    EXPECT_EQ(RewardText(Arg<Dic>(0)), "101:5 2002:20 ");
     EXPECT_FALSE(Arg<bool>(3)) << "already credited";
     // One unlock event per role, with the card, 1 and the unlock event id 33.
     const std::vector<std::string> dots(events.end() - 2, events.end());
@@ -132,7 +121,7 @@ TEST_F(ItemManagerAwardTest, ChoosersThenRoleScreensThenObtainedThenTheCallback)
 }
 
 TEST_F(ItemManagerAwardTest, WithoutSavingTheScreensShowButNothingIsGiven) {
-    Items().OpenAward(Reward({{9001, 1}, {101, 5}}), Done(), 1, false);
+    Items().OpenAward(RewardOf({{9001, 1}, {101, 5}}), Done(), 1, false);
     Frames();
     EXPECT_EQ(shown.back().name, "Canvas_NewRoleUnlock");
     LeaveRoleScreen();

@@ -3,68 +3,32 @@
 #include <optional>
 
 #include "data/CharacterManager.h"
-#include "data/FuncGuideServices.h"
-#include "data/ItemManager.h"
-#include "data/RoleGrowthTest.h"
-#include "resources/SpawnManager.h"
 #include "shop/ShopScreenSlots.h"
 #include "shop/UINewRoleUnlock.h"
+#include "ui/AwardScreenTestBase.h"
 #include "ui/ElementChooseItem.h"
-#include "ui/ElementOpenAwardItem.h"
 #include "ui/RondixTemplateSource.h"
-#include "ui/ScreenTestBase.h"
 #include "ui/UIChooseItemPopup.h"
 #include "ui/UICongratObtaining.h"
 #include "ui/UIOpenAward.h"
 
 namespace {
 
-using Dic = ItemManager::ItemCountDic;
-
-std::string Str(const Dic& dic) {
-    std::string s;
-    for (const auto& [id, n] : dic) s += std::to_string(id) + ":" + std::to_string(n) + " ";
-    return s;
-}
-
 // One reward through every screen of the award flow, on the sample tables: group 50003
 // lets the player choose a fragment pack, card 9001 is a role not yet owned.
-class AwardFlowScreensTest : public ScreenTestBase {
+class AwardFlowScreensTest : public AwardScreenTestBase {
 protected:
     void SetUp() override {
-        ScreenTestBase::SetUp();
-        PrepareRoleData();
+        AwardScreenTestBase::SetUp();
         ShopScreenSlots::Regist();
-        ItemManager::Instance().SwitchToCloudData();
-        ItemManager::Instance().Item().SetItem(100, 0);
-        CharacterManager::Instance().SwitchToCloudData();
-        SpawnManager& pools = SpawnManager::Instance();
-        pools.Install();
-        pools.CreatePool(ElementChooseItem::AssetsName, "UI", 0);
-        pools.CreatePool(ElementOpenAwardItem::AssetsName, "UI", 0);
-        InstallScreens();
-        FuncGuideServices::ShowUI() = [](const std::string& path, const FuncGuideServices::ShowArgs& args) {
-            UIManager::Instance().Show(path, args);
-        };
-    }
-    void TearDown() override {
-        FuncGuideServices::Reset();
-        ScreenTestBase::TearDown();
-    }
-    template <class T>
-    static T* Showing(const char* path) {
-        auto* ui = dynamic_cast<T*>(UIManager::Instance().GetUIByName(path));
-        return ui && ui->IsShowing() ? ui : nullptr;
+        InstallAwardScreens();
     }
 };
 
 TEST_F(AwardFlowScreensTest, ChooserThenNewRoleThenObtainedItemsThenTheCallback) {
-    Dic reward;
-    reward.Add(100, 50);
-    reward.Add(50003, 1);
-    reward.Add(9001, 1);
+    const Dic reward = RewardOf({{100, 50}, {50003, 1}, {9001, 1}});
     std::optional<std::string> paid;
-    ItemManager::Instance().OpenAward(reward, [&](const Dic& whole) { paid = Str(whole); });
+    ItemManager::Instance().OpenAward(reward, [&](const Dic& whole) { paid = RewardText(whole); });
     Play(0.3);
 
     auto* chooser = Showing<UIChooseItemPopup>(UIChooseItemPopup::Path);
@@ -78,31 +42,31 @@ TEST_F(AwardFlowScreensTest, ChooserThenNewRoleThenObtainedItemsThenTheCallback)
     auto* role = Showing<UINewRoleUnlock>(UINewRoleUnlock::Path);
     ASSERT_NE(role, nullptr);
     EXPECT_TRUE(CharacterManager::Instance().IsUnlockRole(1001)) << "unlocked before its screen";
-    EXPECT_EQ(ItemManager::Instance().Item().Item(100), 50) << "the rest is credited with it";
+    EXPECT_EQ(Count(100), 50) << "the rest is credited with it";
     role->button_Return->Press();
     Play(0.3);
 
     auto* obtained = Showing<UICongratObtaining>(UICongratObtaining::Path);
     ASSERT_NE(obtained, nullptr);
-    EXPECT_EQ(Str(obtained->awardDic), "100:50 2002:10 ");
+    EXPECT_EQ(RewardText(obtained->awardDic), "100:50 2002:10 ");
     EXPECT_FALSE(paid.has_value());
     obtained->button_Return->Press();
     EXPECT_EQ(paid, "100:50 50003:1 9001:1 2002:10 ") << "the whole reward, the choice included";
-    EXPECT_EQ(ItemManager::Instance().Item().Item(100), 50) << "credited once";
-    EXPECT_EQ(ItemManager::Instance().Item().Item(2002), 10);
+    EXPECT_EQ(Count(100), 50) << "credited once";
+    EXPECT_EQ(Count(2002), 10);
 }
 
 TEST_F(AwardFlowScreensTest, TheRewardBoxHandsItsClaimToTheFlow) {
     auto* box = dynamic_cast<UIOpenAward*>(UIManager::Instance().Show(UIOpenAward::Path));
     std::optional<std::string> congrat;
-    box->Open(50101, 1, nullptr, nullptr, [&](const Dic& d) { congrat = Str(d); }, AD_Placement::None, false, true);
+    box->Open(50101, 1, nullptr, nullptr, [&](const Dic& d) { congrat = RewardText(d); }, AD_Placement::None, false, true);
     box->exObj_Button_ReceiveRewards->button_self->Press();
     Play(0.3);
     auto* obtained = Showing<UICongratObtaining>(UICongratObtaining::Path);
     ASSERT_NE(obtained, nullptr);
     obtained->button_Return->Press();
     EXPECT_EQ(congrat, "101:50 105:2 ");
-    EXPECT_EQ(ItemManager::Instance().Item().Item(105), 2);
+    EXPECT_EQ(Count(105), 2);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "engine/ui/Outline.h"
 #include "framework/AudioManager.h"
 #include "framework/BattleMsg.h"
-#include "framework/CSExtention.h"
 #include "framework/Formula.h"
 #include "framework/GameException.h"
 #include "framework/Log.h"
@@ -20,6 +19,7 @@
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
 #include "ui/ColorText.h"
+#include "ui/EngineHelper.h"
 #include "ui/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/UIManager.h"
@@ -30,18 +30,12 @@ namespace {
 
 using ExComParts::Child;
 
-int RecruitMinQuality() {
-    static const CommonData defaults;
-    return (CommonData::Instance ? *CommonData::Instance : defaults).RecruitMinQuality;
-}
-
 /// An instance of `path` under `parent` with an identity transform; null, quietly, when
 /// the data has no such template.
 engine::SceneObject* PlaceUnder(engine::Transform* parent, const std::string& path) {
     engine::SceneObject* instance = path.empty() ? nullptr : RsLoadManager::Instance().Get(path);
     if (!instance) return nullptr;
-    instance->transform()->SetParent(parent, false);
-    CSExtention::IdentityTransform(instance->transform());
+    EngineHelper::AddChildNodeToParentNode(parent, instance->transform());
     return instance;
 }
 
@@ -114,7 +108,7 @@ void UINewRoleUnlock::OnShow(const ShowArgs& args) {
         Log::Error(std::string("UINewRoleUnlock: ") + e.what(), LogColor::red);
     }
     StartModelSkeletons();
-    if (obj_ShenHuaVfx) obj_ShenHuaVfx->SetActive(role->Quality >= RecruitMinQuality());
+    if (obj_ShenHuaVfx) obj_ShenHuaVfx->SetActive(role->Quality >= CommonData::Current().RecruitMinQuality);
 }
 
 void UINewRoleUnlock::ShowRole(const PlayerCharacterConfig& role) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,12 @@ public:
     void UpdateInfo(MsgArgs*) override {}
 
 protected:
+    /// The row a list refresh names (its argument 1), or -1.
+    static int RowOf(MsgArgs* args) {
+        const std::any* a = args ? args->Get(1) : nullptr;
+        const int* row = a ? std::any_cast<int>(a) : nullptr;
+        return row ? *row : -1;
+    }
     engine::RectTransform* Root() const { return dynamic_cast<engine::RectTransform*>(linkedTrans()); }
     /// The component on the child at `path` below the cell's root, or null.
     template <class T>

@@ -20,12 +20,11 @@ void ElementChooseItem::OnInit() {
 }
 
 void ElementChooseItem::UpdateInfo(MsgArgs* args) {
-    const std::any* a = args ? args->Get(1) : nullptr;
-    const int* row = a ? std::any_cast<int>(a) : nullptr;
-    if (!row || !parent || *row < 0 || *row >= static_cast<int>(parent->chooseAbleItemID.size())) return;
-    itemId = parent->chooseAbleItemID[*row];
+    const int row = RowOf(args);
+    if (!parent || row < 0 || row >= static_cast<int>(parent->chooseAbleItemID.size())) return;
+    itemId = parent->chooseAbleItemID[row];
     if (exCom_ItemIcon) exCom_ItemIcon->SetExCom(itemId);
-    if (text_Num) text_Num->SetText("x" + std::to_string(parent->CountAt(*row)));
+    if (text_Num) text_Num->SetText("x" + std::to_string(parent->CountAt(row)));
     if (recTrans_Select) recTrans_Select->gameObject()->SetActive(parent->choosedItems.contains(itemId));
 }
 

@@ -16,12 +16,6 @@ std::unique_ptr<ExComItemIcon> IconAt(engine::RectTransform* icon) {
 
 }  // namespace
 
-int ElementOpenAwardItem::RowOf(MsgArgs* args) {
-    const std::any* a = args ? args->Get(1) : nullptr;
-    const int* row = a ? std::any_cast<int>(a) : nullptr;
-    return row ? *row : -1;
-}
-
 void ElementOpenAwardItem::BindList(RondixRect* list, const Dic* reward, const std::vector<int>* keys) {
     if (!list || !list->templateSource) {
         Log::Error(std::string(AssetsName) + ": the host has no reward list", LogColor::red);

@@ -30,8 +30,6 @@ public:
     void FindMember() override;
     void UpdateInfo(MsgArgs* args) override;
 
-    /// The row argument of a list refresh, or -1.
-    static int RowOf(MsgArgs* args);
     /// Makes `list` build its cells over the host's dictionary and keys.
     static void BindList(RondixRect* list, const Dic* reward, const std::vector<int>* keys);
     /// Sorts `keys` from `reward` and shows every entry from row 0.

@@ -4,17 +4,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "framework/CSExtention.h"
 #include "resources/RsLoadManager.h"
 #include "ui/ColorText.h"
+#include "ui/EngineHelper.h"
 
 void RankVfx::Show(engine::Transform* parent, int quality) {
     Clear();
     engine::SceneObject* vfx = RsLoadManager::Instance().Get(PathPrefix + std::to_string(quality));
     if (!vfx) return;
     vfx_ = vfx;
-    vfx->transform()->SetParent(parent, false);
-    CSExtention::IdentityTransform(vfx->transform());
+    EngineHelper::AddChildNodeToParentNode(parent, vfx->transform());
     for (auto* system : vfx->GetComponentsInChildren<engine::ParticleSystem>(true)) system->Play();
 }
 

@@ -5,14 +5,9 @@
 #include "config/DropItemConfig.h"
 #include "config/ItemConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/FuncGuideServices.h"
-#include "data/ItemManager.h"
-#include "data/RoleGrowthTest.h"
 #include "platform/SdkStatisticManager.h"
-#include "resources/SpawnManager.h"
-#include "ui/ElementOpenAwardItem.h"
+#include "ui/AwardScreenTestBase.h"
 #include "ui/RondixTemplateSource.h"
-#include "ui/ScreenTestBase.h"
 #include "ui/UICongratObtaining.h"
 #include "ui/UICongratObtainingActivity.h"
 #include "ui/UIHud.h"
@@ -21,22 +16,11 @@
 
 namespace {
 
-using Dic = ItemManager::ItemCountDic;
-
-std::string Str(const Dic& dic) {
-    std::string s;
-    for (const auto& [id, n] : dic) s += std::to_string(id) + ":" + std::to_string(n) + " ";
-    return s;
-}
-
 // Group 50001 gives coins and bricks; 50002 draws one of the two.
-class RewardPopupsTest : public ScreenTestBase {
+class RewardPopupsTest : public AwardScreenTestBase {
 protected:
     void SetUp() override {
-        ScreenTestBase::SetUp();
-        PrepareRoleData();
-        ItemManager::Instance().SwitchToCloudData();
-        ItemManager::Instance().Item().SetItem(100, 0);  // no starting coins
+        AwardScreenTestBase::SetUp();
         SetLanguages("1,金币,,,,,\n2,砖块,,,,,\n3,宝箱,,,,,\n4,稀有,,,,,\n5,说明,,,,,\n");
         ItemConfig::SetString(
             "ID,Name,Desc,Icon,Type,Color,Arg1,OpenFuncID,Color1\n"
@@ -56,23 +40,12 @@ protected:
         PlayerQualityConfig::SetString(
             "ID,Name,Color1,Color2,FrameBG,GemPrice\nint,int,string,string,string,int\nID,a,b,c,d,e\n"
             "3,1,2196F3,64B5F6,,15\n5,1,FF9800,FFB74D,,25\n");
-        SpawnManager::Instance().Install();
-        SpawnManager::Instance().CreatePool(ElementOpenAwardItem::AssetsName, "UI", 0);
-        SpawnManager::Instance().CreatePool(ElementOpenAwardItemActivity::AssetsName, "UI", 0);
-        InstallScreens();
-        FuncGuideServices::ShowUI() = [](const std::string& path, const FuncGuideServices::ShowArgs& args) {
-            UIManager::Instance().Show(path, args);
-        };
+        InstallAwardScreens();
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
             if (key == "DelItem") dots.push_back(value);
         });
     }
-    void TearDown() override {
-        FuncGuideServices::Reset();
-        ScreenTestBase::TearDown();
-    }
     static ItemManager& Items() { return ItemManager::Instance(); }
-    static std::int64_t Count(int id) { return Items().Item().Item(id); }
     template <class T>
     static T* Screen(const char* path) {
         return dynamic_cast<T*>(UIManager::Instance().GetUIByName(path));
@@ -83,7 +56,7 @@ protected:
         return box;
     }
     UIOpenAward::CallBack Record(std::string name) {
-        return [this, name](const Dic& dic) { calls.push_back(name + " " + Str(dic)); };
+        return [this, name](const Dic& dic) { calls.push_back(name + " " + RewardText(dic)); };
     }
     static std::vector<std::string> Rows(RondixRect* list) {
         std::vector<std::string> out;
@@ -101,7 +74,7 @@ protected:
 
 TEST_F(RewardPopupsTest, AnUnsplitGroupShowsItselfAndIsDrawnOnlyWhenClaimedOnce) {
     UIOpenAward* box = OpenBox(50001, 1, AD_Placement::None, false);
-    EXPECT_EQ(Str(box->awardDic), "50001:1 ");
+    EXPECT_EQ(RewardText(box->awardDic), "50001:1 ");
     EXPECT_FALSE(Active(box->loop_ItemList.get()));
     EXPECT_FALSE(Active(box->text_Num.get())) << "a single box hides its count";
     EXPECT_EQ(box->text_Name->text(), "宝箱");
@@ -160,13 +133,10 @@ TEST_F(RewardPopupsTest, ObtainedItemsAreCreditedAtOnceAndAnnouncedInTheirOwnOrd
     std::vector<std::string> heard;
     Items().AddAllItemListener(ItemManager::ItemListener::Make(
         [&](int id, int n) { heard.push_back(std::to_string(id) + ":" + std::to_string(n)); }));
-    Dic reward;
-    reward.Add(2001, 1);
-    reward.Add(103, 5);
-    reward.Add(100, 3);
+    const Dic reward = RewardOf({{2001, 1}, {103, 5}, {100, 3}});
     auto* pop = dynamic_cast<UICongratObtaining*>(UIManager::Instance().Show(UICongratObtaining::Path));
     std::optional<std::string> closed;
-    pop->Open(reward, [&](const Dic& d) { closed = Str(d); }, 4, true, false);
+    pop->Open(reward, [&](const Dic& d) { closed = RewardText(d); }, 4, true, false);
     EXPECT_EQ(Count(100), 3) << "the count is not multiplied without the split flag";
     EXPECT_EQ(Count(2001), 1);
     EXPECT_TRUE(heard.empty()) << "credited silently";
@@ -182,11 +152,9 @@ TEST_F(RewardPopupsTest, ObtainedItemsAreCreditedAtOnceAndAnnouncedInTheirOwnOrd
 
 TEST_F(RewardPopupsTest, TheSplitFormMultipliesAndExpandsGroups) {
     auto* pop = dynamic_cast<UICongratObtaining*>(UIManager::Instance().Show(UICongratObtaining::Path));
-    Dic reward;
-    reward.Add(50001, 1);
-    reward.Add(100, 1);
+    const Dic reward = RewardOf({{50001, 1}, {100, 1}});
     pop->Open(reward, nullptr, 2, false, true);
-    EXPECT_EQ(Str(pop->awardDic), "100:22 103:40 ");
+    EXPECT_EQ(RewardText(pop->awardDic), "100:22 103:40 ");
     EXPECT_EQ(Count(100), 0) << "not saved";
     pop->Open(50001, 1, nullptr, true);
     EXPECT_EQ(Count(103), 20);

@@ -1,7 +1,5 @@
 #include "ui/UICongratObtaining.h"
 
-#include <functional>
-
 #include "framework/Log.h"
 #include "ui/ElementOpenAwardItem.h"
 #include "ui/EngineHelper.h"
@@ -34,7 +32,7 @@ void UICongratObtaining::OnShow(const ShowArgs& args) {
     if (button_Return) button_Return->SetInteractable(true);
     if (args.empty()) return;
     const auto* reward = ShowArg<Dic>(args, 0);
-    const auto* onClose = ShowArg<std::function<void()>>(args, 1);
+    const auto* onClose = ShowArg<CallBackFn>(args, 1);
     const int* num = ShowArg<int>(args, 2);
     const bool* save = ShowArg<bool>(args, 3);
     const bool* split = ShowArg<bool>(args, 4);
@@ -42,8 +40,7 @@ void UICongratObtaining::OnShow(const ShowArgs& args) {
         Log::Error("UICongratObtaining: unexpected show arguments", LogColor::red);
         return;
     }
-    const std::function<void()> then = *onClose;
-    Open(*reward, then ? CallBackFn([then](const Dic&) { then(); }) : nullptr, *num, *save, *split);
+    Open(*reward, *onClose, *num, *save, *split);
 }
 
 void UICongratObtaining::OnClose() {

@@ -11,7 +11,7 @@
 /// The last step of every award flow: lists what was granted, credits it when asked
 /// (silently), and on closing tells the item listeners and flies currency icons to the
 /// top bar. `Open` follows each showing; the award flow passes its arguments with the
-/// showing instead: [0] the rewards, [1] `std::function<void()>` on close, [2] count,
+/// showing instead: [0] the rewards, [1] `CallBackFn` on close, [2] count,
 /// [3] save, [4] split.
 class UICongratObtaining : public NuvoFramework::HotFix::BaseUI {
 public:

@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+
+#include "data/CharacterManager.h"
+#include "data/FuncGuideServices.h"
+#include "data/ItemManager.h"
+#include "data/RewardTestText.h"
+#include "data/RoleGrowthTest.h"
+#include "resources/SpawnManager.h"
+#include "ui/ElementChooseItem.h"
+#include "ui/ElementOpenAwardItem.h"
+#include "ui/ScreenTestBase.h"
+
+/// Screens of the award flow for real: the item store kept in memory and emptied of
+/// coins, the reward cells pooled, and every screen the flow opens shown by the screen
+/// manager.
+class AwardScreenTestBase : public ScreenTestBase {
+protected:
+    using Dic = ItemManager::ItemCountDic;
+
+    void SetUp() override {
+        ScreenTestBase::SetUp();
+        PrepareRoleData();
+        ItemManager::Instance().SwitchToCloudData();
+        ItemManager::Instance().Item().SetItem(100, 0);  // no starting coins
+        CharacterManager::Instance().SwitchToCloudData();
+        SpawnManager& pools = SpawnManager::Instance();
+        pools.Install();
+        pools.CreatePool(ElementChooseItem::AssetsName, "UI", 0);
+        pools.CreatePool(ElementOpenAwardItem::AssetsName, "UI", 0);
+        pools.CreatePool(ElementOpenAwardItemActivity::AssetsName, "UI", 0);
+    }
+    /// Installs the screen manager and routes the flow's showings to it; after the
+    /// test's own tables are set.
+    static void InstallAwardScreens() {
+        InstallScreens();
+        FuncGuideServices::ShowUI() = [](const std::string& path, const FuncGuideServices::ShowArgs& args) {
+            UIManager::Instance().Show(path, args);
+        };
+    }
+    void TearDown() override {
+        FuncGuideServices::Reset();
+        ScreenTestBase::TearDown();
+    }
+    static std::int64_t Count(int id) { return ItemManager::Instance().Item().Item(id); }
+    template <class T>
+    static T* Showing(const char* path) {
+        auto* ui = dynamic_cast<T*>(UIManager::Instance().GetUIByName(path));
+        return ui && ui->IsShowing() ? ui : nullptr;
+    }
+};
