@@ -1,12 +1,10 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <type_traits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
 
 /// Lookups of children by name anywhere below a node.
 class EngineHelper {
@@ -24,18 +22,6 @@ public:
         } else {
             return child->gameObject()->GetComponent<T>();
         }
-    }
-
-    /// The child's rect, or null.
-    static engine::RectTransform* GetChildRect(engine::Transform* parent, const std::string& childName) {
-        return dynamic_cast<engine::RectTransform*>(FindTheChildNode(parent, childName));
-    }
-
-    /// A widget `W` over the child's rect, or null when the child is missing.
-    template <class W>
-    static std::unique_ptr<W> WrapChild(engine::Transform* parent, const std::string& childName) {
-        engine::RectTransform* rect = GetChildRect(parent, childName);
-        return rect ? std::make_unique<W>(rect) : nullptr;
     }
 
     /// Replaces every T on the child by one new T, which it answers; null when the child is missing.

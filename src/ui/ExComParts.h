@@ -23,6 +23,13 @@ inline engine::RectTransform* ChildRect(engine::Transform* root, const std::stri
     return child ? engine::RectTransform::Ensure(child->gameObject()) : nullptr;
 }
 
+/// A widget `W` over the child's rect; null when the child is missing.
+template <class W>
+std::unique_ptr<W> Wrap(engine::Transform* root, const std::string& path) {
+    engine::RectTransform* rect = ChildRect(root, path);
+    return rect ? std::make_unique<W>(rect) : nullptr;
+}
+
 template <class T>
 T* Child(engine::Transform* root, const std::string& path) {
     return root ? EngineHelper::GetTheChildNodeComponetScripts<T>(root, path) : nullptr;

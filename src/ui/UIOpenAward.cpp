@@ -8,18 +8,10 @@
 #include "platform/SDKHelper.h"
 #include "ui/ElementOpenAwardItem.h"
 #include "ui/EngineHelper.h"
+#include "ui/ExComParts.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
-
-namespace {
-
-template <class T>
-void SetActive(const engine::Ref<T>& c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
-}  // namespace
 
 int UIOpenAward::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);
@@ -32,15 +24,15 @@ void UIOpenAward::FindMember() {
     SetUseLowFrame(false);
     engine::Transform* root = RootAniTrans();
     text_Name = EngineHelper::GetTheChildNodeComponetScripts<engine::Text>(root, "Image_Bg/Image_Bg4/Text_Name");
-    exCom_ItemIcon = EngineHelper::WrapChild<ExComItemIcon>(root, "Image_Bg/Image_Bg3/ExCom_ItemIcon");
+    exCom_ItemIcon = ExComParts::Wrap<ExComItemIcon>(root, "Image_Bg/Image_Bg3/ExCom_ItemIcon");
     text_Num = EngineHelper::GetTheChildNodeComponetScripts<engine::Text>(root, "Image_Bg/Image_Bg3/Text_Num");
-    recTrans_Image_Bg2 = EngineHelper::GetChildRect(root, "Image_Bg/_Image_Bg2");
+    recTrans_Image_Bg2 = ExComParts::ChildRect(root, "Image_Bg/_Image_Bg2");
     image_Bg2 = EngineHelper::GetTheChildNodeComponetScripts<engine::Image>(root, "Image_Bg/_Image_Bg2");
     loop_ItemList = EngineHelper::GetTheChildNodeComponetScripts<RondixVerticalRect>(
         root, "Image_Bg/_Image_Bg2/Rondix Vertical Rect_ItemList");
-    exCom_DiamondBtn = EngineHelper::WrapChild<ExComDiamondBtn>(root, "Image_Bg/Buttons/ExCom_DiamondBtn");
-    exObj_Button_ReceiveRewards = EngineHelper::WrapChild<ExObjComBtn01>(root, "Image_Bg/Buttons/Button_ReceiveRewards");
-    exCom_VideoBtn01 = EngineHelper::WrapChild<ExComVideoBtn01>(root, "Image_Bg/Buttons/ExCom_VideoBtn01");
+    exCom_DiamondBtn = ExComParts::Wrap<ExComDiamondBtn>(root, "Image_Bg/Buttons/ExCom_DiamondBtn");
+    exObj_Button_ReceiveRewards = ExComParts::Wrap<ExObjComBtn01>(root, "Image_Bg/Buttons/Button_ReceiveRewards");
+    exCom_VideoBtn01 = ExComParts::Wrap<ExComVideoBtn01>(root, "Image_Bg/Buttons/ExCom_VideoBtn01");
     button_Return = EngineHelper::GetTheChildNodeComponetScripts<engine::Button>(root, "Image_Bg/Button_Return");
 }
 
@@ -101,8 +93,8 @@ void UIOpenAward::Open(int aID, int aNum, CallBack aOneCallBack, CallBack aTwoCa
 
     const bool isGroup = aID >= ItemManager::CutDropID;
     if (isGroup && !isSplit) {
-        SetActive(recTrans_Image_Bg2, false);
-        SetActive(loop_ItemList, false);
+        ExComParts::Show(recTrans_Image_Bg2, false);
+        ExComParts::Show(loop_ItemList, false);
         awardDic.Add(aID, aNum);
     } else {
         ShowContents(aID, aNum);
@@ -110,7 +102,7 @@ void UIOpenAward::Open(int aID, int aNum, CallBack aOneCallBack, CallBack aTwoCa
     if (exCom_ItemIcon) exCom_ItemIcon->SetExCom(aID);
     if (text_Num) {
         const bool hidden = aNum == 1 && isGroup;
-        SetActive(text_Num, !hidden);
+        ExComParts::Show(text_Num, !hidden);
         if (!hidden) text_Num->SetText("×" + Formula::FormatNumber(aNum));
     }
     if (text_Name) {
@@ -129,8 +121,8 @@ void UIOpenAward::Open(int aID, int aNum, CallBack aOneCallBack, CallBack aTwoCa
 }
 
 void UIOpenAward::ShowContents(int aID, int aNum) {
-    SetActive(recTrans_Image_Bg2, true);
-    SetActive(loop_ItemList, true);
+    ExComParts::Show(recTrans_Image_Bg2, true);
+    ExComParts::Show(loop_ItemList, true);
     // Draws happen here, once: a double claim pays exactly what is shown.
     ItemManager::Instance().DropItemSplit(aID, aNum, awardDic, false);
     FitBackground();

@@ -8,6 +8,7 @@
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"
 #include "ui/EngineHelper.h"
+#include "ui/ExComParts.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -38,14 +39,14 @@ void UIRareItemGot::FindMember() {
     engine::Transform* root = RootAniTrans();
     aniamtor = root ? root->gameObject()->GetComponent<engine::Animator>() : nullptr;
     recTrans_RankVfxParent =
-        EngineHelper::GetChildRect(root, "Image_Bg/_RankVfxParent");
+        ExComParts::ChildRect(root, "Image_Bg/_RankVfxParent");
     image_QualityBG = EngineHelper::GetTheChildNodeComponetScripts<engine::Image>(root, "Image_QualityBG");
-    exCom_ItemIconBg = EngineHelper::WrapChild<ExComItemIcon>(root, "Mask_Spine/Image_Mask1/ItemBg/ExCom_ItemIconBg");
-    exCom_ItemIcon = EngineHelper::WrapChild<ExComItemIcon>(root, "Item/ExCom_ItemIcon");
+    exCom_ItemIconBg = ExComParts::Wrap<ExComItemIcon>(root, "Mask_Spine/Image_Mask1/ItemBg/ExCom_ItemIconBg");
+    exCom_ItemIcon = ExComParts::Wrap<ExComItemIcon>(root, "Item/ExCom_ItemIcon");
     text_Name = EngineHelper::GetTheChildNodeComponetScripts<engine::Text>(root, "Image_Name/Text_Name");
     text_Des = EngineHelper::GetTheChildNodeComponetScripts<engine::Text>(root, "Image_DesBG/Text_Des");
     button_Return = EngineHelper::GetTheChildNodeComponetScripts<engine::Button>(root, "Button_Return");
-    recTrans_ShenHuaVfx = EngineHelper::GetChildRect(root, "ShenHua/_ShenHuaVfx");
+    recTrans_ShenHuaVfx = ExComParts::ChildRect(root, "ShenHua/_ShenHuaVfx");
 }
 
 void UIRareItemGot::OnAwake() {
