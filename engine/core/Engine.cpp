@@ -24,7 +24,7 @@
 #include "engine/platform/File.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/MainThreadQueue.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/ControlSoundDefaults.h"
 #include "engine/ui/EventSystem.h"
@@ -64,7 +64,7 @@ void Reset() {
     Time::Reset();
     Shader::Reset();
     Application::Reset();
-    PlayerPrefs::Reset();
+    StoredSettings::Reset();
     SystemClock::Reset();
     Console::Reset();
     Random::Reset();

@@ -1,7 +1,7 @@
 #include "config/FormulaTables.h"
 
 #include "config/LanguageConfig.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"

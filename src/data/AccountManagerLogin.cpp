@@ -5,7 +5,7 @@
 
 #include "data/AccountManager.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StoredSettings.h"
 #include "framework/Log.h"
 #include "framework/ProjectStreamConfig.h"
 #include "framework/TimeTools.h"
@@ -79,8 +79,8 @@ void AccountManager::OnBind(bool isOk, const std::string& reply, const std::func
         return;
     }
     Log::Info("BindAccount Success current userId: " + UserServerId, LogColor::green);
-    engine::PlayerPrefs::SetString(CurrentThirdAccountIdKey, StringAt(object, "accountId"));
-    engine::PlayerPrefs::Save();
+    engine::StoredSettings::SetString(CurrentThirdAccountIdKey, StringAt(object, "accountId"));
+    engine::StoredSettings::Save();
     if (StringAt(object, "userServerId") == UserServerId) {
         answer(2);
         return;
@@ -120,8 +120,8 @@ void AccountManager::OnResetDeleted(bool isOk) {
         LocalAndCloudMgr::Instance().SetCanSaveCloud(true);
         return;
     }
-    engine::PlayerPrefs::DeleteAll();
-    engine::PlayerPrefs::Save();
+    engine::StoredSettings::DeleteAll();
+    engine::StoredSettings::Save();
     DeleteDir(LocalDataDir());
     Restart();
 }

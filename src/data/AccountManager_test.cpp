@@ -9,7 +9,7 @@
 #include "data/ItemManager.h"
 #include "data/LocalAndCloudCryptoDES.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/BattleMsg.h"
 #include "framework/TimeTools.h"
@@ -155,7 +155,7 @@ TEST_F(AccountManagerTest, BindingAnswers) {
     for (const Case& c : cases) {
         fs::create_directories(localDir + "/deep");
         restarts = 0;
-        engine::PlayerPrefs::DeleteAll();
+        engine::StoredSettings::DeleteAll();
         SdkAccountManager::Instance().BindAccountHandler.Clear();
         BindReplies(c.ok, c.reply);
         int result = 0;
@@ -163,7 +163,7 @@ TEST_F(AccountManagerTest, BindingAnswers) {
         EXPECT_EQ(result, c.result) << c.reply;
         EXPECT_EQ(restarts, c.restarts) << c.reply;
         EXPECT_EQ(fs::exists(localDir), c.localDataKept) << c.reply;
-        EXPECT_EQ(engine::PlayerPrefs::GetString("CurrentThirdAccountId"), c.ok && c.result != 4 ? "g7" : "") << c.reply;
+        EXPECT_EQ(engine::StoredSettings::GetString("CurrentThirdAccountId"), c.ok && c.result != 4 ? "g7" : "") << c.reply;
     }
 }
 
@@ -207,13 +207,13 @@ TEST_F(AccountManagerTest, ResetDeletesTheCloudSaveThenEverythingLocal) {
         LocalAndCloudMgr::Instance().SetCanSaveCloud(true);
         const std::string localDir = engine::Application::persistentDataPath() + "/LocalData";
         fs::create_directories(localDir);
-        engine::PlayerPrefs::SetString("CurrentThirdAccountId", "g7");
+        engine::StoredSettings::SetString("CurrentThirdAccountId", "g7");
         restarts = 0;
         M().ResetAccount();
         EXPECT_TRUE(cloud->cloudOffDuringDelete);
         EXPECT_EQ(LocalAndCloudMgr::Instance().CanSaveCloud(), !deleted);
         EXPECT_EQ(fs::exists(localDir), !deleted);
-        EXPECT_EQ(engine::PlayerPrefs::HasKey("CurrentThirdAccountId"), !deleted);
+        EXPECT_EQ(engine::StoredSettings::HasKey("CurrentThirdAccountId"), !deleted);
         EXPECT_EQ(restarts, deleted ? 1 : 0);
         LocalAndCloudMgr::Instance().UnInstall();
     }

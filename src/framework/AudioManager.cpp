@@ -1,6 +1,6 @@
 #include "framework/AudioManager.h"
 
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StoredSettings.h"
 #include "framework/GameException.h"
 
 void AudioManager::Install() {
@@ -12,8 +12,8 @@ void AudioManager::Install() {
     _soloAudioSource = gameObject()->AddComponent<Source>();
     _audioBGM = gameObject()->AddComponent<Source>();
     if (!engine::FindObjectOfTypeExact<engine::AudioListener>()) gameObject()->AddComponent<engine::AudioListener>();
-    SetVolumeBGM(engine::PlayerPrefs::GetFloat(SettingBGM, 1));
-    SetVolumeSE(engine::PlayerPrefs::GetFloat(SettingSE, 1));
+    SetVolumeBGM(engine::StoredSettings::GetFloat(SettingBGM, 1));
+    SetVolumeSE(engine::StoredSettings::GetFloat(SettingSE, 1));
 }
 
 void AudioManager::Uninstall() {
@@ -34,13 +34,13 @@ void AudioManager::Uninstall() {
 
 void AudioManager::SetVolumeSE(float value) {
     _sevol = value;
-    engine::PlayerPrefs::SetFloat(SettingSE, value);
+    engine::StoredSettings::SetFloat(SettingSE, value);
     if (_soloAudioSource) _soloAudioSource->SetVolume(value);
 }
 
 void AudioManager::SetVolumeBGM(float value) {
     _bgmvol = value;
-    engine::PlayerPrefs::SetFloat(SettingBGM, value);
+    engine::StoredSettings::SetFloat(SettingBGM, value);
     if (_audioBGM) _audioBGM->SetVolume(value);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioTestHooks.h"
 #include "engine/core/Loop.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/GameException.h"
 
@@ -32,9 +32,9 @@ protected:
 };
 
 TEST_F(AudioManagerTest, InstallWritesTheStoredVolumesBack) {
-    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("Setting_BGM", -1), 1.0f);
-    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("Setting_SE", -1), 1.0f);
-    engine::PlayerPrefs::SetFloat("Setting_SE", 0.25f);
+    EXPECT_FLOAT_EQ(engine::StoredSettings::GetFloat("Setting_BGM", -1), 1.0f);
+    EXPECT_FLOAT_EQ(engine::StoredSettings::GetFloat("Setting_SE", -1), 1.0f);
+    engine::StoredSettings::SetFloat("Setting_SE", 0.25f);
     audio->Install();
     EXPECT_FLOAT_EQ(audio->VolumeSE(), 0.25f);
     EXPECT_TRUE(audio->IsEnabled);
@@ -105,7 +105,7 @@ TEST_F(AudioManagerTest, EffectsVolumeReachesTheSoloChannelAndTheNextEffects) {
     audio->PlaySE("b", false, true, 0.5f);
     for (auto& s : engine::AudioTestHooks::Sources())
         if (s.clip == "b") EXPECT_FLOAT_EQ(s.volume, 0.25f);
-    EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("Setting_SE", -1), 0.5f);
+    EXPECT_FLOAT_EQ(engine::StoredSettings::GetFloat("Setting_SE", -1), 0.5f);
 }
 
 TEST_F(AudioManagerTest, ClipThatCannotLoadFailsAndIsNotCached) {

@@ -7,7 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/NumberText.h"
 #include "engine/platform/Crypto.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StoredSettings.h"
 #include "framework/ChineseNumerals.h"
 #include "framework/LargeNumberText.h"
 
@@ -54,7 +54,7 @@ const std::map<engine::SystemLanguage, std::string>& Formula::PairSysToCustom() 
 
 const std::string& Formula::CurLang() {
     State& s = St();
-    if (s._curLang.empty()) s._curLang = engine::PlayerPrefs::GetString(languageKey, "");
+    if (s._curLang.empty()) s._curLang = engine::StoredSettings::GetString(languageKey, "");
     return s._curLang;
 }
 
@@ -62,8 +62,8 @@ void Formula::SetCurLang(const std::string& value) {
     State& s = St();
     if (value == s._curLang) return;
     s._curLang = value;
-    engine::PlayerPrefs::SetString(languageKey, value);
-    engine::PlayerPrefs::Save();
+    engine::StoredSettings::SetString(languageKey, value);
+    engine::StoredSettings::Save();
     s.LanguageChanged.Invoke();
 }
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
@@ -95,9 +95,9 @@ TEST_F(FormulaTest, DecryptReportsFailureAndPlainTextPassesOnlyWhereAccepted) {
 }
 
 TEST_F(FormulaTest, CurLangReadsStorageOnlyWhileItsCacheIsEmpty) {
-    engine::PlayerPrefs::SetString("Language", "TH");
+    engine::StoredSettings::SetString("Language", "TH");
     EXPECT_EQ(Formula::CurLang(), "TH");
-    engine::PlayerPrefs::SetString("Language", "VI");
+    engine::StoredSettings::SetString("Language", "VI");
     EXPECT_EQ(Formula::CurLang(), "TH") << "a cached code is not read again";
 }
 
@@ -106,18 +106,18 @@ TEST_F(FormulaTest, SettingCurLangStoresSavesThenRaises) {
     std::string seenStored;
     Formula::LanguageChanged().Add([&] {
         ++raised;
-        seenStored = engine::PlayerPrefs::GetString("Language");
+        seenStored = engine::StoredSettings::GetString("Language");
     });
     Formula::SetCurLang("EN");
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(seenStored, "EN");
-    EXPECT_EQ(engine::PlayerPrefs::SaveCount(), 1);
-    engine::PlayerPrefs::Reset();
-    EXPECT_EQ(engine::PlayerPrefs::GetString("Language"), "EN") << "saved at once";
+    EXPECT_EQ(engine::StoredSettings::SaveCount(), 1);
+    engine::StoredSettings::Reset();
+    EXPECT_EQ(engine::StoredSettings::GetString("Language"), "EN") << "saved at once";
 
     Formula::SetCurLang("EN");
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(engine::PlayerPrefs::SaveCount(), 0) << "the same value writes nothing";
+    EXPECT_EQ(engine::StoredSettings::SaveCount(), 0) << "the same value writes nothing";
 }
 
 TEST_F(FormulaTest, SetLanguagePairsSystemLanguages) {

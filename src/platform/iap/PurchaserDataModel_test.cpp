@@ -5,7 +5,7 @@
 #include "engine/core/Loop.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaBridge.h"
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/GameDriver.h"
 #include "framework/TimeTools.h"
@@ -104,7 +104,7 @@ TEST_F(PurchaserDataModelTest, PurchasesByIdAlternativeIdAndLocalIdAreDelivered)
                                       "gem_1_alt");
     EXPECT_EQ(bought, "buy_local;gem_1;");
     EXPECT_TRUE(model().productsDict.at("gem_1")->IsBought());
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("ShopItem_gem_1"), 1);
+    EXPECT_EQ(engine::StoredSettings::GetInt("ShopItem_gem_1"), 1);
 
     plugin->failing.insert("sub_1");
     model().BuyProductID("sub_1");

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StoredSettings.h"
 #include "framework/Log.h"
 
 namespace Assets::Scripts::NuvoCore::Modules::SDK::IAP {
@@ -51,9 +51,9 @@ std::map<std::int16_t, std::uint16_t> PurchaserStoreItem::ParseRewards(const std
     return rewards;
 }
 
-bool PurchaserStoreItem::IsBought() const { return engine::PlayerPrefs::GetInt("ShopItem_" + BuyID, 0) == 1; }
+bool PurchaserStoreItem::IsBought() const { return engine::StoredSettings::GetInt("ShopItem_" + BuyID, 0) == 1; }
 
-void PurchaserStoreItem::SetIsBought(bool bought) const { engine::PlayerPrefs::SetInt("ShopItem_" + BuyID, bought ? 1 : 0); }
+void PurchaserStoreItem::SetIsBought(bool bought) const { engine::StoredSettings::SetInt("ShopItem_" + BuyID, bought ? 1 : 0); }
 
 void PurchaserStoreItem::Dispose() {
     Name.clear();

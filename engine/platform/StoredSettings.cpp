@@ -1,4 +1,4 @@
-#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StoredSettings.h"
 
 #include <fstream>
 #include <map>
@@ -47,14 +47,14 @@ std::map<std::string, Value> ReadFile(const std::string& path) {
     text << in.rdbuf();
     nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
     if (!doc.is_object()) {
-        Console::LogError("PlayerPrefs: " + path + " is not a settings file; starting with no settings");
+        Console::LogError("StoredSettings: " + path + " is not a settings file; starting with no settings");
         return out;
     }
     for (auto& [key, entry] : doc.items()) {
         if (auto v = ParseValue(entry))
             out[key] = *v;
         else
-            Console::LogError("PlayerPrefs: setting \"" + key + "\" in " + path + " is malformed and was dropped");
+            Console::LogError("StoredSettings: setting \"" + key + "\" in " + path + " is malformed and was dropped");
     }
     return out;
 }
@@ -64,7 +64,7 @@ template <class F>
 auto With(F&& fn) {
     Store& s = St();
     std::lock_guard lock(s.mutex);
-    if (!s.values) s.values = ReadFile(PlayerPrefs::FilePath());
+    if (!s.values) s.values = ReadFile(StoredSettings::FilePath());
     return fn(*s.values);
 }
 
@@ -84,28 +84,28 @@ void Set(const std::string& key, Value value) {
 
 }  // namespace
 
-std::string PlayerPrefs::FilePath() { return Application::persistentDataPath() + "/PlayerPrefs.json"; }
+std::string StoredSettings::FilePath() { return Application::persistentDataPath() + "/StoredSettings.json"; }
 
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) { return Get<std::string>(key, d); }
-int PlayerPrefs::GetInt(const std::string& key, int d) { return Get<int>(key, d); }
-float PlayerPrefs::GetFloat(const std::string& key, float d) { return Get<float>(key, d); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
+std::string StoredSettings::GetString(const std::string& key, const std::string& d) { return Get<std::string>(key, d); }
+int StoredSettings::GetInt(const std::string& key, int d) { return Get<int>(key, d); }
+float StoredSettings::GetFloat(const std::string& key, float d) { return Get<float>(key, d); }
+void StoredSettings::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void StoredSettings::SetInt(const std::string& key, int value) { Set(key, value); }
+void StoredSettings::SetFloat(const std::string& key, float value) { Set(key, value); }
 
-bool PlayerPrefs::HasKey(const std::string& key) {
+bool StoredSettings::HasKey(const std::string& key) {
     return With([&](auto& values) { return values.count(key) > 0; });
 }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
+void StoredSettings::DeleteKey(const std::string& key) {
     With([&](auto& values) { values.erase(key); });
 }
 
-void PlayerPrefs::DeleteAll() {
+void StoredSettings::DeleteAll() {
     With([](auto& values) { values.clear(); });
 }
 
-bool PlayerPrefs::Save() {
+bool StoredSettings::Save() {
     std::string text = With([](auto& values) {
         nlohmann::json doc = nlohmann::json::object();
         for (auto& [key, v] : values)
@@ -118,11 +118,11 @@ bool PlayerPrefs::Save() {
     }
     std::string error;
     if (WriteFileAtomically(FilePath(), text, &error)) return true;
-    Console::LogError("PlayerPrefs: settings not saved, " + error);
+    Console::LogError("StoredSettings: settings not saved, " + error);
     return false;
 }
 
-std::vector<std::string> PlayerPrefs::Keys() {
+std::vector<std::string> StoredSettings::Keys() {
     return With([](auto& values) {
         std::vector<std::string> keys;
         for (auto& [key, v] : values) keys.push_back(key);
@@ -130,12 +130,12 @@ std::vector<std::string> PlayerPrefs::Keys() {
     });
 }
 
-int PlayerPrefs::SaveCount() {
+int StoredSettings::SaveCount() {
     std::lock_guard lock(St().mutex);
     return St().saves;
 }
 
-void PlayerPrefs::Reset() {
+void StoredSettings::Reset() {
     std::lock_guard lock(St().mutex);
     St().values.reset();
     St().saves = 0;

@@ -5,11 +5,11 @@
 namespace engine {
 
 /// Stored key/value settings that outlive the process. Values live in memory and reach
-/// the file "PlayerPrefs.json" in the persistent folder only at `Save`. The file is read
+/// the file "StoredSettings.json" in the persistent folder only at `Save`. The file is read
 /// on first use; one that cannot be read is logged and the settings start empty.
 /// A key holds one kind of value: reading it as another kind gives the default.
 /// Safe from any thread.
-class PlayerPrefs {
+class StoredSettings {
 public:
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static int GetInt(const std::string& key, int defaultValue = 0);
