@@ -23,8 +23,8 @@ GestureTouchPhase FromTouchPhase(TouchPhase p) {
 
 std::vector<GestureTouch> FrameTouches() {
     std::vector<GestureTouch> out;
-    const RuntimePlatform p = Application::platform();
-    if (p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer) {
+    const Platform p = Application::platform();
+    if (p == Platform::Android || p == Platform::IOS) {
         for (int i = 0; i < Input::touchCount(); ++i) {
             const Touch t = Input::GetTouch(i);
             out.push_back({t.fingerId, t.position, t.position - t.deltaPosition, FromTouchPhase(t.phase)});

@@ -27,7 +27,7 @@ class GestureTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Application::SetPlatform(RuntimePlatform::Android);
+        Application::SetPlatform(Platform::Android);
         host = GestureHost::Instance();
     }
     template <class G>
@@ -163,7 +163,7 @@ TEST_F(GestureTest, RemovedHandlerIsNotCalled) {
 }
 
 TEST_F(GestureTest, MouseDrivesTheRecognizersOffTouchDevices) {
-    Application::SetPlatform(RuntimePlatform::WindowsEditor);
+    Application::SetPlatform(Platform::Windows);
     Add<PanGestureRecognizer>();
     InputInjection::MousePosition({10, 10});
     InputInjection::MouseButton(0, true);

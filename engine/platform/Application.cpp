@@ -21,7 +21,7 @@ std::string DefaultCache() {
 }
 
 struct State {
-    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    Platform platform = Platform::Linux;
     std::string version = "1.0.0";
     SystemLanguage language = SystemLanguage::English;
     std::string deviceId = "linux-device";
@@ -41,10 +41,10 @@ State& St() {
 
 }  // namespace
 
-RuntimePlatform Application::platform() { return St().platform; }
-void Application::SetPlatform(RuntimePlatform p) { St().platform = p; }
+Platform Application::platform() { return St().platform; }
+void Application::SetPlatform(Platform p) { St().platform = p; }
 bool Application::isEditor() {
-    return St().platform == RuntimePlatform::WindowsEditor || St().platform == RuntimePlatform::OSXEditor;
+    return St().platform == Platform::Windows || St().platform == Platform::Editor;
 }
 const std::string& Application::version() { return St().version; }
 void Application::SetVersion(std::string v) { St().version = std::move(v); }

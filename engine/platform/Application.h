@@ -5,7 +5,9 @@
 
 namespace engine {
 
-enum class RuntimePlatform { OSXEditor = 0, WindowsEditor = 7, IPhonePlayer = 8, Android = 11, LinuxPlayer = 13 };
+/// What the game runs on: `Editor` is the development environment on macOS, `Windows` the
+/// one on Windows.
+enum class Platform { Editor, Windows, Linux, Android, IOS };
 
 enum class SystemLanguage {
     Chinese,
@@ -23,8 +25,8 @@ enum class SystemLanguage {
 /// iOS branches on Linux.
 class Application {
 public:
-    static RuntimePlatform platform();
-    static void SetPlatform(RuntimePlatform p);
+    static Platform platform();
+    static void SetPlatform(Platform p);
     static bool isEditor();
 
     static const std::string& version();

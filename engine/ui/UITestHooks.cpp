@@ -65,8 +65,8 @@ std::string UITestHooks::VisibleScreen() {
 
 SceneObject* UITestHooks::TapPoint(Vector2 screenPoint, double frameSeconds) {
     PointerClicks::ForgetLastClick();
-    const RuntimePlatform platform = Application::platform();
-    if (platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhonePlayer) {
+    const Platform platform = Application::platform();
+    if (platform == Platform::Android || platform == Platform::IOS) {
         InputInjection::TouchBegin(0, screenPoint);
         InputInjection::TouchEnd(0);
     } else {

@@ -102,13 +102,13 @@ TEST_F(UITest, ClicksNeedThePressAndTheReleaseOnOneButtonOfALiveEventSystem) {
         InputInjection::TouchEnd(0, up);
         Loop::StepFrames(2, 1.0 / 30);
     };
-    Application::SetPlatform(RuntimePlatform::Android);
+    Application::SetPlatform(Platform::Android);
     touch(onButton, onButton);
     EXPECT_EQ(clicks, 1) << "a touch is a pointer";
     touch(onButton, offButton);
     touch(offButton, onButton);
     EXPECT_EQ(clicks, 1) << "dragged off, or pressed elsewhere";
-    Application::SetPlatform(RuntimePlatform::LinuxPlayer);
+    Application::SetPlatform(Platform::Linux);
     EXPECT_NE(UITestHooks::TapPoint(onButton), nullptr) << "the mouse on the desktop";
     EXPECT_EQ(clicks, 2);
     // Input switched off between press and release drops the press.

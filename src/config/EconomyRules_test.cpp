@@ -163,11 +163,11 @@ TEST_F(EconomyRulesTest, StoreProductIdFollowsThePlatformAndTheFirstRowWins) {
                          "1,and.a,,ios.a,1,0,0,,,,,0,0.99,0,0\n"
                          "2,and.b,,ios.a,1,0,0,,,,,0,1.99,0,0\n"
                          "3,ios.a,,ios.c,1,0,0,,,,,0,2.99,0,0\n");
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    engine::Application::SetPlatform(engine::Platform::Android);
     EXPECT_EQ(IapConfig::GetConfigByID(1)->StoreProductID(), "and.a");
     EXPECT_EQ(IapConfig::FindByStoreProductID("ios.a")->ID, 3);
     EXPECT_EQ(IapConfig::FindByStoreProductID("and.b")->ID, 2);
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    engine::Application::SetPlatform(engine::Platform::IOS);
     EXPECT_EQ(IapConfig::GetConfigByID(1)->StoreProductID(), "ios.a");
     EXPECT_EQ(IapConfig::FindByStoreProductID("ios.a")->ID, 1);
     EXPECT_EQ(IapConfig::FindByStoreProductID("and.b"), nullptr);

@@ -22,7 +22,7 @@ const config::Fields<IapConfig::Self>& IapConfig::ConfigColumns() {
 }
 
 const std::string& IapConfig::StoreProductID() const {
-    return engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer ? ProductID_IOS : ProductID;
+    return engine::Application::platform() == engine::Platform::IOS ? ProductID_IOS : ProductID;
 }
 
 IapConfig* IapConfig::FindByStoreProductID(std::string_view storeId) {

@@ -65,7 +65,7 @@ void AccountManager::Uninstall() {
 
 void AccountManager::FirstIniteData() {
     Data().lastPhysRecoverTime = TimeTools::GetTimeMillisStamp();
-    const bool ios = engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;
+    const bool ios = engine::Application::platform() == engine::Platform::IOS;
     SdkStatisticManager::Instance().DOT(ios ? NewAccountTokenIOS : NewAccountToken, "", "adjust");
 }
 

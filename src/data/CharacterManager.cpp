@@ -199,7 +199,7 @@ void CharacterManager::UnlockRole(int roleId, bool isUnlockShow) {
 }
 
 void CharacterManager::SendFirstQualityAttribution(const PlayerCharacterConfig& config) {
-    const bool ios = engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;
+    const bool ios = engine::Application::platform() == engine::Platform::IOS;
     const std::string* token = nullptr;
     if (config.Quality == 3 && GetRoleCountByQuality(3) == 0)
         token = ios ? &RoleAttributionTokens::FirstQuality3IOS : &RoleAttributionTokens::FirstQuality3;

@@ -152,7 +152,7 @@ void CharacterManager::UpstarRoleByID(int roleId) {
     }
     std::function<void()> followUp = PassiveFollowUp(roleId, offered);
     if (GetRoleCountByStar(0) == static_cast<int>(m_RoleInfoList.size())) {
-        const bool ios = engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;
+        const bool ios = engine::Application::platform() == engine::Platform::IOS;
         SdkStatisticManager::Instance().DOT(ios ? RoleAttributionTokens::FirstStarUpIOS : RoleAttributionTokens::FirstStarUp,
                                             "", "adjust");
     }

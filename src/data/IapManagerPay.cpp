@@ -64,7 +64,7 @@ void IapManager::OnPayResult(bool success, const std::string& text) {
 void IapManager::RecordPayment(const ProductPtr& product) {
     if (!product) return;
     if (Data().records.empty()) {
-        const bool ios = engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;
+        const bool ios = engine::Application::platform() == engine::Platform::IOS;
         SdkStatisticManager::Instance().DOT(ios ? FirstPurchaseTokenIOS : FirstPurchaseToken, "", "adjust");
     }
     CreatePurchaseRecord(product);

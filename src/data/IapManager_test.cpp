@@ -131,16 +131,16 @@ TEST_F(IapManagerTest, RewardsAreSplitOncePerStageAndTheRowStaysAsItWas) {
 
 TEST_F(IapManagerTest, OnlyTheFirstPaymentOfTheAccountSendsTheAttributionEvent) {
     struct Case {
-        engine::RuntimePlatform platform;
+        engine::Platform platform;
         const char* token;
     };
-    for (Case c : {Case{engine::RuntimePlatform::Android, "adjust zqa128"},
-                   Case{engine::RuntimePlatform::IPhonePlayer, "adjust zqa127"}}) {
+    for (Case c : {Case{engine::Platform::Android, "adjust zqa128"},
+                   Case{engine::Platform::IOS, "adjust zqa127"}}) {
         SCOPED_TRACE(c.token);
         engine::Application::SetPlatform(c.platform);
         if (Iap().ProductsDic().empty()) Ready();
         Iap().LocalData()->records.clear();
-        const bool ios = c.platform == engine::RuntimePlatform::IPhonePlayer;
+        const bool ios = c.platform == engine::Platform::IOS;
         // A gift code counts as the first payment.
         Iap().ProcessRedemptionCodeForIap(ios ? "ios.gem.60" : "gem.60");
         EXPECT_EQ(Take(), (std::vector<std::string>{c.token, "msg 175"}));

@@ -22,7 +22,7 @@ class CameraOrthAreaContrTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        engine::Application::SetPlatform(engine::Platform::Android);
         engine::Screen::SetResolution(1000, 500);
         engine::SceneObject* root = engine::SceneObject::Create("Area");
         root->transform()->SetPosition({0, 0, -20});

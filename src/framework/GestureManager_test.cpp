@@ -20,7 +20,7 @@ class GestureManagerTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        engine::Application::SetPlatform(engine::Platform::Android);
     }
     GestureManager& gm() { return GestureManager::Instance(); }
 };

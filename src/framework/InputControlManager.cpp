@@ -21,9 +21,21 @@ using engine::Vector3;
 namespace {
 // The record in force, read at each use: a reload replaces it.
 const NuvoFramework::FrameworkConfig& Config() { return NuvoFramework::FrameworkConfig::Instance(); }
+
+// The game's own platform numbers, which the input steps switch on.
+int PlatformNumber(engine::Platform p) {
+    switch (p) {
+        case engine::Platform::Android: return InputControlManager::PLATFORM_ANDROID;
+        case engine::Platform::IOS: return InputControlManager::PLATFORM_IOS;
+        case engine::Platform::Windows: return InputControlManager::PLATFORM_WINDOWEDITOR;
+        case engine::Platform::Editor: return InputControlManager::PLATFORM_IOSEDITOR;
+        default: return -1;
+    }
+}
+
 }  // namespace
 
-InputControlManager::InputControlManager() : _currentPlatform(static_cast<int>(engine::Application::platform())) {}
+InputControlManager::InputControlManager() : _currentPlatform(PlatformNumber(engine::Application::platform())) {}
 
 void InputControlManager::Install() {
     _isInit = true;

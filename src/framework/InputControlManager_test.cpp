@@ -28,7 +28,7 @@ class InputControlManagerTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        engine::Application::SetPlatform(engine::Platform::Android);
         uiObject = engine::SceneObject::Create("Button");
         uiObject->SetLayer(kUILayer);
         // The lower-left 100 x 100 pixels are UI.
@@ -276,7 +276,7 @@ class InputControlManagerMouseTest : public InputControlManagerTest {
 protected:
     void SetUp() override {
         InputControlManagerTest::SetUp();
-        engine::Application::SetPlatform(engine::RuntimePlatform::WindowsEditor);
+        engine::Application::SetPlatform(engine::Platform::Windows);
     }
 };
 
@@ -310,7 +310,7 @@ TEST_F(InputControlManagerMouseTest, PressOnTheUIIsIgnoredWhenDetectingUI) {
 }
 
 TEST_F(InputControlManagerMouseTest, OtherPlatformsReadNoPointerButTheBackKey) {
-    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+    engine::Application::SetPlatform(engine::Platform::Linux);
     Installed();
     InputInjection::MouseButton(0, true);
     InputInjection::TouchBegin(0, {1, 1});

@@ -25,7 +25,7 @@ class RaycasterHelperTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        engine::Application::SetPlatform(engine::Platform::Android);
         engine::Screen::SetResolution(1000, 1000);
         engine::SceneObject* go = engine::SceneObject::Create("Main Camera");
         go->SetTag("MainCamera");

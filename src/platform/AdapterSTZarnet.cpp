@@ -27,8 +27,8 @@ std::optional<double> Number(const std::string& text) {
 
 const char* PlatformName() {
     switch (engine::Application::platform()) {
-        case engine::RuntimePlatform::Android: return "Android";
-        case engine::RuntimePlatform::IPhonePlayer: return "Ios";
+        case engine::Platform::Android: return "Android";
+        case engine::Platform::IOS: return "Ios";
         default: return "";
     }
 }

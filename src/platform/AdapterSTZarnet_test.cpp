@@ -193,8 +193,8 @@ TEST_F(AdapterSTZarnetTest, GameInfoAnswersTheSdkWithEscapedTexts) {
     s.CommunityLevel = [] { return 2; };
     s.ItemNum = [](int id) { return id == 101 ? std::int64_t{50} : std::int64_t{7000000000}; };
     s.ActivityTags = [] { return std::string("tag\"one|two\\"); };
-    for (auto [platform, name] : {std::pair{engine::RuntimePlatform::Android, "Android"},
-                                  std::pair{engine::RuntimePlatform::IPhonePlayer, "Ios"}}) {
+    for (auto [platform, name] : {std::pair{engine::Platform::Android, "Android"},
+                                  std::pair{engine::Platform::IOS, "Ios"}}) {
         engine::Application::SetPlatform(platform);
         auto doc = nlohmann::json::parse(gameInfo());
         EXPECT_EQ(doc["velmora_Platform"], name);

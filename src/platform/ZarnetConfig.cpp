@@ -19,7 +19,7 @@ void ReportBad(const std::string& table, const char* what) {
     Log::Error("服务器表配置错误,表" + table + what, LogColor::green);
 }
 
-bool IsIos() { return engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer; }
+bool IsIos() { return engine::Application::platform() == engine::Platform::IOS; }
 
 template <class T>
 std::optional<T> Scalar(const json& j) {

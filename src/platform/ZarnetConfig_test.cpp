@@ -136,21 +136,21 @@ TEST_F(ZarnetRemoteConfigTest, LookupPrefersVersionThenCountryThenPlatformThenGl
     EXPECT_EQ(query.find("appId")->second, "app 7&x");
 
     struct Case {
-        engine::RuntimePlatform platform;
+        engine::Platform platform;
         const char* country;
         const char* key;
         json expected;
     };
     const Case cases[] = {
-        {engine::RuntimePlatform::Android, "BR", "A", 1},      // app-version block
-        {engine::RuntimePlatform::Android, "BR", "B", 2},      // country block; another version's block unread
-        {engine::RuntimePlatform::Android, "US", "A", 3},      // no block for the country: platform block
-        {engine::RuntimePlatform::Android, "BR", "C", 3},
-        {engine::RuntimePlatform::LinuxPlayer, "BR", "A", 1},  // every other platform reads "Android"
-        {engine::RuntimePlatform::Android, "BR", "D", true},   // only in GlobalConfig
-        {engine::RuntimePlatform::IPhonePlayer, "BR", "A", "ios"},
-        {engine::RuntimePlatform::IPhonePlayer, "BR", "E", 2.5},
-        {engine::RuntimePlatform::Android, "BR", "Z", nullptr},
+        {engine::Platform::Android, "BR", "A", 1},      // app-version block
+        {engine::Platform::Android, "BR", "B", 2},      // country block; another version's block unread
+        {engine::Platform::Android, "US", "A", 3},      // no block for the country: platform block
+        {engine::Platform::Android, "BR", "C", 3},
+        {engine::Platform::Linux, "BR", "A", 1},  // every other platform reads "Android"
+        {engine::Platform::Android, "BR", "D", true},   // only in GlobalConfig
+        {engine::Platform::IOS, "BR", "A", "ios"},
+        {engine::Platform::IOS, "BR", "E", 2.5},
+        {engine::Platform::Android, "BR", "Z", nullptr},
     };
     for (const Case& c : cases) {
         engine::Application::SetPlatform(c.platform);
@@ -207,16 +207,16 @@ TEST_F(ZarnetRemoteConfigTest, AServiceThatNeverAnswersTimesOut) {
 
 TEST_F(ZarnetRemoteConfigTest, TheReviewFlagFollowsTheReviewedVersionOnIosOnly) {
     struct Case {
-        engine::RuntimePlatform platform;
+        engine::Platform platform;
         std::string body;
         bool expected;
     };
     const Case cases[] = {
-        {engine::RuntimePlatform::IPhonePlayer, Envelope({{"reviewVersion", "1.4.0"}}), true},
-        {engine::RuntimePlatform::IPhonePlayer, Envelope({{"reviewVersion", "1.3.9"}}), false},
-        {engine::RuntimePlatform::IPhonePlayer, Envelope({{"reviewVersion", "1.4.0"}}, 404), false},
-        {engine::RuntimePlatform::IPhonePlayer, Envelope({{"reviewVersion", 140}}), false},
-        {engine::RuntimePlatform::Android, Envelope({{"reviewVersion", "1.4.0"}}), false},
+        {engine::Platform::IOS, Envelope({{"reviewVersion", "1.4.0"}}), true},
+        {engine::Platform::IOS, Envelope({{"reviewVersion", "1.3.9"}}), false},
+        {engine::Platform::IOS, Envelope({{"reviewVersion", "1.4.0"}}, 404), false},
+        {engine::Platform::IOS, Envelope({{"reviewVersion", 140}}), false},
+        {engine::Platform::Android, Envelope({{"reviewVersion", "1.4.0"}}), false},
     };
     for (const Case& c : cases) {
         engine::Application::SetPlatform(c.platform);

@@ -197,7 +197,7 @@ std::optional<std::string> DocumentAccessor::ReadFile(const std::string& targetP
         return std::string();
     }
     const auto platform = engine::Application::platform();
-    if (platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::WindowsEditor) {
+    if (platform == engine::Platform::Android || platform == engine::Platform::Windows) {
         auto text = engine::File::ReadAllText(targetPath);
         if (!text) engine::Console::LogError("File.ReadAllText error " + targetPath + "  cannot read the file");
         return text;

@@ -233,7 +233,7 @@ engine::Routine FrameworkController::ModuleLoading() {
     co_await WaitOrPrompt(loggedIn, login);
 
     if (UILoading::HasInstance()) UILoading::Instance().SetUserId(account.UserServerId);
-    if (engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer)
+    if (engine::Application::platform() == engine::Platform::IOS)
         co_await ZarnetConfig::Instance().CheckReviewVersion();
 
     LocalAndCloudMgr& cloud = LocalAndCloudMgr::Instance();
@@ -276,7 +276,7 @@ engine::Routine FrameworkController::ModuleLoading() {
 }
 
 void FrameworkController::SendCreateRoleTimeStamp() {
-    if (engine::Application::platform() != engine::RuntimePlatform::Android) return;
+    if (engine::Application::platform() != engine::Platform::Android) return;
     AccountLocalData* account = AccountManager::Instance().LocalData();
     if (!account) return;
     try {

@@ -5,7 +5,7 @@
 
 namespace Assets::Scripts::NuvoCore::Modules::SDK::IAP {
 namespace {
-bool OnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
+bool OnAndroid() { return engine::Application::platform() == engine::Platform::Android; }
 }  // namespace
 
 GooglePlayBillingWrapper::GooglePlayBillingWrapper() {

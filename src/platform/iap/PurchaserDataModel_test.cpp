@@ -26,7 +26,7 @@ class PurchaserDataModelTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        engine::Application::SetPlatform(engine::Platform::Android);
         plugin = std::make_shared<sdkstub::StorePluginStandIn>(std::make_shared<engine::EmptyJavaBackend>());
         engine::JavaBridge::SetBackend(plugin);
         GameDriver::Instance();

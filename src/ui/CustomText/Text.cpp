@@ -39,7 +39,7 @@ void Text::SetColorRGBA(const std::string& rgba) {
 }
 
 void Text::UpdateFont() {
-    if (engine::Application::isPlaying() && engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer &&
+    if (engine::Application::isPlaying() && engine::Application::platform() == engine::Platform::IOS &&
         Formula::CurLang() == "TH") {
         SetFont(RsLoadManager::Instance().Load<engine::Font>(ThaiFontPath));
     } else {

@@ -55,14 +55,14 @@ TEST_F(CustomTextTest, LanguageLabelsFollowTheLanguage) {
 TEST_F(CustomTextTest, ThaiFontOnIosOnly) {
     auto* own = engine::AssetTestHooks::Add("Font/Own", std::make_unique<engine::Font>("Own"));
     auto* thai = engine::AssetTestHooks::Add("Font/TAHOMABD", std::make_unique<engine::Font>("TAHOMABD"));
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    engine::Application::SetPlatform(engine::Platform::IOS);
     CustomText::Text* label = Label("Title", own);
     EXPECT_EQ(label->font(), own);
     Formula::SetCurLang("TH");
     EXPECT_EQ(label->font(), thai);
     Formula::SetCurLang("EN");
     EXPECT_EQ(label->font(), own);
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    engine::Application::SetPlatform(engine::Platform::Android);
     Formula::SetCurLang("TH");
     EXPECT_EQ(label->font(), own);
 }
