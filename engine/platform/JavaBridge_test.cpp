@@ -1,20 +1,20 @@
 #include "engine/platform/JavaBridge.h"
 
-#include "engine/platform/AndroidJava.h"
+#include "engine/platform/Java.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
 
-using engine::AndroidJavaClass;
-using engine::AndroidJavaObject;
+using engine::JavaClass;
+using engine::JavaObject;
 using engine::JavaRecorder;
 
 class JavaBridgeTest : public engine::testing::EngineTest {};
 
 TEST_F(JavaBridgeTest, RecordsStaticAndInstanceCallsWithTheirArguments) {
     {
-        AndroidJavaClass cls("com.example.Plugin");
-        AndroidJavaObject obj = cls.CallStatic<AndroidJavaObject>("GetInstans");
+        JavaClass cls("com.example.Plugin");
+        JavaObject obj = cls.CallStatic<JavaObject>("GetInstans");
         ASSERT_TRUE(obj);
         obj.Call("Run", std::vector<std::int64_t>{0, 5}, -1);
     }
@@ -36,7 +36,7 @@ TEST_F(JavaBridgeTest, ScriptedAnswersAndExceptions) {
     JavaRecorder::Answer("H", "exists", true);
     JavaRecorder::Answer("H", "text", std::string("abc"));
     JavaRecorder::Throw("H", "fail", "java.lang.RuntimeException");
-    AndroidJavaClass cls("H");
+    JavaClass cls("H");
     EXPECT_TRUE(cls.CallStatic<bool>("exists", "a.txt"));
     EXPECT_EQ(cls.CallStatic<std::string>("text"), "abc");
     EXPECT_EQ(cls.CallStatic<std::string>("unscripted"), "");
@@ -47,7 +47,7 @@ TEST_F(JavaBridgeTest, ScriptedAnswersAndExceptions) {
 TEST_F(JavaBridgeTest, ClassIsReleasedWhenTheCallThrows) {
     JavaRecorder::Throw("H", "fail", "boom");
     try {
-        AndroidJavaClass cls("H");
+        JavaClass cls("H");
         cls.CallStatic("fail");
     } catch (const engine::JavaException&) {
     }
@@ -55,7 +55,7 @@ TEST_F(JavaBridgeTest, ClassIsReleasedWhenTheCallThrows) {
 }
 
 TEST_F(JavaBridgeTest, CurrentActivityIsOneObject) {
-    AndroidJavaObject a = AndroidJavaObject::CurrentActivity();
+    JavaObject a = JavaObject::CurrentActivity();
     a.Call("setCreateRoleTimeStamp", std::int64_t{1700000000});
     EXPECT_EQ(JavaRecorder::Calls()[0].object, engine::JavaBridge::CurrentActivity().id);
 }

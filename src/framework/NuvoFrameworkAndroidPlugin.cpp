@@ -1,6 +1,6 @@
 #include "framework/NuvoFrameworkAndroidPlugin.h"
 
-#include "engine/platform/AndroidJava.h"
+#include "engine/platform/Java.h"
 #include "engine/platform/Application.h"
 #include "framework/GameException.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 template <class R>
 R CallHelper(const char* method, const std::string& path) {
-    engine::AndroidJavaClass helper(NuvoFrameworkAndroidPlugin::HelperClass);
+    engine::JavaClass helper(NuvoFrameworkAndroidPlugin::HelperClass);
     return helper.CallStatic<R>(method, path);
 }
 

@@ -32,8 +32,8 @@ void VibrateManager::Shake(const std::vector<std::int64_t>& pattern, int repeat)
         ~Release() { self.DisposeJavaObject(); }
     } release{*this};
     {
-        engine::AndroidJavaClass plugin(PluginClass);
-        _shakeObject = plugin.CallStatic<engine::AndroidJavaObject>("GetInstans");
+        engine::JavaClass plugin(PluginClass);
+        _shakeObject = plugin.CallStatic<engine::JavaObject>("GetInstans");
     }
     _shakeObject.Call("EngineCallShake", pattern, repeat);
 }

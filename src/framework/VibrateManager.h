@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/platform/AndroidJava.h"
+#include "engine/platform/Java.h"
 #include "framework/Singleton.h"
 
 enum class VibrateState { Softly = 0, Interval = 1, Acute = 2 };
@@ -27,5 +27,5 @@ private:
     const std::vector<std::int64_t> _softly{0, 10};
     const std::vector<std::int64_t> _interval{0, 100};
     const std::vector<std::int64_t> _acute{0, 300};
-    engine::AndroidJavaObject _shakeObject;
+    engine::JavaObject _shakeObject;
 };

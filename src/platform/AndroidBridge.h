@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/AndroidJava.h"
+#include "engine/platform/Java.h"
 
 /// The one way the platform services call Java: a static method of a class by name,
 /// its arguments in the method's parameter order. The class handle is opened for this
@@ -17,7 +17,7 @@ public:
     template <class T>
     static T CallStatic(const std::string& className, const std::string& methodName,
                         std::vector<engine::JavaValue> args = {}) {
-        engine::AndroidJavaClass javaClass(className);
+        engine::JavaClass javaClass(className);
         engine::JavaValue result;
         try {
             result = engine::JavaBridge::CallStatic(className, methodName, std::move(args),

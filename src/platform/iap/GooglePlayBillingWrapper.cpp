@@ -10,7 +10,7 @@ bool OnAndroid() { return engine::Application::platform() == engine::Platform::A
 
 GooglePlayBillingWrapper::GooglePlayBillingWrapper() {
     if (!OnAndroid()) Log::Info("  [GooglePlayBillingWrapper] Init 失败: reason 非安卓真机", LogColor::green);
-    plugin_ = engine::AndroidJavaObject(engine::JavaBridge::NewObject(PluginClass));
+    plugin_ = engine::JavaObject(engine::JavaBridge::NewObject(PluginClass));
 }
 
 void GooglePlayBillingWrapper::Init(const std::string& goName, const std::string& publicKey) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/AndroidJava.h"
+#include "engine/platform/Java.h"
 #include "platform/iap/IBillingWrapper.h"
 
 namespace Assets::Scripts::NuvoCore::Modules::SDK::IAP {
@@ -19,7 +19,7 @@ public:
     void Dispose() override { plugin_.Dispose(); }
 
 private:
-    engine::AndroidJavaObject plugin_;
+    engine::JavaObject plugin_;
 };
 
 }  // namespace Assets::Scripts::NuvoCore::Modules::SDK::IAP

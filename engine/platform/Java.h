@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class AndroidJavaObject;
+class JavaObject;
 
 namespace java_detail {
 
@@ -26,10 +26,10 @@ constexpr JavaResult KindOf() {
     else return JavaResult::Object;
 }
 
-JavaValue ToJava(const AndroidJavaObject& o);
+JavaValue ToJava(const JavaObject& o);
 inline JavaValue ToJava(const char* s) { return std::string(s); }
 template <class T>
-    requires(!std::is_same_v<std::remove_cvref_t<T>, AndroidJavaObject> && !std::is_convertible_v<T, const char*>)
+    requires(!std::is_same_v<std::remove_cvref_t<T>, JavaObject> && !std::is_convertible_v<T, const char*>)
 JavaValue ToJava(T&& v) {
     return JavaValue(std::forward<T>(v));
 }
@@ -40,19 +40,19 @@ R FromJava(JavaValue v);
 }  // namespace java_detail
 
 /// A reference to a Java object; released when dropped (or by `Dispose`). Move only.
-class AndroidJavaObject {
+class JavaObject {
 public:
-    AndroidJavaObject() = default;
-    explicit AndroidJavaObject(JavaObjectHandle h) : handle_(std::move(h)) {}
-    AndroidJavaObject(AndroidJavaObject&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
-    AndroidJavaObject& operator=(AndroidJavaObject&& o) noexcept {
+    JavaObject() = default;
+    explicit JavaObject(JavaObjectHandle h) : handle_(std::move(h)) {}
+    JavaObject(JavaObject&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    JavaObject& operator=(JavaObject&& o) noexcept {
         if (this != &o) {
             Dispose();
             handle_ = std::exchange(o.handle_, {});
         }
         return *this;
     }
-    ~AndroidJavaObject() { Dispose(); }
+    ~JavaObject() { Dispose(); }
 
     template <class R = void, class... A>
     R Call(const std::string& method, A&&... args) {
@@ -66,7 +66,7 @@ public:
     const JavaObjectHandle& handle() const { return handle_; }
 
     /// The application's current activity.
-    static AndroidJavaObject CurrentActivity() { return AndroidJavaObject(JavaBridge::CurrentActivity()); }
+    static JavaObject CurrentActivity() { return JavaObject(JavaBridge::CurrentActivity()); }
 
 private:
     JavaObjectHandle handle_;
@@ -74,12 +74,12 @@ private:
 
 /// A Java class opened by name for static calls; released when dropped, also when a
 /// call threw.
-class AndroidJavaClass {
+class JavaClass {
 public:
-    explicit AndroidJavaClass(std::string className) : className_(std::move(className)) {}
-    AndroidJavaClass(const AndroidJavaClass&) = delete;
-    AndroidJavaClass& operator=(const AndroidJavaClass&) = delete;
-    ~AndroidJavaClass() { Dispose(); }
+    explicit JavaClass(std::string className) : className_(std::move(className)) {}
+    JavaClass(const JavaClass&) = delete;
+    JavaClass& operator=(const JavaClass&) = delete;
+    ~JavaClass() { Dispose(); }
 
     template <class R = void, class... A>
     R CallStatic(const std::string& method, A&&... args) {
@@ -100,16 +100,16 @@ private:
 
 namespace java_detail {
 
-inline JavaValue ToJava(const AndroidJavaObject& o) { return o.handle(); }
+inline JavaValue ToJava(const JavaObject& o) { return o.handle(); }
 
 /// The result as R; an empty or other-kind answer gives R's empty value.
 template <class R>
 R FromJava(JavaValue v) {
     if constexpr (std::is_void_v<R>) {
         return;
-    } else if constexpr (std::is_same_v<R, AndroidJavaObject>) {
+    } else if constexpr (std::is_same_v<R, JavaObject>) {
         auto* h = std::get_if<JavaObjectHandle>(&v);
-        return h ? AndroidJavaObject(*h) : AndroidJavaObject();
+        return h ? JavaObject(*h) : JavaObject();
     } else {
         auto* r = std::get_if<R>(&v);
         return r ? std::move(*r) : R{};
