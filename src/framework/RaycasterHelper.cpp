@@ -34,19 +34,19 @@ bool RaycasterHelper::HasHandlers(const std::map<engine::InstanceId, TouchDelega
     return it != map.end() && it->second.HasSubscribers();
 }
 
-const engine::RaycastHit2D* RaycasterHelper::Cast(engine::Vector2 p) {
+const engine::RayHit* RaycasterHelper::Cast(engine::Vector2 p) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return nullptr;
     const engine::Ray ray = camera->ScreenPointToRay({p.x, p.y, 0});
-    const int n = engine::Physics2D::GetRayIntersectionNonAlloc(ray, m_Hits, MaxRayDistance);
-    const engine::RaycastHit2D* best = nullptr;
+    const int n = engine::Raycast2D::RaycastAll(ray, m_Hits, MaxRayDistance);
+    const engine::RayHit* best = nullptr;
     for (int i = 0; i < n; ++i)
         if (!best || m_Hits[i].point.y > best->point.y) best = &m_Hits[i];
     return best;
 }
 
 void RaycasterHelper::OnTouchBegan(engine::Vector2 p) {
-    const engine::RaycastHit2D* hit = Cast(p);
+    const engine::RayHit* hit = Cast(p);
     if (!hit) return;
     const engine::InstanceId id = hit->colliderInstanceID;
     if (HasHandlers(sBeginRegister, id)) sBeginRegister.at(id)(hit->collider, p);
@@ -57,7 +57,7 @@ void RaycasterHelper::OnTouchBegan(engine::Vector2 p) {
 }
 
 void RaycasterHelper::OnTouchEnded(engine::Vector2 p) {
-    const engine::RaycastHit2D* hit = Cast(p);
+    const engine::RayHit* hit = Cast(p);
     if (hit) {
         const engine::InstanceId id = hit->colliderInstanceID;
         if (HasHandlers(sEndRegister, id) && engine::Vector2::Distance(p, m_StartPos) < TapTolerance &&

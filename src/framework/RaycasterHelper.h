@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/core/Delegate.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/Raycast2D.h"
 #include "framework/Singleton.h"
 
 namespace engine {
@@ -33,10 +33,10 @@ private:
     void OnTouchBegan(engine::Vector2 p);
     void OnTouchEnded(engine::Vector2 p);
     /// The chosen hit under a screen point, or null.
-    const engine::RaycastHit2D* Cast(engine::Vector2 p);
+    const engine::RayHit* Cast(engine::Vector2 p);
     static bool HasHandlers(const std::map<engine::InstanceId, TouchDelegate>& map, engine::InstanceId id);
 
-    std::array<engine::RaycastHit2D, 5> m_Hits{};
+    std::array<engine::RayHit, 5> m_Hits{};
     std::map<engine::InstanceId, TouchDelegate> sBeginRegister;
     std::map<engine::InstanceId, TouchDelegate> sEndRegister;
     engine::Vector2 m_StartPos;

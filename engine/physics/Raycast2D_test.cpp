@@ -1,4 +1,4 @@
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/Raycast2D.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-class Physics2DTest : public testing::EngineTest {
+class Raycast2DTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -32,13 +32,13 @@ protected:
         return c;
     }
     int Cast(Vector2 screen, float distance = 100) {
-        return Physics2D::GetRayIntersectionNonAlloc(cam->ScreenPointToRay({screen.x, screen.y, 0}), hits, distance);
+        return Raycast2D::RaycastAll(cam->ScreenPointToRay({screen.x, screen.y, 0}), hits, distance);
     }
     Camera* cam = nullptr;
-    std::array<RaycastHit2D, 5> hits{};
+    std::array<RayHit, 5> hits{};
 };
 
-TEST_F(Physics2DTest, HitsComeNearestFirstWithPointDistanceAndId) {
+TEST_F(Raycast2DTest, HitsComeNearestFirstWithPointDistanceAndId) {
     BoxCollider2D* far = Box({0, 0, 10});
     BoxCollider2D* near = Box({0, 0, 0});
     Box({4, 4, 0});  // elsewhere
@@ -50,16 +50,16 @@ TEST_F(Physics2DTest, HitsComeNearestFirstWithPointDistanceAndId) {
     EXPECT_EQ(hits[1].collider, far);
 }
 
-TEST_F(Physics2DTest, RayStopsAtItsLengthAndTheBufferHoldsFive) {
+TEST_F(Raycast2DTest, RayStopsAtItsLengthAndTheBufferHoldsFive) {
     for (int z = 0; z < 7; ++z) Box({0, 0, static_cast<float>(z)});
     Box({0, 0, 90});
     EXPECT_EQ(Cast({500, 500}), 5);
     EXPECT_FLOAT_EQ(hits[4].distance, hits[0].distance + 4);
-    std::array<RaycastHit2D, 10> many{};
-    EXPECT_EQ(Physics2D::GetRayIntersectionNonAlloc(cam->ScreenPointToRay({500, 500, 0}), many, 100), 7);
+    std::array<RayHit, 10> many{};
+    EXPECT_EQ(Raycast2D::RaycastAll(cam->ScreenPointToRay({500, 500, 0}), many, 100), 7);
 }
 
-TEST_F(Physics2DTest, DisabledCollidersAndInactiveObjectsAreNeverHit) {
+TEST_F(Raycast2DTest, DisabledCollidersAndInactiveObjectsAreNeverHit) {
     Box({0, 0, 0})->SetEnabled(false);
     Box({0, 0, 1})->gameObject()->SetActive(false);
     SceneObject* parent = SceneObject::Create("parent");
@@ -69,7 +69,7 @@ TEST_F(Physics2DTest, DisabledCollidersAndInactiveObjectsAreNeverHit) {
     EXPECT_EQ(Cast({500, 500}), 0);
 }
 
-TEST_F(Physics2DTest, BoxFollowsPositionScaleAndOffset) {
+TEST_F(Raycast2DTest, BoxFollowsPositionScaleAndOffset) {
     BoxCollider2D* c = Box({1, 1, 0}, {2, 1});
     c->SetOffset({1, 0});
     c->transform()->SetLocalScale({2, -3, 1});

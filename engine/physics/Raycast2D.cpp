@@ -1,4 +1,4 @@
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/Raycast2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 
 namespace engine {
 
-int Physics2D::GetRayIntersectionNonAlloc(const Ray& ray, std::span<RaycastHit2D> results, float distance) {
-    std::vector<RaycastHit2D> hits;
+int Raycast2D::RaycastAll(const Ray& ray, std::span<RayHit> results, float distance) {
+    std::vector<RayHit> hits;
     // A ray in the colliders' plane direction crosses no flat box.
     if (std::fabs(ray.direction.z) > 1e-6f) {
         for (BoxCollider2D* c : BoxCollider2D::All()) {
@@ -23,7 +23,7 @@ int Physics2D::GetRayIntersectionNonAlloc(const Ray& ray, std::span<RaycastHit2D
         }
     }
     std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+                     [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
     const std::size_t n = std::min(hits.size(), results.size());
     std::copy_n(hits.begin(), n, results.begin());
     return static_cast<int>(n);
