@@ -139,8 +139,8 @@ bool InRoutine() { return S().current != nullptr; }
 RoutineHandle Routines::Start(Behaviour* host, Routine routine) {
     EnsureListening();
     if (!host || !host->IsAlive() || host->IsPendingDestroy() || !host->gameObject()->activeInHierarchy()) {
-        Console::LogWarning("Coroutine couldn't be started because the the game object '" +
-                            (host ? host->name() : std::string("null")) + "' is inactive!");
+        Console::LogWarning("Routine not started: object '" + (host ? host->name() : std::string("null")) +
+                            "' is inactive");
         return {};
     }
     if (routine.done()) return {};

@@ -92,7 +92,7 @@ struct NextFrame {
 };
 
 /// Scaled seconds; stands still at time scale 0. Never ends in the frame it starts.
-struct WaitForSeconds {
+struct WaitSeconds {
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const {
@@ -102,7 +102,7 @@ struct WaitForSeconds {
 };
 
 /// Unscaled seconds.
-struct WaitForSecondsRealtime {
+struct WaitRealSeconds {
     double seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const {
@@ -122,7 +122,7 @@ struct WaitUntil {
 };
 
 /// Resumes at the end of the current frame, after the late updates and UI.
-struct WaitForEndOfFrame {
+struct WaitEndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h) const { detail::SuspendCurrent(h, WaitKind::EndOfFrame, 0, {}); }
     void await_resume() const noexcept {}

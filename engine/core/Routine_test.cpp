@@ -43,11 +43,11 @@ TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenOncePerFrame) {
 
 TEST_F(RoutineTest, SecondsWaitsFollowTheirClock) {
     auto scaled = [this]() -> engine::Routine {
-        co_await engine::WaitForSeconds{0.05};
+        co_await engine::WaitSeconds{0.05};
         Note("scaled");
     };
     auto real = [this]() -> engine::Routine {
-        co_await engine::WaitForSecondsRealtime{0.0001};
+        co_await engine::WaitRealSeconds{0.0001};
         Note("real");
     };
     engine::Routines::Start(host, scaled());
@@ -176,7 +176,7 @@ TEST_F(RoutineTest, EndOfFrameWaitsRunAfterLateUpdate) {
     late->log = &log;
     auto body = [this]() -> engine::Routine {
         co_await engine::NextFrame{};
-        co_await engine::WaitForEndOfFrame{};
+        co_await engine::WaitEndOfFrame{};
         log.push_back("eof");
     };
     engine::Routines::Start(host, body());

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Log::SetEnable(true);
-        GameDriver::Instance()->StartCoroutine(RsLoadManager::Instance().Install());
+        GameDriver::Instance()->StartRoutine(RsLoadManager::Instance().Install());
         engine::Loop::RunUntil([] { return RsLoadManager::Instance().IsInstallEnd; }, 10);
         SpawnManager::Instance().Install();
     }

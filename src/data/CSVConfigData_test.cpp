@@ -37,7 +37,7 @@ protected:
     void Load() {
         auto csv = LocalDataManager::Instance().Create<CSVConfigData>();
         bool done = false;
-        GameDriver::Instance()->StartCoroutine([](std::shared_ptr<CSVConfigData> c, bool& d) -> engine::Routine {
+        GameDriver::Instance()->StartRoutine([](std::shared_ptr<CSVConfigData> c, bool& d) -> engine::Routine {
             co_await c->Load();
             d = true;
         }(csv, done));

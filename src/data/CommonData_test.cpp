@@ -25,7 +25,7 @@ protected:
     }
     const CommonData& Load() {
         bool done = false;
-        GameDriver::Instance()->StartCoroutine([](bool& d) -> engine::Routine {
+        GameDriver::Instance()->StartRoutine([](bool& d) -> engine::Routine {
             co_await CommonData::LoadConfig();
             d = true;
         }(done));

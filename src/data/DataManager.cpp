@@ -107,9 +107,9 @@ engine::Routine DataManager::LoadData() {
     std::function<void()> rootDone = [progress] { progress->rootRead = true; };
     std::function<void()> actionsDone = [progress] { progress->actionsRun = true; };
     GameDriver* driver = GameDriver::Instance();
-    driver->StartCoroutine(DocumentAccessor::ILoadListStreamAsstes(WebLoadDataPathList, std::move(oneRead),
+    driver->StartRoutine(DocumentAccessor::ILoadListStreamAsstes(WebLoadDataPathList, std::move(oneRead),
                                                                    std::move(oneMissing), std::move(rootDone)));
-    driver->StartCoroutine(DocumentAccessor::TaskRunAllMethod(LoadActionList, LoadActionOneEnd, std::move(actionsDone)));
+    driver->StartRoutine(DocumentAccessor::TaskRunAllMethod(LoadActionList, LoadActionOneEnd, std::move(actionsDone)));
     engine::WaitUntil loaded{[progress] {
         if (!progress->rootRead || !progress->actionsRun) return false;
         for (auto& task : progress->parses)

@@ -121,7 +121,7 @@ protected:
         const std::string full = tempDir + "/packaged/" + ProjectStreamConfig::FilePath;
         fs::create_directories(fs::path(full).parent_path());
         engine::File::WriteAllBytes(full, engine::Bytes(text.begin(), text.end()));
-        GameDriver::Instance()->StartCoroutine(ProjectStreamConfig::LoadProjectStreamConfig());
+        GameDriver::Instance()->StartRoutine(ProjectStreamConfig::LoadProjectStreamConfig());
         ASSERT_TRUE(engine::testing::StepUntil(
             [&] { return ProjectStreamConfig::projectStreamData().UpdateResouseVersion == version; }));
     }
@@ -131,7 +131,7 @@ protected:
         engine::File::WriteAllBytes(full, engine::Bytes(json.begin(), json.end()));
     }
     void Load() {
-        GameDriver::Instance()->StartCoroutine(DataManager::Instance().LoadData());
+        GameDriver::Instance()->StartRoutine(DataManager::Instance().LoadData());
         ASSERT_TRUE(engine::testing::StepUntil([] { return DataManager::Instance().IsLoadEnd; }));
     }
     void Start() {

@@ -15,7 +15,7 @@ protected:
         IapManagerTest::SetUp();
         sdk = std::make_shared<sdkstub::ZarnetSdkStandIn>();
         engine::JavaBridge::SetBackend(sdk);
-        GameDriver::Instance()->StartCoroutine(SDKHelper::Instance().Install(nullptr));
+        GameDriver::Instance()->StartRoutine(SDKHelper::Instance().Install(nullptr));
         Frames();
         Iap().Install();
         Frames();

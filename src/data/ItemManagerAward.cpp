@@ -119,7 +119,7 @@ void ShowRolesThenItems(const Flow& flow) {
         return;
     }
     flow->_isSave = false;
-    GameDriver::Instance()->StartCoroutine(AutoUnlockRoleOpenAward(flow));
+    GameDriver::Instance()->StartRoutine(AutoUnlockRoleOpenAward(flow));
 }
 
 engine::Routine RunAward(Flow flow) {
@@ -158,7 +158,7 @@ void ItemManager::OpenAwardSplitEnd(ItemCountDic aRewardDic, std::vector<int> un
                                                       std::move(chooseAbleDic), std::move(leftAwardDic),
                                                       std::move(aConfratObtaininf), isSave, isSave});
     if (flow->chooseAbleDic.empty()) ShowRolesThenItems(flow);
-    else GameDriver::Instance()->StartCoroutine(RunAward(flow));
+    else GameDriver::Instance()->StartRoutine(RunAward(flow));
 }
 
 }  // namespace NuvoFramework::Persistent

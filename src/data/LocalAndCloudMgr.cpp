@@ -155,7 +155,7 @@ void LocalAndCloudMgr::TakeLateCloudSave() {
 
 void LocalAndCloudMgr::SetCloudSave() {
     if (!canSaveCloud || IsReview() || !cloudSaveKnown) return;
-    GameDriver::Instance()->StartCoroutine(UploadRoutine(installId));
+    GameDriver::Instance()->StartRoutine(UploadRoutine(installId));
     m_lastSetCloudSaveTime = TimeTools::GetTimeStamp();
 }
 

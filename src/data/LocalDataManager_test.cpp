@@ -14,7 +14,7 @@ namespace {
 class LocalDataManagerTest : public engine::testing::EngineTest {
 protected:
     void Install() {
-        GameDriver::Instance()->StartCoroutine(LocalDataManager::Instance().Install());
+        GameDriver::Instance()->StartRoutine(LocalDataManager::Instance().Install());
         ASSERT_TRUE(engine::testing::StepUntil([] { return LocalDataManager::Instance().IsInstallEnd; }));
     }
 };

@@ -11,7 +11,7 @@ namespace {
 class FirstLoadHelpTest : public engine::testing::EngineTest {
 protected:
     void Run(engine::Routine r) {
-        auto h = GameDriver::Instance()->StartCoroutine(std::move(r));
+        auto h = GameDriver::Instance()->StartRoutine(std::move(r));
         ASSERT_TRUE(engine::testing::StepUntil([&] { return !engine::Routines::IsRunning(h); }));
     }
     engine::testing::LoopbackServer server;
@@ -47,7 +47,7 @@ TEST_F(FirstLoadHelpTest, BatchReportsEachThenAllDone) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "error missing"), 1);
 
     bool done = false;
-    auto h = GameDriver::Instance()->StartCoroutine(FirstLoadHelp::LoadAllWebPath({}, nullptr, nullptr, nullptr, [&] { done = true; }));
+    auto h = GameDriver::Instance()->StartRoutine(FirstLoadHelp::LoadAllWebPath({}, nullptr, nullptr, nullptr, [&] { done = true; }));
     EXPECT_TRUE(done);
     EXPECT_FALSE(engine::Routines::IsRunning(h));
 }
@@ -55,7 +55,7 @@ TEST_F(FirstLoadHelpTest, BatchReportsEachThenAllDone) {
 TEST_F(FirstLoadHelpTest, FileReadsOnWorkerHandlerOnMain) {
     int errors = 0;
     std::optional<std::string> text;
-    auto h = GameDriver::Instance()->StartCoroutine(FirstLoadHelp::ILoadFileData(
+    auto h = GameDriver::Instance()->StartRoutine(FirstLoadHelp::ILoadFileData(
         tempDir + "/none", [&](const std::string& t) { text = t; }, [&] { ++errors; }));
     EXPECT_EQ(errors, 1);
     EXPECT_TRUE(engine::Routines::IsRunning(h));

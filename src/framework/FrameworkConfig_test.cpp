@@ -15,7 +15,7 @@ class FrameworkConfigTest : public engine::testing::EngineTest {
 protected:
     void Load() {
         bool done = false;
-        GameDriver::Instance()->StartCoroutine([](bool& d) -> engine::Routine {
+        GameDriver::Instance()->StartRoutine([](bool& d) -> engine::Routine {
             co_await FrameworkConfig::Install();
             d = true;
         }(done));

@@ -19,8 +19,8 @@ public:
     }
 
     /// The routine host (this component).
-    engine::RoutineHandle StartCoroutine(engine::Routine r) { return engine::Routines::Start(this, std::move(r)); }
-    void StopCoroutine(engine::RoutineHandle h) { engine::Routines::Stop(h); }
+    engine::RoutineHandle StartRoutine(engine::Routine r) { return engine::Routines::Start(this, std::move(r)); }
+    void StopRoutine(engine::RoutineHandle h) { engine::Routines::Stop(h); }
 
 protected:
     void Update() override;

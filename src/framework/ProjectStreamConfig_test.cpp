@@ -29,7 +29,7 @@ protected:
     }
     void Install() {
         bool done = false;
-        GameDriver::Instance()->StartCoroutine([](bool& d) -> engine::Routine {
+        GameDriver::Instance()->StartRoutine([](bool& d) -> engine::Routine {
             co_await ProjectStreamConfig::Install();
             d = true;
         }(done));

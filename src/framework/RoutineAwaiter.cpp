@@ -10,5 +10,5 @@ engine::Routine Wrap(engine::Routine inner, engine::TaskCompletionSource<std::an
 }  // namespace
 
 RoutineAwaiter::RoutineAwaiter(engine::Routine routine) {
-    GameDriver::Instance()->StartCoroutine(Wrap(std::move(routine), tcs_));
+    GameDriver::Instance()->StartRoutine(Wrap(std::move(routine), tcs_));
 }

@@ -195,12 +195,12 @@ std::shared_ptr<TimeTools::BaseDelayFunc> TimeTools::DelayPlayFuncRoutine(float 
 }
 
 engine::Routine TimeTools::DelayFunction(float time, std::function<void()> func) {
-    co_await engine::WaitForSeconds{time};
+    co_await engine::WaitSeconds{time};
     if (func) func();
 }
 
 engine::Routine TimeTools::DelayFunctionReal(float time, std::function<void()> func) {
-    co_await engine::WaitForSecondsRealtime{time};
+    co_await engine::WaitRealSeconds{time};
     if (func) func();
 }
 

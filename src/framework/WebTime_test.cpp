@@ -41,7 +41,7 @@ TEST_F(WebTimeTest, SetsTheClockFromTheDateHeader) {
     });
     WebTime::SetUrl(server.base() + "/time");
     TimeTools::Instance();
-    GameDriver::Instance()->StartCoroutine(WebTime::GetWebTime());
+    GameDriver::Instance()->StartRoutine(WebTime::GetWebTime());
     engine::testing::StepUntil([] { return TimeTools::GetTimeStamp() == 1798488445; });
     EXPECT_EQ(TimeTools::GetTimeStamp(), 1798488445);
     WebTime::SetUrl("");

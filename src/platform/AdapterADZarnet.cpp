@@ -15,7 +15,7 @@ void Fail(const SdkBoolCallBack& callBack) {
 }
 
 engine::Routine ExpireAfter(double seconds, std::string id, std::uint64_t ticket) {
-    co_await engine::WaitForSecondsRealtime{seconds};
+    co_await engine::WaitRealSeconds{seconds};
     AdapterADZarnet::Instance().Expire(id, ticket);
 }
 
@@ -70,7 +70,7 @@ void AdapterADZarnet::ShowRewarded(SdkBoolCallBack callBack, std::string id, std
     }
     std::uint64_t ticket = ++nextTicket_;
     m_callBackDic->emplace(id, CallBackInfo{std::move(callBack), std::move(extra), ticket});
-    GameDriver::Instance()->StartCoroutine(ExpireAfter(rewardedTimeoutSeconds, id, ticket));
+    GameDriver::Instance()->StartRoutine(ExpireAfter(rewardedTimeoutSeconds, id, ticket));
 }
 
 void AdapterADZarnet::OnShowRewardedResult(const std::string& id, ShowResult result) {

@@ -18,7 +18,7 @@ using sdktest::NextFrame;
 class SDKHelperTest : public engine::testing::EngineTest {
 protected:
     void StartInstall() {
-        GameDriver::Instance()->StartCoroutine(SDKHelper::Instance().Install([this] { ++ended; }));
+        GameDriver::Instance()->StartRoutine(SDKHelper::Instance().Install([this] { ++ended; }));
     }
     int ended = 0;
 };

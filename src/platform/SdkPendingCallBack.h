@@ -26,7 +26,7 @@ public:
     void Start(CallBack callBack, double timeoutSeconds) {
         pending_ = true;
         callBack_ = std::move(callBack);
-        GameDriver::Instance()->StartCoroutine(Expire(this, ++generation_, timeoutSeconds));
+        GameDriver::Instance()->StartRoutine(Expire(this, ++generation_, timeoutSeconds));
     }
 
     /// Calls the pending callback once and frees the kind; false when none was pending.
@@ -40,7 +40,7 @@ public:
 
 private:
     static engine::Routine Expire(SdkPendingCallBack* self, std::uint64_t generation, double seconds) {
-        co_await engine::WaitForSecondsRealtime{seconds};
+        co_await engine::WaitRealSeconds{seconds};
         if (!self->pending_ || self->generation_ != generation) co_return;
         Log::Warning(self->name_ + " timed out", LogColor::yellow);
         std::apply([self](auto... args) { self->Answer(std::move(args)...); }, self->onTimeout_);

@@ -106,7 +106,7 @@ protected:
     }
     void Run(engine::Routine routine) {
         bool done = false;
-        GameDriver::Instance()->StartCoroutine([](engine::Routine r, bool* done) -> engine::Routine {
+        GameDriver::Instance()->StartRoutine([](engine::Routine r, bool* done) -> engine::Routine {
             co_await std::move(r);
             *done = true;
         }(std::move(routine), &done));

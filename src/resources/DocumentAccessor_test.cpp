@@ -32,7 +32,7 @@ protected:
         NuvoFramework::FrameworkConfig::SetInstance(c);
     }
     void Run(engine::Routine r) {
-        auto h = GameDriver::Instance()->StartCoroutine(std::move(r));
+        auto h = GameDriver::Instance()->StartRoutine(std::move(r));
         ASSERT_TRUE(engine::testing::StepUntil([&] { return !engine::Routines::IsRunning(h); }));
     }
     std::string packaged;

@@ -44,7 +44,7 @@ protected:
         HotFixController::Queue queue;
         queue.push(std::make_shared<RecordingStep>("AB", calls));
         queue.push(std::make_shared<RecordingStep>("Other", calls));
-        auto h = GameDriver::Instance()->StartCoroutine(HotFixController::Instance().Excecute(queue));
+        auto h = GameDriver::Instance()->StartRoutine(HotFixController::Instance().Excecute(queue));
         EXPECT_TRUE(engine::testing::StepUntil([&] { return !engine::Routines::IsRunning(h); }));
         EXPECT_EQ(queue.size(), 2u);
         return calls;

@@ -72,7 +72,7 @@ protected:
         FrameworkConfig::SetInstance(config);
     }
     void Run(engine::Routine r) {
-        auto h = GameDriver::Instance()->StartCoroutine(std::move(r));
+        auto h = GameDriver::Instance()->StartRoutine(std::move(r));
         ASSERT_TRUE(engine::testing::StepUntil([&] { return !engine::Routines::IsRunning(h); }));
         engine::ThreadPool::WaitIdle();
     }

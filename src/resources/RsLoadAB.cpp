@@ -110,7 +110,7 @@ void RsLoadAB::AfterInit() {
         if (auto self = weak.lock()) self->_isLoadAllEnd = true;
     };
     std::string folder = _abDircPath;
-    GameDriver::Instance()->StartCoroutine(DocumentAccessor::ILoadListStreamAsstes(
+    GameDriver::Instance()->StartRoutine(DocumentAccessor::ILoadListStreamAsstes(
         bundleNameList, oneSuccess, oneError, allDone, [folder](const std::string& name) { return folder + name; }));
 }
 
@@ -204,7 +204,7 @@ void RsLoadAB::LoadABAsync(const std::string& aABName, ReBundle::Callback onComp
         if (!self || record->loadId != loadId) co_return;  // ended by a synchronous load, or reset
         self->EndLoad(*record, self->OpenBundle(record->Path, task.Result()));
     };
-    GameDriver::Instance()->StartCoroutine(await(weak_from_this(), record, record->loadId, task));
+    GameDriver::Instance()->StartRoutine(await(weak_from_this(), record, record->loadId, task));
 }
 
 void RsLoadAB::UnloadAb(const std::string& aBundleName, bool unloadAllLoadedObjects) {

@@ -47,7 +47,7 @@ protected:
         return folder + "/";
     }
     void Install() {
-        auto h = GameDriver::Instance()->StartCoroutine(loader->Install());
+        auto h = GameDriver::Instance()->StartRoutine(loader->Install());
         ASSERT_TRUE(StepUntil([&] { return !engine::Routines::IsRunning(h); }));
         ASSERT_TRUE(loader->IsLoadFirstEnd());
     }
@@ -95,7 +95,7 @@ TEST_F(RsLoadABTest, SampleBundlesLoadFromThePackagedFolder) {
 }
 
 TEST_F(RsLoadABTest, LoadingScreenIsFoundInItsBundleBeforeTheListIsRead) {
-    auto h = GameDriver::Instance()->StartCoroutine(loader->Install());
+    auto h = GameDriver::Instance()->StartRoutine(loader->Install());
     ASSERT_TRUE(engine::Routines::IsRunning(h));  // waiting for ABPath.csv
     EXPECT_TRUE(loader->PathToAB().empty());
     auto* canvas = loader->Load<Template>(Loading);

@@ -40,7 +40,7 @@ protected:
     }
     RsLoadManager& Installed() {
         RsLoadManager& m = RsLoadManager::Instance();
-        GameDriver::Instance()->StartCoroutine(m.Install());
+        GameDriver::Instance()->StartRoutine(m.Install());
         engine::testing::StepUntil([&] { return m.IsInstallEnd; });
         return m;
     }
@@ -50,7 +50,7 @@ protected:
 TEST_F(RsLoadManagerTest, BuiltInModeIsReadyAtOnce) {
     Mode(NuvoFramework::ResLoadType::Resource);
     RsLoadManager& m = RsLoadManager::Instance();
-    GameDriver::Instance()->StartCoroutine(m.Install());
+    GameDriver::Instance()->StartRoutine(m.Install());
     // Nothing waits for bundles: the flags stand as soon as the install starts, before
     // any frame and before AfterInit.
     EXPECT_TRUE(m.IsLoadFirstEnd());
@@ -67,7 +67,7 @@ TEST_F(RsLoadManagerTest, BuiltInModeIsReadyAtOnce) {
 TEST_F(RsLoadManagerTest, BundleModeSetsTheFirstFlagAtTheEndOfInstall) {
     Mode(NuvoFramework::ResLoadType::AssetBundle);
     RsLoadManager& m = RsLoadManager::Instance();
-    GameDriver::Instance()->StartCoroutine(m.Install());
+    GameDriver::Instance()->StartRoutine(m.Install());
     EXPECT_FALSE(m.IsLoadFirstEnd());
     engine::testing::StepUntil([&] { return m.IsInstallEnd; });
     ASSERT_TRUE(m.IsInstallEnd);

@@ -22,7 +22,7 @@ class SpawnManagerTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameDriver::Instance()->StartCoroutine(RsLoadManager::Instance().Install());
+        GameDriver::Instance()->StartRoutine(RsLoadManager::Instance().Install());
         engine::Loop::RunUntil([] { return RsLoadManager::Instance().IsInstallEnd; }, 10);
         for (const char* path : {"Battle/Zombie", "Battle/Runner", "Other/Zombie"}) Stage(path);
         pools.Install();

@@ -92,8 +92,8 @@ void FrameworkController::Inite() {
     _loadingModel->AddTask(2, [this] { return ModuleInite(); }, true);
     _loadingModel->AddTask(5, [this] { return ModuleLoading(); }, true);
     GameDriver* driver = GameDriver::Instance();
-    _routine = driver->StartCoroutine(IStartLoading());
-    _routine2 = driver->StartCoroutine(MovePro());
+    _routine = driver->StartRoutine(IStartLoading());
+    _routine2 = driver->StartRoutine(MovePro());
     if (UILoading::HasInstance()) UILoading::Instance().Show();
 }
 
@@ -149,7 +149,7 @@ engine::Routine FrameworkController::MovePro() {
             LoadingPro = std::min(static_cast<float>(AllowMaxPro), LoadingPro + OneSecondsPro);
             if (UILoading::HasInstance()) UILoading::Instance().SetProgress(LoadingPro);
             Log::Info("MovePro-" + fmt::format("{0}", LoadingPro), LogColor::green);
-            co_await engine::WaitForSecondsRealtime{0.0001};
+            co_await engine::WaitRealSeconds{0.0001};
         } else {
             co_await engine::NextFrame{};
         }
@@ -215,12 +215,12 @@ engine::Routine FrameworkController::ModuleLoading() {
     SetCap(10, "3", "loading %10");
     auto sdkDone = std::make_shared<bool>(false);
     GameDriver* driver = GameDriver::Instance();
-    driver->StartCoroutine(SDKHelper::Instance().Install([sdkDone] { *sdkDone = true; }));
+    driver->StartRoutine(SDKHelper::Instance().Install([sdkDone] { *sdkDone = true; }));
     co_await HotFixController::Instance().Excecute(_hotFixFileQueue);
 
     DocumentAccessor::Inite();
     LocalDataManager& localData = LocalDataManager::Instance();
-    driver->StartCoroutine(localData.Install());
+    driver->StartRoutine(localData.Install());
     std::function<bool()> localDataEnd = [&localData] { return localData.IsInstallEnd; };
     co_await WaitOrPrompt(localDataEnd);
 
@@ -245,8 +245,8 @@ engine::Routine FrameworkController::ModuleLoading() {
 
     RsLoadManager& resources = RsLoadManager::Instance();
     DataManager& records = DataManager::Instance();
-    driver->StartCoroutine(resources.Install());
-    driver->StartCoroutine(records.LoadData());
+    driver->StartRoutine(resources.Install());
+    driver->StartRoutine(records.LoadData());
     std::function<bool()> loaded = [&resources, &records] { return resources.IsInstallEnd && records.IsLoadEnd; };
     co_await WaitOrPrompt(loaded);
 
@@ -290,8 +290,8 @@ void FrameworkController::SendCreateRoleTimeStamp() {
 void FrameworkController::Close() {
     engine::Console::Log(fmt::format("数量：{0}    Close-{1}", closeEndNum, LoadingPro));
     if (--closeEndNum > 0) return;
-    if (_routine) GameDriver::Instance()->StopCoroutine(_routine);
-    if (_routine2) GameDriver::Instance()->StopCoroutine(_routine2);
+    if (_routine) GameDriver::Instance()->StopRoutine(_routine);
+    if (_routine2) GameDriver::Instance()->StopRoutine(_routine2);
     _routine = _routine2 = {};
     LoadingEnd();
     if (UILoading::HasInstance()) UILoading::Instance().Close();

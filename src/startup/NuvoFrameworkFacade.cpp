@@ -40,8 +40,8 @@ void NuvoFrameworkFacade::StartUp() {
 
 engine::Routine NuvoFrameworkFacade::Load() {
     GameDriver* driver = GameDriver::Instance();
-    driver->StartCoroutine(RsLoadManager::Instance().Install());
-    driver->StartCoroutine(LocalDataManager::Instance().Install());
+    driver->StartRoutine(RsLoadManager::Instance().Install());
+    driver->StartRoutine(LocalDataManager::Instance().Install());
     co_await engine::WaitUntil{
         [] { return RsLoadManager::Instance().IsInstallEnd && LocalDataManager::Instance().IsInstallEnd; }};
     co_await DataManager::Instance().LoadData();

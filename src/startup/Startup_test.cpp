@@ -214,7 +214,7 @@ TEST_F(StartupTest, AStalledWaitShowsThePromptAndCanGoOn) {
     int retries = 0;
     std::function<bool()> isDone = [&] { return done; };
     std::function<void()> retry = [&] { ++retries; };
-    GameDriver::Instance()->StartCoroutine(WaitThenMark(&isDone, &retry, &finished));
+    GameDriver::Instance()->StartRoutine(WaitThenMark(&isDone, &retry, &finished));
     engine::Loop::StepFrames(40, 1.0 / 30);
     UINetworkHit& hit = UINetworkHit::Instance();
     ASSERT_TRUE(hit.IsShown());

@@ -39,10 +39,10 @@ engine::Routine Burst(std::shared_ptr<Copies> copies, bool* ok, engine::Vector3 
             ->SetEase(engine::Ease::OutBack)
             .SetUpdate(true);
         copies->push_back(t);
-        co_await engine::WaitForEndOfFrame{};
+        co_await engine::WaitEndOfFrame{};
     }
     *ok = true;
-    co_await engine::WaitForSeconds{secondsTime};
+    co_await engine::WaitSeconds{secondsTime};
 }
 
 /// Gives a landed copy back to its pool, or destroys it.
@@ -70,9 +70,9 @@ engine::Routine AnimBundle::IGenerateTargetUI(engine::Vector3 from, engine::Vect
                 .SetUpdate(true)
                 .OnComplete([copies, i, oneNumFun] { Retire(*copies, static_cast<std::size_t>(i), oneNumFun); });
         }
-        co_await engine::WaitForEndOfFrame{};
+        co_await engine::WaitEndOfFrame{};
     }
-    co_await engine::WaitForSeconds{flyTime};
+    co_await engine::WaitSeconds{flyTime};
     if (allEndFun) allEndFun();
 }
 
@@ -112,9 +112,9 @@ engine::Routine AnimBundle::IGenerateTargetUI1(engine::Vector3 from, engine::Vec
                         });
                 });
         }
-        co_await engine::WaitForEndOfFrame{};
+        co_await engine::WaitEndOfFrame{};
     }
-    co_await engine::WaitForSeconds{finalWait};
+    co_await engine::WaitSeconds{finalWait};
     if (allEndFun) allEndFun();
 }
 

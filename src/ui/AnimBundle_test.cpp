@@ -40,7 +40,7 @@ TEST_F(AnimBundleTest, NoCopiesWaitsThePauseAndTheFlightTime) {
         int ones = 0;
         auto end = [&] { ended = true; };
         auto one = [&] { ++ones; };
-        GameDriver::Instance()->StartCoroutine(
+        GameDriver::Instance()->StartRoutine(
             c.speedForm ? AnimBundle::IGenerateTargetUI1({0, 0, 0}, {1, 1, 0}, 0, 1, 0.5f, 3, "x", parent, one, end, 0.3f)
                         : AnimBundle::IGenerateTargetUI({0, 0, 0}, {1, 1, 0}, 0, 1, 0.5f, 0.5f, "x", parent, one, end,
                                                         0.3f));
@@ -55,7 +55,7 @@ TEST_F(AnimBundleTest, NoCopiesWaitsThePauseAndTheFlightTime) {
 TEST_F(AnimBundleTest, CopiesBurstOnePerFrameFlyAndReturn) {
     bool ended = false;
     int ones = 0;
-    GameDriver::Instance()->StartCoroutine(AnimBundle::IGenerateTargetUI1(
+    GameDriver::Instance()->StartRoutine(AnimBundle::IGenerateTargetUI1(
         {0, 0, 7}, {3, 4, 0}, 3, 1, 0.5f, 5, "Prefabs/UI/Common/_Image_Coin", parent, [&] { ++ones; },
         [&] { ended = true; }, 0.3f));
     EXPECT_EQ(parent->childCount(), 1) << "the first copy at once, the rest one per frame";
@@ -74,7 +74,7 @@ TEST_F(AnimBundleTest, CopiesBurstOnePerFrameFlyAndReturn) {
 
 TEST_F(AnimBundleTest, MissingTemplateStopsWithoutTheEndCall) {
     bool ended = false;
-    GameDriver::Instance()->StartCoroutine(AnimBundle::IGenerateTargetUI(
+    GameDriver::Instance()->StartRoutine(AnimBundle::IGenerateTargetUI(
         {0, 0, 0}, {1, 1, 0}, 2, 1, 0.5f, 0.5f, "Prefabs/UI/Common/None", parent, nullptr, [&] { ended = true; }, 0.3f));
     engine::Loop::StepFrames(60, 0.05);
     EXPECT_FALSE(ended);

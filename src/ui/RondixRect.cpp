@@ -695,10 +695,10 @@ void RondixRect::SrollToCell(int index, float speed) {
         RefillCells(index);
         return;
     }
-    engine::Routines::Start(this, ScrollToCellCoroutine(index, speed));
+    engine::Routines::Start(this, ScrollToCellRoutine(index, speed));
 }
 
-engine::Routine RondixRect::ScrollToCellCoroutine(int index, float speed) {
+engine::Routine RondixRect::ScrollToCellRoutine(int index, float speed) {
     const bool vertical = direction == RondixRectDirection::Vertical;
     bool moving = true;
     while (moving) {

@@ -148,7 +148,7 @@ private:
     void OnScrollbar(int axis, float value);
     void EnsureLayoutHasRebuilt();
     bool MotionActive() const;
-    engine::Routine ScrollToCellCoroutine(int index, float speed);
+    engine::Routine ScrollToCellRoutine(int index, float speed);
 
     bool m_IsDragable = true;
     bool spacingRead_ = false;

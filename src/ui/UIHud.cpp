@@ -375,7 +375,7 @@ bool UIHud::Fly(int itemId, std::int64_t addNum, engine::Transform* start, std::
         roll->allEnded = true;
         finish();
     };
-    GameDriver::Instance()->StartCoroutine(NuvoFramework::NuvoTool::AnimBundle::IGenerateTargetUI(
+    GameDriver::Instance()->StartRoutine(NuvoFramework::NuvoTool::AnimBundle::IGenerateTargetUI(
         from, it->second->recTrans->position(), static_cast<int>(copies), common.CoinExplodeRange, common.CoinExplodeTime,
         common.CoinExplodeFly, ItemPath[itemId], RootAniTrans(), arrive, done, common.CoinSecondsTime));
     return true;

@@ -18,7 +18,7 @@ protected:
         c->resLoadType = NuvoFramework::ResLoadType::Resource;
         NuvoFramework::FrameworkConfig::SetInstance(c);
         RsLoadManager& m = RsLoadManager::Instance();
-        GameDriver::Instance()->StartCoroutine(m.Install());
+        GameDriver::Instance()->StartRoutine(m.Install());
         engine::Loop::RunUntil([&] { return m.IsInstallEnd; }, 600);
     }
 };

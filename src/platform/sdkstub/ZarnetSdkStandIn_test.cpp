@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Plug();
-        GameDriver::Instance()->StartCoroutine(SDKHelper::Instance().Install(nullptr));
+        GameDriver::Instance()->StartRoutine(SDKHelper::Instance().Install(nullptr));
     }
     void Plug() {
         sdk = std::make_shared<ZarnetSdkStandIn>();

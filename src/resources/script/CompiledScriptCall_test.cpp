@@ -33,7 +33,7 @@ protected:
 TEST_F(CompiledScriptCallTest, LoadEndsAtOnceWithoutAnInterpreter) {
     script_test::Config(RunEnvironment::Compiled);
     CompiledScriptCall call;
-    auto h = GameDriver::Instance()->StartCoroutine(call.Load());
+    auto h = GameDriver::Instance()->StartRoutine(call.Load());
     EXPECT_FALSE(engine::Routines::IsRunning(h));
     EXPECT_EQ(InterpreterScriptCall::appdomain, nullptr);
 }

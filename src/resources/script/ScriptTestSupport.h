@@ -14,7 +14,7 @@ namespace script_test {
 
 /// Runs a routine on the driver until it ends; false when it never does.
 inline bool Run(engine::Routine r) {
-    auto h = GameDriver::Instance()->StartCoroutine(std::move(r));
+    auto h = GameDriver::Instance()->StartRoutine(std::move(r));
     const bool ended = engine::testing::StepUntil([&] { return !engine::Routines::IsRunning(h); });
     engine::ThreadPool::WaitIdle();
     return ended;
