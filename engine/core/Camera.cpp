@@ -16,7 +16,7 @@ Camera::~Camera() { InstanceList<Camera>::Remove(this); }
 
 Camera* Camera::main() {
     for (Camera* c : InstanceList<Camera>::All())
-        if (c->IsAlive() && c->isActiveAndEnabled() && c->gameObject()->CompareTag("MainCamera")) return c;
+        if (c->IsAlive() && c->IsRunning() && c->gameObject()->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 

@@ -33,7 +33,7 @@ TEST_F(CameraTest, MainIsTheFirstEnabledActiveCameraTaggedMain) {
     off->SetEnabled(false);
     hidden->gameObject()->SetActive(false);
     EXPECT_EQ(Camera::main(), live);
-    DestroyImmediate(live->gameObject());
+    DestroyNow(live->gameObject());
     EXPECT_EQ(Camera::main(), nullptr);
 }
 

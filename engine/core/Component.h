@@ -36,7 +36,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     /// Enabled, not pending destruction, and on an object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    bool IsRunning() const;
 
 protected:
     virtual void Awake() {}
@@ -45,7 +45,7 @@ protected:
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
-    virtual void OnGUI() {}
+    virtual void OnImmediateGui() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 

@@ -34,7 +34,7 @@ void ForEachBehaviour(F&& call) {
     // destroyed or disabled before it is reached is skipped.
     std::vector<Behaviour*> snapshot = World::Get().Behaviours();
     for (Behaviour* b : snapshot)
-        if (b->isActiveAndEnabled()) call(b);
+        if (b->IsRunning()) call(b);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ public:
 
         g_phase = Phase::UI;
         RunHooks(Phase::UI);
-        ForEachBehaviour([](Behaviour* b) { InvokeGuarded(b, "OnGUI", [b] { b->OnGUI(); }); });
+        ForEachBehaviour([](Behaviour* b) { InvokeGuarded(b, "OnImmediateGui", [b] { b->OnImmediateGui(); }); });
 
         g_phase = Phase::EndOfFrame;
         Routines::RunEndOfFrame();

@@ -137,9 +137,9 @@ std::vector<SceneObject*> LoadedRootObjects() {
 }
 
 void Destroy(Object* obj) { World::Get().Destroy(obj); }
-void DestroyImmediate(Object* obj) { World::Get().DestroyImmediate(obj); }
+void DestroyNow(Object* obj) { World::Get().DestroyNow(obj); }
 
-void DontDestroyOnLoad(SceneObject* obj) {
+void KeepAcrossScenes(SceneObject* obj) {
     if (!obj) return;
     Transform* root = obj->transform()->root();
     World::Get().MoveToScene(root->gameObject(), World::Get().dontDestroyScene());
@@ -160,7 +160,7 @@ void Behaviour::SetEnabled(bool on) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const {
+bool Behaviour::IsRunning() const {
     return enabled_ && hierarchyActive_ && !IsPendingDestroy() && IsAlive();
 }
 

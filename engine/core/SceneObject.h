@@ -130,9 +130,9 @@ void SceneObject::Walk(bool includeInactive, F&& visit) const {
 /// Deferred destruction: the object stops running now and goes at the end of the frame.
 void Destroy(Object* obj);
 /// Destruction at once; `Ref`s read null immediately, memory stays until the frame ends.
-void DestroyImmediate(Object* obj);
+void DestroyNow(Object* obj);
 /// The object and its subtree survive single scene loads.
-void DontDestroyOnLoad(SceneObject* obj);
+void KeepAcrossScenes(SceneObject* obj);
 
 }  // namespace engine
 
@@ -141,12 +141,12 @@ namespace engine {
 /// The first component of exactly run-time type T on an active object of the loaded
 /// scenes, in hierarchy order; null when none.
 template <class T>
-T* FindObjectOfTypeExact();
+T* FindFirstOfType();
 
 std::vector<SceneObject*> LoadedRootObjects();
 
 template <class T>
-T* FindObjectOfTypeExact() {
+T* FindFirstOfType() {
     T* found = nullptr;
     for (SceneObject* root : LoadedRootObjects()) {
         for (auto* c : root->GetComponentsInChildren<Component>(false)) {

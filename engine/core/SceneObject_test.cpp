@@ -92,14 +92,14 @@ TEST_F(SceneObjectTest, DestroyInsideUpdateFinishesTheCallAndNothingRunsAfter) {
     EXPECT_FALSE(ref);
 }
 
-TEST_F(SceneObjectTest, DestroyImmediateNullsRefsAtOnceAndTakesChildren) {
+TEST_F(SceneObjectTest, DestroyNowNullsRefsAtOnceAndTakesChildren) {
     auto* parent = engine::SceneObject::Create("parent");
     auto* child = engine::SceneObject::Create("child");
     child->transform()->SetParent(parent->transform());
     auto* probe = child->AddComponent<Probe>();
     engine::Ref<engine::SceneObject> refChild(child);
     engine::Ref<Probe> refProbe(probe);
-    engine::DestroyImmediate(parent);
+    engine::DestroyNow(parent);
     EXPECT_FALSE(refChild);
     EXPECT_FALSE(refProbe);
     engine::Loop::Step(0.02);
@@ -198,7 +198,7 @@ TEST_F(SceneObjectTest, SiblingOrderAndComponentLookups) {
 TEST_F(SceneObjectTest, SingleSceneLoadKeepsOnlySurvivors) {
     engine::SceneManager::RegisterScene("Menu", [] { engine::SceneObject::Create("menuRoot"); });
     auto* keep = engine::SceneObject::Create("keep");
-    engine::DontDestroyOnLoad(keep);
+    engine::KeepAcrossScenes(keep);
     engine::SceneObject::Create("gone");
     int loaded = 0;
     engine::SceneManager::sceneLoaded().Add([&](engine::Scene*, engine::LoadSceneMode) { ++loaded; });

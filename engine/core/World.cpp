@@ -148,7 +148,7 @@ void World::Destroy(Object* obj) {
     destroyQueue_.push_back(obj->GetInstanceID());
 }
 
-void World::DestroyImmediate(Object* obj) {
+void World::DestroyNow(Object* obj) {
     if (!obj || !obj->IsAlive()) return;
     if (auto* so = dynamic_cast<SceneObject*>(obj)) {
         MarkPending(so);
@@ -274,7 +274,7 @@ void World::Reset() {
     dontDestroy_ = nullptr;
     nextSceneHandle_ = 1;
     activeScene_ = CreateScene("Untitled", -1);
-    scenes_.push_back(Scene{"DontDestroyOnLoad", -1, nextSceneHandle_++, true, {}});
+    scenes_.push_back(Scene{"KeepAcrossScenes", -1, nextSceneHandle_++, true, {}});
     dontDestroy_ = &scenes_.back();
 }
 

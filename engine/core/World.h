@@ -23,11 +23,11 @@ public:
 
     void RegisterBehaviour(Behaviour* b);
     /// Per-frame components in (execution order, creation order), possibly holding
-    /// entries already dead; callers check `isActiveAndEnabled`.
+    /// entries already dead; callers check `IsRunning`.
     const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
 
     void Destroy(Object* obj);
-    void DestroyImmediate(Object* obj);
+    void DestroyNow(Object* obj);
     /// Runs the queued destructions and frees the memory of everything destroyed.
     void FlushDestroyQueue();
     std::size_t PendingDestroyCount() const { return destroyQueue_.size(); }

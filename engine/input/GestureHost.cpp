@@ -56,9 +56,9 @@ GestureHost::GestureHost() {
 GestureHost::~GestureHost() { InstanceList<GestureHost>::Remove(this); }
 
 GestureHost* GestureHost::Instance() {
-    if (auto* found = FindObjectOfTypeExact<GestureHost>()) return found;
+    if (auto* found = FindFirstOfType<GestureHost>()) return found;
     SceneObject* obj = SceneObject::Create("GestureHost");
-    DontDestroyOnLoad(obj);
+    KeepAcrossScenes(obj);
     return obj->AddComponent<GestureHost>();
 }
 
@@ -74,7 +74,7 @@ void GestureHost::RemoveGesture(const GestureRecognizer* gesture) {
 void GestureHost::ProcessAll() {
     std::vector<GestureHost*> live;
     for (GestureHost* h : InstanceList<GestureHost>::All())
-        if (h->IsAlive() && h->isActiveAndEnabled()) live.push_back(h);
+        if (h->IsAlive() && h->IsRunning()) live.push_back(h);
     if (live.empty()) return;
     const std::vector<GestureTouch> touches = FrameTouches();
     const float dt = Time::unscaledDeltaTime();

@@ -21,7 +21,7 @@ public:
     /// The box in world units.
     Rect WorldRect() const;
     /// Enabled and on an object active in the hierarchy: only such colliders are hit.
-    bool IsHittable() const { return IsAlive() && isActiveAndEnabled(); }
+    bool IsHittable() const { return IsAlive() && IsRunning(); }
 
     /// Every collider alive, in creation order (for the queries).
     static const std::vector<BoxCollider2D*>& All();

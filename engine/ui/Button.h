@@ -35,7 +35,7 @@ public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
     /// Whether a tap reaches the listeners now.
-    bool IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
+    bool IsInteractable() const { return interactable_ && IsRunning(); }
     /// A tap: the listeners run when the button is interactable; answers whether they did.
     bool Press();
     /// A pointer click from the event system: a press that reached the listeners is recorded.

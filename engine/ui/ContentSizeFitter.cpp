@@ -18,7 +18,7 @@ const std::vector<ContentSizeFitter*>& ContentSizeFitter::All() { return Instanc
 
 void ContentSizeFitter::SetLayout() {
     auto* rt = dynamic_cast<RectTransform*>(gameObject()->transform());
-    if (!rt || !isActiveAndEnabled()) return;
+    if (!rt || !IsRunning()) return;
     const FitMode fits[2] = {horizontalFit, verticalFit};
     for (int axis = 0; axis < 2; ++axis) {
         if (fits[axis] == FitMode::Unconstrained) continue;

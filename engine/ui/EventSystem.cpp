@@ -37,7 +37,7 @@ EventSystem::~EventSystem() { InstanceList<EventSystem>::Remove(this); }
 
 EventSystem* EventSystem::current() {
     for (EventSystem* s : InstanceList<EventSystem>::All())
-        if (s->IsAlive() && s->isActiveAndEnabled()) return s;
+        if (s->IsAlive() && s->IsRunning()) return s;
     return nullptr;
 }
 
@@ -54,7 +54,7 @@ SceneObject* EventSystem::Hit(Vector2 screenPoint) {
 void EventSystem::OnDisable() { PointerEvents::Reset(); }
 
 SceneObject* EventSystem::RaycastPointer(int pointerId) const {
-    if (!IsAlive() || !isActiveAndEnabled() || !CurrentRaycaster()) return nullptr;
+    if (!IsAlive() || !IsRunning() || !CurrentRaycaster()) return nullptr;
     const auto at = PointerPosition(pointerId);
     return at ? CurrentRaycaster()(*at) : nullptr;
 }

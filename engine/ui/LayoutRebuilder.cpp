@@ -15,7 +15,7 @@ namespace {
 bool HasLayout(const SceneObject* o) {
     auto* g = o->GetComponent<LayoutGroup>();
     auto* f = o->GetComponent<ContentSizeFitter>();
-    return (g && g->isActiveAndEnabled()) || (f && f->isActiveAndEnabled());
+    return (g && g->IsRunning()) || (f && f->IsRunning());
 }
 
 void Rebuild(Transform* t) {
@@ -23,7 +23,7 @@ void Rebuild(Transform* t) {
     for (Transform* c : std::vector<Transform*>(t->children())) Rebuild(c);
     SceneObject* o = t->gameObject();
     if (auto* f = o->GetComponent<ContentSizeFitter>()) f->SetLayout();
-    if (auto* g = o->GetComponent<LayoutGroup>(); g && g->isActiveAndEnabled()) g->SetLayout();
+    if (auto* g = o->GetComponent<LayoutGroup>(); g && g->IsRunning()) g->SetLayout();
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
 void LayoutRebuilder::RebuildAll() {
     std::vector<Transform*> roots;
     auto consider = [&](Behaviour* b) {
-        if (!b->IsAlive() || !b->isActiveAndEnabled()) return;
+        if (!b->IsAlive() || !b->IsRunning()) return;
         Transform* t = b->gameObject()->transform();
         for (Transform* p = t->parent(); p; p = p->parent())
             if (HasLayout(p->gameObject())) return;

@@ -10,9 +10,9 @@ namespace engine {
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
     if (!rect) return 0;
     SceneObject* obj = rect->gameObject();
-    if (auto* group = obj->GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled())
+    if (auto* group = obj->GetComponent<LayoutGroup>(); group && group->IsRunning())
         return group->PreferredSize(axis);
-    if (auto* text = obj->GetComponent<Text>(); text && text->isActiveAndEnabled())
+    if (auto* text = obj->GetComponent<Text>(); text && text->IsRunning())
         return axis == 0 ? text->preferredWidth() : text->preferredHeight();
     return axis == 0 ? rect->rect().width : rect->rect().height;
 }

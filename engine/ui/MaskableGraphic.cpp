@@ -40,7 +40,7 @@ void MaskableGraphic::Rebuild() {
 
 void MaskableGraphic::RebuildAll() {
     for (MaskableGraphic* g : std::vector<MaskableGraphic*>(Graphics::All()))
-        if (g->IsAlive() && g->isActiveAndEnabled()) g->Rebuild();
+        if (g->IsAlive() && g->IsRunning()) g->Rebuild();
 }
 
 }  // namespace engine

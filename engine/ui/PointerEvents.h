@@ -36,7 +36,7 @@ T* PointerEvents::FindHandler(SceneObject* obj, SceneObject** owner) {
     for (Transform* t = obj ? obj->transform() : nullptr; t; t = t->parent()) {
         for (Component* c : t->gameObject()->GetComponents<Component>()) {
             auto* b = dynamic_cast<Behaviour*>(c);
-            if (b && !b->isActiveAndEnabled()) continue;
+            if (b && !b->IsRunning()) continue;
             if (auto* h = dynamic_cast<T*>(c)) {
                 if (owner) *owner = t->gameObject();
                 return h;

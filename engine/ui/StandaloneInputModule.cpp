@@ -6,7 +6,7 @@
 namespace engine {
 
 SceneObject* StandaloneInputModule::CurrentRaycastObject(int pointerId) const {
-    if (!isActiveAndEnabled()) return nullptr;
+    if (!IsRunning()) return nullptr;
     auto* system = gameObject()->GetComponent<EventSystem>();
     return system ? system->RaycastPointer(pointerId) : nullptr;
 }

@@ -15,7 +15,7 @@ std::vector<Canvas*> UIRaycast::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
     for (SceneObject* top : LoadedRootObjects())
         for (Canvas* c : top->GetComponentsInChildren<Canvas>(false))
-            if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+            if (c->IsRunning() && c->isRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return roots;
@@ -25,7 +25,7 @@ std::vector<Graphic*> UIRaycast::DrawnGraphics(Canvas* root) {
     std::vector<Graphic*> out;
     for (Graphic* g : root->gameObject()->GetComponentsInChildren<Graphic>(false)) {
         Canvas* own = g->canvas();
-        if (g->isActiveAndEnabled() && own && own->isActiveAndEnabled()) out.push_back(g);
+        if (g->IsRunning() && own && own->IsRunning()) out.push_back(g);
     }
     return out;
 }

@@ -11,7 +11,7 @@ void AudioManager::Install() {
     _tempList.clear();
     _soloAudioSource = gameObject()->AddComponent<Source>();
     _audioBGM = gameObject()->AddComponent<Source>();
-    if (!engine::FindObjectOfTypeExact<engine::AudioListener>()) gameObject()->AddComponent<engine::AudioListener>();
+    if (!engine::FindFirstOfType<engine::AudioListener>()) gameObject()->AddComponent<engine::AudioListener>();
     SetVolumeBGM(engine::StoredSettings::GetFloat(SettingBGM, 1));
     SetVolumeSE(engine::StoredSettings::GetFloat(SettingSE, 1));
 }

@@ -38,7 +38,7 @@ TEST_F(AudioManagerTest, InstallWritesTheStoredVolumesBack) {
     audio->Install();
     EXPECT_FLOAT_EQ(audio->VolumeSE(), 0.25f);
     EXPECT_TRUE(audio->IsEnabled);
-    EXPECT_NE(engine::FindObjectOfTypeExact<engine::AudioListener>(), nullptr);
+    EXPECT_NE(engine::FindFirstOfType<engine::AudioListener>(), nullptr);
 }
 
 TEST_F(AudioManagerTest, EffectsWithoutOverlapShareOneChannel) {

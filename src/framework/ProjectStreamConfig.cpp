@@ -71,7 +71,7 @@ void Keep(engine::SceneObject* parent, const char* name, bool wanted, Make make)
         engine::SceneObject* made = make();
         made->transform()->SetParent(parent->transform(), false);
     } else if (!wanted && existing) {
-        engine::DestroyImmediate(existing->gameObject());
+        engine::DestroyNow(existing->gameObject());
     }
 }
 

@@ -15,13 +15,13 @@ class SingletonBehaviour : public engine::Behaviour {
 public:
     static T* Instance() {
         if (T* live = _instance.get()) return live;
-        T* found = engine::FindObjectOfTypeExact<T>();
+        T* found = engine::FindFirstOfType<T>();
         if (!found) {
             engine::SceneObject* obj = engine::SceneObject::Create("_Singleton(" + engine::SimpleTypeName<T>() + ")");
             found = obj->AddComponent<T>();
         }
         _instance = found;
-        engine::DontDestroyOnLoad(found->gameObject());
+        engine::KeepAcrossScenes(found->gameObject());
         return found;
     }
     static bool HasInstance() { return _instance.get() != nullptr; }
@@ -48,14 +48,14 @@ class SingletonBehaviour : public engine::Behaviour {
 public:
     static T* Instance() {
         if (T* live = _instance.get()) return live;
-        T* found = engine::FindObjectOfTypeExact<T>();
+        T* found = engine::FindFirstOfType<T>();
         if (!found) {
             engine::SceneObject* obj = engine::SceneObject::Create("_Singleton(" + engine::SimpleTypeName<T>() + ")");
             obj->SetHideInHierarchy(true);
             found = obj->AddComponent<T>();
         }
         _instance = found;
-        engine::DontDestroyOnLoad(found->gameObject());
+        engine::KeepAcrossScenes(found->gameObject());
         return found;
     }
     virtual void DoDestroy() {

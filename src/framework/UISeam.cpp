@@ -38,7 +38,7 @@ std::optional<UISeam::RectAnchors> UISeam::Anchors(const engine::Transform* t) {
 
 engine::Camera* UISeam::MainCamera() {
     if (Current().camera) return Current().camera();
-    if (const CameraController* controller = engine::FindObjectOfTypeExact<CameraController>())
+    if (const CameraController* controller = engine::FindFirstOfType<CameraController>())
         if (engine::Camera* camera = controller->MainCamera()) return camera;
     return engine::Camera::main();
 }

@@ -21,7 +21,7 @@ public:
         if (s_obj) return;
         engine::SceneObject* obj = engine::SceneObject::Create(T::ClassName);
         obj->AddComponent<T>();
-        engine::DontDestroyOnLoad(obj);
+        engine::KeepAcrossScenes(obj);
         s_obj = obj;
     }
 

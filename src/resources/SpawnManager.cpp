@@ -28,7 +28,7 @@ SpawnPool* MakePersistentPool() {
     if (!engine::ComponentRegistry::IsRegistered(SpawnManager::PoolComponentName))
         engine::ComponentRegistry::Register<ExtendSpawnPool>(SpawnManager::PoolComponentName);
     engine::SceneObject* obj = engine::SceneObject::Create("PoolConfig");
-    engine::DontDestroyOnLoad(obj);
+    engine::KeepAcrossScenes(obj);
     return dynamic_cast<SpawnPool*>(engine::ComponentRegistry::Add(*obj, SpawnManager::PoolComponentName));
 }
 

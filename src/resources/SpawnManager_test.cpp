@@ -54,7 +54,7 @@ TEST_F(SpawnManagerTest, InstallMakesAPersistentPoolWhenTheSceneHasNone) {
 }
 
 TEST_F(SpawnManagerTest, InstallTakesTheScenePool) {
-    engine::DestroyImmediate(pools.Pool()->gameObject());
+    engine::DestroyNow(pools.Pool()->gameObject());
     pools.Uninstall();
     SpawnPool* scenePool = engine::SceneObject::Create("PoolConfig")->AddComponent<SpawnPool>();
     pools.Install();
@@ -62,7 +62,7 @@ TEST_F(SpawnManagerTest, InstallTakesTheScenePool) {
 }
 
 TEST_F(SpawnManagerTest, InstallFailsWhenNoPoolComponentCanBeMade) {
-    engine::DestroyImmediate(pools.Pool()->gameObject());
+    engine::DestroyNow(pools.Pool()->gameObject());
     pools.Uninstall();
     engine::ComponentRegistry::Register(SpawnManager::PoolComponentName,
                                         [](engine::SceneObject&) -> engine::Component* { return nullptr; });

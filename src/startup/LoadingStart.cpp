@@ -86,7 +86,7 @@ engine::SceneObject* LoadingStart::BuildFirstScene() {
         if (canvasRoot) canvasRoot->SetName("Canvas_Root");
     }
     if (!canvasRoot) canvasRoot = BuildBareRootCanvas();
-    engine::DontDestroyOnLoad(canvasRoot);
+    engine::KeepAcrossScenes(canvasRoot);
     // The clock's component drives every delayed call, so it stands from the start.
     TimeTools::Instance();
     engine::SceneObject* start = engine::SceneObject::Create("LoadingStart");
@@ -104,6 +104,6 @@ void LoadingStart::Awake() {
 void LoadingStart::Start() {
     Log::Info(">>Loading Start Initialized !", LogColor::green);
     ConfigsObj = engine::SceneObject::Find("Configs");
-    if (ConfigsObj) engine::DontDestroyOnLoad(ConfigsObj.get());
+    if (ConfigsObj) engine::KeepAcrossScenes(ConfigsObj.get());
     FrameworkController::Instance().Inite();
 }

@@ -29,7 +29,7 @@ public:
     static T* AddChildNodeCompnent(engine::Transform* parent, const std::string& childName) {
         engine::Transform* child = FindTheChildNode(parent, childName);
         if (!child) return nullptr;
-        for (T* old : child->gameObject()->GetComponents<T>()) engine::DestroyImmediate(old);
+        for (T* old : child->gameObject()->GetComponents<T>()) engine::DestroyNow(old);
         return child->gameObject()->AddComponent<T>();
     }
 

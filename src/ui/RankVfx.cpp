@@ -18,7 +18,7 @@ void RankVfx::Show(engine::Transform* parent, int quality) {
 }
 
 void RankVfx::Clear() {
-    if (vfx_) engine::DestroyImmediate(vfx_.get());
+    if (vfx_) engine::DestroyNow(vfx_.get());
     vfx_ = nullptr;
 }
 

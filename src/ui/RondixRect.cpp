@@ -470,7 +470,7 @@ void RondixRect::OnInitializePotentialDrag(engine::PointerEventData& e) {
 }
 
 void RondixRect::OnBeginDrag(engine::PointerEventData& e) {
-    if (!m_IsDragable || e.button != engine::InputButton::Left || !isActiveAndEnabled() || !m_Content) return;
+    if (!m_IsDragable || e.button != engine::InputButton::Left || !IsRunning() || !m_Content) return;
     UpdateBounds();
     const Vector3 local = viewRect()->InverseTransformPoint(Vector3(e.position.x, e.position.y, 0));
     m_PointerStartLocalCursor = Vector2(local.x, local.y);
@@ -479,7 +479,7 @@ void RondixRect::OnBeginDrag(engine::PointerEventData& e) {
 }
 
 void RondixRect::OnDrag(engine::PointerEventData& e) {
-    if (!m_IsDragable || !m_Dragging || e.button != engine::InputButton::Left || !isActiveAndEnabled() || !m_Content)
+    if (!m_IsDragable || !m_Dragging || e.button != engine::InputButton::Left || !IsRunning() || !m_Content)
         return;
     const Vector3 local = viewRect()->InverseTransformPoint(Vector3(e.position.x, e.position.y, 0));
     UpdateBounds();
@@ -499,7 +499,7 @@ void RondixRect::OnEndDrag(engine::PointerEventData& e) {
 }
 
 void RondixRect::OnScroll(engine::PointerEventData& e) {
-    if (!isActiveAndEnabled() || !m_Content) return;
+    if (!IsRunning() || !m_Content) return;
     EnsureLayoutHasRebuilt();
     UpdateBounds();
     Vector2 delta = e.scrollDelta;
@@ -671,7 +671,7 @@ void RondixRect::RefillCells(int offset, bool fillViewRect) {
 }
 
 void RondixRect::RefreshCells() {
-    if (!engine::Application::isPlaying() || !isActiveAndEnabled() || !m_Content) return;
+    if (!engine::Application::isPlaying() || !IsRunning() || !m_Content) return;
     itemTypeEnd = itemTypeStart;
     for (int i = 0; i < m_Content->childCount(); ++i) {
         // An endless list keeps every child.

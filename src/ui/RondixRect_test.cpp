@@ -258,7 +258,7 @@ TEST_F(RondixRectTest, ElasticDragPastTheStartPullsBackByTheRubberScale) {
         engine::InputInjection::TouchEnd(0);
         engine::Loop::StepFrames(60, 1.0 / 30);
         EXPECT_NEAR(list->m_Content->anchoredPosition().y, 0, 0.5) << scale;
-        engine::DestroyImmediate(list->gameObject());
+        engine::DestroyNow(list->gameObject());
     }
 }
 

@@ -68,7 +68,7 @@ void UIManager::Install() {
         return UISeam::CanvasScalerValues{static_cast<int>(s->screenMatchMode), s->matchWidthOrHeight,
                                           s->referenceResolution};
     });
-    if (TransRoot) engine::DontDestroyOnLoad(TransRoot->gameObject());
+    if (TransRoot) engine::KeepAcrossScenes(TransRoot->gameObject());
     CurEventSystem = Below<engine::EventSystem>(TransRoot.get(), "EventSystem");
     GameDriver::Instance()->UpdateEventHandler.Remove(_layoutWatchKey);
     _layoutWatchKey = GameDriver::Instance()->UpdateEventHandler.Add([] {
