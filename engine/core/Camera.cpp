@@ -6,7 +6,7 @@
 #include "engine/assets/RenderTexture.h"
 #include "engine/core/InstanceList.h"
 #include "engine/core/SceneObject.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/FloatMath.h"
 #include "engine/platform/Application.h"
 
 namespace engine {
@@ -39,7 +39,7 @@ Vector3 Camera::ScreenToLocal(Vector3 screen) const {
     const float vx = pixelWidth() > 0 ? screen.x / static_cast<float>(pixelWidth()) * 2 - 1 : 0;
     const float vy = pixelHeight() > 0 ? screen.y / static_cast<float>(pixelHeight()) * 2 - 1 : 0;
     if (orthographic_) return {vx * orthographicSize_ * aspect(), vy * orthographicSize_, screen.z};
-    const float halfHeight = std::tan(fieldOfView_ * Mathf::Deg2Rad / 2) * screen.z;
+    const float halfHeight = std::tan(fieldOfView_ * FloatMath::Deg2Rad / 2) * screen.z;
     return {vx * halfHeight * aspect(), vy * halfHeight, screen.z};
 }
 
@@ -50,7 +50,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 local = Quaternion::Inverse(transform()->rotation()) * (world - transform()->position());
     float halfHeight = orthographicSize_;
-    if (!orthographic_) halfHeight = std::tan(fieldOfView_ * Mathf::Deg2Rad / 2) * local.z;
+    if (!orthographic_) halfHeight = std::tan(fieldOfView_ * FloatMath::Deg2Rad / 2) * local.z;
     if (halfHeight == 0) return {0, 0, local.z};
     const float vx = local.x / (halfHeight * aspect());
     const float vy = local.y / halfHeight;

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/math/Mathf.h"
+#include "engine/math/FloatMath.h"
 #include "engine/math/Matrix4x4.h"
 
 namespace engine {
@@ -8,18 +8,18 @@ namespace engine {
 float Vector2::Angle(Vector2 from, Vector2 to) {
     float d = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (d < 1e-15f) return 0;
-    return std::acos(std::clamp(Dot(from, to) / d, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    return std::acos(std::clamp(Dot(from, to) / d, -1.0f, 1.0f)) * FloatMath::Rad2Deg;
 }
 
 float Vector3::Angle(Vector3 from, Vector3 to) {
     float d = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (d < 1e-15f) return 0;
-    return std::acos(std::clamp(Dot(from, to) / d, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    return std::acos(std::clamp(Dot(from, to) / d, -1.0f, 1.0f)) * FloatMath::Rad2Deg;
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = axis.normalized();
-    float h = degrees * Mathf::Deg2Rad * 0.5f;
+    float h = degrees * FloatMath::Deg2Rad * 0.5f;
     float s = std::sin(h);
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
@@ -48,11 +48,11 @@ Quaternion Quaternion::normalized() const {
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     float d = std::min(std::fabs(Dot(a, b)), 1.0f);
-    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
+    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * FloatMath::Rad2Deg;
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-    t = Mathf::Clamp01(t);
+    t = FloatMath::Clamp01(t);
     float d = Dot(a, b);
     if (d < 0) {
         b = {-b.x, -b.y, -b.z, -b.w};
@@ -75,12 +75,12 @@ Vector3 Quaternion::eulerAngles() const {
     float ex, ey, ez;
     if (std::fabs(sinx) > 0.99999f) {
         ex = std::copysign(90.0f, sinx);
-        ey = std::atan2(-2 * (x * z - w * y), 1 - 2 * (y * y + z * z)) * Mathf::Rad2Deg;
+        ey = std::atan2(-2 * (x * z - w * y), 1 - 2 * (y * y + z * z)) * FloatMath::Rad2Deg;
         ez = 0;
     } else {
-        ex = std::asin(sinx) * Mathf::Rad2Deg;
-        ey = std::atan2(2 * (x * z + w * y), 1 - 2 * (x * x + y * y)) * Mathf::Rad2Deg;
-        ez = std::atan2(2 * (x * y + w * z), 1 - 2 * (x * x + z * z)) * Mathf::Rad2Deg;
+        ex = std::asin(sinx) * FloatMath::Rad2Deg;
+        ey = std::atan2(2 * (x * z + w * y), 1 - 2 * (x * x + y * y)) * FloatMath::Rad2Deg;
+        ez = std::atan2(2 * (x * y + w * z), 1 - 2 * (x * x + z * z)) * FloatMath::Rad2Deg;
     }
     auto wrap = [](float a) {
         a = std::fmod(a, 360.0f);

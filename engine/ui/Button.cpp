@@ -10,7 +10,7 @@ bool Button::Press() {
     return true;
 }
 
-void Button::OnPointerClick(PointerEventData&) {
+void Button::OnPointerClick(PointerEvent&) {
     if (!IsInteractable()) return;
     // Before the listeners, which may close the screen the button is on.
     PointerClicks::Record(gameObject());

@@ -29,7 +29,7 @@ private:
 };
 
 /// A control that raises `onClick` when tapped while enabled and interactable.
-class Button : public Behaviour, public IPointerClickHandler {
+class Button : public Behaviour, public IPointerClick {
 public:
     ButtonClickedEvent& onClick() { return onClick_; }
     bool interactable() const { return interactable_; }
@@ -39,7 +39,7 @@ public:
     /// A tap: the listeners run when the button is interactable; answers whether they did.
     bool Press();
     /// A pointer click from the event system: a press that reached the listeners is recorded.
-    void OnPointerClick(PointerEventData& e) override;
+    void OnPointerClick(PointerEvent& e) override;
 
 private:
     ButtonClickedEvent onClick_;

@@ -1,57 +1,57 @@
 #pragma once
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerEvent.h"
 
 namespace engine {
 
 // A component takes a kind of pointer event by deriving from its handler; the event goes
 // to the nearest such component on the hit object or its ancestors.
 
-class IPointerDownHandler {
+class IPointerDown {
 public:
-    virtual ~IPointerDownHandler() = default;
-    virtual void OnPointerDown(PointerEventData& e) = 0;
+    virtual ~IPointerDown() = default;
+    virtual void OnPointerDown(PointerEvent& e) = 0;
 };
 
-class IPointerUpHandler {
+class IPointerUp {
 public:
-    virtual ~IPointerUpHandler() = default;
-    virtual void OnPointerUp(PointerEventData& e) = 0;
+    virtual ~IPointerUp() = default;
+    virtual void OnPointerUp(PointerEvent& e) = 0;
 };
 
-class IPointerClickHandler {
+class IPointerClick {
 public:
-    virtual ~IPointerClickHandler() = default;
-    virtual void OnPointerClick(PointerEventData& e) = 0;
+    virtual ~IPointerClick() = default;
+    virtual void OnPointerClick(PointerEvent& e) = 0;
 };
 
-class IInitializePotentialDragHandler {
+class IDragPrepare {
 public:
-    virtual ~IInitializePotentialDragHandler() = default;
-    virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+    virtual ~IDragPrepare() = default;
+    virtual void OnDragPrepare(PointerEvent& e) = 0;
 };
 
-class IBeginDragHandler {
+class IDragStart {
 public:
-    virtual ~IBeginDragHandler() = default;
-    virtual void OnBeginDrag(PointerEventData& e) = 0;
+    virtual ~IDragStart() = default;
+    virtual void OnDragStarted(PointerEvent& e) = 0;
 };
 
-class IDragHandler {
+class IDrag {
 public:
-    virtual ~IDragHandler() = default;
-    virtual void OnDrag(PointerEventData& e) = 0;
+    virtual ~IDrag() = default;
+    virtual void OnDrag(PointerEvent& e) = 0;
 };
 
-class IEndDragHandler {
+class IDragEnd {
 public:
-    virtual ~IEndDragHandler() = default;
-    virtual void OnEndDrag(PointerEventData& e) = 0;
+    virtual ~IDragEnd() = default;
+    virtual void OnDragEnded(PointerEvent& e) = 0;
 };
 
-class IScrollHandler {
+class IScroll {
 public:
-    virtual ~IScrollHandler() = default;
-    virtual void OnScroll(PointerEventData& e) = 0;
+    virtual ~IScroll() = default;
+    virtual void OnScroll(PointerEvent& e) = 0;
 };
 
 }  // namespace engine

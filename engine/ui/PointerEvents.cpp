@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-std::map<int, PointerEventData>& Pointers() {
-    static std::map<int, PointerEventData> pointers;
+std::map<int, PointerEvent>& Pointers() {
+    static std::map<int, PointerEvent> pointers;
     return pointers;
 }
 
@@ -29,82 +29,82 @@ SceneObject* Send(SceneObject* target, F&& call) {
     return owner;
 }
 
-void Press(PointerEventData& e) {
+void Press(PointerEvent& e) {
     e.pressPosition = e.position;
     e.delta = {};
     e.dragging = false;
-    e.eligibleForClick = true;
-    SceneObject* hit = e.pointerCurrentRaycast;
+    e.clickPending = true;
+    SceneObject* hit = e.hitObject;
     const int generation = Generation();
-    SceneObject* press = Send<IPointerDownHandler>(hit, [&](auto& h) { h.OnPointerDown(e); });
+    SceneObject* press = Send<IPointerDown>(hit, [&](auto& h) { h.OnPointerDown(e); });
     if (generation != Generation()) return;
     // Without a down handler the click handler still counts as the pressed object.
-    if (!press) PointerEvents::FindHandler<IPointerClickHandler>(hit, &press);
-    e.pointerPress = press;
+    if (!press) PointerEvents::FindHandler<IPointerClick>(hit, &press);
+    e.pressObject = press;
     SceneObject* drag = nullptr;
-    PointerEvents::FindHandler<IDragHandler>(hit, &drag);
-    e.pointerDrag = drag;
-    if (drag) Send<IInitializePotentialDragHandler>(drag, [&](auto& h) { h.OnInitializePotentialDrag(e); });
+    PointerEvents::FindHandler<IDrag>(hit, &drag);
+    e.dragObject = drag;
+    if (drag) Send<IDragPrepare>(drag, [&](auto& h) { h.OnDragPrepare(e); });
 }
 
-void Move(PointerEventData& e) {
-    SceneObject* drag = e.pointerDrag.get();
+void Move(PointerEvent& e) {
+    SceneObject* drag = e.dragObject.get();
     if (!drag) return;
     if (!e.dragging) {
         const Vector2 d = e.position - e.pressPosition;
         if (e.useDragThreshold && d.x * d.x + d.y * d.y < PointerEvents::DragThreshold * PointerEvents::DragThreshold)
             return;
         const int generation = Generation();
-        Send<IBeginDragHandler>(drag, [&](auto& h) { h.OnBeginDrag(e); });
+        Send<IDragStart>(drag, [&](auto& h) { h.OnDragStarted(e); });
         if (generation != Generation()) return;
         e.dragging = true;
     }
     // A drag taken by another object ends the press: no click comes of it.
-    if (SceneObject* press = e.pointerPress.get(); press && press != drag) {
+    if (SceneObject* press = e.pressObject.get(); press && press != drag) {
         const int generation = Generation();
-        Send<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(e); });
+        Send<IPointerUp>(press, [&](auto& h) { h.OnPointerUp(e); });
         if (generation != Generation()) return;
-        e.eligibleForClick = false;
-        e.pointerPress = nullptr;
+        e.clickPending = false;
+        e.pressObject = nullptr;
     }
-    Send<IDragHandler>(drag, [&](auto& h) { h.OnDrag(e); });
+    Send<IDrag>(drag, [&](auto& h) { h.OnDrag(e); });
 }
 
-void Release(PointerEventData& e) {
+void Release(PointerEvent& e) {
     const int generation = Generation();
-    if (SceneObject* press = e.pointerPress.get()) {
-        Send<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(e); });
+    if (SceneObject* press = e.pressObject.get()) {
+        Send<IPointerUp>(press, [&](auto& h) { h.OnPointerUp(e); });
         if (generation != Generation()) return;
         SceneObject* clickOwner = nullptr;
-        PointerEvents::FindHandler<IPointerClickHandler>(e.pointerCurrentRaycast, &clickOwner);
-        if (e.eligibleForClick && clickOwner == press)
-            Send<IPointerClickHandler>(press, [&](auto& h) { h.OnPointerClick(e); });
+        PointerEvents::FindHandler<IPointerClick>(e.hitObject, &clickOwner);
+        if (e.clickPending && clickOwner == press)
+            Send<IPointerClick>(press, [&](auto& h) { h.OnPointerClick(e); });
         if (generation != Generation()) return;
     }
-    if (SceneObject* drag = e.pointerDrag.get(); drag && e.dragging)
-        Send<IEndDragHandler>(drag, [&](auto& h) { h.OnEndDrag(e); });
+    if (SceneObject* drag = e.dragObject.get(); drag && e.dragging)
+        Send<IDragEnd>(drag, [&](auto& h) { h.OnDragEnded(e); });
     if (generation != Generation()) return;
-    e.eligibleForClick = false;
+    e.clickPending = false;
     e.dragging = false;
-    e.pointerPress = nullptr;
-    e.pointerDrag = nullptr;
+    e.pressObject = nullptr;
+    e.dragObject = nullptr;
 }
 
 void Update(int id, Vector2 position, bool down, bool held, bool up, bool canceled = false) {
-    PointerEventData& e = Pointers()[id];
+    PointerEvent& e = Pointers()[id];
     e.pointerId = id;
     e.button = InputButton::Left;
     e.delta = position - e.position;
     e.position = position;
     e.scrollDelta = {};
-    e.pointerCurrentRaycast = EventSystem::Hit(position);
+    e.hitObject = EventSystem::Hit(position);
     const int generation = Generation();
     if (down) Press(e);
     if (generation != Generation()) return;
     if (held || up) Move(e);
     if (generation != Generation()) return;
     // A cancelled touch ends its press and drag but clicks nothing.
-    if (canceled) e.eligibleForClick = false;
+    if (canceled) e.clickPending = false;
     if (up) Release(e);
 }
 
@@ -141,9 +141,9 @@ void PointerEvents::Process() {
     }
     const float wheel = Input::GetAxis("Mouse ScrollWheel");
     if (wheel != 0) {
-        PointerEventData& e = Pointers()[-1];
+        PointerEvent& e = Pointers()[-1];
         e.scrollDelta = {0, wheel};
-        Send<IScrollHandler>(EventSystem::Hit(mouse), [&](auto& h) { h.OnScroll(e); });
+        Send<IScroll>(EventSystem::Hit(mouse), [&](auto& h) { h.OnScroll(e); });
     }
 }
 

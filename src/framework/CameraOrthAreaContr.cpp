@@ -8,10 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/PanGestureRecognizer.h"
 #include "engine/input/ScaleGestureRecognizer.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/FloatMath.h"
 #include "framework/GestureManager.h"
 
-using engine::Mathf::Clamp;
+using engine::FloatMath::Clamp;
 using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
@@ -108,7 +108,7 @@ void CameraOrthAreaContr::SetCameraOrthographicSize(float aSize) {
     const CameraParameter& p = m_curCameraParameter;
     const float current = CurrentSize();
     if (aSize != current)
-        aSize = engine::Mathf::Lerp(current, Clamp(aSize, p.CamSizeMin, p.CamSizeMax), p.CameraScaleDampening);
+        aSize = engine::FloatMath::Lerp(current, Clamp(aSize, p.CamSizeMin, p.CamSizeMax), p.CameraScaleDampening);
     SetCameraSize(aSize);
 }
 
@@ -231,7 +231,7 @@ void CameraOrthAreaContr::OnPinch(engine::GestureRecognizer& g) {
 bool CameraOrthAreaContr::LerpPosStep(Vector3 aPos, float aSpeed, float aMinDis) {
     const Vector3 now = Position();
     if (Vector3::Distance(now, aPos) <= aMinDis) return false;
-    const Vector3 next = Vector3::Lerp(now, aPos, engine::Mathf::Clamp01(engine::Time::deltaTime() * aSpeed));
+    const Vector3 next = Vector3::Lerp(now, aPos, engine::FloatMath::Clamp01(engine::Time::deltaTime() * aSpeed));
     SetPosition(next);
     return Vector3::Distance(next, aPos) > aMinDis;
 }
@@ -247,7 +247,7 @@ void CameraOrthAreaContr::LateUpdate() {
     }
     if (sDuringLerp_orthsize) {
         const float current = CurrentSize();
-        SetCameraSize(engine::Mathf::Lerp(current, sDes_orthsize, sLerpSpeed_orthsize * engine::Time::deltaTime()));
+        SetCameraSize(engine::FloatMath::Lerp(current, sDes_orthsize, sLerpSpeed_orthsize * engine::Time::deltaTime()));
         if (std::fabs(CurrentSize() - sDes_orthsize) <= sMinLerpDis_orthsize) {
             sDuringLerp_orthsize = false;
             if (Callback done = std::exchange(callback_size, nullptr)) done();

@@ -5,7 +5,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/FloatMath.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
@@ -199,7 +199,7 @@ TouchDirection InputControlManager::SingleTouchStep() {
 
 TouchDirection InputControlManager::SwipeDirection() const {
     float angle = std::atan2(_touchEndPos.y - _touchBeginPos.y, _touchEndPos.x - _touchBeginPos.x) *
-                      engine::Mathf::Rad2Deg + _clockWiseDegree;
+                      engine::FloatMath::Rad2Deg + _clockWiseDegree;
     if (angle > 180) angle -= 360;
     if (angle < -180) angle += 360;
     return SwipeDirectionOfAngle(angle);

@@ -9,7 +9,7 @@
 #include "engine/core/MeshFilter.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SkinnedMeshRenderer.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/FloatMath.h"
 #include "engine/math/Random.h"
 
 using engine::Bounds;
@@ -20,7 +20,7 @@ namespace {
 float CrossZ(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 Vector2 Rotated(Vector2 v, float degrees) {
-    const float r = degrees * engine::Mathf::Deg2Rad;
+    const float r = degrees * engine::FloatMath::Deg2Rad;
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }

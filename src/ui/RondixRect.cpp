@@ -464,12 +464,12 @@ void RondixRect::LateUpdate() {
 
 // Pointer input.
 
-void RondixRect::OnInitializePotentialDrag(engine::PointerEventData& e) {
+void RondixRect::OnDragPrepare(engine::PointerEvent& e) {
     if (e.button != engine::InputButton::Left) return;
     m_Velocity = Vector2();
 }
 
-void RondixRect::OnBeginDrag(engine::PointerEventData& e) {
+void RondixRect::OnDragStarted(engine::PointerEvent& e) {
     if (!m_IsDragable || e.button != engine::InputButton::Left || !IsRunning() || !m_Content) return;
     UpdateBounds();
     const Vector3 local = viewRect()->InverseTransformPoint(Vector3(e.position.x, e.position.y, 0));
@@ -478,7 +478,7 @@ void RondixRect::OnBeginDrag(engine::PointerEventData& e) {
     m_Dragging = true;
 }
 
-void RondixRect::OnDrag(engine::PointerEventData& e) {
+void RondixRect::OnDrag(engine::PointerEvent& e) {
     if (!m_IsDragable || !m_Dragging || e.button != engine::InputButton::Left || !IsRunning() || !m_Content)
         return;
     const Vector3 local = viewRect()->InverseTransformPoint(Vector3(e.position.x, e.position.y, 0));
@@ -493,12 +493,12 @@ void RondixRect::OnDrag(engine::PointerEventData& e) {
     SetContentAnchoredPosition(position);
 }
 
-void RondixRect::OnEndDrag(engine::PointerEventData& e) {
+void RondixRect::OnDragEnded(engine::PointerEvent& e) {
     if (e.button != engine::InputButton::Left) return;
     m_Dragging = false;
 }
 
-void RondixRect::OnScroll(engine::PointerEventData& e) {
+void RondixRect::OnScroll(engine::PointerEvent& e) {
     if (!IsRunning() || !m_Content) return;
     EnsureLayoutHasRebuilt();
     UpdateBounds();

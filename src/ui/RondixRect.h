@@ -22,11 +22,11 @@ enum class RondixRectDirection { Vertical = 0, Horizontal = 1 };
 /// announced through `dataSource`; the cells listening on the bus fill themselves.
 /// Subclasses fix the axis.
 class RondixRect : public engine::Behaviour,
-                   public engine::IInitializePotentialDragHandler,
-                   public engine::IBeginDragHandler,
-                   public engine::IDragHandler,
-                   public engine::IEndDragHandler,
-                   public engine::IScrollHandler {
+                   public engine::IDragPrepare,
+                   public engine::IDragStart,
+                   public engine::IDrag,
+                   public engine::IDragEnd,
+                   public engine::IScroll {
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
@@ -86,11 +86,11 @@ public:
     float contentSpacing();
     int contentConstraintCount();
 
-    void OnInitializePotentialDrag(engine::PointerEventData& e) override;
-    void OnBeginDrag(engine::PointerEventData& e) override;
-    void OnDrag(engine::PointerEventData& e) override;
-    void OnEndDrag(engine::PointerEventData& e) override;
-    void OnScroll(engine::PointerEventData& e) override;
+    void OnDragPrepare(engine::PointerEvent& e) override;
+    void OnDragStarted(engine::PointerEvent& e) override;
+    void OnDrag(engine::PointerEvent& e) override;
+    void OnDragEnded(engine::PointerEvent& e) override;
+    void OnScroll(engine::PointerEvent& e) override;
 
 protected:
     RondixRect();

@@ -6,14 +6,14 @@
 /// Relays the pointer notifications of its object to whoever subscribed; with no
 /// subscriber a notification does nothing.
 class TouchEventHandler : public engine::Behaviour,
-                          public engine::IPointerDownHandler,
-                          public engine::IPointerUpHandler,
-                          public engine::IPointerClickHandler,
-                          public engine::IBeginDragHandler,
-                          public engine::IDragHandler,
-                          public engine::IEndDragHandler {
+                          public engine::IPointerDown,
+                          public engine::IPointerUp,
+                          public engine::IPointerClick,
+                          public engine::IDragStart,
+                          public engine::IDrag,
+                          public engine::IDragEnd {
 public:
-    using PointerCallback = engine::Delegate<void(engine::PointerEventData&)>;
+    using PointerCallback = engine::Delegate<void(engine::PointerEvent&)>;
 
     PointerCallback OnTouchBegin;
     PointerCallback OnTouchEnd;
@@ -22,10 +22,10 @@ public:
     PointerCallback OnDragMove;
     engine::Delegate<void()> OnClick;
 
-    void OnPointerDown(engine::PointerEventData& e) override { OnTouchBegin.Invoke(e); }
-    void OnPointerUp(engine::PointerEventData& e) override { OnTouchEnd.Invoke(e); }
-    void OnBeginDrag(engine::PointerEventData& e) override { OnDragBegin.Invoke(e); }
-    void OnDrag(engine::PointerEventData& e) override { OnDragMove.Invoke(e); }
-    void OnEndDrag(engine::PointerEventData& e) override { OnDragEnd.Invoke(e); }
-    void OnPointerClick(engine::PointerEventData&) override { OnClick.Invoke(); }
+    void OnPointerDown(engine::PointerEvent& e) override { OnTouchBegin.Invoke(e); }
+    void OnPointerUp(engine::PointerEvent& e) override { OnTouchEnd.Invoke(e); }
+    void OnDragStarted(engine::PointerEvent& e) override { OnDragBegin.Invoke(e); }
+    void OnDrag(engine::PointerEvent& e) override { OnDragMove.Invoke(e); }
+    void OnDragEnded(engine::PointerEvent& e) override { OnDragEnd.Invoke(e); }
+    void OnPointerClick(engine::PointerEvent&) override { OnClick.Invoke(); }
 };

@@ -11,17 +11,17 @@ class TouchEventHandlerTest : public engine::testing::EngineTest {};
 
 TEST_F(TouchEventHandlerTest, EachNotificationRaisesItsOwnCallbackAndNoneNeedsASubscriber) {
     auto* relay = engine::SceneObject::Create("Button")->AddComponent<TouchEventHandler>();
-    engine::PointerEventData e;
+    engine::PointerEvent e;
     // Nothing subscribed: nothing happens.
     relay->OnPointerDown(e);
     relay->OnPointerUp(e);
-    relay->OnBeginDrag(e);
+    relay->OnDragStarted(e);
     relay->OnDrag(e);
-    relay->OnEndDrag(e);
+    relay->OnDragEnded(e);
     relay->OnPointerClick(e);
 
     std::string seen;
-    auto mark = [&](char c) { return [&seen, c](engine::PointerEventData&) { seen += c; }; };
+    auto mark = [&](char c) { return [&seen, c](engine::PointerEvent&) { seen += c; }; };
     relay->OnTouchBegin.Add(mark('b'));
     relay->OnTouchEnd.Add(mark('e'));
     relay->OnDragBegin.Add(mark('s'));
@@ -29,9 +29,9 @@ TEST_F(TouchEventHandlerTest, EachNotificationRaisesItsOwnCallbackAndNoneNeedsAS
     relay->OnDragEnd.Add(mark('f'));
     auto click = relay->OnClick.Add([&] { seen += 'c'; });
     relay->OnPointerDown(e);
-    relay->OnBeginDrag(e);
+    relay->OnDragStarted(e);
     relay->OnDrag(e);
-    relay->OnEndDrag(e);
+    relay->OnDragEnded(e);
     relay->OnPointerUp(e);
     relay->OnPointerClick(e);
     relay->OnClick.Remove(click);

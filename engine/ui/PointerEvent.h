@@ -10,7 +10,7 @@ class SceneObject;
 enum class InputButton { Left = 0, Right = 1, Middle = 2 };
 
 /// One pointer's state as the UI handlers see it; positions are screen pixels.
-struct PointerEventData {
+struct PointerEvent {
     int pointerId = -1;
     InputButton button = InputButton::Left;
     Vector2 position;
@@ -19,15 +19,15 @@ struct PointerEventData {
     Vector2 delta;
     Vector2 scrollDelta;
     /// The topmost UI object under the pointer now, or null.
-    SceneObject* pointerCurrentRaycast = nullptr;
+    SceneObject* hitObject = nullptr;
     /// The object that took the press and the one that takes the drag.
-    Ref<SceneObject> pointerPress;
-    Ref<SceneObject> pointerDrag;
+    Ref<SceneObject> pressObject;
+    Ref<SceneObject> dragObject;
     bool dragging = false;
-    bool eligibleForClick = false;
+    bool clickPending = false;
     bool useDragThreshold = true;
     /// Overlay canvases need none.
-    Camera* pressEventCamera = nullptr;
+    Camera* pressCamera = nullptr;
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 #include <cmath>
 
-namespace engine::Mathf {
+namespace engine::FloatMath {
 
 inline constexpr float PI = 3.14159274f;
 inline constexpr float Rad2Deg = 57.29578f;
@@ -17,4 +17,4 @@ inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 
-}  // namespace engine::Mathf
+}  // namespace engine::FloatMath
