@@ -125,7 +125,7 @@ RectOffset ReadPadding(const json& j) {
 
 void ApplyGroup(LayoutGroup& g, const json& j) {
     g.padding = ReadPadding(j);
-    g.childAlignment = static_cast<TextAnchor>(std::clamp(j.value("childAlignment", 0), 0, 8));
+    g.childAlignment = static_cast<TextAlignment>(std::clamp(j.value("childAlignment", 0), 0, 8));
 }
 
 void RegisterLayout() {

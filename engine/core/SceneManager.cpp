@@ -20,7 +20,7 @@ struct SceneEntry {
 
 struct Pending {
     int index;
-    LoadSceneMode mode;
+    SceneLoadMode mode;
     std::shared_ptr<AsyncOperation> op;
     bool unload = false;
     Scene* target = nullptr;
@@ -36,8 +36,8 @@ State& St() {
     return s;
 }
 
-Delegate<void(Scene*, LoadSceneMode)>& LoadedEvent() {
-    static Delegate<void(Scene*, LoadSceneMode)> d;
+Delegate<void(Scene*, SceneLoadMode)>& LoadedEvent() {
+    static Delegate<void(Scene*, SceneLoadMode)> d;
     return d;
 }
 
@@ -48,7 +48,7 @@ int IndexOf(const std::string& name) {
     return -1;
 }
 
-std::shared_ptr<AsyncOperation> Queue(int index, LoadSceneMode mode, const std::string& what) {
+std::shared_ptr<AsyncOperation> Queue(int index, SceneLoadMode mode, const std::string& what) {
     if (index < 0 || index >= static_cast<int>(St().build.size())) {
         Console::LogError("Scene '" + what + "' couldn't be loaded because it has not been added to the build settings");
         return nullptr;
@@ -60,7 +60,7 @@ std::shared_ptr<AsyncOperation> Queue(int index, LoadSceneMode mode, const std::
 
 void Activate(const Pending& p) {
     World& w = World::Get();
-    if (p.mode == LoadSceneMode::Single) {
+    if (p.mode == SceneLoadMode::Single) {
         for (Scene* s : w.LoadedScenes())
             if (s != w.dontDestroyScene()) w.UnloadScene(s);
     }
@@ -70,7 +70,7 @@ void Activate(const Pending& p) {
     // Objects the build creates land in the new scene.
     w.SetActiveScene(scene);
     if (e.build) e.build();
-    if (p.mode == LoadSceneMode::Additive && previous) w.SetActiveScene(previous);
+    if (p.mode == SceneLoadMode::Additive && previous) w.SetActiveScene(previous);
     LoadedEvent().Invoke(scene, p.mode);
     if (p.op) p.op->Complete();
 }
@@ -89,14 +89,14 @@ int SceneManager::RegisterScene(const std::string& name, std::function<void()> b
 
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(St().build.size()); }
 
-void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { Queue(IndexOf(name), mode, name); }
-void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+void SceneManager::LoadScene(const std::string& name, SceneLoadMode mode) { Queue(IndexOf(name), mode, name); }
+void SceneManager::LoadScene(int buildIndex, SceneLoadMode mode) {
     Queue(buildIndex, mode, std::to_string(buildIndex));
 }
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, SceneLoadMode mode) {
     return Queue(IndexOf(name), mode, name);
 }
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, SceneLoadMode mode) {
     return Queue(buildIndex, mode, std::to_string(buildIndex));
 }
 
@@ -104,7 +104,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     Scene* s = GetSceneByName(name);
     if (!s) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
-    St().pending.push_back({-1, LoadSceneMode::Additive, op, true, s});
+    St().pending.push_back({-1, SceneLoadMode::Additive, op, true, s});
     return op;
 }
 
@@ -124,14 +124,14 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
 
 int SceneManager::sceneCount() { return static_cast<int>(World::Get().LoadedScenes().size()) - 1; }
 
-Delegate<void(Scene*, LoadSceneMode)>& SceneManager::sceneLoaded() { return LoadedEvent(); }
+Delegate<void(Scene*, SceneLoadMode)>& SceneManager::sceneLoaded() { return LoadedEvent(); }
 
 void SceneManager::ProcessPending() {
     std::vector<Pending> later;
     std::vector<Pending> now;
     now.swap(St().pending);
     for (auto& p : now) {
-        if (p.op && !p.op->allowSceneActivation && !p.unload) {
+        if (p.op && !p.op->activateWhenLoaded && !p.unload) {
             p.op->SetProgress(0.9f);
             later.push_back(p);
             continue;

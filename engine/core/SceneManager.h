@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class LoadSceneMode { Single, Additive };
+enum class SceneLoadMode { Single, Additive };
 
 /// A background operation (scene load, asset load): done flag, progress and a
 /// completion event raised on the main thread.
@@ -18,7 +18,7 @@ public:
     bool isDone() const { return isDone_; }
     float progress() const { return progress_; }
     /// False holds a scene load just before activation (progress 0.9).
-    bool allowSceneActivation = true;
+    bool activateWhenLoaded = true;
     Delegate<void(AsyncOperation*)> completed;
 
     void Complete();
@@ -38,11 +38,11 @@ public:
     static int sceneCountInBuildSettings();
 
     /// Takes effect in the scene-switch phase of this frame.
-    static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
-    static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static void LoadScene(const std::string& name, SceneLoadMode mode = SceneLoadMode::Single);
+    static void LoadScene(int buildIndex, SceneLoadMode mode = SceneLoadMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+                                                          SceneLoadMode mode = SceneLoadMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, SceneLoadMode mode = SceneLoadMode::Single);
     /// Null when the scene is not loaded.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
@@ -52,7 +52,7 @@ public:
     static int sceneCount();
 
     /// Raised after the new scene's objects had Awake/OnEnable, before their Start.
-    static Delegate<void(Scene*, LoadSceneMode)>& sceneLoaded();
+    static Delegate<void(Scene*, SceneLoadMode)>& sceneLoaded();
 
     /// The scene-switch phase, called by the loop.
     static void ProcessPending();

@@ -201,7 +201,7 @@ TEST_F(SceneObjectTest, SingleSceneLoadKeepsOnlySurvivors) {
     engine::KeepAcrossScenes(keep);
     engine::SceneObject::Create("gone");
     int loaded = 0;
-    engine::SceneManager::sceneLoaded().Add([&](engine::Scene*, engine::LoadSceneMode) { ++loaded; });
+    engine::SceneManager::sceneLoaded().Add([&](engine::Scene*, engine::SceneLoadMode) { ++loaded; });
     engine::SceneManager::LoadScene("Menu");
     EXPECT_NE(engine::SceneObject::Find("gone"), nullptr);  // takes effect in the scene-switch phase
     engine::Loop::Step(0.02);
@@ -213,11 +213,11 @@ TEST_F(SceneObjectTest, SingleSceneLoadKeepsOnlySurvivors) {
 
     // Additive keeps the scene; unloading a scene that isn't loaded gives null.
     engine::SceneManager::RegisterScene("Hud", [] { engine::SceneObject::Create("hudRoot"); });
-    auto op = engine::SceneManager::LoadSceneAsync("Hud", engine::LoadSceneMode::Additive);
-    op->allowSceneActivation = false;
+    auto op = engine::SceneManager::LoadSceneAsync("Hud", engine::SceneLoadMode::Additive);
+    op->activateWhenLoaded = false;
     engine::Loop::Step(0.02);
     EXPECT_FALSE(op->isDone());
-    op->allowSceneActivation = true;
+    op->activateWhenLoaded = true;
     engine::Loop::Step(0.02);
     EXPECT_TRUE(op->isDone());
     EXPECT_NE(engine::SceneObject::Find("menuRoot"), nullptr);

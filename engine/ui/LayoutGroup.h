@@ -16,7 +16,7 @@ struct RectOffset {
 };
 
 /// Where children sit in the space they leave free: upper left 0 ... lower right 8.
-enum class TextAnchor {
+enum class TextAlignment {
     UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
 };
 
@@ -29,7 +29,7 @@ public:
     ~LayoutGroup() override;
 
     RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    TextAlignment childAlignment = TextAlignment::UpperLeft;
 
     /// The size the children need along an axis (0 x, 1 y), paddings included.
     virtual float PreferredSize(int axis) const = 0;

@@ -10,11 +10,11 @@
 namespace engine {
 
 /// A colour with 8-bit channels.
-struct Color32 {
+struct ColorBytes {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
-    bool operator==(const Color32&) const = default;
+    bool operator==(const ColorBytes&) const = default;
 
-    static Color32 From(Color c) {
+    static ColorBytes From(Color c) {
         auto ch = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
         return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
     }
@@ -25,7 +25,7 @@ struct UIVertex {
     Vector3 position;
     Vector3 normal;
     Vector3 tangent;
-    Color32 color;
+    ColorBytes color;
     Vector2 uv0;
     bool operator==(const UIVertex& o) const {
         return position == o.position && normal == o.normal && tangent == o.tangent && color == o.color &&

@@ -14,7 +14,7 @@ public:
         indices_.clear();
     }
     int currentVertCount() const { return static_cast<int>(verts_.size()); }
-    void AddVert(Vector3 position, Color32 color, Vector2 uv) { verts_.push_back({position, {}, {}, color, uv}); }
+    void AddVert(Vector3 position, ColorBytes color, Vector2 uv) { verts_.push_back({position, {}, {}, color, uv}); }
     void AddVert(const UIVertex& v) { verts_.push_back(v); }
     void AddTriangle(int i0, int i1, int i2) { indices_.insert(indices_.end(), {i0, i1, i2}); }
     /// Four vertices as the triangles 0-1-2 and 2-3-0.

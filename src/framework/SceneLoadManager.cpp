@@ -1,8 +1,8 @@
 #include "framework/SceneLoadManager.h"
 
 namespace {
-engine::LoadSceneMode Mode(bool additive) {
-    return additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single;
+engine::SceneLoadMode Mode(bool additive) {
+    return additive ? engine::SceneLoadMode::Additive : engine::SceneLoadMode::Single;
 }
 }  // namespace
 

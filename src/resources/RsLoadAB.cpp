@@ -284,7 +284,7 @@ void RsLoadAB::LoadSceneAsync(const std::string& aScenePath, std::function<void(
     auto openScene = [name = SceneName(path), aOpenEnd, aStartOpenScen] {
         Operation op = engine::SceneManager::LoadSceneAsync(name);
         if (!op) return;
-        op->allowSceneActivation = true;
+        op->activateWhenLoaded = true;
         op->completed.Add([aOpenEnd](engine::AsyncOperation*) {
             if (aOpenEnd) aOpenEnd();
         });

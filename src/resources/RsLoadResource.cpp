@@ -41,7 +41,7 @@ void RsLoadResource::LoadSceneAsync(const std::string& aScenePath, std::function
     if (aStartLosdScene) aStartLosdScene(nullptr);  // no resource request precedes a built-in scene
     Operation op = engine::SceneManager::LoadSceneAsync(SceneName(aScenePath));
     if (!op) return;
-    op->allowSceneActivation = true;
+    op->activateWhenLoaded = true;
     if (aStartOpenScen) aStartOpenScen(op);
     op->completed.Add([aOpenEnd](engine::AsyncOperation*) {
         if (aOpenEnd) aOpenEnd();

@@ -10,7 +10,7 @@
 
 namespace {
 
-void BroadcastDiamondSlot(engine::TextAnchor anchor, bool add, bool shown) {
+void BroadcastDiamondSlot(engine::TextAlignment anchor, bool add, bool shown) {
     MsgArgs msg(MsgArgs::Array{anchor, add, shown, ItemManager::DIAMONDS});
     MsgManager::Instance().Broadcast(BattleMsg::HUDStateDelta, &msg);
 }
@@ -42,7 +42,7 @@ void ExComDiamondBtn::SetExCom(std::int64_t price, CallBack callBack, std::any a
         hudState_ = HudSlot{hud->CurHudAnchor(), slot && slot->image_Plus && slot->image_Plus->gameObject()->activeSelf(),
                             hud->IsSlotShown(ItemManager::DIAMONDS)};
     }
-    BroadcastDiamondSlot(engine::TextAnchor::MiddleCenter, showAdd, true);
+    BroadcastDiamondSlot(engine::TextAlignment::MiddleCenter, showAdd, true);
 }
 
 void ExComDiamondBtn::CloseExCom() {

@@ -34,7 +34,7 @@ public:
 
 private:
     struct HudSlot {
-        engine::TextAnchor anchor;
+        engine::TextAlignment anchor;
         bool add;
         bool shown;
     };

@@ -61,16 +61,16 @@ TEST_F(DiamondBtnTest, PaysWhenTheDiamondsSufficeAndArmingTwiceChargesOnce) {
 
 TEST_F(DiamondBtnTest, KeepsTheBarsDiamondSlotInViewWhileArmed) {
     auto* hud = dynamic_cast<UIHud*>(UIManager::Instance().Show(UIHud::Path));
-    MsgArgs state(MsgArgs::Array{engine::TextAnchor::UpperRight, false, ItemManager::COIN});
+    MsgArgs state(MsgArgs::Array{engine::TextAlignment::UpperRight, false, ItemManager::COIN});
     MsgManager::Instance().Broadcast(BattleMsg::HUDState, &state);
     ASSERT_FALSE(hud->IsSlotShown(ItemManager::DIAMONDS));
     Arm(5);
     EXPECT_TRUE(hud->IsSlotShown(ItemManager::DIAMONDS));
-    EXPECT_EQ(hud->CurHudAnchor(), engine::TextAnchor::MiddleCenter);
+    EXPECT_EQ(hud->CurHudAnchor(), engine::TextAlignment::MiddleCenter);
     Arm(6);
     btn->CloseExCom();
     EXPECT_FALSE(hud->IsSlotShown(ItemManager::DIAMONDS));
-    EXPECT_EQ(hud->CurHudAnchor(), engine::TextAnchor::UpperRight);
+    EXPECT_EQ(hud->CurHudAnchor(), engine::TextAlignment::UpperRight);
 }
 
 TEST_F(DiamondBtnTest, DisabledIsGreyAndUnclickable) {

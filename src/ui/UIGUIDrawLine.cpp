@@ -32,7 +32,7 @@ void UIGUIDrawLine::BuildSegment(int i) {
     lastrightPoint = startMinus;
     auto [minus, plus] = Corners(a, b, b);
 
-    const engine::Color32 c = engine::Color32::From(color());
+    const engine::ColorBytes c = engine::ColorBytes::From(color());
     vertexQuad.clear();
     for (const Vector3& p : {lastleftPoint, lastrightPoint, minus, plus}) vertexQuad.push_back({p, {}, {}, c, {}});
     lastleftPoint = plus;

@@ -77,7 +77,7 @@ TEST_F(UIGUIDrawLineTest, MeshIsTwoTrianglesPerQuadAndKeepsColoursUntilRebuilt) 
 
     line->SetColor({1, 0, 0, 1});
     engine::Loop::Step(0.1);
-    const engine::Color32 white{255, 255, 255, 255}, red{255, 0, 0, 255};
+    const engine::ColorBytes white{255, 255, 255, 255}, red{255, 0, 0, 255};
     EXPECT_EQ(line->mesh().vertices()[0].color, white);
     // Moving the last point rebuilds only the segment ending there.
     line->SetPosition(2, {60, 50, 0});

@@ -48,11 +48,11 @@ constexpr SlotRow kSlots[UIHud::SlotCount] = {
 constexpr int MainMenuBtsTP_Board = 5;
 
 // Senders may pass the anchor as the enumeration or as its number.
-std::optional<engine::TextAnchor> ReadAnchor(const std::any* a) {
+std::optional<engine::TextAlignment> ReadAnchor(const std::any* a) {
     if (!a) return std::nullopt;
-    if (const auto* v = std::any_cast<engine::TextAnchor>(a)) return *v;
+    if (const auto* v = std::any_cast<engine::TextAlignment>(a)) return *v;
     if (const auto* v = std::any_cast<int>(a)) {
-        if (*v >= 0 && *v <= static_cast<int>(engine::TextAnchor::LowerRight)) return static_cast<engine::TextAnchor>(*v);
+        if (*v >= 0 && *v <= static_cast<int>(engine::TextAlignment::LowerRight)) return static_cast<engine::TextAlignment>(*v);
     }
     return std::nullopt;
 }
@@ -213,8 +213,8 @@ void UIHud::RefreshHub() {
     for (const auto& [itemId, slot] : exObjItemDic) RefreshItemNum(itemId, 0);
 }
 
-engine::TextAnchor UIHud::CurHudAnchor() const {
-    return layoutGroup ? layoutGroup->childAlignment : engine::TextAnchor::UpperLeft;
+engine::TextAlignment UIHud::CurHudAnchor() const {
+    return layoutGroup ? layoutGroup->childAlignment : engine::TextAlignment::UpperLeft;
 }
 
 ExObjItem* UIHud::GetCurHudActiveState(int itemId) const {
@@ -229,7 +229,7 @@ bool UIHud::IsSlotShown(int itemId) const {
 }
 
 void UIHud::SetAnchor(MsgArgs* args) {
-    std::optional<engine::TextAnchor> anchor = ReadAnchor(args ? args->Get(0) : nullptr);
+    std::optional<engine::TextAlignment> anchor = ReadAnchor(args ? args->Get(0) : nullptr);
     if (!anchor) {
         Log::Warning("UIHud: the message carries no anchor", LogColor::yellow);
         return;

@@ -50,7 +50,7 @@ public:
     void RefreshItemNum(int itemId, int change);
     void RefreshPh(int itemId, int change);
     void RefreshHub();
-    engine::TextAnchor CurHudAnchor() const;
+    engine::TextAlignment CurHudAnchor() const;
     /// The slot of an item id that has a button, else null.
     ExObjItem* GetCurHudActiveState(int itemId) const;
     /// Whether the slot of `itemId` is shown.

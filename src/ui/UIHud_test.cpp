@@ -77,16 +77,16 @@ TEST_F(HudTest, StateMessageShowsTheListedSlotsWithPlusSignsOnlyWhereAllowed) {
     ASSERT_NE(hud, nullptr);
     Send(BattleMsg::HUDState, {5, true, 101, 100, 103, 106});
     EXPECT_EQ(Shown(hud), (std::set<int>{100, 101, 103, 106}));
-    EXPECT_EQ(hud->CurHudAnchor(), engine::TextAnchor::MiddleRight);
+    EXPECT_EQ(hud->CurHudAnchor(), engine::TextAlignment::MiddleRight);
     for (int id : {100, 101, 103, 106}) EXPECT_TRUE(hud->itemButtonDic[id]->interactable()) << id;
     for (int id : {101, 103, 106}) EXPECT_TRUE(PlusShown(hud, id)) << id;
     for (int id : {100, 105, 111}) EXPECT_FALSE(PlusShown(hud, id)) << id;
 
-    Send(BattleMsg::HUDState, {engine::TextAnchor::UpperLeft, false, 102, 104});
+    Send(BattleMsg::HUDState, {engine::TextAlignment::UpperLeft, false, 102, 104});
     EXPECT_EQ(Shown(hud), (std::set<int>{102})) << "an id without a slot is ignored";
     EXPECT_FALSE(hud->itemButtonDic[102]->interactable());
     EXPECT_FALSE(PlusShown(hud, 102));
-    EXPECT_EQ(hud->CurHudAnchor(), engine::TextAnchor::UpperLeft);
+    EXPECT_EQ(hud->CurHudAnchor(), engine::TextAlignment::UpperLeft);
 }
 
 TEST_F(HudTest, DeltaOnStaminaAddsAndRemovesTheCountdownOnce) {

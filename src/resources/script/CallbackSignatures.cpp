@@ -7,7 +7,7 @@ constexpr const char* Signatures[] = {
     "Action<object>", "Action<object[]>", "Action<bool>", "Action<Vector2>", "Action<Vector3>",
     "Action<string,Action<SpriteAtlas>>", "Action<SpriteAtlas>",
     "Action<SdkStatisticManager>", "Action<SdkADManager>",
-    "Action<Scene,LoadSceneMode>",
+    "Action<Scene,SceneLoadMode>",
     "Func<int,string>", "Func<ScriptObject,ScriptObject,int>", "Func<object,object>", "Func<int,int,int>",
     "Func<SpawnPoolSorter,bool>", "Func<TemplatePool,bool>", "Func<ScriptObject,bool>", "Func<ScriptObject,int>",
     "Func<BaseScrollElement>", "Func<BaseScrollElementAdapter,bool>",
@@ -16,7 +16,7 @@ constexpr const char* Signatures[] = {
 };
 
 constexpr const char* Converters[] = {
-    "Comparison<ScriptObject>", "Comparison<int>", "UnityAction<Scene,LoadSceneMode>",
+    "Comparison<ScriptObject>", "Comparison<int>", "UnityAction<Scene,SceneLoadMode>",
     "Predicate<SpawnPoolSorter>", "Predicate<TemplatePool>", "UnityAction", "UnityAction<float>",
     "Predicate<ScriptObject>", "TweenCallback", "TweenSetter<Vector3>", "TweenGetter<Vector3>",
 };
