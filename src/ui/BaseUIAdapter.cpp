@@ -18,7 +18,7 @@ void BaseUIAdapter::Regist() { InterpreterScriptCall::AddUpperAdaptor(Descriptor
 // Every host default of the screen hooks is empty, so a hook without an override, or
 // a base call from inside one, does nothing.
 void BaseUIAdapter::Forward(AdapterMember& member, Args args) {
-    if (ILInstance()) member.Override(*AppDomain(), *ILInstance(), std::move(args));
+    if (ScriptInstance()) member.Override(*Domain(), *ScriptInstance(), std::move(args));
 }
 
 void BaseUIAdapter::OnClose() { Forward(onClose_); }

@@ -29,7 +29,7 @@ protected:
         domain->define = [this](engine::script::Assembly& a) { Define(a); };
         domain->LoadAssembly({1});
         InterpreterScriptCall::RegisterAdaptor(*domain);
-        InterpreterScriptCall::appdomain = domain;
+        InterpreterScriptCall::Domain() = domain;
     }
     void Define(engine::script::Assembly& a) {
         // A screen that overrides OnClose and OnShow, each calling its base.

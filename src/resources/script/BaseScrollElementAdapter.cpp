@@ -14,7 +14,7 @@ engine::script::AdapterDescriptor BaseScrollElementAdapter::Descriptor() {
 }
 
 bool BaseScrollElementAdapter::Forward(AdapterMember& member, Args args) {
-    return ILInstance() && member.Override(*AppDomain(), *ILInstance(), std::move(args)).has_value();
+    return ScriptInstance() && member.Override(*Domain(), *ScriptInstance(), std::move(args)).has_value();
 }
 
 void BaseScrollElementAdapter::RegisterEvent(int listViewId, engine::Transform* trans) {

@@ -16,9 +16,9 @@ constexpr const char* Signatures[] = {
 };
 
 constexpr const char* Converters[] = {
-    "Comparison<ScriptObject>", "Comparison<int>", "UnityAction<Scene,SceneLoadMode>",
-    "Predicate<SpawnPoolSorter>", "Predicate<TemplatePool>", "UnityAction", "UnityAction<float>",
-    "Predicate<ScriptObject>", "TweenCallback", "TweenSetter<Vector3>", "TweenGetter<Vector3>",
+    "Comparison<ScriptObject>", "Comparison<int>", "Action<Scene,SceneLoadMode>",
+    "Predicate<SpawnPoolSorter>", "Predicate<TemplatePool>", "Action", "Action<float>",
+    "Predicate<ScriptObject>", "TweenDone", "TweenSet<Vector3>", "TweenGet<Vector3>",
 };
 
 }  // namespace

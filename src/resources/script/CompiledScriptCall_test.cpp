@@ -35,7 +35,7 @@ TEST_F(CompiledScriptCallTest, LoadEndsAtOnceWithoutAnInterpreter) {
     CompiledScriptCall call;
     auto h = GameDriver::Instance()->StartRoutine(call.Load());
     EXPECT_FALSE(engine::Routines::IsRunning(h));
-    EXPECT_EQ(InterpreterScriptCall::appdomain, nullptr);
+    EXPECT_EQ(InterpreterScriptCall::Domain(), nullptr);
 }
 
 TEST_F(CompiledScriptCallTest, PreStartLogsInYellowAndLeavesThePoolAlone) {

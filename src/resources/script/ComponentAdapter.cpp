@@ -2,18 +2,18 @@
 
 engine::script::AdapterDescriptor ComponentAdapter::Descriptor() {
     // Script components are made by the add-component redirection, never by this factory.
-    return {"MonoBehaviour", "ComponentAdapter", [](auto, auto) -> engine::script::Value { return {}; }};
+    return {"Component", "ComponentAdapter", [](auto, auto) -> engine::script::Value { return {}; }};
 }
 
 void ComponentAdapter::Awake() {
-    if (!ILInstance()) return;
+    if (!ScriptInstance()) return;
     if (!isAwaken_) {
         isAwaken_ = true;
-        AppDomain()->RunConstructor(*ILInstance());
+        Domain()->RunConstructor(*ScriptInstance());
     }
     Run(awake_);
 }
 
 void ComponentAdapter::Run(AdapterMember& member) {
-    if (ILInstance()) member.Override(*AppDomain(), *ILInstance());
+    if (ScriptInstance()) member.Override(*Domain(), *ScriptInstance());
 }

@@ -63,7 +63,7 @@ Value GetComponent(Interpreter& domain, Args& args) {
     const std::string typeName = TypeArg(args);
     if (const auto* type = domain.FindType(typeName)) {
         for (auto* adapter : target->GetComponents<ComponentAdapter>())
-            if (adapter->ILInstance() && adapter->ILInstance()->type == type) return adapter->SharedInstance();
+            if (adapter->ScriptInstance() && adapter->ScriptInstance()->type == type) return adapter->SharedInstance();
         return std::shared_ptr<engine::script::Object>{};
     }
     for (const auto& c : target->components()) {

@@ -13,11 +13,11 @@ engine::script::AdapterDescriptor IntEqualityComparerAdapter::Descriptor() {
 }
 
 bool IntEqualityComparerAdapter::Equals(int x, int y) {
-    if (!ILInstance()) return false;
-    return ValueAs<bool>(equals_.Always(*AppDomain(), *ILInstance(), {Value(x), Value(y)}));
+    if (!ScriptInstance()) return false;
+    return ValueAs<bool>(equals_.Always(*Domain(), *ScriptInstance(), {Value(x), Value(y)}));
 }
 
 int IntEqualityComparerAdapter::GetHashCode(int value) {
-    if (!ILInstance()) return 0;
-    return ValueAs<int>(getHashCode_.Always(*AppDomain(), *ILInstance(), {Value(value)}));
+    if (!ScriptInstance()) return 0;
+    return ValueAs<int>(getHashCode_.Always(*Domain(), *ScriptInstance(), {Value(value)}));
 }

@@ -30,7 +30,7 @@ namespace {
 
 std::shared_ptr<Interpreter> NewNativeInterpreter() { return std::make_shared<engine::script::NativeInterpreter>(); }
 
-/// Whether `appdomain` holds a loaded assembly.
+/// Whether `Domain()` holds a loaded assembly.
 bool g_loaded = false;
 
 std::vector<engine::script::AdapterDescriptor>& UpperAdaptors() {
@@ -40,18 +40,21 @@ std::vector<engine::script::AdapterDescriptor>& UpperAdaptors() {
 
 }  // namespace
 
-std::shared_ptr<Interpreter> InterpreterScriptCall::appdomain;
+std::shared_ptr<Interpreter>& InterpreterScriptCall::Domain() {
+    static std::shared_ptr<Interpreter> domain;
+    return domain;
+}
 std::function<std::shared_ptr<Interpreter>()> InterpreterScriptCall::CreateInterpreter = NewNativeInterpreter;
 
 static const bool g_resetHook = (engine::AddResetHook([] {
-                                     InterpreterScriptCall::appdomain.reset();
+                                     InterpreterScriptCall::Domain().reset();
                                      InterpreterScriptCall::CreateInterpreter = NewNativeInterpreter;
                                      g_loaded = false;
                                  }),
                                  true);
 
 Interpreter& InterpreterScriptCall::Environment() {
-    if (appdomain && g_loaded) return *appdomain;
+    if (Domain() && g_loaded) return *Domain();
     return CompiledScriptCall::Classes();
 }
 
@@ -93,22 +96,22 @@ engine::Routine InterpreterScriptCall::ReadAssembly(std::shared_ptr<engine::Byte
 
 engine::Routine InterpreterScriptCall::Load() {
     g_loaded = false;
-    appdomain = CreateInterpreter();
+    Domain() = CreateInterpreter();
     auto bytes = std::make_shared<engine::Bytes>();
     co_await ReadAssembly(bytes);
     if (bytes->empty()) {
         Log::Error("脚本程序集无法读取，改用编译环境的入口: " + std::string(DLL_NAME), LogColor::red);
         co_return;
     }
-    if (!appdomain->LoadAssembly(*bytes)) {
-        Log::Error("脚本程序集无法加载，改用编译环境的入口: " + appdomain->LastError(), LogColor::red);
+    if (!Domain()->LoadAssembly(*bytes)) {
+        Log::Error("脚本程序集无法加载，改用编译环境的入口: " + Domain()->LastError(), LogColor::red);
         co_return;
     }
     g_loaded = true;
-    Register(*appdomain);
+    Register(*Domain());
     // No remote debugging service here: the interpreter only learns its main thread.
-    if (ProjectStreamConfig::projectStreamData().showLog) appdomain->SetMainThread(std::this_thread::get_id());
-    RegisterScreens(*appdomain);
+    if (ProjectStreamConfig::projectStreamData().showLog) Domain()->SetMainThread(std::this_thread::get_id());
+    RegisterScreens(*Domain());
 }
 
 void InterpreterScriptCall::Register(Interpreter& domain) {
@@ -133,7 +136,7 @@ void InterpreterScriptCall::RegisterScreens(Interpreter& domain) {
 void InterpreterScriptCall::PreStartRun() {
     if (ExtendSpawnPool* pool = ExtendSpawnPool::FindInScene()) pool->LoadSpawnConfig(true);
     if (g_loaded)
-        ScriptEnvironmentCalls::RunEntry(*appdomain, HOTFIX_PRE_FUNCNAME);
+        ScriptEnvironmentCalls::RunEntry(*Domain(), HOTFIX_PRE_FUNCNAME);
     else
         ScriptEnvironmentCalls::RunEntry(CompiledScriptCall::Classes(), HOTFIX_PRE_FUNCNAME);
     _isPreInit = true;
@@ -158,13 +161,13 @@ void InterpreterScriptCall::SetSpawnPool(engine::SpawnPool* pool) {
 void InterpreterScriptCall::LoadDataManager() { ScriptEnvironmentCalls::LoadDataManager(Environment()); }
 
 std::shared_ptr<NuvoFramework::UI::Base::IBaseUI> InterpreterScriptCall::GetUITypeByThis(const std::string& className) {
-    if (!appdomain || !g_loaded) return nullptr;
-    const auto* type = appdomain->FindType(className);
+    if (!Domain() || !g_loaded) return nullptr;
+    const auto* type = Domain()->FindType(className);
     if (!type) return nullptr;
-    const std::string base = appdomain->ReportedBase(*type);
-    Log::Info("Get UI From Hotfix..." + ScriptTypeQueries::BaseOf(*appdomain, base) + "   " + type->FullName() + "   ",
+    const std::string base = Domain()->ReportedBase(*type);
+    Log::Info("Get UI From Hotfix..." + ScriptTypeQueries::BaseOf(*Domain(), base) + "   " + type->FullName() + "   ",
               LogColor::green);
-    auto made = appdomain->CreateInstance(className);
+    auto made = Domain()->CreateInstance(className);
     if (auto* ui = std::any_cast<std::shared_ptr<NuvoFramework::UI::Base::IBaseUI>>(&made)) return *ui;
     return nullptr;
 }

@@ -26,7 +26,7 @@ public:
     static constexpr const char* HOTFIX_FUNCNAME = "Start";
 
     /// The interpreter of the last `Load`; null before the first.
-    static std::shared_ptr<engine::script::Interpreter> appdomain;
+    static std::shared_ptr<engine::script::Interpreter>& Domain();
     /// Makes each new interpreter; tests put a fake here.
     static std::function<std::shared_ptr<engine::script::Interpreter>()> CreateInterpreter;
 

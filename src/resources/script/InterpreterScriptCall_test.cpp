@@ -45,8 +45,8 @@ protected:
     std::string Digest() const { return engine::Crypto::Md5Hex(assembly); }
     bool Loaded(InterpreterScriptCall& call) {
         const bool ended = script_test::Run(call.Load());
-        return ended && InterpreterScriptCall::appdomain &&
-               InterpreterScriptCall::appdomain->FindType("LHotfixProject.HotfixEntry");
+        return ended && InterpreterScriptCall::Domain() &&
+               InterpreterScriptCall::Domain()->FindType("LHotfixProject.HotfixEntry");
     }
     std::string packaged;
     engine::Bytes assembly;
@@ -58,16 +58,16 @@ TEST_F(InterpreterScriptCallTest, PackagedAssemblyLoadsRegistersAndRunsTheScript
     InterpreterScriptCall call;
     ASSERT_TRUE(Loaded(call));
 
-    const auto& order = InterpreterScriptCall::appdomain->Registrations();
+    const auto& order = InterpreterScriptCall::Domain()->Registrations();
     auto at = [&](const std::string& entry) { return std::find(order.begin(), order.end(), entry) - order.begin(); };
     EXPECT_EQ(at("adapter:BaseUIAdapter"), 0);
     EXPECT_LT(at("adapter:ComponentAdapter"), at("adapter:QueueAdapter"));
     EXPECT_LT(at("adapter:BaseScrollElementAdapter"), at("binder:Vector3Binder"));
     EXPECT_LT(at("binder:Vector2Binder"), at("signature:Action<int>"));
-    EXPECT_LT(at("converter:TweenGetter<Vector3>"), at("redirection:DocumentAccessor.ToObject"));
+    EXPECT_LT(at("converter:TweenGet<Vector3>"), at("redirection:DocumentAccessor.ToObject"));
     EXPECT_LT(at("redirection:GameObject.GetComponent"), at("redirection:Json.ToJson"));
     EXPECT_LT(at("redirection:Json.ToObject"), at("binding:Log.Info"));
-    EXPECT_FALSE(InterpreterScriptCall::appdomain->MainThread().has_value());  // showLog off
+    EXPECT_FALSE(InterpreterScriptCall::Domain()->MainThread().has_value());  // showLog off
 
     // Screens: the one with RegistSystem registered its template; the other only logged.
     EXPECT_EQ(HotfixScreenPaths::PathOf("LHotfixProject.UIHotfixDemo"), "Prefabs/UI/UIHotfixDemo");
@@ -85,10 +85,10 @@ TEST_F(InterpreterScriptCallTest, EachLoadMakesANewInterpreter) {
     Place(packaged, "");
     InterpreterScriptCall first;
     ASSERT_TRUE(Loaded(first));
-    auto before = InterpreterScriptCall::appdomain;
+    auto before = InterpreterScriptCall::Domain();
     InterpreterScriptCall second;
     ASSERT_TRUE(Loaded(second));
-    EXPECT_NE(before, InterpreterScriptCall::appdomain);
+    EXPECT_NE(before, InterpreterScriptCall::Domain());
 }
 
 TEST_F(InterpreterScriptCallTest, PersistentAssemblyRunsOnlyWithItsDigest) {
@@ -142,7 +142,7 @@ TEST_F(InterpreterScriptCallTest, CsvHandOffFillsTheScriptRegistryAndIgnoresUnkn
     InterpreterScriptCall::SingleCSVLoaded("NoSuchConfig", "ReturnDictionary", csv);
     InterpreterScriptCall::SingleCSVLoaded("DemoConfig", "NoSuchMethod", csv);
     InterpreterScriptCall::SingleCSVLoaded("Configs", "Install", csv);
-    const auto* registry = InterpreterScriptCall::appdomain->FindType("Configs");
+    const auto* registry = InterpreterScriptCall::Domain()->FindType("Configs");
     EXPECT_FALSE(registry->staticFields.at("DemoConfigDict").has_value());
 
     InterpreterScriptCall::SingleCSVLoaded("DemoConfig", "ReturnDictionary", csv);

@@ -12,8 +12,8 @@ engine::script::AdapterDescriptor QueueAdapter::Descriptor() {
 }
 
 std::optional<Value> QueueAdapter::Try(AdapterMember& member, Args args) {
-    if (!ILInstance()) return std::nullopt;
-    return member.Override(*AppDomain(), *ILInstance(), std::move(args));
+    if (!ScriptInstance()) return std::nullopt;
+    return member.Override(*Domain(), *ScriptInstance(), std::move(args));
 }
 
 int QueueAdapter::Count() {

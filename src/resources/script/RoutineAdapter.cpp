@@ -11,9 +11,9 @@ engine::script::AdapterDescriptor RoutineAdapter::Descriptor() {
 }
 
 Value RoutineAdapter::Call(AdapterMember& plain, AdapterMember& explicitName) {
-    if (!ILInstance()) return {};
-    if (auto v = plain.Override(*AppDomain(), *ILInstance())) return *v;
-    if (auto v = explicitName.Override(*AppDomain(), *ILInstance())) return *v;
+    if (!ScriptInstance()) return {};
+    if (auto v = plain.Override(*Domain(), *ScriptInstance())) return *v;
+    if (auto v = explicitName.Override(*Domain(), *ScriptInstance())) return *v;
     return {};
 }
 

@@ -14,9 +14,9 @@ public:
     ScriptAdapter(const ScriptAdapter&) = delete;
     ScriptAdapter& operator=(const ScriptAdapter&) = delete;
 
-    engine::script::Object* ILInstance() const { return instance_.get(); }
+    engine::script::Object* ScriptInstance() const { return instance_.get(); }
     std::shared_ptr<engine::script::Object> SharedInstance() const { return instance_; }
-    engine::script::Interpreter* AppDomain() const { return domain_.get(); }
+    engine::script::Interpreter* Domain() const { return domain_.get(); }
 
     /// The script's own text conversion, else the class's full name. A guarded
     /// conversion asked for while one runs on this object gives the full name.

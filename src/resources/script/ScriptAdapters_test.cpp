@@ -25,10 +25,10 @@ protected:
         domain->LoadAssembly({1});
         InterpreterScriptCall::RegisterAdaptor(*domain);
         HotFixWrapper::Register(*domain);
-        InterpreterScriptCall::appdomain = domain;
+        InterpreterScriptCall::Domain() = domain;
     }
     void Define(engine::script::Assembly& a) {
-        auto& comp = a.Add("S", "Comp", "MonoBehaviour");
+        auto& comp = a.Add("S", "Comp", "Component");
         comp.ctor = [this](Object*, Args&) -> Value {
             calls.push_back("ctor");
             return {};
