@@ -23,7 +23,7 @@ using engine::SceneObject;
 constexpr const char* kSingle = R"({
   "name": "Canvas_Test",
   "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [540, 960]},
-                 {"type": "GraphicRaycaster"}],
+                 {"type": "UIHitTester"}],
   "children": [
     {"name": "Title", "rect": {"anchoredPosition": [0, 300], "sizeDelta": [300, 60]},
      "components": [{"type": "Text", "text": "你好"}]},
@@ -38,7 +38,7 @@ constexpr const char* kSingle = R"({
 constexpr const char* kLayered = R"({
   "name": "Canvas_Root",
   "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [540, 960]},
-                 {"type": "GraphicRaycaster"}],
+                 {"type": "UIHitTester"}],
   "children": [
     {"name": "Canvas_RootNormal", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
      "children": [{"name": "Canvas_Main", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},

@@ -12,16 +12,16 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
-#include "engine/assets/SpriteAtlasManager.h"
+#include "engine/assets/AtlasRequests.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UIHitTester.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
@@ -59,7 +59,7 @@ Sprite* ReadSprite(const std::string& ref, const TemplateContext& ctx) {
     if (colon == std::string::npos) return dynamic_cast<Sprite*>(ctx.LoadAsset(ref));
     const std::string atlasPath = ref.substr(0, colon);
     auto* atlas = dynamic_cast<SpriteAtlas*>(ctx.LoadAsset(atlasPath));
-    if (!atlas) atlas = SpriteAtlasManager::Request(atlasPath.substr(atlasPath.find_last_of('/') + 1));
+    if (!atlas) atlas = AtlasRequests::Request(atlasPath.substr(atlasPath.find_last_of('/') + 1));
     return atlas ? atlas->GetSprite(ref.substr(colon + 1)) : nullptr;
 }
 
@@ -82,7 +82,7 @@ void RegisterUi() {
         s.matchWidthOrHeight = j.value("matchWidthOrHeight", 0.0f);
         s.scaleFactor = j.value("scaleFactor", 1.0f);
     });
-    ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
+    ComponentRegistry::Register<UIHitTester>("UIHitTester");
     ComponentRegistry::Register<Image>("Image", [](Image& i, const json& j, const TemplateContext& ctx) {
         ApplyGraphic(i, j, ctx);
         if (j.contains("sprite")) i.SetSprite(ReadSprite(j.at("sprite").get<std::string>(), ctx));
@@ -138,7 +138,7 @@ void RegisterLayout() {
         g.constraintCount = std::max(1, j.value("constraintCount", 2));
         g.startAxis = static_cast<GridLayoutGroup::Axis>(std::clamp(j.value("startAxis", 0), 0, 1));
     });
-    auto line = [](HorizontalOrVerticalLayoutGroup& g, const json& j, const TemplateContext&) {
+    auto line = [](LinearLayoutGroup& g, const json& j, const TemplateContext&) {
         ApplyGroup(g, j);
         g.spacing = j.value("spacing", 0.0f);
     };

@@ -6,7 +6,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetStore.h"
-#include "engine/assets/SpriteAtlasManager.h"
+#include "engine/assets/AtlasRequests.h"
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateContext.h"
@@ -75,7 +75,7 @@ void Reset() {
     Input::Reset();
     EventSystem::Reset();
     TweenManager::Reset();
-    SpriteAtlasManager::Reset();
+    AtlasRequests::Reset();
 }
 
 }  // namespace engine

@@ -2,15 +2,15 @@
 
 #include "engine/core/InstanceList.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/LayoutSizes.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 ContentSizeFitter::ContentSizeFitter() {
     InstanceList<ContentSizeFitter>::Add(this);
-    LayoutRebuilder::EnsureHooked();
+    LayoutPass::EnsureHooked();
 }
 ContentSizeFitter::~ContentSizeFitter() { InstanceList<ContentSizeFitter>::Remove(this); }
 
@@ -23,7 +23,7 @@ void ContentSizeFitter::SetLayout() {
     for (int axis = 0; axis < 2; ++axis) {
         if (fits[axis] == FitMode::Unconstrained) continue;
         // The groups keep their children's sizes, so their least and preferred sizes agree.
-        const float want = LayoutUtility::GetPreferredSize(rt, axis);
+        const float want = LayoutSizes::GetPreferredSize(rt, axis);
         Vector2 sd = rt->sizeDelta();
         const Vector2 size = rt->rect().size();
         if (axis == 0) sd.x = want - (size.x - sd.x);

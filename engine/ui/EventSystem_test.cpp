@@ -7,7 +7,7 @@
 #include "engine/input/InputInjection.h"
 #include "engine/math/Rect.h"
 #include "engine/testing/EngineTest.h"
-#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/UIPointerInput.h"
 
 namespace engine {
 namespace {
@@ -18,14 +18,14 @@ protected:
         EngineTest::SetUp();
         SceneObject* go = SceneObject::Create("EventSystem");
         system = go->AddComponent<EventSystem>();
-        module = go->AddComponent<StandaloneInputModule>();
+        module = go->AddComponent<UIPointerInput>();
         button = SceneObject::Create("Button");
     }
     void UseRect(Rect r) {
         EventSystem::SetRaycaster([this, r](Vector2 p) { return r.Contains(p) ? button : nullptr; });
     }
     EventSystem* system = nullptr;
-    StandaloneInputModule* module = nullptr;
+    UIPointerInput* module = nullptr;
     SceneObject* button = nullptr;
 };
 

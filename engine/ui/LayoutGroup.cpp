@@ -2,7 +2,7 @@
 
 #include "engine/core/InstanceList.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 LayoutGroup::LayoutGroup() {
     InstanceList<LayoutGroup>::Add(this);
-    LayoutRebuilder::EnsureHooked();
+    LayoutPass::EnsureHooked();
 }
 LayoutGroup::~LayoutGroup() { InstanceList<LayoutGroup>::Remove(this); }
 

@@ -22,7 +22,7 @@ enum class TextAlignment {
 
 /// The base of the layout groups: places the active children of its rectangle, each at its
 /// own or the group's cell size, top-left anchored. Groups are laid out in the UI phase of
-/// every frame, or at once through `LayoutRebuilder`.
+/// every frame, or at once through `LayoutPass`.
 class LayoutGroup : public Behaviour {
 public:
     LayoutGroup();

@@ -18,11 +18,11 @@ TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
 }
 
 float Text::preferredWidth() const {
-    return TextGenerator::GetPreferredWidth(text_, GetGenerationSettings({0, 0}));
+    return TextLayout::GetPreferredWidth(text_, GetGenerationSettings({0, 0}));
 }
 
 float Text::preferredHeight() const {
-    return TextGenerator::GetPreferredHeight(text_, GetGenerationSettings(rectTransform()->rect().size()));
+    return TextLayout::GetPreferredHeight(text_, GetGenerationSettings(rectTransform()->rect().size()));
 }
 
 }  // namespace engine

@@ -5,12 +5,12 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextGenerator.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
 
-/// A text label laid out with the fixed metric of `TextGenerator` in its rectangle.
+/// A text label laid out with the fixed metric of `TextLayout` in its rectangle.
 class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UIHitTester.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ SceneObject* UIRaycast::Hit(Vector2 screenPoint) {
     for (Canvas* root : RootCanvasesInDrawOrder()) {
         for (Graphic* g : DrawnGraphics(root)) {
             if (!g->raycastTarget()) continue;
-            auto* raycaster = g->canvas()->gameObject()->GetComponent<GraphicRaycaster>();
+            auto* raycaster = g->canvas()->gameObject()->GetComponent<UIHitTester>();
             if (!raycaster || !raycaster->enabled()) continue;
             if (g->rectTransform()->WorldRect().Contains(screenPoint)) hit = g->gameObject();
         }

@@ -3,7 +3,7 @@
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/SpriteAtlas.h"
-#include "engine/assets/SpriteAtlasManager.h"
+#include "engine/assets/AtlasRequests.h"
 #include "engine/core/Loop.h"
 #include "engine/input/InputInjection.h"
 #include "engine/platform/Application.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kScreen = R"({
   "name": "Canvas_Test",
   "components": [{"type": "Canvas", "sortingOrder": 1}, {"type": "CanvasScaler", "referenceResolution": [540, 960]},
-                 {"type": "GraphicRaycaster"}],
+                 {"type": "UIHitTester"}],
   "children": [
     {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
      "components": [{"type": "Image", "sprite": "Atlas/Common:bg"}]},
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(UITest, TemplateBuildsTheCanvasAndTheDumpShowsIt) {
     int lateRequests = 0;
-    SpriteAtlasManager::atlasRequested().Add([&](const std::string& tag, SpriteAtlasManager::Hand hand) {
+    AtlasRequests::atlasRequested().Add([&](const std::string& tag, AtlasRequests::Hand hand) {
         ++lateRequests;
         EXPECT_EQ(tag, "Late");
         auto late = SpriteAtlas::FromJson("Late", R"({"sprites": [{"name": "icon", "rect": [0, 0, 10, 10]}]})");
@@ -138,12 +138,12 @@ TEST(TextLayout, FixedMetricWrapsAndSkipsTags) {
     TextGenerationSettings s;
     s.fontSize = 20;
     s.generationExtents = {100, 0};
-    EXPECT_FLOAT_EQ(TextGenerator::GetPreferredWidth("<color=#FF0000FF>abcd</color>", s), 40);
-    EXPECT_FLOAT_EQ(TextGenerator::GetPreferredWidth("中文", s), 40);
+    EXPECT_FLOAT_EQ(TextLayout::GetPreferredWidth("<color=#FF0000FF>abcd</color>", s), 40);
+    EXPECT_FLOAT_EQ(TextLayout::GetPreferredWidth("中文", s), 40);
     // 12 narrow letters of 10 wrap at 100 into two lines of 24 each.
-    EXPECT_FLOAT_EQ(TextGenerator::GetPreferredHeight("abcdefghijkl", s), 48);
+    EXPECT_FLOAT_EQ(TextLayout::GetPreferredHeight("abcdefghijkl", s), 48);
     s.richText = false;
-    EXPECT_FLOAT_EQ(TextGenerator::GetPreferredWidth("<b>", s), 30);
+    EXPECT_FLOAT_EQ(TextLayout::GetPreferredWidth("<b>", s), 30);
 }
 
 TEST_F(UITest, ScalerMatchesExpandsAndShrinks) {

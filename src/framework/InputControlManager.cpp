@@ -8,7 +8,7 @@
 #include "engine/math/FloatMath.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/UIPointerInput.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
 #include "framework/LMath.h"
@@ -45,10 +45,10 @@ void InputControlManager::Install() {
     if (!go) {
         go = engine::SceneObject::Create("EventSystem");
         go->AddComponent<engine::EventSystem>();
-        go->AddComponent<engine::StandaloneInputModule>();
+        go->AddComponent<engine::UIPointerInput>();
     }
     _eventSystem = go->GetComponent<engine::EventSystem>();
-    _standaloneInputModule = go->GetComponent<engine::StandaloneInputModule>();
+    _uiPointerInput = go->GetComponent<engine::UIPointerInput>();
     if (auto* system = _eventSystem.get()) system->SetEnabled(true);
 
     _uiLayer = engine::LayerMask::GetMask({"UI"});
@@ -70,7 +70,7 @@ void InputControlManager::Uninstall() {
     _isInit = false;
     _isEnable = false;
     _eventSystem = nullptr;
-    _standaloneInputModule = nullptr;
+    _uiPointerInput = nullptr;
     DoDestroy();
 }
 
@@ -101,7 +101,7 @@ void InputControlManager::OnUpdate() {
 }
 
 bool InputControlManager::PointerOnUI(int pointerId) const {
-    const auto* module = _standaloneInputModule.get();
+    const auto* module = _uiPointerInput.get();
     const engine::SceneObject* hit = module ? module->CurrentRaycastObject(pointerId) : nullptr;
     return hit && (_uiLayer & (1 << hit->layer())) != 0;
 }

@@ -9,7 +9,7 @@
 
 namespace engine {
 class EventSystem;
-class StandaloneInputModule;
+class UIPointerInput;
 }  // namespace engine
 
 /// The game's one reader of touches (the mouse on the development platforms): once per
@@ -72,7 +72,7 @@ private:
     Vector2 _touchBeginPos, _touchEndPos;
     Vector2 _oldPosition1, _oldPosition2;
     engine::Ref<engine::EventSystem> _eventSystem;
-    engine::Ref<engine::StandaloneInputModule> _standaloneInputModule;
+    engine::Ref<engine::UIPointerInput> _uiPointerInput;
     float _clockWiseDegree = 0;
     int _currentPlatform;
     float _curPressTime = 0;

@@ -13,7 +13,7 @@
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/UIPointerInput.h"
 #include "framework/FrameworkConfig.h"
 
 using engine::InputInjection;
@@ -168,7 +168,7 @@ TEST_F(InputControlManagerTest, BackKeyWorksWhileDisabledAndTheSwitchFollowsInst
     Record(m);
     auto* system = engine::SceneObject::Find("EventSystem")->GetComponent<engine::EventSystem>();
     ASSERT_NE(system, nullptr);
-    EXPECT_NE(engine::SceneObject::Find("EventSystem")->GetComponent<engine::StandaloneInputModule>(), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("EventSystem")->GetComponent<engine::UIPointerInput>(), nullptr);
 
     m->SetIsEnable(false);
     EXPECT_FALSE(m->IsEnable());
@@ -187,7 +187,7 @@ TEST_F(InputControlManagerTest, BackKeyWorksWhileDisabledAndTheSwitchFollowsInst
 TEST_F(InputControlManagerTest, InstallReusesTheSceneEventSystem) {
     engine::SceneObject* own = engine::SceneObject::Create("EventSystem");
     auto* system = own->AddComponent<engine::EventSystem>();
-    own->AddComponent<engine::StandaloneInputModule>();
+    own->AddComponent<engine::UIPointerInput>();
     system->SetEnabled(false);
     Installed();
     EXPECT_TRUE(system->enabled());

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "engine/core/Console.h"
-#include "engine/core/MeshFilter.h"
+#include "engine/core/MeshHolder.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/SkinnedMeshRenderer.h"
+#include "engine/core/SkinnedMesh.h"
 #include "engine/math/FloatMath.h"
 #include "engine/math/Random.h"
 
@@ -29,10 +29,10 @@ Vector2 Rotated(Vector2 v, float degrees) {
 Bounds OwnWorldBounds(const engine::SceneObject& go) {
     const engine::Transform* frame = go.transform();
     Bounds local;
-    if (auto* filter = go.GetComponent<engine::MeshFilter>(); filter && filter->sharedMesh()) {
+    if (auto* filter = go.GetComponent<engine::MeshHolder>(); filter && filter->sharedMesh()) {
         filter->sharedMesh()->RecalculateBounds();
         local = filter->sharedMesh()->bounds();
-    } else if (auto* skinned = go.GetComponent<engine::SkinnedMeshRenderer>(); skinned && skinned->rootBone()) {
+    } else if (auto* skinned = go.GetComponent<engine::SkinnedMesh>(); skinned && skinned->rootBone()) {
         local = skinned->localBounds();
         frame = skinned->rootBone();
     }

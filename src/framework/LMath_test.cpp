@@ -5,9 +5,9 @@
 #include <map>
 #include <memory>
 
-#include "engine/core/MeshFilter.h"
+#include "engine/core/MeshHolder.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/SkinnedMeshRenderer.h"
+#include "engine/core/SkinnedMesh.h"
 #include "engine/math/Random.h"
 #include "engine/testing/EngineTest.h"
 
@@ -157,7 +157,7 @@ TEST_F(LMathTest, WorldBoundsOfAnObjectTree) {
     auto* root = engine::SceneObject::Create("root");
     root->transform()->SetPosition({10, 0, 0});
     root->transform()->SetLocalScale({2, 2, 2});
-    root->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    root->AddComponent<engine::MeshHolder>()->SetSharedMesh(mesh);
 
     Bounds own = LMath::CalcGamaObjectBoundsInWorld(root);
     ExpectNear(own.min(), {8, -2, 0});
@@ -168,7 +168,7 @@ TEST_F(LMathTest, WorldBoundsOfAnObjectTree) {
     bone->transform()->SetPosition({0, 10, 0});
     auto* skinned = engine::SceneObject::Create("skin");
     skinned->transform()->SetParent(root->transform());
-    auto* renderer = skinned->AddComponent<engine::SkinnedMeshRenderer>();
+    auto* renderer = skinned->AddComponent<engine::SkinnedMesh>();
     renderer->SetLocalBounds(Bounds{{0, 0, 0}, {2, 2, 2}});
     renderer->SetRootBone(bone->transform());
     auto* hidden = engine::SceneObject::Create("hidden");

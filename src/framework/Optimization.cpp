@@ -4,7 +4,7 @@
 
 #include "engine/assets/Material.h"
 #include "engine/assets/TexturePacker.h"
-#include "engine/core/MeshFilter.h"
+#include "engine/core/MeshHolder.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/SceneObject.h"
 
@@ -12,10 +12,10 @@ namespace LTool::Engine {
 
 void Optimization::Start() {
     engine::SceneObject* self = gameObject();
-    std::vector<engine::MeshFilter*> filters = self->GetComponentsInChildren<engine::MeshFilter>();
+    std::vector<engine::MeshHolder*> filters = self->GetComponentsInChildren<engine::MeshHolder>();
     std::vector<engine::MeshRenderer*> renderers = self->GetComponentsInChildren<engine::MeshRenderer>();
     auto* ownRenderer = self->AddComponent<engine::MeshRenderer>();
-    auto* ownFilter = self->AddComponent<engine::MeshFilter>();
+    auto* ownFilter = self->AddComponent<engine::MeshHolder>();
 
     std::vector<engine::Texture2D*> copies;
     engine::Material* first = nullptr;
@@ -43,7 +43,7 @@ void Optimization::Start() {
     // Filters and renderers pair up by position, as the parts were built one of each.
     std::vector<engine::CombineInstance> combine;
     std::size_t index = 0;
-    for (engine::MeshFilter* filter : filters) {
+    for (engine::MeshHolder* filter : filters) {
         if (filter->gameObject() == self) continue;
         const std::size_t i = index++;
         filter->gameObject()->SetActive(false);

@@ -5,7 +5,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Loop.h"
-#include "engine/core/MeshFilter.h"
+#include "engine/core/MeshHolder.h"
 #include "engine/core/MeshRenderer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
@@ -26,7 +26,7 @@ protected:
         mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
         mesh->SetUv({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
         mesh->SetTriangles({0, 2, 1, 2, 3, 1});
-        obj->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        obj->AddComponent<engine::MeshHolder>()->SetSharedMesh(mesh);
         engine::Material* material = engine::Material::Create(shader);
         material->SetFloat("_Glow", 2);
         material->SetMainTexture(engine::Texture2D::Create(size, size));
@@ -49,7 +49,7 @@ TEST_F(OptimizationTest, MergesThePartsIntoOneMeshOverOnePackedTexture) {
     EXPECT_FALSE(a->activeSelf());
     EXPECT_FALSE(b->activeSelf());
     auto* renderer = root->GetComponent<engine::MeshRenderer>();
-    auto* filter = root->GetComponent<engine::MeshFilter>();
+    auto* filter = root->GetComponent<engine::MeshHolder>();
     ASSERT_NE(renderer, nullptr);
     ASSERT_NE(filter, nullptr);
     engine::Material* merged = renderer->sharedMaterial();
@@ -67,7 +67,7 @@ TEST_F(OptimizationTest, MergesThePartsIntoOneMeshOverOnePackedTexture) {
     EXPECT_FLOAT_EQ(mesh.uv()[3].x, 100.0f / 1024);
     EXPECT_FLOAT_EQ(mesh.uv()[4].x, 110.0f / 1024);
     EXPECT_FLOAT_EQ(mesh.uv()[7].y, 200.0f / 1024);
-    EXPECT_FLOAT_EQ(a->GetComponent<engine::MeshFilter>()->sharedMesh()->uv()[3].x, 1) << "the parts' meshes stay";
+    EXPECT_FLOAT_EQ(a->GetComponent<engine::MeshHolder>()->sharedMesh()->uv()[3].x, 1) << "the parts' meshes stay";
 }
 
 }  // namespace

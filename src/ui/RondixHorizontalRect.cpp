@@ -5,14 +5,14 @@
 #include "engine/core/SceneObject.h"
 
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/LayoutSizes.h"
 #include "engine/ui/RectTransform.h"
 
 float RondixHorizontalRect::GetSize(engine::RectTransform* item) {
     const float spacing = contentSpacing();
     if (auto* g = m_Content ? m_Content->gameObject()->GetComponent<engine::GridLayoutGroup>() : nullptr)
         return g->cellSize.x + spacing;
-    return (item ? engine::LayoutUtility::GetPreferredWidth(item) : 0) + spacing;
+    return (item ? engine::LayoutSizes::GetPreferredWidth(item) : 0) + spacing;
 }
 
 int RondixHorizontalRect::RequiredConstraint() const {

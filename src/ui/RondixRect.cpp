@@ -9,8 +9,8 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LinearLayoutGroup.h"
+#include "engine/ui/LayoutPass.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Log.h"
 #include "ui/RondixSendIndexSource.h"
@@ -86,7 +86,7 @@ void RondixRect::ReadSpacing() {
     if (!m_Content) return;
     engine::SceneObject* c = m_Content->gameObject();
     const engine::RectOffset* pad = nullptr;
-    if (auto* line = c->GetComponent<engine::HorizontalOrVerticalLayoutGroup>()) {
+    if (auto* line = c->GetComponent<engine::LinearLayoutGroup>()) {
         m_ContentSpacing = line->spacing;
         pad = &line->padding;
     } else if (auto* g = Grid()) {
@@ -411,7 +411,7 @@ void RondixRect::SetContentAnchoredPosition(Vector2 position) {
 void RondixRect::StopMovement() { m_Velocity = Vector2(); }
 
 void RondixRect::EnsureLayoutHasRebuilt() {
-    if (m_Content) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(m_Content.get());
+    if (m_Content) engine::LayoutPass::ForceRebuildLayoutImmediate(m_Content.get());
 }
 
 void RondixRect::UpdatePrevData() {

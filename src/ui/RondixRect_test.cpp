@@ -12,9 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UIHitTester.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameException.h"
@@ -59,7 +59,7 @@ protected:
         canvas = SceneObject::Create("Canvas");
         engine::RectTransform::Ensure(canvas);
         canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::GraphicRaycaster>();
+        canvas->AddComponent<engine::UIHitTester>();
     }
 
     /// A list of `width` x 500 in the middle of the screen; `columns` > 0 puts a grid on the content.

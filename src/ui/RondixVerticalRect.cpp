@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/LayoutSizes.h"
 #include "engine/ui/RectTransform.h"
 
 float RondixVerticalRect::GetSize(engine::RectTransform* item) {

@@ -35,19 +35,19 @@ engine::Sprite* SpriteAtlasHelper::DefaultSprite() {
 
 void SpriteAtlasHelper::DoStart() {
     DoEnd();
-    requestKey_ = engine::SpriteAtlasManager::atlasRequested().Add(
-        [this](const std::string& tag, engine::SpriteAtlasManager::Hand hand) { AtlasRequested(tag, hand); });
+    requestKey_ = engine::AtlasRequests::atlasRequested().Add(
+        [this](const std::string& tag, engine::AtlasRequests::Hand hand) { AtlasRequested(tag, hand); });
     registeredKey_ =
-        engine::SpriteAtlasManager::atlasRegistered().Add([this](engine::SpriteAtlas* a) { AtlasRegistered(a); });
+        engine::AtlasRequests::atlasRegistered().Add([this](engine::SpriteAtlas* a) { AtlasRegistered(a); });
     DefaultSprite();
 }
 
 void SpriteAtlasHelper::DoEnd() {
-    engine::SpriteAtlasManager::atlasRequested().Remove(requestKey_);
-    engine::SpriteAtlasManager::atlasRegistered().Remove(registeredKey_);
+    engine::AtlasRequests::atlasRequested().Remove(requestKey_);
+    engine::AtlasRequests::atlasRegistered().Remove(registeredKey_);
 }
 
-void SpriteAtlasHelper::AtlasRequested(const std::string& tag, const engine::SpriteAtlasManager::Hand& action) {
+void SpriteAtlasHelper::AtlasRequested(const std::string& tag, const engine::AtlasRequests::Hand& action) {
     Log::Info(">>>>>>>Request sprite atlas: " + tag, LogColor::green);
     if (auto* cached = AtlasDic.TryGet(tag)) {
         action(cached->get());

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
-#include "engine/assets/SpriteAtlasManager.h"
+#include "engine/assets/AtlasRequests.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SpriteRenderer.h"
 #include "framework/OrderedMap.h"
@@ -23,7 +23,7 @@ public:
     void DoStart();
     void DoEnd();
 
-    void AtlasRequested(const std::string& tag, const engine::SpriteAtlasManager::Hand& action);
+    void AtlasRequested(const std::string& tag, const engine::AtlasRequests::Hand& action);
     void AtlasRegistered(engine::SpriteAtlas* spriteAtlas);
     engine::SpriteAtlas* LoadAtlas(const std::string& name);
 

@@ -51,15 +51,15 @@ TEST_F(SpriteAtlasHelperTest, LookupsByPathAndByAtlas) {
 }
 
 TEST_F(SpriteAtlasHelperTest, AnswersLateAtlasRequests) {
-    engine::SpriteAtlas* got = engine::SpriteAtlasManager::Request("UI");
+    engine::SpriteAtlas* got = engine::AtlasRequests::Request("UI");
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(got->name(), "UI");
     EXPECT_TRUE(Logged(">>>>>>>Request sprite atlas: UI"));
     EXPECT_TRUE(Logged(">>>>>>>AtlasRegistered: UI"));
-    EXPECT_EQ(engine::SpriteAtlasManager::Request("Nope"), nullptr);
+    EXPECT_EQ(engine::AtlasRequests::Request("Nope"), nullptr);
     EXPECT_TRUE(helper().AtlasDic.ContainsKey("Nope")) << "cached even when nothing loaded";
     helper().DoEnd();
-    EXPECT_EQ(engine::SpriteAtlasManager::Request("UI"), nullptr);
+    EXPECT_EQ(engine::AtlasRequests::Request("UI"), nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutPass.h"
 #include "framework/Log.h"
 #include "ui/ElementOpenAwardItem.h"
 #include "ui/EngineHelper.h"
@@ -53,7 +53,7 @@ void UICongratObtainingActivity::OnShow(const ShowArgs& args) {
     if (RootAniTrans())
         for (auto* fitter : RootAniTrans()->gameObject()->GetComponentsInChildren<engine::ContentSizeFitter>(false))
             if (auto* rect = dynamic_cast<engine::RectTransform*>(fitter->transform()); rect && fitter->enabled())
-                engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+                engine::LayoutPass::ForceRebuildLayoutImmediate(rect);
 }
 
 void UICongratObtainingActivity::OnClose() {

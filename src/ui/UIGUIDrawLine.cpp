@@ -87,9 +87,9 @@ void UIGUIDrawLine::ResetPoints() {
     vertexQuadList.clear();
 }
 
-void UIGUIDrawLine::OnPopulateMesh(engine::VertexHelper& vh) {
+void UIGUIDrawLine::OnPopulateMesh(engine::MeshBuilder& vh) {
     vh.Clear();
-    for (const Quad& q : vertexQuadList) vh.AddUIVertexQuad(q);
+    for (const Quad& q : vertexQuadList) vh.AddQuad(q);
 }
 
 void UIGUIDrawLine::Register() {

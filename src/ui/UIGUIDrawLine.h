@@ -4,19 +4,19 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/MaskableGraphic.h"
+#include "engine/ui/ClippedGraphic.h"
 
 /// A polyline of flat quads through points given in screen pixels; the screen's centre is
 /// the graphic's local origin. Only the segments that touch a changed point are rebuilt.
-class UIGUIDrawLine : public engine::MaskableGraphic {
+class UIGUIDrawLine : public engine::ClippedGraphic {
 public:
-    using Quad = std::array<engine::UIVertex, 4>;
+    using Quad = std::array<engine::UIMeshVertex, 4>;
 
     engine::Ref<engine::Texture2D> texture;
     std::vector<engine::Vector3> PointList;
     /// Quad i joins point i to point i + 1.
     std::vector<Quad> vertexQuadList;
-    std::vector<engine::UIVertex> vertexQuad;
+    std::vector<engine::UIMeshVertex> vertexQuad;
     /// Half the line's width.
     float lineWidth = 2;
     engine::Vector3 lastleftPoint, lastrightPoint;
@@ -37,7 +37,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnPopulateMesh(engine::VertexHelper& vh) override;
+    void OnPopulateMesh(engine::MeshBuilder& vh) override;
 
 private:
     /// The minus and plus corners beside `at` on the side of the segment from `a` to `b`.

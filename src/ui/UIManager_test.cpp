@@ -65,7 +65,7 @@ std::string ScreenJson(const std::string& name, float openSeconds) {
                  R"(, "autoPlay": false, "autoKill": false, "ignoreTimeScale": true}, {"type": "TweenAnimation", "id": "close", "duration": )" +
                  d + R"(, "autoPlay": false, "autoKill": false, "ignoreTimeScale": true}])";
     }
-    return R"({"name": ")" + name + R"(", "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+    return R"({"name": ")" + name + R"(", "components": [{"type": "Canvas"}, {"type": "UIHitTester"}],
       "children": [{"name": "Container_Anim")" + tweens + "}]}";
 }
 

@@ -3,7 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/UIPointerInput.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/UISeam.h"
 #include "ui/CameraFitter.h"
@@ -32,7 +32,7 @@ void UiComponents::Register() {
     // The root canvas template carries the UI camera and the event system.
     engine::ComponentRegistry::Register<engine::Camera>("Camera");
     engine::ComponentRegistry::Register<engine::EventSystem>("EventSystem");
-    engine::ComponentRegistry::Register<engine::StandaloneInputModule>("StandaloneInputModule");
+    engine::ComponentRegistry::Register<engine::UIPointerInput>("UIPointerInput");
     // The framework's screen-position helpers read rectangles through this.
     UISeam::SetAnchors([](const engine::Transform* t) -> std::optional<UISeam::RectAnchors> {
         auto* rect = dynamic_cast<const engine::RectTransform*>(t);

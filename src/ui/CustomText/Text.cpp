@@ -68,7 +68,7 @@ void Text::UpdateTextSize() {
         settings.fontSize = s;
         settings.scaleFactor = 1;
         settings.resizeTextForBestFit = false;
-        if (engine::TextGenerator::GetPreferredHeight(text(), settings) < size.y) {
+        if (engine::TextLayout::GetPreferredHeight(text(), settings) < size.y) {
             SetFontSize(s);
             return;
         }

@@ -21,13 +21,13 @@ struct ColorBytes {
 };
 
 /// One vertex of a UI mesh.
-struct UIVertex {
+struct UIMeshVertex {
     Vector3 position;
     Vector3 normal;
     Vector3 tangent;
     ColorBytes color;
     Vector2 uv0;
-    bool operator==(const UIVertex& o) const {
+    bool operator==(const UIMeshVertex& o) const {
         return position == o.position && normal == o.normal && tangent == o.tangent && color == o.color &&
                uv0.x == o.uv0.x && uv0.y == o.uv0.y;
     }

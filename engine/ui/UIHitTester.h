@@ -4,6 +4,6 @@
 namespace engine {
 
 /// Marks a canvas whose graphics the UI raycast may hit.
-class GraphicRaycaster : public Behaviour {};
+class UIHitTester : public Behaviour {};
 
 }  // namespace engine

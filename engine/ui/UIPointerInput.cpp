@@ -1,11 +1,11 @@
-#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/UIPointerInput.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
 
-SceneObject* StandaloneInputModule::CurrentRaycastObject(int pointerId) const {
+SceneObject* UIPointerInput::CurrentRaycastObject(int pointerId) const {
     if (!IsRunning()) return nullptr;
     auto* system = gameObject()->GetComponent<EventSystem>();
     return system ? system->RaycastPointer(pointerId) : nullptr;

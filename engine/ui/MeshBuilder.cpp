@@ -1,10 +1,10 @@
-#include "engine/ui/VertexHelper.h"
+#include "engine/ui/MeshBuilder.h"
 
 namespace engine {
 
-void VertexHelper::AddUIVertexQuad(const std::array<UIVertex, 4>& quad) {
+void MeshBuilder::AddQuad(const std::array<UIMeshVertex, 4>& quad) {
     const int start = currentVertCount();
-    for (const UIVertex& v : quad) AddVert(v);
+    for (const UIMeshVertex& v : quad) AddVert(v);
     AddTriangle(start, start + 1, start + 2);
     AddTriangle(start + 2, start + 3, start);
 }

@@ -1,4 +1,4 @@
-#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/LayoutSizes.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutGroup.h"
@@ -7,7 +7,7 @@
 
 namespace engine {
 
-float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
+float LayoutSizes::GetPreferredSize(const RectTransform* rect, int axis) {
     if (!rect) return 0;
     SceneObject* obj = rect->gameObject();
     if (auto* group = obj->GetComponent<LayoutGroup>(); group && group->IsRunning())

@@ -1,4 +1,4 @@
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutPass.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,11 +28,11 @@ void Rebuild(Transform* t) {
 
 }  // namespace
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
+void LayoutPass::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (rect) Rebuild(rect);
 }
 
-void LayoutRebuilder::RebuildAll() {
+void LayoutPass::RebuildAll() {
     std::vector<Transform*> roots;
     auto consider = [&](Behaviour* b) {
         if (!b->IsAlive() || !b->IsRunning()) return;
@@ -46,7 +46,7 @@ void LayoutRebuilder::RebuildAll() {
     for (Transform* t : roots) Rebuild(t);
 }
 
-void LayoutRebuilder::EnsureHooked() {
+void LayoutPass::EnsureHooked() {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;

@@ -1,21 +1,21 @@
-#include "engine/assets/SpriteAtlasManager.h"
+#include "engine/assets/AtlasRequests.h"
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
-Delegate<void(const std::string&, SpriteAtlasManager::Hand)>& SpriteAtlasManager::atlasRequested() {
+Delegate<void(const std::string&, AtlasRequests::Hand)>& AtlasRequests::atlasRequested() {
     static Delegate<void(const std::string&, Hand)> d;
     return d;
 }
 
-Delegate<void(SpriteAtlas*)>& SpriteAtlasManager::atlasRegistered() {
+Delegate<void(SpriteAtlas*)>& AtlasRequests::atlasRegistered() {
     static Delegate<void(SpriteAtlas*)> d;
     return d;
 }
 
-SpriteAtlas* SpriteAtlasManager::Request(const std::string& tag) {
+SpriteAtlas* AtlasRequests::Request(const std::string& tag) {
     Ref<SpriteAtlas> got;
     atlasRequested().Invoke(tag, [&got](SpriteAtlas* atlas) {
         got = atlas;
@@ -24,7 +24,7 @@ SpriteAtlas* SpriteAtlasManager::Request(const std::string& tag) {
     return got.get();
 }
 
-void SpriteAtlasManager::Reset() {
+void AtlasRequests::Reset() {
     atlasRequested().Clear();
     atlasRegistered().Clear();
 }

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Holds the mesh an object draws; meshes are shared between filters.
-class MeshFilter : public Component {
+class MeshHolder : public Component {
 public:
     const std::shared_ptr<Mesh>& sharedMesh() const { return sharedMesh_; }
     void SetSharedMesh(std::shared_ptr<Mesh> m) { sharedMesh_ = std::move(m); }

@@ -11,7 +11,7 @@ class SpriteAtlas;
 /// Late binding of sprite atlases: a sprite that refers to an atlas not loaded yet raises
 /// `atlasRequested` with the atlas's tag and a callback to hand the atlas over; an atlas
 /// handed over raises `atlasRegistered`.
-class SpriteAtlasManager {
+class AtlasRequests {
 public:
     using Hand = std::function<void(SpriteAtlas*)>;
     static Delegate<void(const std::string&, Hand)>& atlasRequested();

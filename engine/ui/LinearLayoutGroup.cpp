@@ -1,4 +1,4 @@
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LinearLayoutGroup.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ float SizeOn(const RectTransform* r, int axis) { return axis == 0 ? r->rect().wi
 
 }  // namespace
 
-float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const {
+float LinearLayoutGroup::PreferredSize(int axis) const {
     const auto children = rectChildren();
     float total = 0;
     for (RectTransform* c : children)
@@ -20,7 +20,7 @@ float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const {
     return total + (axis == 0 ? padding.horizontal() : padding.vertical());
 }
 
-void HorizontalOrVerticalLayoutGroup::SetLayout() {
+void LinearLayoutGroup::SetLayout() {
     const auto children = rectChildren();
     if (children.empty()) return;
     const float along = PreferredSize(axis_) - (axis_ == 0 ? padding.horizontal() : padding.vertical());

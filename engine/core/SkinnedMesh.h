@@ -7,7 +7,7 @@
 namespace engine {
 
 /// A skinned mesh's box, given in the space of its root bone.
-class SkinnedMeshRenderer : public Component {
+class SkinnedMesh : public Component {
 public:
     const Bounds& localBounds() const { return localBounds_; }
     void SetLocalBounds(const Bounds& b) { localBounds_ = b; }

@@ -6,7 +6,7 @@ class RectTransform;
 
 /// What a rectangle asks of the layout along an axis (0 x, 1 y): a layout group's need,
 /// else a text's preferred size, else the rectangle's own size.
-class LayoutUtility {
+class LayoutSizes {
 public:
     static float GetPreferredSize(const RectTransform* rect, int axis);
     static float GetPreferredWidth(const RectTransform* rect) { return GetPreferredSize(rect, 0); }

@@ -25,7 +25,7 @@ struct TextGenerationSettings {
 /// Text layout with a fixed metric: a narrow code point advances 0.5 x size, a wide one
 /// (CJK, full width) 1.0 x size, a line is 1.2 x size high (a font may carry its own
 /// factors); lines wrap at the width, rich-text tags take no room.
-class TextGenerator {
+class TextLayout {
 public:
     static float GetPreferredWidth(std::string_view text, const TextGenerationSettings& settings);
     static float GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings);

@@ -1,4 +1,4 @@
-#include "engine/ui/MaskableGraphic.h"
+#include "engine/ui/ClippedGraphic.h"
 
 #include <vector>
 
@@ -8,38 +8,38 @@
 namespace engine {
 namespace {
 
-using Graphics = InstanceList<MaskableGraphic>;
+using Graphics = InstanceList<ClippedGraphic>;
 
 void EnsureHooked() {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
-    Loop::AddPhaseHook(Phase::UI, [] { MaskableGraphic::RebuildAll(); });
+    Loop::AddPhaseHook(Phase::UI, [] { ClippedGraphic::RebuildAll(); });
 }
 
 }  // namespace
 
-MaskableGraphic::MaskableGraphic() {
+ClippedGraphic::ClippedGraphic() {
     EnsureHooked();
     Graphics::Add(this);
 }
 
-MaskableGraphic::~MaskableGraphic() { Graphics::Remove(this); }
+ClippedGraphic::~ClippedGraphic() { Graphics::Remove(this); }
 
-void MaskableGraphic::SetColor(Color c) {
+void ClippedGraphic::SetColor(Color c) {
     Graphic::SetColor(c);
     SetVerticesDirty();
 }
 
-void MaskableGraphic::Rebuild() {
+void ClippedGraphic::Rebuild() {
     if (!verticesDirty_) return;
     verticesDirty_ = false;
     mesh_.Clear();
     OnPopulateMesh(mesh_);
 }
 
-void MaskableGraphic::RebuildAll() {
-    for (MaskableGraphic* g : std::vector<MaskableGraphic*>(Graphics::All()))
+void ClippedGraphic::RebuildAll() {
+    for (ClippedGraphic* g : std::vector<ClippedGraphic*>(Graphics::All()))
         if (g->IsAlive() && g->IsRunning()) g->Rebuild();
 }
 

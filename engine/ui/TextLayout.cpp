@@ -1,4 +1,4 @@
-#include "engine/ui/TextGenerator.h"
+#include "engine/ui/TextLayout.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -47,7 +47,7 @@ struct Laid {
 };
 
 Laid Layout(std::string_view text, const TextGenerationSettings& s, bool wrap) {
-    const std::string plain = s.richText ? TextGenerator::StripTags(text) : std::string(text);
+    const std::string plain = s.richText ? TextLayout::StripTags(text) : std::string(text);
     const Metric m = MetricOf(s);
     const float limit = s.generationExtents.x;
     Laid out;
@@ -78,7 +78,7 @@ Laid Layout(std::string_view text, const TextGenerationSettings& s, bool wrap) {
 
 }  // namespace
 
-std::string TextGenerator::StripTags(std::string_view text) {
+std::string TextLayout::StripTags(std::string_view text) {
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -94,16 +94,16 @@ std::string TextGenerator::StripTags(std::string_view text) {
     return out;
 }
 
-std::vector<std::string> TextGenerator::Lines(std::string_view text, const TextGenerationSettings& s) {
+std::vector<std::string> TextLayout::Lines(std::string_view text, const TextGenerationSettings& s) {
     return Layout(text, s, s.wrap).lines;
 }
 
-float TextGenerator::GetPreferredWidth(std::string_view text, const TextGenerationSettings& s) {
+float TextLayout::GetPreferredWidth(std::string_view text, const TextGenerationSettings& s) {
     const Laid laid = Layout(text, s, false);
     return *std::max_element(laid.widths.begin(), laid.widths.end());
 }
 
-float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerationSettings& s) {
+float TextLayout::GetPreferredHeight(std::string_view text, const TextGenerationSettings& s) {
     if (text.empty()) return 0;
     const Laid laid = Layout(text, s, s.wrap);
     return static_cast<float>(laid.lines.size()) * MetricOf(s).line * s.lineSpacing;

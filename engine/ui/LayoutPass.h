@@ -6,7 +6,7 @@ class RectTransform;
 
 /// Lays out the groups and fitters: every frame in the UI phase, or at once on request.
 /// Children are laid out before their parent, so a fitter sees its content's final sizes.
-class LayoutRebuilder {
+class LayoutPass {
 public:
     /// Lays out `rect` and everything below it now.
     static void ForceRebuildLayoutImmediate(RectTransform* rect);
