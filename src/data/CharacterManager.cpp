@@ -13,8 +13,11 @@
 #include "data/ItemManager.h"
 #include "data/LocalAndCloudMgr.h"
 #include "data/OpenFuncManager.h"
-#include "data/PlayerDataSeam.h"
 #include "data/RoleAttributionTokens.h"
+#include "data/community/TrapManager.h"
+#include "data/tasks/AchievementManager.h"
+#include "data/tasks/LogicStatiscManager.h"
+#include "data/tasks/TaskByPoolManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
@@ -177,18 +180,18 @@ void CharacterManager::UnlockRole(int roleId, bool isUnlockShow) {
         Log::Debug("被动概率" + std::to_string(info.CurPassiveProb), LogColor::red);
         RoleInfo& owned = Data().RoleInfoDic.emplace(roleId, info).first->second;
         m_RoleInfoList.push_back(&owned);
-        PlayerDataSeam::Trigger(StatiscTP::RoleFightingPower, roleId, quality, static_cast<int>(CountPower(roleId)), 1);
+        LogicStatiscManager::Instance().Trigger(StatiscTP::RoleFightingPower, roleId, quality, static_cast<int>(CountPower(roleId)), 1);
         SDKHelper::Instance().Dot(DotID::CharacterUnlock,
                                   {roleId, static_cast<int>(m_RoleInfoList.size()), GetRoleCountByQuality(4)});
         SetCharacterProperty(roleId);
         SetCharacterStatProperty();
         const std::vector<int> upgrade{1, roleId, quality, owned.roleLevel};
-        PlayerDataSeam::TriggerAchievementTask(AchievementType::UpgradeRole, upgrade);
-        PlayerDataSeam::TriggerPoolTask(PoolTaskType::UpgradeRole, upgrade);
+        AchievementManager::Instance().TriggerAchievementTask(AchievementType::UpgradeRole, upgrade);
+        TaskByPoolManager::Instance().TriggerPoolTask(PoolTaskType::UpgradeRole, upgrade);
         if (CanSkillEvolution(roleId)) {
             const std::vector<int> evolution{1, roleId, quality, owned.SkillEvolutionLevel};
-            PlayerDataSeam::TriggerAchievementTask(AchievementType::RoleEvolutionReachLevel, evolution);
-            PlayerDataSeam::TriggerPoolTask(PoolTaskType::RoleEvolutionReachLevel, evolution);
+            AchievementManager::Instance().TriggerAchievementTask(AchievementType::RoleEvolutionReachLevel, evolution);
+            TaskByPoolManager::Instance().TriggerPoolTask(PoolTaskType::RoleEvolutionReachLevel, evolution);
         }
         if (m_RoleInfoList.size() == 3) GuideManager::Instance().SaveGuide(GuideThreeRolesOwned);
     }
@@ -288,7 +291,7 @@ bool CharacterManager::RedAllRole() {
                        [this](const RoleInfo* info) { return IsOneRoleRed(info->roleId); });
 }
 
-bool CharacterManager::RedRole() { return PlayerDataSeam::RedTrapPoint() || RedAllRole(); }
+bool CharacterManager::RedRole() { return TrapManager::Instance().RedTrapPoint() || RedAllRole(); }
 
 std::string CharacterManager::GetPlayerCharacterPrefabPath(int roleId, bool isUI, bool isCU, bool isChangeWithEquip,
                                                            const RoleInfo* info) {

@@ -5,7 +5,8 @@
 #include "config/RuneConfig.h"
 #include "data/CharacterManager.h"
 #include "data/ItemManager.h"
-#include "data/PlayerDataSeam.h"
+#include "data/tasks/AchievementManager.h"
+#include "data/tasks/TaskByPoolManager.h"
 
 // Equipment runes: slots and entries opened by role level, the equipment level, the
 // runes' attribute shares, slotting and merging.
@@ -111,8 +112,8 @@ bool CharacterManager::SetSlotDic(RoleInfo* info, int slotIndex, int runeId) {
     const int newLevel = GetCharacterEquipmentLevel(info);
     for (int level = oldLevel + 1; level <= newLevel; ++level) {
         const std::vector<int> reached{1, equipment->ID, equipment->Type, level};
-        PlayerDataSeam::TriggerAchievementTask(AchievementType::EquipReachLevel, reached);
-        PlayerDataSeam::TriggerPoolTask(PoolTaskType::EquipReachLevel, reached);
+        AchievementManager::Instance().TriggerAchievementTask(AchievementType::EquipReachLevel, reached);
+        TaskByPoolManager::Instance().TriggerPoolTask(PoolTaskType::EquipReachLevel, reached);
     }
     return true;
 }

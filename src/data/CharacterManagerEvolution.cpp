@@ -2,7 +2,8 @@
 #include "config/CharacterSkillEvolutionConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "data/CharacterManager.h"
-#include "data/PlayerDataSeam.h"
+#include "data/tasks/AchievementManager.h"
+#include "data/tasks/TaskByPoolManager.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
 
@@ -56,8 +57,8 @@ void CharacterManager::SetSkillEvolutionLevel(RoleInfo* info, int level) {
     Data().SaveFlag();
     OnSkillEvolution();
     const std::vector<int> reached{1, info->roleId, config ? config->Quality : 0, level};
-    PlayerDataSeam::TriggerAchievementTask(AchievementType::RoleEvolutionReachLevel, reached);
-    PlayerDataSeam::TriggerPoolTask(PoolTaskType::RoleEvolutionReachLevel, reached);
+    AchievementManager::Instance().TriggerAchievementTask(AchievementType::RoleEvolutionReachLevel, reached);
+    TaskByPoolManager::Instance().TriggerPoolTask(PoolTaskType::RoleEvolutionReachLevel, reached);
 }
 
 bool CharacterManager::IsOwnedRecord(const RoleInfo* info) { return info && GetRoleInfo(info->roleId) == info; }

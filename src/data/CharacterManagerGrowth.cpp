@@ -7,9 +7,11 @@
 #include "data/CharacterManager.h"
 #include "data/CommonData.h"
 #include "data/FuncGuideServices.h"
-#include "data/PlayerDataSeam.h"
 #include "data/ResPath.h"
 #include "data/RoleAttributionTokens.h"
+#include "data/tasks/AchievementManager.h"
+#include "data/tasks/LogicStatiscManager.h"
+#include "data/tasks/TaskByPoolManager.h"
 #include "engine/platform/Application.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
@@ -130,11 +132,11 @@ void CharacterManager::UpgradeRoleByID(int roleId) {
     }
     const PlayerCharacterConfig* config = GetRoleConfig(roleId, -1);
     const int quality = config ? config->Quality : 0;
-    PlayerDataSeam::Trigger(StatiscTP::Upgarde_Role, roleId, quality, info->roleLevel, 1);
-    PlayerDataSeam::Trigger(StatiscTP::RoleFightingPower, roleId, quality, static_cast<int>(CountPower(roleId)), 1);
+    LogicStatiscManager::Instance().Trigger(StatiscTP::Upgarde_Role, roleId, quality, info->roleLevel, 1);
+    LogicStatiscManager::Instance().Trigger(StatiscTP::RoleFightingPower, roleId, quality, static_cast<int>(CountPower(roleId)), 1);
     const std::vector<int> upgrade{1, roleId, quality, info->roleLevel};
-    PlayerDataSeam::TriggerAchievementTask(AchievementType::UpgradeRole, upgrade);
-    PlayerDataSeam::TriggerPoolTask(PoolTaskType::UpgradeRole, upgrade);
+    AchievementManager::Instance().TriggerAchievementTask(AchievementType::UpgradeRole, upgrade);
+    TaskByPoolManager::Instance().TriggerPoolTask(PoolTaskType::UpgradeRole, upgrade);
     Broadcast(BattleMsg::UI_RoleUpgrade);
     Data().SaveFlag();
 }
@@ -165,8 +167,8 @@ void CharacterManager::UpstarRoleByID(int roleId) {
     if (stepAfter > stepBefore) Broadcast(BattleMsg::UpStep);
     const PlayerCharacterConfig* config = GetRoleConfig(roleId, -1);
     const int quality = config ? config->Quality : 0;
-    PlayerDataSeam::Trigger(StatiscTP::UpStar_Role, roleId, quality, info->Star, 1);
-    PlayerDataSeam::Trigger(StatiscTP::RoleFightingPower, roleId, quality, static_cast<int>(CountPower(roleId)), 1);
+    LogicStatiscManager::Instance().Trigger(StatiscTP::UpStar_Role, roleId, quality, info->Star, 1);
+    LogicStatiscManager::Instance().Trigger(StatiscTP::RoleFightingPower, roleId, quality, static_cast<int>(CountPower(roleId)), 1);
     Broadcast(BattleMsg::UI_RoleUpgradeStar);
 }
 

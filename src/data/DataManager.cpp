@@ -31,10 +31,9 @@ namespace {
 
 constexpr std::size_t FuncSlot = DataManager::LocalDataManagerCount;
 
-/// The registered managers by slot; the last entry is the instance entry manager.
+/// Stand-ins put in slots by tests; the last entry is the instance entry manager.
 std::array<DataManager::ManagerAccess, DataManager::LocalDataManagerCount + 1>& Registered() {
     static std::array<DataManager::ManagerAccess, DataManager::LocalDataManagerCount + 1> slots;
-    // Each test registers the managers it drives.
     static const bool hooked = (engine::AddResetHook([] { slots.fill(nullptr); }), true);
     (void)hooked;
     return slots;
@@ -61,9 +60,9 @@ void DataManager::RegistSlot(const std::string& managerName, ManagerAccess acces
 
 void DataManager::FillSlots() {
     auto& registered = Registered();
+    const auto& own = OwnManagers();
     for (std::size_t slot = 0; slot <= FuncSlot; ++slot) {
-        IFuncDataManager* manager = registered[slot] ? &registered[slot]() : nullptr;
-        if (!manager) Log::Error("DataManager: no manager registered for " + SlotName(slot), LogColor::red);
+        IFuncDataManager* manager = registered[slot] ? &registered[slot]() : &own[slot]();
         if (slot == FuncSlot) m_FuncDataManagerArry[0] = manager;
         else m_LocalDataManagerArry[slot] = manager;
     }

@@ -15,10 +15,8 @@
 
 /// The registry of the feature data managers: loads every record in parallel, then
 /// upgrades, first-run-initialises, installs and saves them as a group, and uninstalls
-/// them at a restart. The managers live in the folders of their features, after this
-/// one; each folder registers its managers under their names (`Regist`) before the
-/// first load, and the registry takes them in its fixed slot order. Main thread only,
-/// except that the load callbacks run on workers.
+/// them at a restart. It holds all 48 feature managers and the instance entry manager in
+/// its fixed slot order. Main thread only, except that the load callbacks run on workers.
 class DataManager : public ScriptBaseModel::Singleton::Singleton<DataManager> {
 public:
     static constexpr std::size_t LocalDataManagerCount = 48;
@@ -28,12 +26,8 @@ public:
     static constexpr std::string_view FuncDataManagerName = "InstanceManager";
 
     using ManagerAccess = std::function<IFuncDataManager&()>;
-    /// Makes `T` the manager of the slot of its name; logged and ignored for a name the
-    /// registry has no slot for. Registering a name again replaces it.
-    template <class T>
-    static void Regist() {
-        RegistSlot(engine::SimpleTypeName<T>(), [] () -> IFuncDataManager& { return T::Instance(); });
-    }
+    /// Tests only: puts a stand-in in the slot of `managerName` in place of the game's
+    /// manager until the engine reset; logged and ignored for a name with no slot.
     static void RegistSlot(const std::string& managerName, ManagerAccess access);
 
     /// Raised once at the end of `Install`, for work that needs every manager installed.
@@ -74,6 +68,8 @@ public:
     void Uninstall();
 
 private:
+    /// The game's managers by slot.
+    static const std::array<ManagerAccess, LocalDataManagerCount + 1>& OwnManagers();
     void FillSlots();
     void UpVersionAll();
     /// Every slot's manager, then (with `withFunc`) the instance entry manager.

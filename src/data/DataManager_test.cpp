@@ -111,7 +111,7 @@ protected:
                                          ? std::string(DataManager::LocalDataManagerNames[slot])
                                          : std::string(DataManager::FuncDataManagerName);
             SlotProbe* probe = probes[slot].get();
-            if (name == "AccountManager") DataManager::Regist<AccountManager>();
+            if (name == "AccountManager") continue;  // the game's own
             else if (name == FuseSlot) DataManager::RegistSlot(name, [] () -> IFuncDataManager& { return FuseManager::Instance(); });
             else DataManager::RegistSlot(name, [probe] () -> IFuncDataManager& { return *probe; });
         }

@@ -4,8 +4,11 @@
 #include "config/PlayerCharacterConfig.h"
 #include "data/CharacterManager.h"
 #include "data/CommonData.h"
+#include "data/IconSprites.h"
 #include "data/OpenFuncManager.h"
-#include "data/PlayerDataSeam.h"
+#include "data/tasks/AchievementManager.h"
+#include "data/tasks/LogicStatiscManager.h"
+#include "data/tasks/TaskByPoolManager.h"
 #include "engine/ui/Image.h"
 #include "platform/SDKHelper.h"
 #include "platform/StatisticSources.h"
@@ -45,9 +48,9 @@ void ItemManager::CreditItem(int id, std::int64_t num, bool isSenderEvent) {
     // An id without a row is counted but feeds no counter: the designers' error is logged.
     if (!config) return;
     const int n = static_cast<int>(num);
-    PlayerDataSeam::Trigger(StatiscTP::ItemNum, id, config->Type, static_cast<int>(count), n);
-    PlayerDataSeam::TriggerAchievementTask(AchievementType::GetItem, {n, id});
-    PlayerDataSeam::TriggerPoolTask(PoolTaskType::GetItem, {n, id});
+    LogicStatiscManager::Instance().Trigger(StatiscTP::ItemNum, id, config->Type, static_cast<int>(count), n);
+    AchievementManager::Instance().TriggerAchievementTask(AchievementType::GetItem, {n, id});
+    TaskByPoolManager::Instance().TriggerPoolTask(PoolTaskType::GetItem, {n, id});
     SDKHelper::Instance().Dot(DotID::CurrentItem, {id, count});
     if (isSenderEvent) CallListeners(id, n);
 }
@@ -69,7 +72,7 @@ void ItemManager::DelItem(int id, std::int64_t num, bool isSenderEvent) {
     const std::int64_t left = Item().Item(id) - num;
     if (left < 0) return;
     Item().SetItem(id, left);
-    PlayerDataSeam::TriggerPoolTask(PoolTaskType::DelItem, {static_cast<int>(num), id});
+    TaskByPoolManager::Instance().TriggerPoolTask(PoolTaskType::DelItem, {static_cast<int>(num), id});
     SDKHelper::Instance().Dot(DotID::CurrentItem, {id, left});
     if (isSenderEvent) CallListeners(id, static_cast<int>(-num));
 }
@@ -134,12 +137,12 @@ engine::Sprite* ItemManager::GetItemIconSpirte(int id) {
         CharacterManager& roles = CharacterManager::Instance();
         if (roles.IsCharacterEquipmentEntryUnlock(roles.GetRoleInfo(config->Arg1), 0)) name += "_Equipment";
     }
-    return PlayerDataSeam::GetSprite(name);
+    return IconSprites::Get(name);
 }
 
 void ItemManager::SetIcon(int id, engine::Image* image) {
     if (!image) return;
-    if (id == SWEEPS) PlayerDataSeam::SetSpriteByLang(image, "Common_icon_Ticket1");
+    if (id == SWEEPS) IconSprites::SetByLang(image, "Common_icon_Ticket1");
     else image->SetOverrideSprite(GetItemIconSpirte(id));
 }
 

@@ -5,7 +5,9 @@
 #include "data/CharacterManager.h"
 #include "data/ItemManager.h"
 #include "data/OpenFuncManager.h"
-#include "data/PlayerDataSeam.h"
+#include "data/activities/ZarnetActivityManager.h"
+#include "data/community/WoodshedManager.h"
+#include "data/progression/MainLevelManager.h"
 #include "engine/math/Random.h"
 #include "framework/Log.h"
 
@@ -107,7 +109,7 @@ void ItemManager::ExpandGroup(const DropItemConfig& group, int count, ItemCountD
         const int contentId = group.Content1[pos];
         int amount = count * At(group.Content2, pos);
         if (const int step = At(group.LevelUp1, pos); step > 0) {
-            const int level = contentId == WOOD ? PlayerDataSeam::WoodshedLevel() : PlayerDataSeam::MainLevelNum();
+            const int level = contentId == WOOD ? WoodshedManager::Instance().Level() : MainLevelManager::Instance().LevelNum();
             amount += level / step * At(group.LevelUp2, pos);
         }
         AddCount(drawn, contentId, amount);
@@ -150,7 +152,7 @@ bool ItemManager::PassesFilter(const ItemConfig& item, int value) {
     switch (value) {
         case 1: return IsNewItem(item) || BeoverdueCheck(item.ID);
         case 2: return !IsNewItem(item);
-        case 3: return !item.IsRoleItem() || PlayerDataSeam::HasParticipateCharActivity(item.Arg1);
+        case 3: return !item.IsRoleItem() || ZarnetActivityManager::Instance().HasParticipateCharActivity(item.Arg1);
         default: return false;
     }
 }

@@ -5,8 +5,9 @@
 #include "config/DropItemConfig.h"
 #include "data/CharacterManager.h"
 #include "data/ItemManager.h"
+#include "data/community/WoodshedManager.h"
+#include "data/progression/MainLevelManager.h"
 #include "data/OpenFuncManager.h"
-#include "data/PlayerDataSeam.h"
 #include "data/RoleGrowthTest.h"
 #include "engine/math/Random.h"
 #include "engine/testing/EngineTest.h"
@@ -111,8 +112,10 @@ TEST_F(ItemManagerDropSplitTest, DataErrorsAreLoggedAndTheSplitGoesOn) {
 }
 
 TEST_F(ItemManagerDropSplitTest, ProgressBonusIsAddedOncePerDrawAndWoodFollowsTheWoodshed) {
-    PlayerDataSeam::SetMainLevelNum([] { return 12; });
-    PlayerDataSeam::SetWoodshedLevel([] { return 5; });
+    MainLevelManager::Instance().SwitchToCloudData();
+    MainLevelManager::Instance().LocalData()->LevelNum = 12;
+    CommunityManager::Instance().SwitchToCloudData();
+    CommunityManager::Instance().LocalData()->BuildLevelDic[WoodshedManager::ID] = 5;
     OpenFuncManager::Instance().UnlockFuncID(103);  // wood's feature
     Dic twice;
     Items().DropItemSplit(50030, 1, twice);

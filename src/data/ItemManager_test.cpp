@@ -5,7 +5,9 @@
 #include "config/DropItemConfig.h"
 #include "config/ItemConfig.h"
 #include "data/CommonData.h"
-#include "data/PlayerDataSeam.h"
+#include "data/tasks/AchievementManager.h"
+#include "data/tasks/LogicStatiscManager.h"
+#include "data/tasks/TaskByPoolManager.h"
 #include "engine/testing/EngineTest.h"
 #include "platform/SdkStatisticManager.h"
 
@@ -30,15 +32,15 @@ protected:
             "50000,1,1,x,100;103,1;2,,2,0,,,,0\n"
             "50001,1,1,x,106,5,,1,0,,,,0\n");
         CommonData::Instance = std::make_shared<CommonData>();
-        PlayerDataSeam::SetTrigger([this](StatiscTP type, int a, int b, int c, int n) {
+        LogicStatiscManager::Instance().Triggered.Add([this](StatiscTP type, int a, int b, int c, int n) {
             events.push_back("trigger " + std::to_string(int(type)) + " " + std::to_string(a) + " " + std::to_string(b) +
                              " " + std::to_string(c) + " " + std::to_string(n));
         });
-        PlayerDataSeam::SetAchievementTask([this](int type, const std::vector<int>& args) {
-            events.push_back("achievement " + std::to_string(type) + " " + std::to_string(args[0]) + " " + std::to_string(args[1]));
+        AchievementManager::Instance().Triggered.Add([this](AchievementType type, const std::vector<int>& args) {
+            events.push_back("achievement " + std::to_string(int(type)) + " " + std::to_string(args[0]) + " " + std::to_string(args[1]));
         });
-        PlayerDataSeam::SetPoolTask([this](int type, const std::vector<int>& args) {
-            events.push_back("pool " + std::to_string(type) + " " + std::to_string(args[0]) + " " + std::to_string(args[1]));
+        TaskByPoolManager::Instance().Triggered.Add([this](PoolTaskType type, const std::vector<int>& args) {
+            events.push_back("pool " + std::to_string(int(type)) + " " + std::to_string(args[0]) + " " + std::to_string(args[1]));
         });
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
             if (key == "CurrentItem") events.push_back("dot " + value);

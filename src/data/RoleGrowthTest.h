@@ -8,7 +8,8 @@
 #include "data/FuncGuideServices.h"
 #include "data/GuideManager.h"
 #include "data/OpenFuncManager.h"
-#include "data/PlayerDataSeam.h"
+#include "data/tasks/AchievementManager.h"
+#include "data/tasks/TaskByPoolManager.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/MsgManager.h"
 #include "platform/SdkStatisticManager.h"
@@ -39,14 +40,14 @@ protected:
             shown.push_back(args);
         };
         auto task = [this](const char* kind) {
-            return [this, kind](int type, const std::vector<int>& a) {
-                std::string line = std::string(kind) + " " + std::to_string(type);
+            return [this, kind](auto type, const std::vector<int>& a) {
+                std::string line = std::string(kind) + " " + std::to_string(static_cast<int>(type));
                 for (int v : a) line += " " + std::to_string(v);
                 events.push_back(line);
             };
         };
-        PlayerDataSeam::SetAchievementTask(task("achievement"));
-        PlayerDataSeam::SetPoolTask(task("pool"));
+        AchievementManager::Instance().Triggered.Add(task("achievement"));
+        TaskByPoolManager::Instance().Triggered.Add(task("pool"));
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
             events.push_back("dot " + key + " " + value);
         });

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "community/CommunityManager.h"
+#include "data/community/CommunityManager.h"
 #include "data/FuncGuideServices.h"
 #include "data/GuideStep.h"
 #include "guide/GuideStep_ClickButtonPitchWork.h"
@@ -11,7 +11,7 @@
 #include "guide/GuideStep_WaitForNoPopup.h"
 #include "guide/GuideStep_WaitForUIShow.h"
 #include "guide/UIGuide.h"
-#include "progression/MainLevelManager.h"
+#include "data/progression/MainLevelManager.h"
 #include "ui/UIManager.h"
 
 namespace {

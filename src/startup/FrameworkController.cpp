@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "activities/ZarnetActivityManager.h"
+#include "data/activities/ZarnetActivityManager.h"
 #include "engine/anim/TweenManager.h"
 #include "battle/BattleLevelData.h"
 #include "battle/SGameManager.h"
-#include "community/ExComWoodUpNum.h"
-#include "community/SceneCommunityMrg.h"
+#include "screens/community/ExComWoodUpNum.h"
+#include "screens/community/SceneCommunityMrg.h"
 #include "data/AccountManager.h"
 #include "data/DataManager.h"
 #include "data/GuideManager.h"
@@ -39,7 +39,7 @@
 #include "platform/AdapterSTZarnet.h"
 #include "platform/SDKHelper.h"
 #include "platform/ZarnetConfig.h"
-#include "progression/MainLevelManager.h"
+#include "data/progression/MainLevelManager.h"
 #include "resources/DocumentAccessor.h"
 #include "resources/HotFixAB.h"
 #include "resources/HotFixOther.h"

@@ -1,11 +1,8 @@
 #include "startup/LoadingStart.h"
 
-#include "activities/ActivitiesManagerSlots.h"
-#include "community/CommunityManagerSlots.h"
 #include "config/FormulaTables.h"
 #include "config/SpawnPoolReflection.h"
 #include "data/AccountManager.h"
-#include "data/PlayerManagerSlots.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
@@ -15,16 +12,11 @@
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
-#include "guide/GuideManagerSlots.h"
 #include "guide/GuideServiceSlots.h"
 #include "guide/GuideScreenSlots.h"
-#include "offers/OffersManagerSlots.h"
-#include "offers/OffersScreenSlots.h"
-#include "progression/ProgressionManagerSlots.h"
-#include "screens/menu/MenuManagerSlots.h"
+#include "screens/offers/OffersScreenSlots.h"
 #include "screens/menu/MenuScreenSlots.h"
-#include "shop/ShopManagerSlots.h"
-#include "shop/ShopScreenSlots.h"
+#include "screens/shop/ShopScreenSlots.h"
 #include "startup/FrameworkController.h"
 #include "startup/UILoading.h"
 #include "startup/UILoginTips.h"
@@ -34,19 +26,11 @@
 
 namespace {
 /// What the game lends its lower layers before anything loads: the table readers, the
-/// UI component kinds, every feature's data-manager slots and the login prompt.
+/// UI component kinds, the screens and the login prompt.
 void RegisterGame() {
     FormulaTables::Install();
     UiComponents::Register();
     FrameworkSys::SpawnPoolReflection::Regist();
-    PlayerManagerSlots::Regist();
-    ProgressionManagerSlots::Regist();
-    MenuManagerSlots::Regist();
-    CommunityManagerSlots::Regist();
-    ShopManagerSlots::Regist();
-    OffersManagerSlots::Regist();
-    ActivitiesManagerSlots::Regist();
-    GuideManagerSlots::Regist();
     GuideServiceSlots::Regist();
     UiScreenSlots::Regist();
     MenuScreenSlots::Regist();

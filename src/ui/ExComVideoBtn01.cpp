@@ -5,13 +5,15 @@
 
 #include "data/CommonData.h"
 #include "data/OpenFuncManager.h"
-#include "data/PlayerDataSeam.h"
 #include "data/RemoteValue.h"
+#include "data/offers/AdFreeManager.h"
+#include "data/tasks/AchievementManager.h"
+#include "data/tasks/LogicStatiscManager.h"
+#include "data/tasks/TaskByPoolManager.h"
 #include "engine/ui/Canvas.h"
 #include "framework/CSExtention.h"
 #include "platform/SDKHelper.h"
 #include "ui/ExComParts.h"
-#include "ui/OfferSources.h"
 
 namespace {
 
@@ -32,8 +34,8 @@ bool AdFreeOfferHidden() {
 }
 
 void CountWatchedAd() {
-    PlayerDataSeam::TriggerAchievementTask(AchievementType::WatchAd, {1});
-    PlayerDataSeam::TriggerPoolTask(PoolTaskType::WatchAd, {1});
+    AchievementManager::Instance().TriggerAchievementTask(AchievementType::WatchAd, {1});
+    TaskByPoolManager::Instance().TriggerPoolTask(PoolTaskType::WatchAd, {1});
 }
 
 engine::Transform* BannerParent(engine::Transform* from) {
@@ -82,7 +84,7 @@ void ExComVideoBtn01::SetExCom(AD_Placement aPlacement, Result callBack, std::an
     activeChangedCallBack = std::move(activeChanged);
     SetActive(true);
     Unsubscribe();
-    refreshed_ = OfferSources::Instance().OnAdStateRefreshed.Add([self = self_] {
+    refreshed_ = AdFreeManager::Instance().OnAdStateRefreshed.Add([self = self_] {
         if (*self) (*self)->OnRefreshed();
     });
 }
@@ -99,14 +101,14 @@ void ExComVideoBtn01::CloseExCom() {
 
 void ExComVideoBtn01::Unsubscribe() {
     if (!refreshed_) return;
-    if (OfferSources::HasInstance()) OfferSources::Instance().OnAdStateRefreshed.Remove(*refreshed_);
+    if (AdFreeManager::HasInstance()) AdFreeManager::Instance().OnAdStateRefreshed.Remove(*refreshed_);
     refreshed_.reset();
 }
 
 void ExComVideoBtn01::SetActive(bool wanted) {
-    OfferSources& offers = OfferSources::Instance();
-    if (OfferSources::Ask(offers.HasFreeAdPrivilege)) {
-        bool left = OfferSources::Ask(offers.HasFreeAdLeft);
+    AdFreeManager& offers = AdFreeManager::Instance();
+    if (offers.HasFreeAdPrivilege()) {
+        bool left = offers.HasFreeAdLeft();
         if (left) {
             Show(recTrans_Free, true);
             Show(image_, false);
@@ -115,7 +117,7 @@ void ExComVideoBtn01::SetActive(bool wanted) {
         DropBanner();
         return;
     }
-    bool left = OfferSources::Ask(offers.HasNorAdLeft);
+    bool left = offers.HasNorAdLeft();
     if (left) {
         Show(recTrans_Free, false);
         Show(image_, true);
@@ -160,13 +162,13 @@ void ExComVideoBtn01::OnRefreshed() { SetActive(recTrans && recTrans->gameObject
 
 void ExComVideoBtn01::OnClick() {
     if ((_willClick && !_willClick()) || !_callBack) return;
-    OfferSources& offers = OfferSources::Instance();
-    if (!OfferSources::Ask(offers.HasFreeAdPrivilege)) {
+    AdFreeManager& offers = AdFreeManager::Instance();
+    if (!offers.HasFreeAdPrivilege()) {
         SDKHelper::Instance().LookVideo(
             [self = self_](bool ok) {
                 if (ok) {
                     CountWatchedAd();
-                    OfferSources::Do(OfferSources::Instance().UseNorAdTimes);
+                    AdFreeManager::Instance().UseNorAdTimes();
                 }
                 // The host may have gone while the video ran.
                 ExComVideoBtn01* button = *self;
@@ -180,10 +182,10 @@ void ExComVideoBtn01::OnClick() {
             placement);
         return;
     }
-    if (!OfferSources::Ask(offers.HasFreeAdLeft)) return;
-    PlayerDataSeam::Trigger(StatiscTP::LookAD, static_cast<int>(placement), -1, -1, 1);
+    if (!offers.HasFreeAdLeft()) return;
+    LogicStatiscManager::Instance().Trigger(StatiscTP::LookAD, static_cast<int>(placement), -1, -1, 1);
     CountWatchedAd();
-    OfferSources::Do(offers.UseFreeAdTime);
+    offers.UseFreeAdTime();
     SetActive(true);
     Result callBack = _callBack;
     callBack(true, extraObj);

@@ -2,35 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include "config/CommonBuffConfig.h"
+#include "data/BuffManager.h"
 #include "data/CommonData.h"
 #include "data/OpenFuncManager.h"
+#include "data/offers/AdFreeManager.h"
 #include "engine/ui/Canvas.h"
+#include "framework/TimeTools.h"
 #include "platform/SdkADManager.h"
-#include "ui/OfferSources.h"
 #include "ui/ScreenTestBase.h"
 
 namespace {
 
-// The advert counters of the offers, as plain numbers.
+// The advert counters of the day, as plain numbers.
 struct Counters {
     bool privilege = false;
     int free = 0;
     int normal = 0;
-    int freeUsed = 0;
-    int normalUsed = 0;
 };
+
+// The card buff that grants the advert-free privilege.
+constexpr int PrivilegeBuff = 1;
 
 class VideoButtonTest : public ScreenTestBase {
 protected:
     void SetUp() override {
         ScreenTestBase::SetUp();
         InstallScreens();
-        OfferSources& o = OfferSources::Instance();
-        o.HasFreeAdPrivilege = [this] { return c.privilege; };
-        o.HasFreeAdLeft = [this] { return c.free > 0; };
-        o.HasNorAdLeft = [this] { return c.normal > 0; };
-        o.UseFreeAdTime = [this] { --c.free, ++c.freeUsed; };
-        o.UseNorAdTimes = [this] { --c.normal, ++c.normalUsed; };
+        CommonBuffConfig::SetString(
+            "ID,Icon,BuffType,Time,MaxTime,BuffValue,Arg0,IsPre,BuffDes\n"
+            "int,string,int,long,long,float,float,int,int\n,,,,,,,,\n"
+            "1,a,7,-1,-1,1,0,0,0\n");
         SdkADManager::Instance().UseAds = false;
         // A host screen: a canvas whose animated root holds the button.
         engine::SceneObject* host = engine::SceneObject::Create("Canvas_Host");
@@ -47,9 +49,19 @@ protected:
             7, nullptr, [this](bool shown, bool usedUp) { active = {shown, usedUp}; });
     }
     void Press() { button->button_self->onClick().Invoke(); }
+    /// The day's counters as the advert manager keeps them.
+    static void Use(Counters c) {
+        if (!Ads().LocalData()) Ads().SwitchToCloudData();
+        AdFreeLocalData& data = *Ads().LocalData();
+        data.refreshDay0 = TimeTools::NowDay0();
+        data.leftFreeAdTimes = c.free;
+        data.leftNorAdTimes = c.normal;
+        if (c.privilege) BuffManager::Instance().AddComBuff(PrivilegeBuff);
+        else BuffManager::Instance().RemoveComBuff(PrivilegeBuff);
+    }
+    static AdFreeManager& Ads() { return AdFreeManager::Instance(); }
     static bool On(const auto& part) { return part && part->gameObject()->activeSelf(); }
 
-    Counters c;
     engine::RectTransform* anim = nullptr;
     std::unique_ptr<ExComVideoBtn01> button;
     std::pair<bool, bool> active{true, true};
@@ -68,7 +80,7 @@ TEST_F(VideoButtonTest, VisibilityFollowsTheCounters) {
                           Case{"free views", {true, 1, 0}, {true, false}, true},
                           Case{"privilege used up", {true, 0, 9}, {false, true}, false}}) {
         SCOPED_TRACE(k.name);
-        c = k.counters;
+        Use(k.counters);
         Set(AD_Placement::ActiveTask);
         EXPECT_EQ(active, k.active);
         EXPECT_EQ(On(button->recTrans), k.active.first);
@@ -80,18 +92,18 @@ TEST_F(VideoButtonTest, VisibilityFollowsTheCounters) {
 }
 
 TEST_F(VideoButtonTest, PressesUseTheRightViews) {
-    c = {true, 2, 3};
+    Use({true, 2, 3});
     Set(AD_Placement::ActiveTask);
     Press();
     EXPECT_EQ(results, (std::vector<std::pair<bool, int>>{{true, 7}}));
-    EXPECT_EQ(c.freeUsed, 1);
-    EXPECT_EQ(c.normalUsed, 0);
+    EXPECT_EQ(Ads().LocalData()->leftFreeAdTimes, 1);
+    EXPECT_EQ(Ads().LocalData()->leftNorAdTimes, 3);
 
-    c.privilege = false;
+    BuffManager::Instance().RemoveComBuff(PrivilegeBuff);
     Press();  // adverts are off, so the video answers true at once
     EXPECT_EQ(results.size(), 2u);
-    EXPECT_EQ(c.normalUsed, 1);
-    EXPECT_EQ(c.freeUsed, 1);
+    EXPECT_EQ(Ads().LocalData()->leftNorAdTimes, 2);
+    EXPECT_EQ(Ads().LocalData()->leftFreeAdTimes, 1);
 
     button->SetExCom(AD_Placement::ActiveTask, [this](bool ok, const std::any&) { results.push_back({ok, 0}); }, {},
                      [] { return false; });
@@ -105,7 +117,7 @@ TEST_F(VideoButtonTest, PressesUseTheRightViews) {
 
 TEST_F(VideoButtonTest, TheBannerComesWithTheFeatureAndGoesWithThePrivilege) {
     CommonData::Instance = std::make_shared<CommonData>();
-    c = {false, 0, 3};
+    Use({false, 0, 3});
     OpenFuncManager::Instance().UnlockFuncID(ExComVideoBtn01::BannerFuncID);
     Set(AD_Placement::RefreshShopGoods);
     EXPECT_FALSE(button->banner) << "the offer is hidden by default";
@@ -122,12 +134,12 @@ TEST_F(VideoButtonTest, TheBannerComesWithTheFeatureAndGoesWithThePrivilege) {
     EXPECT_EQ(button->banner->placement, AD_Placement::RefreshShopGoods);
 
     // Buying the card refills the counters with the privilege: the banner goes.
-    c = {true, 0, 3};
-    OfferSources::Instance().OnAdStateRefreshed();
+    Use({true, 0, 3});
+    Ads().OnAdStateRefreshed();
     EXPECT_FALSE(button->banner);
     EXPECT_EQ(active, (std::pair{false, true}));
     button.reset();
-    OfferSources::Instance().OnAdStateRefreshed();  // a gone button is not called
+    Ads().OnAdStateRefreshed();  // a gone button is not called
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include "data/AccountManager.h"
 #include "data/CommonData.h"
+#include "data/IconSprites.h"
 #include "data/ItemManager.h"
 #include "data/OpenFuncManager.h"
-#include "data/PlayerDataSeam.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
 #include "engine/core/Time.h"
@@ -168,7 +168,7 @@ void UIHud::OnShow(const ShowArgs&) {
     RefreshHub();
     if (IsSlotShown(Persistent::PHYSICAL)) SetCountdown(true);
     if (ExObjItem* sweeps = exObjItemDic[Persistent::SWEEPS])
-        PlayerDataSeam::SetSpriteByLang(sweeps->image_Icon.get(), "Common_icon_Ticket1");
+        IconSprites::SetByLang(sweeps->image_Icon.get(), "Common_icon_Ticket1");
 }
 
 void UIHud::OnClose() {

@@ -1,7 +1,8 @@
 #include "ui/UiScreenSlots.h"
 
 #include "data/FuncGuideServices.h"
-#include "data/PlayerDataSeam.h"
+#include "data/IconSprites.h"
+#include "data/tasks/LogicStatiscManager.h"
 #include "platform/AdvertHooks.h"
 #include "ui/BaseUIAdapter.h"
 #include "ui/ExComHitMessage.h"
@@ -35,7 +36,7 @@ void UiScreenSlots::Regist() {
     adverts.ShowClickMask = [] { UIManager::Instance().Show(UIClickMask::Path); };
     adverts.CloseClickMask = [] { UIManager::Instance().Close(UIClickMask::Path); };
     adverts.Toast = [](int langId) { ExComHitMessage::Hit(langId); };
-    adverts.CountLookAD = [](int placement) { PlayerDataSeam::Trigger(StatiscTP::LookAD, placement, -1, -1, 1); };
+    adverts.CountLookAD = [](int placement) { LogicStatiscManager::Instance().Trigger(StatiscTP::LookAD, placement, -1, -1, 1); };
     FuncGuideServices::ShowMessageBox() = [](const FuncGuideServices::MessageBox& box) {
         UIMessageBox::UIMessageBoxParameter p;
         p.titleLangId = box.titleLangId;
@@ -45,5 +46,5 @@ void UiScreenSlots::Regist() {
         p.callBack = box.callBack;
         UIManager::Instance().Show(UIMessageBox::Path, {p});
     };
-    PlayerDataSeam::SetSpriteSource([](const std::string& name) { return SpriteAtlasHelper::Instance().GetSprite(name); });
+    IconSprites::SetSource([](const std::string& name) { return SpriteAtlasHelper::Instance().GetSprite(name); });
 }

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "data/PlayerDataSeam.h"
+#include "data/tasks/LogicStatiscManager.h"
 #include "platform/SDKHelper.h"
 #include "platform/SdkADManager.h"
 #include "ui/ExComHitMessage.h"
@@ -20,7 +20,7 @@ TEST_F(RewardedVideoScreensTest, TheMaskCoversTheVideoAndAFailureIsToasted) {
     SetLanguages("56,视频加载失败,,,,,\n");
     InstallScreens();
     std::vector<int> counted;
-    PlayerDataSeam::SetTrigger([&](StatiscTP type, int placement, int, int, int progress) {
+    LogicStatiscManager::Instance().Triggered.Add([&](StatiscTP type, int placement, int, int, int progress) {
         if (type == StatiscTP::LookAD) counted.push_back(placement * 100 + progress);
     });
     SDKHelper& sdk = SDKHelper::Instance();

@@ -9,8 +9,8 @@
 #include "data/BuffManager.h"
 #include "data/CommonData.h"
 #include "data/OpenFuncManager.h"
+#include "data/offers/MonthlyCardManager.h"
 #include "ui/ExComParts.h"
-#include "ui/OfferSources.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -59,9 +59,8 @@ void ExComDoubleSpeed::SetExCom() {
     isShow = funcs.IsFuncOpen(doubleSpeedShowFuncID);
     openFunc = funcs.IsFuncOpen(doubleSpeedFuncID);
     IsAdvance = BuffManager::Instance().GetComBuff(static_cast<int>(ComBuffTP::BATTLE_SPEEDUP)) > 0;
-    const OfferSources& offers = OfferSources::Instance();
-    isHaveOpenFuncCard = OfferSources::Ask(offers.IsCardOnOffer, SpeedCardIndex1) ||
-                         OfferSources::Ask(offers.IsCardOnOffer, SpeedCardIndex2);
+    const MonthlyCardManager& cards = MonthlyCardManager::Instance();
+    isHaveOpenFuncCard = cards.IsCardOnOffer(SpeedCardIndex1) || cards.IsCardOnOffer(SpeedCardIndex2);
     if (recTrans) recTrans->gameObject()->SetActive(isHaveOpenFuncCard || isShow);
 }
 

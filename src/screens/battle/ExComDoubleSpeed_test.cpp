@@ -4,11 +4,12 @@
 
 #include "battle/SGameManager.h"
 #include "config/FuncOpenConfig.h"
+#include "config/MonthlyCardConfig.h"
 #include "data/CommonData.h"
 #include "data/FuncGuideServices.h"
 #include "data/OpenFuncManager.h"
+#include "data/offers/MonthlyCardManager.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/OfferSources.h"
 #include "ui/ScreenTestBase.h"
 #include "ui/UIClassRegistry.h"
 
@@ -40,18 +41,30 @@ protected:
         FuncOpenConfig::SetString(
             "ID,Name,Type,UnlockValue,UnlockDes,IsAni,MianBtnsToggle,UnlockIcon,OrIconScale,ToIconScale,MenueName,ToBtn\n"
             "int,int,int,int,int,int,int,string,float,float,string,string\n,,,,,,,,,,,\n"
-            "139,0,3,0,211,0,0,,1,1,,\n");
+            "139,0,3,0,211,0,0,,1,1,,\n"
+            "140,0,3,0,211,0,0,,1,1,,\n");
+        // One card that is always on offer once its feature (140) opens.
+        MonthlyCardConfig::SetString(
+            "ID,Name,Type,IapType,DayAward,MaxClampDay,CombuffID,ShowDouble,IapID,FuncID\n"
+            "int,int,int,int,int-int map,int,int list,float,int,int\n,,,,,,,,,\n"
+            "7,0,3,0,,0,,0,0,140\n");
+        OpenFuncManager::Instance().UnlockFuncID(140);
         FuncGuideServices::Hit() = [this](const std::string& text) { toasts.push_back(text); };
         CommonData::Instance = std::make_shared<CommonData>();
         CommonData::Instance->GameAddSpeedArr = {1, 1.5f, 2};
-        OfferSources::Instance().IsCardOnOffer = [this](int index) { return index == offeredCard; };
+        OfferCard(-1);
         toggle = ExComDoubleSpeed::CreateInstance();
         ASSERT_TRUE(toggle);
     }
     void Press() { toggle->button_DoubleSpeed->onClick().Invoke(); }
     static float Speed() { return SGameManager::Instance().IdleGameTimeScale(); }
 
-    int offeredCard = -1;
+    /// Only the card at `index` of the card list is on offer; none for -1.
+    static void OfferCard(int index) {
+        auto& ids = MonthlyCardManager::Instance().MonthlyCardIDList;
+        ids.assign(4, 0);
+        if (index >= 0) ids[static_cast<std::size_t>(index)] = 7;
+    }
     std::vector<std::string> toasts;
     std::unique_ptr<ExComDoubleSpeed> toggle;
 };
@@ -82,7 +95,7 @@ TEST_F(SpeedToggleTest, LockedItOffersTheCardsOrTellsHowToUnlock) {
     EXPECT_EQ(toasts, (std::vector<std::string>{"通关后解锁"}));
     EXPECT_EQ(Speed(), 1);
 
-    offeredCard = 2;
+    OfferCard(2);
     toggle->SetExCom();
     EXPECT_TRUE(toggle->recTrans->gameObject()->activeSelf());
     Press();
