@@ -9,7 +9,7 @@ struct Sources {
     IconSprites::LangSpriteFunc langSprite;
 };
 
-Sources& Get() {
+Sources& Installed() {
     static Sources sources;
     static const bool hooked = [] {
         engine::AddResetHook([] { sources = Sources{}; });
@@ -21,9 +21,9 @@ Sources& Get() {
 
 }  // namespace
 
-void IconSprites::SetSource(SpriteFunc fn) { Get().sprite = std::move(fn); }
-void IconSprites::SetLangSource(LangSpriteFunc fn) { Get().langSprite = std::move(fn); }
-engine::Sprite* IconSprites::Get(const std::string& name) { return ::Get().sprite ? ::Get().sprite(name) : nullptr; }
+void IconSprites::SetSource(SpriteFunc fn) { Installed().sprite = std::move(fn); }
+void IconSprites::SetLangSource(LangSpriteFunc fn) { Installed().langSprite = std::move(fn); }
+engine::Sprite* IconSprites::Get(const std::string& name) { return Installed().sprite ? Installed().sprite(name) : nullptr; }
 void IconSprites::SetByLang(engine::Image* image, const std::string& name) {
-    if (::Get().langSprite) ::Get().langSprite(image, name);
+    if (Installed().langSprite) Installed().langSprite(image, name);
 }

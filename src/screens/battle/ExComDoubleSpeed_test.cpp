@@ -42,13 +42,13 @@ protected:
             "ID,Name,Type,UnlockValue,UnlockDes,IsAni,MianBtnsToggle,UnlockIcon,OrIconScale,ToIconScale,MenueName,ToBtn\n"
             "int,int,int,int,int,int,int,string,float,float,string,string\n,,,,,,,,,,,\n"
             "139,0,3,0,211,0,0,,1,1,,\n"
-            "140,0,3,0,211,0,0,,1,1,,\n");
-        // One card that is always on offer once its feature (140) opens.
+            "141,0,3,0,211,0,0,,1,1,,\n");
+        // One card that is always on offer once its feature (141) opens.
         MonthlyCardConfig::SetString(
             "ID,Name,Type,IapType,DayAward,MaxClampDay,CombuffID,ShowDouble,IapID,FuncID\n"
             "int,int,int,int,int-int map,int,int list,float,int,int\n,,,,,,,,,\n"
-            "7,0,3,0,,0,,0,0,140\n");
-        OpenFuncManager::Instance().UnlockFuncID(140);
+            "7,0,3,0,,0,,0,0,141\n");
+        OpenFuncManager::Instance().UnlockFuncID(141);
         FuncGuideServices::Hit() = [this](const std::string& text) { toasts.push_back(text); };
         CommonData::Instance = std::make_shared<CommonData>();
         CommonData::Instance->GameAddSpeedArr = {1, 1.5f, 2};
