@@ -338,7 +338,19 @@ Bounds RondixRect::BoundsInView(const RectTransform* rect) const {
     return b;
 }
 
-Bounds RondixRect::GetBounds() const { return m_Content ? BoundsInView(m_Content.get()) : Bounds(); }
+Bounds RondixRect::GetBounds() const {
+    if (!m_Content) return Bounds();
+    Bounds b = BoundsInView(m_Content.get());
+    // A content that no fitter sizes stays as small as it was laid out; its bound rows
+    // are what it really spans.
+    for (int i = deletedItemTypeStart; i < m_Content->childCount() - deletedItemTypeEnd; ++i)
+        if (auto* row = dynamic_cast<const RectTransform*>(ContentChild(i)); row && row->gameObject()->activeSelf()) {
+            const Bounds r = BoundsInView(row);
+            b.Encapsulate(r.min());
+            b.Encapsulate(r.max());
+        }
+    return b;
+}
 
 Bounds RondixRect::GetBounds4Item(int index) const {
     if (!m_Content || index < itemTypeStart || index >= itemTypeEnd) return Bounds();

@@ -262,6 +262,34 @@ TEST_F(RondixRectTest, ElasticDragPastTheStartPullsBackByTheRubberScale) {
     }
 }
 
+TEST_F(RondixRectTest, ADragEitherWayKeepsRowsBoundWithOrWithoutAFitter) {
+    for (bool fitted : {false, true}) {
+        for (float pull : {200.0f, -200.0f}) {  // toward the start, toward the end
+            SCOPED_TRACE(std::string(fitted ? "fitted, " : "no fitter, ") + (pull > 0 ? "toward the start" : "toward the end"));
+            RondixVerticalRect* list = MakeList("List", 0, fitted);
+            list->totalCount = 30;
+            list->RefillCells(5);
+            engine::Loop::Step(1.0 / 30);
+            const Vector2 c = Center(list);
+            engine::InputInjection::DrivePan(0, c, c - Vector2(0, pull), 6, 1.0 / 30);
+            engine::Loop::StepFrames(90, 1.0 / 30);
+            EXPECT_LT(list->itemTypeStart, list->itemTypeEnd);
+            EXPECT_LE(list->itemTypeEnd, 30);
+            EXPECT_EQ(Children(list), list->itemTypeEnd - list->itemTypeStart) << "every child is a bound row";
+            // The rows left are the ones in view: the view's middle lies on one of them.
+            const float middle = Center(list).y;
+            bool covered = false;
+            for (int i = 0; i < Children(list); ++i) {
+                const engine::Rect r = dynamic_cast<RectTransform*>(list->m_Content->GetChild(i))->WorldRect();
+                covered = covered || (r.yMin() <= middle && middle <= r.yMax());
+            }
+            EXPECT_TRUE(covered);
+            engine::DestroyNow(list->gameObject());
+            engine::Loop::Step(1.0 / 30);
+        }
+    }
+}
+
 TEST_F(RondixRectTest, RefillFromEndShowsTheLastRowsAtTheViewsEnd) {
     struct Case {
         int offset;
