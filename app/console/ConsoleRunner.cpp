@@ -76,6 +76,7 @@ void ConsoleRunner::RunLines(std::istream& in, bool prompt) {
 
 void ConsoleRunner::Show() {
     out_ << ScreenDump::Print(ScreenLines::Collect());
+    out_ << ScreenDump::PrintLabels(engine::ImmediateGui::FrameLabels());
 }
 
 void ConsoleRunner::TapPath(const std::string& path) {

@@ -14,6 +14,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ImmediateGui.h"
 
 namespace {
 
@@ -130,6 +131,24 @@ TEST_F(ConsoleRunnerTest, AScriptShowsTapsAndStepsAndGoesOnAfterBadLines) {
     EXPECT_EQ(*clicks, 2);
     // Four taps of two frames, three frames, and 0.51 s at 30 frames a second.
     EXPECT_EQ(console.framesRun(), 8 + 3 + 16);
+}
+
+struct Overlay : engine::Behaviour {
+    void OnImmediateGui() override {
+        engine::ImmediateGui::Label({0, 0, 200, 30}, "FPS: 30");
+        engine::ImmediateGui::Label({0, 60, 800, 30}, "");
+    }
+};
+
+TEST_F(ConsoleRunnerTest, ShowListsTheLabelsOfTheLastGuiPass) {
+    SceneObject::Create("Overlay")->AddComponent<Overlay>();
+    ConsoleRunner console(out, false);
+    EXPECT_EQ(Run(console, "frames 1\nshow\n"),
+              "> frames 1\n"
+              "> show\n"
+              "(no canvas shows)\n"
+              "gui label (0, 0, 200 x 30): FPS: 30\n"
+              "gui label (0, 60, 800 x 30): \n");
 }
 
 TEST_F(ConsoleRunnerTest, ScreensShowByLayerAndTapsMeetTheMaskAsAPlayersWould) {

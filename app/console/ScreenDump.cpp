@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <fmt/format.h>
+
 namespace {
 
 std::string ItemText(const ScreenLine& line) {
@@ -41,5 +43,12 @@ std::string ScreenDump::Print(const std::vector<ScreenCanvas>& canvases) {
             out += indent + ItemText(line) + "\n";
         }
     }
+    return out;
+}
+
+std::string ScreenDump::PrintLabels(const std::vector<engine::GuiLabel>& labels) {
+    std::string out;
+    for (const engine::GuiLabel& l : labels)
+        out += fmt::format("gui label ({}, {}, {} x {}): {}\n", l.rect.x, l.rect.y, l.rect.width, l.rect.height, l.text);
     return out;
 }

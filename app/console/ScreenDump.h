@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/console/ScreenLines.h"
+#include "engine/ui/ImmediateGui.h"
 
 /// The console's print of the visible screen: each canvas, its layers and their screens
 /// in draw order, with the texts, images (sprite names) and buttons by path under their
@@ -10,4 +11,7 @@
 class ScreenDump {
 public:
     static std::string Print(const std::vector<ScreenCanvas>& canvases);
+    /// The labels of the last immediate-mode GUI pass, each with its pixel rectangle;
+    /// nothing when there are none.
+    static std::string PrintLabels(const std::vector<engine::GuiLabel>& labels);
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -9,6 +11,10 @@ namespace engine {
 class Asset : public Object {
 public:
     void DestroyDetached() override;
+
+    /// A new, unowned asset with the same content and name, or null for a kind that
+    /// cannot be copied. `DuplicateAsset` (AssetCopy.h) is the way to call it.
+    virtual std::unique_ptr<Asset> CopyContent() const { return nullptr; }
 
 protected:
     Asset() = default;

@@ -14,6 +14,13 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
     textures_ = other.textures_;
 }
 
+std::unique_ptr<Asset> Material::CopyContent() const {
+    auto copy = std::make_unique<Material>(shader_.get());
+    copy->CopyPropertiesFromMaterial(*this);
+    copy->SetName(name());
+    return copy;
+}
+
 float Material::GetFloat(const std::string& name) const {
     auto it = floats_.find(name);
     return it == floats_.end() ? 0.0f : it->second;

@@ -18,6 +18,7 @@ public:
     Shader* shader() const { return shader_.get(); }
     /// Takes every named value of `other`; the shader stays.
     void CopyPropertiesFromMaterial(const Material& other);
+    std::unique_ptr<Asset> CopyContent() const override;
 
     float GetFloat(const std::string& name) const;
     void SetFloat(const std::string& name, float v) { floats_[name] = v; }

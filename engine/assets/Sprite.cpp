@@ -11,6 +11,12 @@ Sprite* Sprite::Create(Texture2D* texture, Rect rect, Vector2 pivot, float pixel
     return AssetStore::Adopt(std::make_unique<Sprite>(texture, rect, pivot, pixelsPerUnit));
 }
 
+std::unique_ptr<Asset> Sprite::CopyContent() const {
+    auto copy = std::make_unique<Sprite>(texture_.get(), rect_, pivot_, pixelsPerUnit_);
+    copy->SetName(name());
+    return copy;
+}
+
 Bounds Sprite::bounds() const {
     const float ppu = pixelsPerUnit_ > 0 ? pixelsPerUnit_ : 100;
     const Vector3 size{rect_.width / ppu, rect_.height / ppu, 0};

@@ -25,6 +25,8 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     /// The local bounds in world units (pixel size over pixels per unit, around the pivot).
     Bounds bounds() const;
+    /// Shares the texture: a copy is a new area description, not new pixels.
+    std::unique_ptr<Asset> CopyContent() const override;
 
     /// A loose sprite file: {"width": 64, "height": 64, "pivot": [0.5, 0.5],
     /// "pixelsPerUnit": 100}, every key optional; null with a log line when invalid.

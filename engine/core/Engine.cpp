@@ -28,6 +28,7 @@
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/ControlSoundDefaults.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ImmediateGui.h"
 
 namespace engine {
 namespace {
@@ -76,6 +77,7 @@ void Reset() {
     EventSystem::Reset();
     TweenManager::Reset();
     AtlasRequests::Reset();
+    ImmediateGui::Reset();
 }
 
 }  // namespace engine

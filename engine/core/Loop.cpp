@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/ui/ImmediateGui.h"
 
 namespace engine {
 namespace {
@@ -83,7 +84,9 @@ public:
 
         g_phase = Phase::UI;
         RunHooks(Phase::UI);
+        ImmediateGui::BeginPass();
         ForEachBehaviour([](Behaviour* b) { InvokeGuarded(b, "OnImmediateGui", [b] { b->OnImmediateGui(); }); });
+        ImmediateGui::EndPass();
 
         g_phase = Phase::EndOfFrame;
         Routines::RunEndOfFrame();

@@ -11,6 +11,7 @@ struct State {
     double fixedAccumulator = 0;
     int targetFrameRate = -1;
     int vSync = 0;
+    int qualityLevel = 0;
 };
 State g;
 }  // namespace
@@ -31,6 +32,8 @@ int Time::targetFrameRate() { return g.targetFrameRate; }
 void Time::SetTargetFrameRate(int fps) { g.targetFrameRate = fps; }
 int Time::vSyncCount() { return g.vSync; }
 void Time::SetVSyncCount(int n) { g.vSync = n; }
+int Time::qualityLevel() { return g.qualityLevel; }
+void Time::SetQualityLevel(int level) { g.qualityLevel = level; }
 
 void Time::BeginFrame(double seconds) {
     if (seconds < 0) seconds = 0;

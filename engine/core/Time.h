@@ -22,6 +22,9 @@ public:
     static void SetTargetFrameRate(int fps);
     static int vSyncCount();
     static void SetVSyncCount(int n);
+    /// The quality preset's index: only stored, for the game and its overlays to read.
+    static int qualityLevel();
+    static void SetQualityLevel(int level);
 
     /// The loop's entry: advance one frame by `seconds` of real time.
     static void BeginFrame(double seconds);

@@ -1,20 +1,19 @@
 #include "engine/math/NumberText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <system_error>
 
 namespace engine {
 namespace {
 
-std::string Printf(const char* format, int precision, double v) {
+// to_chars ignores the process locale, so a comma-decimal locale never reaches a
+// number text; its output is printf's in the "C" locale, "e" lower-cased.
+std::string Chars(double v, std::chars_format form, int precision) {
     char buf[400];
-    int n = std::snprintf(buf, sizeof buf, format, precision, v);
-    if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < sizeof buf) return std::string(buf, static_cast<std::size_t>(n));
-    std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), format, precision, v);
-    big.resize(static_cast<std::size_t>(n));
-    return big;
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, form, precision);
+    if (ec != std::errc()) return {};
+    return std::string(buf, end);
 }
 
 std::string NonFinite(double v) {
@@ -27,7 +26,9 @@ std::string NonFinite(double v) {
 std::string NumberText::General(double v) {
     if (!std::isfinite(v)) return NonFinite(v);
     if (v == 0) return "0";
-    return Printf("%.*G", 15, v);
+    std::string text = Chars(v, std::chars_format::general, 15);
+    if (std::size_t e = text.find('e'); e != std::string::npos) text[e] = 'E';
+    return text;
 }
 
 std::string NumberText::Fixed(double v, int decimals) {
@@ -35,7 +36,7 @@ std::string NumberText::Fixed(double v, int decimals) {
     if (decimals < 0) decimals = 0;
     // Like the game's original runtime: the 15 significant digits of the default text
     // are rounded to the decimals, halves away from zero (so 1.005 gives "1.01").
-    std::string sci = Printf("%.*e", 14, std::fabs(v));
+    std::string sci = Chars(std::fabs(v), std::chars_format::scientific, 14);
     std::string digits = sci.substr(0, 1) + sci.substr(2, 14);
     int exponent = std::stoi(sci.substr(sci.find('e') + 1));
     int intDigits = exponent + 1;  // digits before the point (may be <= 0)

@@ -3,7 +3,8 @@
 
 namespace engine {
 
-/// Number texts in the process culture (en-US: "." decimal point, no group separators).
+/// Number texts in the game's culture (en-US: "." decimal point, no group separators),
+/// whatever the process locale.
 class NumberText {
 public:
     /// The default text of a double: 15 significant digits, the exponent form ("1E+15",

@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "engine/testing/CommaDecimalLocale.h"
+
 namespace engine {
 namespace {
 
-TEST(NumberText, GeneralHasFifteenDigitsAndTheExponentFormFrom1E15) {
+void ExpectGeneralTexts() {
     const std::pair<double, const char*> cases[] = {
         {0, "0"},          {-0.0, "0"},           {999, "999"},           {12.05, "12.05"},
         {0.1 + 0.2, "0.3"}, {-5000, "-5000"},      {123456789012345, "123456789012345"},
@@ -18,7 +20,7 @@ TEST(NumberText, GeneralHasFifteenDigitsAndTheExponentFormFrom1E15) {
     EXPECT_EQ(NumberText::General(-1.0 / 0.0), "-Infinity");
 }
 
-TEST(NumberText, FixedRoundsHalvesAwayFromZero) {
+void ExpectFixedTexts() {
     struct Case {
         double v;
         int decimals;
@@ -27,6 +29,17 @@ TEST(NumberText, FixedRoundsHalvesAwayFromZero) {
     const Case cases[] = {{2.5, 0, "3"},      {-2.5, 0, "-3"},  {1.25, 1, "1.3"}, {3.14159, 2, "3.14"},
                           {1.0000000130, 1, "1.0"}, {0.1, 3, "0.100"}, {-0.001, 1, "0.0"}, {1.005, 2, "1.01"}, {99.96, 1, "100.0"}, {0.004, 2, "0.00"}, {1234567.5, 0, "1234568"}};
     for (const Case& c : cases) EXPECT_EQ(NumberText::Fixed(c.v, c.decimals), c.text) << c.v;
+}
+
+TEST(NumberText, GeneralHasFifteenDigitsAndTheExponentFormFrom1E15) { ExpectGeneralTexts(); }
+
+TEST(NumberText, FixedRoundsHalvesAwayFromZero) { ExpectFixedTexts(); }
+
+TEST(NumberText, TextsIgnoreACommaDecimalProcessLocale) {
+    testing::CommaDecimalLocale comma;
+    if (!comma.active()) GTEST_SKIP() << comma.why();
+    ExpectGeneralTexts();
+    ExpectFixedTexts();
 }
 
 }  // namespace

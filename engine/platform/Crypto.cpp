@@ -44,13 +44,19 @@ std::optional<Bytes> RunDes(const Bytes& in, const Bytes& key, const Bytes& iv, 
     return out;
 }
 
-int Base64Value(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+// OpenSSL's block decoder skips blanks around the text and reads "=" as zero bits
+// anywhere; the game's texts are strict: only the alphabet, "=" only as the last one or
+// two characters, whole groups of four.
+std::size_t StrictBase64Padding(std::string_view text) {
+    if (text.size() % 4 != 0) return std::string_view::npos;
+    std::size_t pad = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+        if (c == '=' && i + 2 >= text.size()) ++pad;
+        else if (!letter || pad > 0) return std::string_view::npos;
+    }
+    return pad;
 }
 
 std::string Hex(const unsigned char* data, unsigned len) {
@@ -116,44 +122,20 @@ std::optional<Bytes> Crypto::DecryptDesCbc(const Bytes& cipher, const Bytes& key
 }
 
 std::string Crypto::Base64Encode(const Bytes& data) {
-    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((data.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < data.size(); i += 3) {
-        std::uint32_t v = data[i] << 16;
-        if (i + 1 < data.size()) v |= data[i + 1] << 8;
-        if (i + 2 < data.size()) v |= data[i + 2];
-        out.push_back(alphabet[(v >> 18) & 63]);
-        out.push_back(alphabet[(v >> 12) & 63]);
-        out.push_back(i + 1 < data.size() ? alphabet[(v >> 6) & 63] : '=');
-        out.push_back(i + 2 < data.size() ? alphabet[v & 63] : '=');
-    }
+    std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');  // the block encoder ends with a NUL
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
+    out.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
     return out;
 }
 
 std::optional<Bytes> Crypto::Base64Decode(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
-    Bytes out;
-    out.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        bool last = i + 4 == text.size();
-        int pad = 0;
-        std::uint32_t v = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            char c = text[i + k];
-            if (c == '=' && last && k >= 2) {
-                ++pad;
-                v <<= 6;
-                continue;
-            }
-            int d = Base64Value(c);
-            if (d < 0 || pad > 0) return std::nullopt;
-            v = (v << 6) | static_cast<std::uint32_t>(d);
-        }
-        out.push_back(static_cast<std::uint8_t>(v >> 16));
-        if (pad < 2) out.push_back(static_cast<std::uint8_t>(v >> 8));
-        if (pad < 1) out.push_back(static_cast<std::uint8_t>(v));
-    }
+    const std::size_t pad = StrictBase64Padding(text);
+    if (pad == std::string_view::npos) return std::nullopt;
+    if (text.empty()) return Bytes{};
+    Bytes out(text.size() / 4 * 3);
+    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (n < 0 || static_cast<std::size_t>(n) != out.size()) return std::nullopt;
+    out.resize(out.size() - pad);  // the block decoder counts the padding as zero bytes
     return out;
 }
 

@@ -42,8 +42,14 @@ TEST(Crypto, Base64KnownAnswersAndRejections) {
         EXPECT_EQ(*back, Crypto::ToBytes(plain));
     }
     EXPECT_EQ(Crypto::Base64Encode({0xFB, 0xFF}), "+/8=");
-    for (const char* bad : {"Zm9", "Zm9v!A==", "Z===", "Zg==Zm9v", "Zm=v", "hello world"})
+    for (const char* bad : {"Zm9", "Zm9v!A==", "Z===", "Zg==Zm9v", "Zm=v", "hello world", " Zm9", "Zm9\n", "====", "Zm9v===="})
         EXPECT_FALSE(Crypto::Base64Decode(bad)) << bad;
+    Bytes every(256);
+    for (int i = 0; i < 256; ++i) every[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    for (std::size_t len : {254u, 255u, 256u}) {
+        const Bytes part(every.begin(), every.begin() + static_cast<std::ptrdiff_t>(len));
+        EXPECT_EQ(Crypto::Base64Decode(Crypto::Base64Encode(part)), part) << len;
+    }
 }
 
 TEST(Crypto, DigestsAreUpperCaseHex) {

@@ -66,7 +66,16 @@ TEST(JsonMapperTest, WritesEachKindAndReadsItBack) {
         {"negative float", [](Sample& s) { s.f = -1234.5678f; }, R"("f":-1234.5677,)"},
         {"whole double", [](Sample& s) { s.d = 2; }, R"("d":2.0,)"},
         {"double tenth", [](Sample& s) { s.d = 0.1; }, R"("d":0.1,)"},
-        {"large double", [](Sample& s) { s.d = 1e300; }, R"("d":1e+300,)"},
+        {"large double", [](Sample& s) { s.d = 1e300; }, R"("d":1E+300,)"},
+        {"whole double below the exponent form", [](Sample& s) { s.d = 100000; }, R"("d":100000.0,)"},
+        {"15 whole digits", [](Sample& s) { s.d = 123456789012345.0; }, R"("d":123456789012345.0,)"},
+        {"double from 10^15", [](Sample& s) { s.d = 1e15; }, R"("d":1E+15,)"},
+        {"double exponent", [](Sample& s) { s.d = 1e20; }, R"("d":1E+20,)"},
+        {"double exponent with digits", [](Sample& s) { s.d = -1.5e20; }, R"("d":-1.5E+20,)"},
+        {"small double", [](Sample& s) { s.d = 0.0001; }, R"("d":0.0001,)"},
+        {"tiny double", [](Sample& s) { s.d = 1.25e-5; }, R"("d":1.25E-05,)"},
+        {"whole float below the exponent form", [](Sample& s) { s.f = 100000; }, R"("f":100000,)"},
+        {"float from 10^7", [](Sample& s) { s.f = 1e7f; }, R"("f":1E+07,)"},
         {"Chinese text", [](Sample& s) { s.text = "金币"; }, R"("text":"\u91D1\u5E01")"},
         {"escaped text", [](Sample& s) { s.text = "a\"b\\c/\n\t\b\f\r\x01\x7F"; },
          R"("text":"a\"b\\c/\n\t\b\f\r\u0001\u007F")"},
@@ -92,6 +101,14 @@ TEST(JsonMapperTest, WritesEachKindAndReadsItBack) {
         EXPECT_THAT(json, HasSubstr(c.json));
         EXPECT_THAT(json, Not(HasSubstr("skipped")));
         EXPECT_EQ(JsonMapper::ToObject<Sample>(json), s);
+    }
+}
+
+TEST(JsonMapperTest, ReadsNumbersInEitherExponentForm) {
+    for (const char* d : {"1e+05", "1E+05", "100000.0", "100000"}) {
+        SCOPED_TRACE(d);
+        EXPECT_DOUBLE_EQ(JsonMapper::ToObject<Sample>(std::string(R"({"d":)") + d + R"(,"f":1e+05})").value().d, 100000.0);
+        EXPECT_FLOAT_EQ(JsonMapper::ToObject<Sample>(std::string(R"({"f":)") + d + "}").value().f, 100000.0f);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "data/JsonWriter.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace data {
 
@@ -35,6 +37,46 @@ void AppendNumber(std::string& out, T value) {
     char buf[40];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
     out.append(buf, end);
+}
+
+/// The game's number text: the shortest digits that read back to the same value, in
+/// fixed notation while the decimal point lies within `precision` digits of the first one
+/// (or the digits themselves) and no more than four zeros follow it, else as "1.5E+20"
+/// with a sign and two or more exponent digits.
+template <class T>
+void AppendGeneral(std::string& out, T value, int precision) {
+    char buf[48];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const std::string_view sci(buf, static_cast<std::size_t>(end - buf));
+    const std::size_t e = sci.find('e');
+    std::string_view mantissa = sci.substr(0, e);
+    const int exponent = std::stoi(std::string(sci.substr(e + 1)));
+    if (!mantissa.empty() && mantissa[0] == '-') {
+        out += '-';
+        mantissa.remove_prefix(1);
+    }
+    std::string digits;
+    for (char c : mantissa)
+        if (c != '.') digits += c;
+    const int count = static_cast<int>(digits.size());
+    const int point = exponent + 1;  // digits before the decimal point
+    if (value == 0) {
+        out += '0';
+    } else if (point > std::max(count, precision) || point < -3) {
+        out += digits[0];
+        if (count > 1) (out += '.').append(digits, 1);
+        out += 'E';
+        out += exponent < 0 ? '-' : '+';
+        const std::string power = std::to_string(exponent < 0 ? -exponent : exponent);
+        if (power.size() < 2) out += '0';
+        out += power;
+    } else if (point <= 0) {
+        (out += "0.").append(static_cast<std::size_t>(-point), '0').append(digits);
+    } else if (point >= count) {
+        out.append(digits).append(static_cast<std::size_t>(point - count), '0');
+    } else {
+        out.append(digits, 0, static_cast<std::size_t>(point)).append(".").append(digits, static_cast<std::size_t>(point));
+    }
 }
 
 }  // namespace
@@ -102,14 +144,14 @@ void JsonWriter::UInt(std::uint64_t value) {
 // A value that is not finite has no JSON form; 0 keeps the rest of the file readable.
 void JsonWriter::Float(float value) {
     BeforeValue();
-    AppendNumber(_out, std::isfinite(value) ? value : 0.0f);
+    AppendGeneral(_out, std::isfinite(value) ? value : 0.0f, 7);
 }
 
 void JsonWriter::Double(double value) {
     BeforeValue();
     const std::size_t start = _out.size();
-    AppendNumber(_out, std::isfinite(value) ? value : 0.0);
-    if (_out.find_first_of(".eE", start) == std::string::npos) _out += ".0";
+    AppendGeneral(_out, std::isfinite(value) ? value : 0.0, 15);
+    if (_out.find_first_of(".E", start) == std::string::npos) _out += ".0";
 }
 
 void JsonWriter::String(std::string_view text) {

@@ -7,8 +7,10 @@
 namespace data {
 
 /// Compact JSON text the way the game's files have it: no blanks, strings ASCII-only
-/// with upper-case \u escapes, floats in their shortest round-trip form and doubles with
-/// a ".0" when whole. Commas are placed by the writer.
+/// with upper-case \u escapes, numbers in their shortest round-trip digits: floats as
+/// 100000 and 1E+07, doubles as 100000.0 and 1E+20 (the exponent form where the whole
+/// part would pad zeros past 7 or 15 digits, and below 0.0001). Commas are placed by the
+/// writer.
 class JsonWriter {
 public:
     void BeginObject();

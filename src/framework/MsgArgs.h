@@ -23,6 +23,10 @@ template <class T>
 struct IsNullableArg<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 struct IsNullableArg<engine::Ref<T>> : std::true_type {};
+// A string is a reference in the game's messages: a missing one reads as null, which
+// every handler treats as empty.
+template <>
+struct IsNullableArg<std::string> : std::true_type {};
 }  // namespace detail
 
 /// The payload of one message: an array of untyped values, valid only during the
@@ -43,7 +47,8 @@ public:
     const std::any* Get(int nIndex) const;
 
     /// The element at `nIndex` as exactly a T. Pointers, `shared_ptr` and `Ref` read
-    /// a missing element as null; other types throw `MsgArgsMissingValue`. An element
+    /// a missing element as null and a string reads it as empty; other value types
+    /// throw `MsgArgsMissingValue`. An element
     /// of another type throws `std::bad_any_cast`.
     template <class T>
     T Get(int nIndex) const {

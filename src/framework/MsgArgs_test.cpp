@@ -40,15 +40,19 @@ TEST(MsgArgs, TypedGetReadsExactTypesAndRejectsOthers) {
     EXPECT_THROW(args.Get<std::string>(4), std::bad_any_cast);
 }
 
-TEST(MsgArgs, MissingElementsAreNullForPointersAndAnErrorForValues) {
+TEST(MsgArgs, MissingElementsAreNullForReferencesAndAnErrorForValues) {
     MsgArgs args(MsgArgs::Array{std::any{}});
     for (int i : {0, 1, -1}) {
         SCOPED_TRACE(i);
         EXPECT_EQ(args.Get<Character*>(i), nullptr);
         EXPECT_EQ(args.Get<std::shared_ptr<Character>>(i), nullptr);
+        EXPECT_EQ(args.Get<std::string>(i), "");
         EXPECT_THROW(args.Get<int>(i), MsgArgsMissingValue);
         EXPECT_THROW(args.Get<Side>(i), MsgArgsMissingValue);
     }
+    MsgArgs dropped(MsgArgs::Array{std::string("id")});
+    dropped.Dispose();
+    EXPECT_EQ(dropped.Get<std::string>(0), "") << "a dropped payload reads as absent";
 }
 
 TEST(MsgArgs, RefersToTheGivenArray) {

@@ -1,6 +1,7 @@
 #include "guide/GuideStep_WaitForNoPopup.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <system_error>
 
 #include "config/GuideConfig.h"
 #include "engine/core/Time.h"
@@ -10,9 +11,10 @@ void GuideStep_WaitForNoPopup::Excute() {
     seconds = 0;
     if (!config || config->CustomParam.empty()) return;
     const std::string& text = config->CustomParam[0];
-    char* end = nullptr;
-    const float v = std::strtof(text.c_str(), &end);
-    seconds = end != text.c_str() ? v : 0;
+    // A table text: "." whatever the process locale.
+    float v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    seconds = ec == std::errc() ? v : 0;
 }
 
 void GuideStep_WaitForNoPopup::Update() {

@@ -3,6 +3,7 @@
 #include "config/GuideConfig.h"
 #include "data/GuideManager.h"
 #include "engine/core/Loop.h"
+#include "engine/testing/CommaDecimalLocale.h"
 #include "engine/core/Time.h"
 #include "guide/GuideServiceSlots.h"
 #include "guide/GuideSkillButton.h"
@@ -54,7 +55,8 @@ protected:
             "ID,TutorialTP,EndTP,Type,ShowID,CustomParam,ClassName,StarID,AutoNextID,SaveID,IsSave,Delay,UnlockID\n"
             "int,int,int,int,int,string list,string,int,int,int,int,float,int\n"
             ",,,,,,,,,,,,\n"
-            "60,2,0,3,0,2,GuideStep_WaitForNoPopup,60,0,0,1,0,0\n");
+            "60,2,0,3,0,2,GuideStep_WaitForNoPopup,60,0,0,1,0,0\n"
+            "61,2,0,3,0,0.5,GuideStep_WaitForNoPopup,61,0,0,1,0,0\n");
         UIManager& m = UIManager::Instance();
         m.LoadResourceFunc = [](const std::string& path) { return RsLoadManager::Instance().Get(path); };
         m.Install();
@@ -80,6 +82,18 @@ TEST_F(GuideStepTest, WaitForNoPopupCountsScaledTimeWithoutAPopup) {
     for (int i = 0; i < 3; ++i) engine::Loop::Step(0.1);
     EXPECT_FALSE(g.IsInGuide);
     EXPECT_TRUE(g.IsSaveGuide(60));
+}
+
+TEST_F(GuideStepTest, WaitForNoPopupReadsItsSecondsUnderACommaDecimalLocale) {
+    engine::testing::CommaDecimalLocale comma;
+    if (!comma.active()) GTEST_SKIP() << comma.why();
+    GuideManager& g = GuideManager::Instance();
+    g.StartGuide(61);
+    ASSERT_TRUE(g.IsInGuide);
+    for (int i = 0; i < 3; ++i) engine::Loop::Step(0.1);
+    EXPECT_TRUE(g.IsInGuide) << "0.5 is half a second, not 0";
+    for (int i = 0; i < 4; ++i) engine::Loop::Step(0.1);
+    EXPECT_FALSE(g.IsInGuide);
 }
 
 }  // namespace

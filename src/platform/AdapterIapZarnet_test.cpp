@@ -92,7 +92,7 @@ TEST_F(AdapterIapZarnetTest, RequestsGoToJavaWithTheirArguments) {
     EXPECT_EQ(calls[1].args, (V{std::string("gem.60"), 0.99})) << "the row's price";
     EXPECT_EQ(calls[2].args, V{});
     EXPECT_EQ(calls[3].args, (V{std::string("o1"), std::string("gem.60"), std::string("google")}));
-    EXPECT_TRUE(Logged("[AndroidBridgeIapZarnet] CompleteOrder: o1,gem.60,google"));
+    EXPECT_TRUE(Logged("[AndroidBridgeIapZarnet]CompleteOrder: o1,gem.60,google"));
 }
 
 TEST_F(AdapterIapZarnetTest, RefusalsAnswerAtOnceWithoutJavaAndLeaveTheFirstRequestPending) {

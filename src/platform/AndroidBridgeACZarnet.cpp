@@ -4,7 +4,7 @@
 #include "platform/AndroidBridge.h"
 
 namespace {
-void Note(const char* op) { Log::Info(std::string("[AndroidBridgeACZarnet] ") + op, LogColor::green); }
+void Note(const char* op) { Log::Info(std::string("[AndroidBridgeACZarnet]") + op, LogColor::green); }
 }  // namespace
 
 void AndroidBridgeACZarnet::Login() {

@@ -4,6 +4,6 @@
 #include "platform/AndroidBridge.h"
 
 bool AndroidBridgeAdZarnet::ShowAd(const std::string& adPos) {
-    Log::Info("[AndroidBridgeAdZarnet] ShowAd: " + adPos, LogColor::green);
+    Log::Info("[AndroidBridgeAdZarnet]ShowAd: " + adPos, LogColor::green);
     return AndroidBridge::CallStatic<bool>(className, "showAd", {adPos});
 }

@@ -5,7 +5,7 @@
 
 namespace {
 void Note(const std::string& line) {
-    Log::Info("[AndroidBridgeIapZarnet] " + line, LogColor::green);
+    Log::Info("[AndroidBridgeIapZarnet]" + line, LogColor::green);
 }
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include "platform/AndroidBridge.h"
 
 namespace {
-void Note(const std::string& line) { Log::Info("[AndroidBridgeStatZarnet] " + line, LogColor::green); }
+void Note(const std::string& line) { Log::Info("[AndroidBridgeStatZarnet]" + line, LogColor::green); }
 }  // namespace
 
 void AndroidBridgeStatZarnet::TrackEvent(const std::string& eventName, const std::string& paramsJson) {

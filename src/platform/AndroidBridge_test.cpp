@@ -6,9 +6,14 @@
 #include "engine/testing/EngineTest.h"
 #include "platform/AndroidBridgeACZarnet.h"
 #include "platform/AndroidBridgeAdZarnet.h"
+#include "platform/AndroidBridgeIapZarnet.h"
+#include "platform/AndroidBridgeOtherZarnet.h"
 #include "platform/AndroidBridgeStatZarnet.h"
 #include "platform/EngineBridgeACZarnet.h"
 #include "platform/SdkTestSupport.h"
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -50,8 +55,23 @@ TEST_F(AndroidBridgeTest, CallsCarryTheirArgumentsAndTypedResults) {
     EXPECT_EQ(calls[2].args, (std::vector<engine::JavaValue>{std::string("tok123"), 1.5}));
     // Every call opened and released its own handle; the attribution token stays out of the log.
     EXPECT_EQ(JavaRecorder::ReleasedClasses().size(), 3u);
-    EXPECT_TRUE(Logged("[AndroidBridgeAdZarnet] ShowAd: 3"));
+    EXPECT_TRUE(Logged("[AndroidBridgeAdZarnet]ShowAd: 3"));
     EXPECT_FALSE(Logged("tok123"));
+}
+
+TEST_F(AndroidBridgeTest, EachBridgeLogsItsNameInBracketsRightBeforeTheOperation) {
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { AndroidBridgeACZarnet::Login(); }, "[AndroidBridgeACZarnet]Login"},
+        {[] { AndroidBridgeAdZarnet::ShowAd("5"); }, "[AndroidBridgeAdZarnet]ShowAd: 5"},
+        {[] { AndroidBridgeIapZarnet::GetUnCompleteOrders(); }, "[AndroidBridgeIapZarnet]GetUnCompleteOrders"},
+        {[] { AndroidBridgeOtherZarnet::Rate(); }, "[AndroidBridgeOtherZarnet]Rate"},
+        {[] { AndroidBridgeStatZarnet::SetGameInfo("{}"); }, "[AndroidBridgeStatZarnet]SetGameInfo: {}"},
+    };
+    for (const auto& [call, line] : cases) {
+        call();
+        EXPECT_TRUE(Logged(line)) << line;
+    }
+    EXPECT_FALSE(Logged("Zarnet] ")) << "no blank after the bracket";
 }
 
 TEST_F(AndroidBridgeTest, ListenerObjectLifeCycle) {

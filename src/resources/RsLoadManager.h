@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/assets/AssetCopy.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Routine.h"
@@ -40,7 +41,9 @@ public:
     engine::SceneObject* Get(const std::string& aPath);
     /// For a component type: the component of exactly type T on a pooled or new
     /// instance (a subclass does not count), or null; an instance without one is not
-    /// left behind.
+    /// left behind. For a scene object: as `Get(aPath)`. For any other asset (a sprite,
+    /// a material): a new copy of the loaded asset per call, owned by the asset store
+    /// until destroyed; null when it does not load or its kind cannot be copied.
     template <class T>
     T* Get(const std::string& aPath);
 
@@ -79,6 +82,8 @@ public:
     static std::string CheckAlternaltiveName(const std::string& aPath);
 
 private:
+    template <class T>
+    T* GetComponentOfInstance(const std::string& aPath);
     IRsLoad* LoaderOf(int loadType);
     /// The pools hold the short name and `Get` may use them.
     bool IsPooled(const std::string& shortName) const;
@@ -97,7 +102,18 @@ private:
 
 template <class T>
 T* RsLoadManager::Get(const std::string& aPath) {
-    static_assert(std::is_base_of_v<engine::Component, T>, "Get<T> makes instances: T is a component type");
+    if constexpr (std::is_same_v<T, engine::SceneObject>) {
+        return Get(aPath);
+    } else if constexpr (std::is_base_of_v<engine::Asset, T>) {
+        return engine::Duplicate(Load<T>(aPath));
+    } else {
+        static_assert(std::is_base_of_v<engine::Component, T>, "Get<T> gives a component, a scene object or an asset");
+        return GetComponentOfInstance<T>(aPath);
+    }
+}
+
+template <class T>
+T* RsLoadManager::GetComponentOfInstance(const std::string& aPath) {
     const std::string name = CheckAlternaltiveName(aPath);
     const bool pooled = IsPooled(name);
     engine::SceneObject* instance = pooled ? SpawnPooled(name) : Instantiate(aPath);

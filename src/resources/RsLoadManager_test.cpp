@@ -3,6 +3,8 @@
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Material.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Loop.h"
 #include "engine/testing/EngineTest.h"
 // StepUntil: bundle reads run on the pool in real time.
@@ -113,6 +115,46 @@ TEST_F(RsLoadManagerTest, TypedGetWantsTheExactComponentType) {
     EXPECT_EQ(m.Get<Base>("Units/Sub"), nullptr);
     EXPECT_EQ(m.Get<Derived>("Units/Missing"), nullptr);
     EXPECT_EQ(m.Get("Units/Missing"), nullptr);
+}
+
+TEST_F(RsLoadManagerTest, TypedGetOfAnAssetGivesANewCopyPerCall) {
+    Mode(NuvoFramework::ResLoadType::Resource);
+    auto* shader = AssetTestHooks::Add("Shaders/Gray", std::make_unique<engine::Shader>("Gray"));
+    auto gray = std::make_unique<engine::Material>(shader);
+    gray->SetName("Gray");
+    gray->SetFloat("_Amount", 0.5f);
+    engine::Material* original = AssetTestHooks::Add("Materials/Gray", std::move(gray));
+    engine::Sprite* icon = AssetTestHooks::Add("Sprites/Coin", engine::Sprite::FromJson("Coin", R"({"width": 32, "height": 16})"));
+    Stage("Units/Sub");
+    RsLoadManager& m = Installed();
+
+    engine::Material* a = m.Get<engine::Material>("Materials/Gray");
+    engine::Material* b = m.Get<engine::Material>("Materials/Gray");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, original);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->name(), "Gray(Clone)");
+    EXPECT_EQ(a->shader(), shader);
+    a->SetFloat("_Amount", 1);
+    EXPECT_FLOAT_EQ(b->GetFloat("_Amount"), 0.5f) << "each call has its own values";
+    EXPECT_FLOAT_EQ(original->GetFloat("_Amount"), 0.5f);
+    engine::Destroy(a);
+    EXPECT_TRUE(original->IsAlive()) << "destroying a copy leaves the loaded asset";
+
+    engine::Sprite* coin = m.Get<engine::Sprite>("Sprites/Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_NE(coin, icon);
+    EXPECT_EQ(coin->texture(), icon->texture());
+    EXPECT_EQ(coin->rect().width, 32);
+
+    engine::SceneObject* instance = m.Get<engine::SceneObject>("Units/Sub");
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->name(), "Sub(Clone)");
+
+    EXPECT_EQ(m.Get<engine::Sprite>("Sprites/Missing"), nullptr);
+    EXPECT_EQ(m.Get<engine::AudioClip>("Audios/button"), nullptr) << "a clip has no copy";
+    EXPECT_TRUE(Logged("An asset of this kind cannot be copied: button"));
 }
 
 TEST_F(RsLoadManagerTest, ExplicitLoaderChoice) {

@@ -16,11 +16,13 @@
 #include "framework/Options.h"
 #include "framework/TimeTools.h"
 #include "platform/sdkstub/ZarnetSdkStandIn.h"
+#include "startup/BootPrompt.h"
 #include "startup/FrameworkController.h"
 #include "startup/LoadingStart.h"
 #include "startup/UIAgeTips.h"
 #include "startup/UILoading.h"
 #include "startup/UINetworkHit.h"
+#include "ui/SpriteAtlasHelper.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -236,6 +238,17 @@ TEST_F(StartupTest, ProgressTextShowsWholePercent) {
     UILoading::Instance().SetProgress(89);
     EXPECT_EQ(UILoading::Instance()._progressText->text(), "89%");
     EXPECT_FLOAT_EQ(UILoading::Instance()._sliderSlider->fillAmount(), 0.89f);
+}
+
+TEST_F(StartupTest, TitlePictureFollowsTheLanguageBeforeAnyLoaderIsInstalled) {
+    engine::Application::SetSystemLanguage(engine::SystemLanguage::English);
+    LoadingStart::BuildFirstScene();
+    engine::Loop::Step(1.0 / 30);
+    auto* title = BootPrompt::ChildComponent<engine::Image>(UILoading::Instance().root.get(), "ImageName");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(title->sprite(), nullptr);
+    EXPECT_EQ(title->sprite()->name(), "OP_Name");
+    EXPECT_NE(title->sprite(), SpriteAtlasHelper::Instance().Default.get()) << "not the stand-in for a missing sprite";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ UILoading::UILoading() {
     _ageButn = BootPrompt::ChildComponent<engine::Button>(made, "Button_AgeTips");
     _fbBtn = BootPrompt::ChildComponent<engine::Button>(made, "Button_FollowUs");
     if (auto* title = BootPrompt::ChildComponent<engine::Image>(made, "ImageName"))
-        title->SetSprite(SpriteAtlasHelper::Instance().GetSprite("OP_Name", "Atlas/LanguageImgs_" + Formula::CurLang()));
+        title->SetSprite(SpriteAtlasHelper::Instance().GetSprite("OP_Name", "LanguageImgs_" + Formula::CurLang()));
     if (_versionText) _versionText->SetText("v" + engine::Application::version());
     if (auto* versionCopy = BootPrompt::ChildComponent<engine::Text>(made, "Text_Version (1)"))
         font = versionCopy->font();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/Application.h"
+#include "framework/GameException.h"
 #include "framework/Log.h"
 #include "ui/EngineHelper.h"
 #include "ui/IBaseUI.h"
@@ -22,7 +23,9 @@ void BaseUICore::Initialize() {
     ui.SetRootCanvas(instance->GetComponent<engine::Canvas>());
     if (ui.RootCanvas()) ui.RootCanvas()->gameObject()->SetActive(false);
     engine::Transform* ani = EngineHelper::FindTheChildNode(root, "Container_Anim");
-    ui.SetRootAniTrans(ani ? engine::RectTransform::Ensure(ani->gameObject()) : nullptr);
+    // Every screen finds its controls under the animated root; without it nothing can be built.
+    if (!ani) throw GameException("UI 模板缺少 Container_Anim ==>" + ui.AssetsName());
+    ui.SetRootAniTrans(engine::RectTransform::Ensure(ani->gameObject()));
     ui.DotAnims() = AnimationManager::GetAllAnim(instance);
     if (engine::RectTransform* a = ui.RootAniTrans()) {
         const engine::Vector2 p = a->anchoredPosition();

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <locale>
 #include <sstream>
 #include <string>
 
@@ -27,6 +28,7 @@ public:
         }
         if constexpr (requires(std::ostream& os) { os << _value; }) {
             std::ostringstream os;
+            os.imbue(std::locale::classic());  // the same text under any process locale
             os << _value;
             return os.str();
         } else {

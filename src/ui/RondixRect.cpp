@@ -338,7 +338,19 @@ Bounds RondixRect::BoundsInView(const RectTransform* rect) const {
     return b;
 }
 
-Bounds RondixRect::GetBounds() const { return m_Content ? BoundsInView(m_Content.get()) : Bounds(); }
+Bounds RondixRect::GetBounds() const {
+    if (!m_Content) return Bounds();
+    Bounds b = BoundsInView(m_Content.get());
+    // A content that no fitter sizes stays as small as it was laid out; its bound rows
+    // are what it really spans.
+    for (int i = deletedItemTypeStart; i < m_Content->childCount() - deletedItemTypeEnd; ++i)
+        if (auto* row = dynamic_cast<const RectTransform*>(ContentChild(i)); row && row->gameObject()->activeSelf()) {
+            const Bounds r = BoundsInView(row);
+            b.Encapsulate(r.min());
+            b.Encapsulate(r.max());
+        }
+    return b;
+}
 
 Bounds RondixRect::GetBounds4Item(int index) const {
     if (!m_Content || index < itemTypeStart || index >= itemTypeEnd) return Bounds();
@@ -627,6 +639,7 @@ void RondixRect::ClearCells() {
     itemTypeStart = itemTypeEnd = totalCount = 0;
     deletedItemTypeStart = deletedItemTypeEnd = 0;
     dataSource = &RondixSendIndexSource::Instance();
+    arraySource_.reset();
     if (!templateSource) return;
     for (int i = m_Content->childCount() - 1; i >= 0; --i) templateSource->ReturnObject(this, ContentChild(i));
 }
@@ -664,6 +677,48 @@ void RondixRect::RefillCells(int offset, bool fillViewRect) {
     }
     Vector2 pos = m_Content->anchoredPosition();
     At(pos, Axis()) = 0;
+    m_Content->SetAnchoredPosition(pos);
+    m_ContentStartPosition = pos;
+    ClearTempPool();
+    UpdateScrollbars(Vector2());
+}
+
+void RondixRect::SetObjectsToFill(std::vector<std::any> rows) {
+    arraySource_ = std::make_shared<RondixArraySource>(std::move(rows));
+    dataSource = arraySource_.get();
+}
+
+void RondixRect::RefillCellsFromEnd(int offset, bool alignStart) {
+    if (!engine::Application::isPlaying() || !templateSource || !m_Content) return;
+    StopMovement();
+    const int perLine = contentConstraintCount();
+    int from = reverseDirection ? offset : totalCount - offset;
+    if (totalCount >= 0) from = std::clamp(from, 0, totalCount);
+    // Lines start on multiples of the line length: begin on the line that holds the row.
+    if (!reverseDirection && from > 0) from = (from - 1) / perLine * perLine;
+    else if (totalCount >= 0) from = from / perLine * perLine;
+    itemTypeStart = itemTypeEnd = from;
+    ReturnToTempPool(!reverseDirection, LiveChildren());
+
+    const float viewDim = std::abs(GetDimension(viewRect()->rect().size()));
+    float sizeFilled = 0;
+    auto add = [&](bool atEnd) {
+        const float size = atEnd ? NewItemAtEnd() : NewItemAtStart();
+        if (size > 0) sizeFilled += size;
+        return size;
+    };
+    if (!reverseDirection) add(true);  // the line holding the last row
+    while (viewDim > sizeFilled && add(reverseDirection) > 0) {
+    }
+    // A list shorter than the view fills on the other way.
+    while (viewDim > sizeFilled && add(!reverseDirection) > 0) {
+    }
+
+    const float length = std::max(0.0f, sizeFilled - contentSpacing());
+    const float hidden = alignStart ? 0 : std::max(0.0f, length - viewDim);
+    Vector2 shift = GetVector(reverseDirection ? -hidden : hidden);
+    Vector2 pos = m_Content->anchoredPosition();
+    At(pos, Axis()) = At(shift, Axis());
     m_Content->SetAnchoredPosition(pos);
     m_ContentStartPosition = pos;
     ClearTempPool();

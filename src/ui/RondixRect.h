@@ -1,5 +1,7 @@
 #pragma once
+#include <any>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
@@ -7,6 +9,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Scrollbar.h"
+#include "ui/RondixArraySource.h"
 #include "ui/RondixDataSource.h"
 #include "ui/RondixTemplateSource.h"
 
@@ -69,8 +72,16 @@ public:
     bool IsDragable() const { return m_IsDragable; }
     void SetIsDragable(bool on) { m_IsDragable = on; }
 
+    /// Announces rows through a source over these row objects from now on, until
+    /// `ClearCells` gives the list back to the shared index source.
+    void SetObjectsToFill(std::vector<std::any> rows);
+
     void ClearCells();
     void RefillCells(int offset = 0, bool fillViewRect = false);
+    /// As `RefillCells`, anchored at the far end: `offset` counts back from the last row,
+    /// the rows fill backwards from there, and the last shown row ends at the view's end
+    /// (with `alignStart`, the first shown row starts at the view's start instead).
+    void RefillCellsFromEnd(int offset = 0, bool alignStart = false);
     void RefreshCells();
     void SrollToCell(int index, float speed);
     void StopMovement();
@@ -171,6 +182,7 @@ private:
     bool checkedGrid_ = false;
     bool m_Dragging = false;
     engine::Vector2 m_PrevPosition;
+    std::shared_ptr<RondixArraySource> arraySource_;
     engine::HandlerKey hScrollbarKey_;
     engine::HandlerKey vScrollbarKey_;
 };

@@ -262,4 +262,82 @@ TEST_F(RondixRectTest, ElasticDragPastTheStartPullsBackByTheRubberScale) {
     }
 }
 
+TEST_F(RondixRectTest, ADragEitherWayKeepsRowsBoundWithOrWithoutAFitter) {
+    for (bool fitted : {false, true}) {
+        for (float pull : {200.0f, -200.0f}) {  // toward the start, toward the end
+            SCOPED_TRACE(std::string(fitted ? "fitted, " : "no fitter, ") + (pull > 0 ? "toward the start" : "toward the end"));
+            RondixVerticalRect* list = MakeList("List", 0, fitted);
+            list->totalCount = 30;
+            list->RefillCells(5);
+            engine::Loop::Step(1.0 / 30);
+            const Vector2 c = Center(list);
+            engine::InputInjection::DrivePan(0, c, c - Vector2(0, pull), 6, 1.0 / 30);
+            engine::Loop::StepFrames(90, 1.0 / 30);
+            EXPECT_LT(list->itemTypeStart, list->itemTypeEnd);
+            EXPECT_LE(list->itemTypeEnd, 30);
+            EXPECT_EQ(Children(list), list->itemTypeEnd - list->itemTypeStart) << "every child is a bound row";
+            // The rows left are the ones in view: the view's middle lies on one of them.
+            const float middle = Center(list).y;
+            bool covered = false;
+            for (int i = 0; i < Children(list); ++i) {
+                const engine::Rect r = dynamic_cast<RectTransform*>(list->m_Content->GetChild(i))->WorldRect();
+                covered = covered || (r.yMin() <= middle && middle <= r.yMax());
+            }
+            EXPECT_TRUE(covered);
+            engine::DestroyNow(list->gameObject());
+            engine::Loop::Step(1.0 / 30);
+        }
+    }
+}
+
+TEST_F(RondixRectTest, RefillFromEndShowsTheLastRowsAtTheViewsEnd) {
+    struct Case {
+        int offset;
+        bool alignStart;
+        int start, end;
+        float position;
+    };
+    // A view of 450 holds four and a half rows of 100; five are bound to fill it.
+    const Case cases[] = {{0, false, 25, 30, 50}, {0, true, 25, 30, 0}, {3, false, 22, 27, 50}, {30, false, 0, 5, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.offset) + (c.alignStart ? " aligned at the start" : ""));
+        RondixVerticalRect* list = MakeList("List", 0, false);
+        dynamic_cast<RectTransform*>(list->gameObject()->transform())->SetSizeDelta({100, 450});
+        list->totalCount = 30;
+        seen.log.clear();
+        list->RefillCellsFromEnd(c.offset, c.alignStart);
+        EXPECT_EQ(list->itemTypeStart, c.start);
+        EXPECT_EQ(list->itemTypeEnd, c.end);
+        EXPECT_EQ(Children(list), c.end - c.start);
+        EXPECT_EQ(seen.log.size(), static_cast<std::size_t>(c.end - c.start)) << "each row bound once";
+        EXPECT_FLOAT_EQ(list->m_Content->anchoredPosition().y, c.position);
+        engine::DestroyNow(list->gameObject());
+    }
+
+    RondixVerticalRect* grid = MakeList("Grid", 3, false);
+    grid->totalCount = 10;
+    grid->RefillCellsFromEnd();
+    EXPECT_EQ(grid->itemTypeStart, 0) << "a short list fills from its first line";
+    EXPECT_EQ(grid->itemTypeEnd, 10);
+    grid->totalCount = 30;
+    grid->RefillCellsFromEnd(1);
+    EXPECT_EQ(grid->itemTypeStart % 3, 0) << "lines start on a multiple of the line length";
+    EXPECT_EQ(grid->itemTypeEnd, 30) << "the line holding row 28 is shown whole";
+}
+
+TEST_F(RondixRectTest, RowObjectsReplaceTheBroadcastUntilTheCellsAreCleared) {
+    RondixVerticalRect* list = MakeList("List");
+    list->SetObjectsToFill({std::string("a"), std::string("b")});
+    list->totalCount = 2;
+    list->RefillCells();
+    EXPECT_TRUE(seen.log.empty()) << "no row reaches the cells through the bus";
+    EXPECT_TRUE(Logged("  UI元件： List以下子对象Index 0更新"));
+    EXPECT_TRUE(Logged("  UI元件： List以下子对象Index 1更新"));
+
+    list->ClearCells();
+    list->totalCount = 2;
+    list->RefillCells();
+    EXPECT_EQ(seen.log, Rows(list, 0, 2));
+}
+
 }  // namespace

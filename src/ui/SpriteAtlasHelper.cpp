@@ -4,6 +4,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Console.h"
+#include "framework/FrameworkConfig.h"
 #include "framework/Log.h"
 #include "resources/RsLoadManager.h"
 
@@ -63,7 +64,12 @@ void SpriteAtlasHelper::AtlasRegistered(engine::SpriteAtlas* spriteAtlas) {
 }
 
 engine::SpriteAtlas* SpriteAtlasHelper::LoadAtlas(const std::string& name) {
-    return RsLoadManager::Instance().Load<engine::SpriteAtlas>("Atlas/" + name);
+    RsLoadManager& loader = RsLoadManager::Instance();
+    // The loading screen asks for its title picture before any loader is installed; only
+    // the built-in atlases exist at that point.
+    if (!loader.GetRsLoad())
+        return loader.Load<engine::SpriteAtlas>("Atlas/" + name, static_cast<int>(NuvoFramework::ResLoadType::Resource));
+    return loader.Load<engine::SpriteAtlas>("Atlas/" + name);
 }
 
 engine::Sprite* SpriteAtlasHelper::LoadLoose(const std::string& path) {

@@ -230,7 +230,12 @@ UIManager::Screen UIManager::LoadUI(const std::string& uiName) {
     ui->SetSceneObjectInstance(instance);
     ui->SetAssetsName(uiName);
     ui->SetIsInitOver(true);
-    ui->Initialize();
+    try {
+        ui->Initialize();
+    } catch (...) {
+        engine::Destroy(instance);  // a template that cannot be built leaves nothing behind
+        throw;
+    }
     ui->OnAwake();
     instance->transform()->SetParent(LayerNode(ui->CurrentUIType().uiNodeType), false);
     ui->OnAdapter();

@@ -131,6 +131,10 @@ TEST_F(UIManagerTest, InstallCallsEveryRegistSystemOnceAndTheFirstRegistrationWi
 TEST_F(UIManagerTest, ShowFailures) {
     UIManager& m = Install();
     engine::AssetTestHooks::Add("Prefabs/UI/Test/Canvas_Lone", engine::Template::FromJson("Canvas_Lone", ScreenJson("Canvas_Lone", 0)));
+    engine::AssetTestHooks::Add("Prefabs/UI/Test/Canvas_Bare",
+                                engine::Template::FromJson("Canvas_Bare", R"({"name": "Canvas_Bare", "components": [{"type": "Canvas"}],
+                                    "children": [{"name": "Container"}]})"));
+    m.RegistFunctionCallFun("Prefabs/UI/Test/Canvas_Bare", "Test.Probe3");
     struct Case {
         std::string path;
         std::string raised;
@@ -139,6 +143,7 @@ TEST_F(UIManagerTest, ShowFailures) {
         {"", "UI--uiName 为 Null", ""},
         {"Prefabs/UI/Test/Canvas_Lone", "UI--baseUI 加载失败", "Prefabs/UI/Test/Canvas_LoneUI 脚本加载失败"},
         {"Prefabs/UI/Test/Canvas_None", "未指定UI预制件加载方法或UI预制件路径指定错误 ==>Prefabs/UI/Test/Canvas_None", ""},
+        {"Prefabs/UI/Test/Canvas_Bare", "UI 模板缺少 Container_Anim ==>Prefabs/UI/Test/Canvas_Bare", ""},
     };
     for (const Case& c : cases) {
         try {
@@ -149,6 +154,9 @@ TEST_F(UIManagerTest, ShowFailures) {
         }
         if (!c.logged.empty()) EXPECT_TRUE(Logged(c.logged)) << c.path;
     }
+    EXPECT_EQ(m.GetUIByName("Prefabs/UI/Test/Canvas_Bare"), nullptr) << "a screen that could not be built is not kept";
+    engine::Loop::Step(0.05);
+    EXPECT_EQ(engine::SceneObject::Find("Canvas_Bare(Clone)"), nullptr) << "nor its instance";
 }
 
 TEST_F(UIManagerTest, ParallelPopUpsKeepTheMaskBehindTheLastShown) {

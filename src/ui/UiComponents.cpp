@@ -8,6 +8,7 @@
 #include "framework/UISeam.h"
 #include "ui/CameraFitter.h"
 #include "ui/CustomText/Text.h"
+#include "ui/PipelineCam.h"
 #include "ui/RondixRectSettings.h"
 #include "ui/TouchEventHandler.h"
 #include "ui/UIGUIDrawLine.h"
@@ -33,6 +34,7 @@ void UiComponents::Register() {
     engine::ComponentRegistry::Register<engine::Camera>("Camera");
     engine::ComponentRegistry::Register<engine::EventSystem>("EventSystem");
     engine::ComponentRegistry::Register<engine::UIPointerInput>("UIPointerInput");
+    engine::ComponentRegistry::Register<PipelineCam>("PipelineCam");
     // The framework's screen-position helpers read rectangles through this.
     UISeam::SetAnchors([](const engine::Transform* t) -> std::optional<UISeam::RectAnchors> {
         auto* rect = dynamic_cast<const engine::RectTransform*>(t);

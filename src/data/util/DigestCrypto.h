@@ -1,4 +1,7 @@
 #pragma once
+#include <stdexcept>
+#include <string>
+
 #include "data/util/ICrypto.h"
 #include "engine/platform/Crypto.h"
 
@@ -10,15 +13,20 @@ public:
     std::string GetFileHash(const std::string& path) const override;
 };
 
+/// A file to digest that is missing or cannot be read: no text stands for its digest.
+class HashedFileUnreadable : public std::runtime_error {
+public:
+    explicit HashedFileUnreadable(const std::string& path) : std::runtime_error("GetFileHash: cannot read " + path) {}
+};
+
 namespace detail {
-/// The file's bytes, or nothing (logged) when it cannot be read.
-std::optional<engine::Bytes> ReadHashedFile(const std::string& path);
+/// The file's bytes; throws `HashedFileUnreadable` when it cannot be read.
+engine::Bytes ReadHashedFile(const std::string& path);
 }  // namespace detail
 
 template <std::string (*Hash)(const engine::Bytes&)>
 std::string DigestCrypto<Hash>::GetFileHash(const std::string& path) const {
-    auto bytes = detail::ReadHashedFile(path);
-    return bytes ? Hash(*bytes) : std::string();
+    return Hash(detail::ReadHashedFile(path));
 }
 
 using CryptoMD5 = DigestCrypto<&engine::Crypto::Md5Hex>;

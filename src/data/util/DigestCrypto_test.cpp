@@ -30,12 +30,23 @@ TEST_F(DigestCryptoTest, DigestsAreUpperHexOfUtf8AndVerifyIgnoresCase) {
     }
 }
 
-TEST_F(DigestCryptoTest, FileDigestMatchesTextDigestAndMissingFileIsLogged) {
+TEST_F(DigestCryptoTest, FileDigestMatchesTextDigestAndAnUnreadableFileRaises) {
     const std::string path = tempDir + "/f.txt";
     ASSERT_TRUE(engine::File::WriteAllBytes(path, engine::Crypto::ToBytes("abc")));
     EXPECT_EQ(Crypto::sha1.GetFileHash(path), Crypto::sha1.GetHash("abc"));
-    EXPECT_EQ(Crypto::md5.GetFileHash(tempDir + "/none"), "");
-    EXPECT_TRUE(Logged("GetFileHash: cannot read"));
+    ASSERT_TRUE(engine::File::WriteAllBytes(tempDir + "/empty", {}));
+    EXPECT_EQ(Crypto::md5.GetFileHash(tempDir + "/empty"), "D41D8CD98F00B204E9800998ECF8427E");
+    for (const std::string& unreadable : {tempDir + "/none", tempDir}) {
+        SCOPED_TRACE(unreadable);
+        for (const ICrypto* crypto : {static_cast<const ICrypto*>(&Crypto::md5), static_cast<const ICrypto*>(&Crypto::sha1)}) {
+            try {
+                crypto->GetFileHash(unreadable);
+                ADD_FAILURE() << "no digest for a file that cannot be read";
+            } catch (const HashedFileUnreadable& e) {
+                EXPECT_EQ(std::string(e.what()), "GetFileHash: cannot read " + unreadable);
+            }
+        }
+    }
 }
 
 }  // namespace

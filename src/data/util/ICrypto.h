@@ -9,6 +9,7 @@ public:
     virtual std::string GetHash(const std::string& text) const = 0;
     /// Whether `hash` is the text's digest, in either letter case.
     bool VerifyHash(const std::string& text, const std::string& hash) const;
-    /// The digest of the file's bytes; empty (and an error logged) when it cannot be read.
+    /// The digest of the file's bytes. Throws when the file cannot be read, so that no
+    /// caller can take an empty text for a digest.
     virtual std::string GetFileHash(const std::string& path) const = 0;
 };
