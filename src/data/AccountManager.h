@@ -64,7 +64,7 @@ public:
     // The prompt and the restart stand above the records, so start-up sets them.
     /// Shows the login prompt after a failed login.
     static inline std::function<void()> ShowLoginTips;
-    /// Restarts the game after an account switch or a reset.
+    /// Restarts the game after an account switch, a reset or a cloud save taken late.
     static inline std::function<void()> RestartGame;
 
     /// ms: when the previous run of the game last saved.

@@ -234,6 +234,28 @@ TEST_F(BaseFuncManagerTest, UnreadableFileIsMovedAsideAndLoadingGoesOn) {
     EXPECT_TRUE(Logged("LoadData: LocalData/TestBagLocalData.bin is unreadable"));
 }
 
+// An empty record file once read as "no record": the fresh record then went up over the
+// player's cloud save.
+TEST_F(BaseFuncManagerTest, RecordFileWithNoRecordIsSetAsideAndTheCloudCopyComesBack) {
+    const std::string coins = R"({"owner":"me","item":{"1":5000}})";
+    for (const std::string& text :
+         std::vector<std::string>{"", " \r\n", "null", Formula::EncryptDES(""), Formula::EncryptDES("null")}) {
+        SCOPED_TRACE("'" + text + "'");
+        LocalAndCloudMgr::CloudDictionary cloud;
+        cloud.Set("TestBagLocalData", coins);
+        LocalAndCloudMgr::Instance().AllToLocal(data::JsonMapper::ToJson(cloud));
+        Put(RecordPath(), text);
+        auto* bag = Load();
+        EXPECT_EQ(bag->owner, "me");
+        EXPECT_EQ(*bag->item.TryGet(1), 5000);
+        EXPECT_EQ(Read(RecordPath() + ".bad"), text);
+        EXPECT_TRUE(Logged("LoadData: the record file " + RecordPath() + " is unreadable (it holds no record)"));
+        bag->SaveImmit();
+        EXPECT_EQ(Formula::DecryptDES(Read(RecordPath())), coins);
+        EXPECT_EQ(LocalAndCloudMgr::Instance().CloudItemText("TestBagLocalData"), coins);
+    }
+}
+
 TEST_F(BaseFuncManagerTest, ThreadsMeetingAtFirstAccessGetOneManager) {
     TestBagManager* seen[2] = {};
     std::thread a([&] { seen[0] = &TestBagManager::Instance(); });

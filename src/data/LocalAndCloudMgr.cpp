@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/AccountManager.h"
 #include "data/DataManager.h"
 #include "data/FuncDataLocalAndCloudAdapter.h"
 #include "data/LocalAndCloudCryptoDES.h"
@@ -146,11 +147,22 @@ void LocalAndCloudMgr::TakeLateCloudSave() {
     // cloud was out of reach: the cloud copy is the player's real save.
     DataManager& registry = DataManager::Instance();
     if (hadLocalRecords || !registry.IsLoadEnd || AllToCloud() == "{}") return;
-    Log::Warning("LocalAndCloudMgr: the cloud save came after the records loaded; the records are taken from it",
+    // The managers keep lists and pointers built from their records, so the records are
+    // taken the way an account switch takes them: written out, then the game restarts.
+    if (!NuvoFramework::Persistent::AccountManager::RestartGame) {
+        Log::Error("LocalAndCloudMgr: the cloud save came after the records loaded and no restart is set; the records "
+                   "stay and uploads stop",
+                   LogColor::red);
+        canSaveCloud = false;
+        return;
+    }
+    Log::Warning("LocalAndCloudMgr: the cloud save came after the records loaded; the records are taken from it and "
+                 "the game restarts",
                  LogColor::yellow);
     registry.SwitchToCloudData();
     registry.SaveAllFlag();
     registry.SaveData();
+    NuvoFramework::Persistent::AccountManager::RestartGame();
 }
 
 void LocalAndCloudMgr::SetCloudSave() {

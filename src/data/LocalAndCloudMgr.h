@@ -23,7 +23,9 @@
 ///
 /// Uploads wait until this start's fetch has succeeded (a new account's empty save
 /// included): a failed fetch must not let fresh records overwrite the player's cloud
-/// save. A failed fetch is retried by the per-frame check.
+/// save. A failed fetch is retried by the per-frame check. A save that a retry brings
+/// after the records loaded, on a device that started with no record file, replaces the
+/// records and restarts the game through `AccountManager::RestartGame`.
 class LocalAndCloudMgr : public NuvoFramework::Singleton::Singleton<LocalAndCloudMgr> {
 public:
     using CloudDictionary = NuvoFramework::OrderedMap<std::string, std::string>;

@@ -62,20 +62,25 @@ public:
     /// The file, or what a save cut short before its rename left of it.
     static bool RecordFileExists(const std::string& fullPath);
 
-    /// The record read from its file: fresh for a missing or empty file. A file that is
-    /// neither encrypted nor plain JSON of the record is logged, moved aside to ".bad"
-    /// (replacing an older one) and the record starts from the cloud copy or fresh.
+    /// The record read from its file. A file that holds no record (empty, blank, null)
+    /// or is neither encrypted nor plain JSON of the record is logged and moved aside to
+    /// ".bad" (replacing an older one); the record then starts from the cloud copy,
+    /// marked for the next save pass, or fresh.
     template <class M>
     static std::shared_ptr<M> LoadRecordFile(const std::string& fullPath) {
         if (std::optional<std::string> text = ReadRecordText(fullPath)) {
             try {
                 if (auto record = FromText<M>(*text)) return record;
-                return std::make_shared<M>();
+                SetAside(fullPath, "it holds no record");
             } catch (const data::JsonReadError& e) {
                 SetAside(fullPath, e.what());
             }
         }
-        if (auto cloud = LocalAndCloudMgr::Instance().CloudItemToLocal<M>()) return cloud;
+        if (auto cloud = LocalAndCloudMgr::Instance().CloudItemToLocal<M>()) {
+            // Its file is gone: the restored record is written back.
+            cloud->SaveFlag();
+            return cloud;
+        }
         return std::make_shared<M>();
     }
     /// The record from a file's text, decrypted when it is encrypted; null for a text

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <variant>
 
 #include "battle/SGameManager.h"
+#include "data/CharacterManager.h"
 #include "data/GuideManager.h"
+#include "data/LocalAndCloudMgr.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/Application.h"
@@ -32,7 +36,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::Application::SetStreamingAssetsPath(std::getenv("HD_DATA_DIR"));
-        engine::JavaBridge::SetBackend(std::make_shared<sdkstub::ZarnetSdkStandIn>());
+        sdk = std::make_shared<sdkstub::ZarnetSdkStandIn>();
+        engine::JavaBridge::SetBackend(sdk);
     }
     /// The statistics events that reached the SDK, each as "name parameters".
     static std::vector<std::string> Dots() {
@@ -59,6 +64,7 @@ protected:
         LoadingStart::BuildFirstScene();
         ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
     }
+    std::shared_ptr<sdkstub::ZarnetSdkStandIn> sdk;
 };
 
 TEST_F(StartupTest, TimelineReservesFrameworkPositionsAndTakesTasksOnce) {
@@ -135,6 +141,45 @@ TEST_F(StartupTest, RestartDropsEveryHandlerOfBefore) {
     EXPECT_EQ(frame, 0);
     EXPECT_EQ(delayed, 0);
     EXPECT_EQ(InitDots(), 12u) << "the timeline ran again from 0";
+}
+
+// A new device whose first cloud read failed plays on fresh records; when a retry brings
+// the player's save after loading, the game must run on that save, not on records it
+// has freed.
+TEST_F(StartupTest, ACloudSaveArrivingAfterLoadingRestartsTheGameOnIt) {
+    Launch();
+    CharacterManager& roles = CharacterManager::Instance();
+    for (int id : {1001, 1002}) roles.UnlockRole(id, false);
+    engine::Loop::StepFrames(5, 1.0 / 30);
+    const std::string user = sdk->State().userServerId;
+    ASSERT_TRUE(sdk->State().cloudSaves.contains(user));
+
+    std::filesystem::remove_all(engine::Application::persistentDataPath() + "/LocalData");
+    sdk->Script("getCloudSave", {sdkstub::ZarnetSdkStandIn::ReplyKind::Fail});
+    FrameworkController::Instance().RestartGame();
+    ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    EXPECT_TRUE(Logged("GetCloudSave Result : False"));
+    EXPECT_FALSE(roles.IsUnlockRole(1001));
+    roles.UnlockRole(1003, false);  // a role of the fresh records, read through the list
+    ASSERT_EQ(roles.GetRoleInfoList().size(), 1u);
+
+    sdk->ClearScripts();
+    TimeTools::SetDateTimeStart(TimeTools::GetTimeStamp() + LocalAndCloudMgr::FetchRetryCD + 1);
+    ASSERT_TRUE(engine::Loop::RunUntil([] { return !FrameworkController::Instance().IsLoadingEnd; }, 10));
+    ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    EXPECT_TRUE(Logged("the cloud save came after the records loaded"));
+    std::vector<int> owned;
+    for (const RoleInfo* info : roles.GetRoleInfoList()) owned.push_back(info->roleId);
+    std::sort(owned.begin(), owned.end());
+    EXPECT_EQ(owned, (std::vector<int>{1001, 1002}));
+    for (int id : {1001, 1002}) EXPECT_EQ(roles.GetRoleInfo(id), &roles.Data().RoleInfoDic.at(id));
+
+    // The taken save is this device's now: the next start reads it from the files.
+    engine::Loop::StepFrames(3, 1.0 / 30);
+    FrameworkController::Instance().RestartGame();
+    ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    EXPECT_TRUE(roles.IsUnlockRole(1002));
+    EXPECT_EQ(LinesWith("the cloud save came after the records loaded").size(), 1u);
 }
 
 TEST_F(StartupTest, AgeNoticeHoldsTheLoadingUntilClosed) {
