@@ -108,8 +108,12 @@ void StoredSettings::DeleteAll() {
 bool StoredSettings::Save() {
     std::string text = With([](auto& values) {
         nlohmann::json doc = nlohmann::json::object();
-        for (auto& [key, v] : values)
+        for (auto& entry : values) {
+            // clang 14 cannot capture a structured binding in a lambda.
+            const std::string& key = entry.first;
+            const auto& v = entry.second;
             std::visit([&](auto& x) { doc[key] = {{"type", kindNames[v.index()]}, {"value", x}}; }, v);
+        }
         return doc.dump(1);
     });
     {

@@ -72,6 +72,8 @@ Outcome FetchHttp(const Uri& uri, int timeout, const std::atomic<bool>& cancelle
         client.set_write_timeout(timeout, 0);
     }
     client.set_follow_location(true);
+    // Never left to the library's default: an https answer counts only from a trusted server.
+    client.enable_server_certificate_verification(true);
     const auto deadline = Clock::now() + std::chrono::seconds(timeout);
     auto timedOut = [&] { return timeout > 0 && Clock::now() >= deadline; };
 
@@ -95,6 +97,11 @@ Outcome FetchHttp(const Uri& uri, int timeout, const std::atomic<bool>& cancelle
             return Failure(WebRequestResult::ConnectionError, "Request timeout");
         if (err == httplib::Error::Compression)
             return Failure(WebRequestResult::DataProcessingError, "Failed to decompress data");
+        if (err == httplib::Error::SSLServerVerification)
+            return Failure(WebRequestResult::ConnectionError,
+                           "Unable to complete SSL connection: the server's certificate is not trusted");
+        if (err == httplib::Error::SSLConnection)
+            return Failure(WebRequestResult::ConnectionError, "Unable to complete SSL connection");
         if (err == httplib::Error::Connection)
             return Failure(WebRequestResult::ConnectionError, "Cannot connect to destination host");
         return Failure(WebRequestResult::ConnectionError, httplib::to_string(err));

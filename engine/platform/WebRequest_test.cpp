@@ -5,6 +5,7 @@
 
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/testing/LoopbackTlsServer.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,22 @@ TEST_F(WebRequestTest, ResultKindsByAnswer) {
         EXPECT_EQ(r->error(), c.error) << c.url;
     }
     EXPECT_EQ(Fetch(server.base() + "/ok")->text(), "hello");
+}
+
+// The same server answers a client that skips the check: only the certificate stops the request.
+TEST_F(WebRequestTest, HttpsToAServerWhoseCertificateIsNotTrustedFails) {
+    testing::LoopbackTlsServer tls;
+    tls.Serve("/ok", "secret");
+    httplib::SSLClient unchecked("127.0.0.1", tls.port());
+    unchecked.enable_server_certificate_verification(false);
+    auto direct = unchecked.Get("/ok");
+    ASSERT_TRUE(direct);
+    EXPECT_EQ(direct->body, "secret");
+
+    auto r = Fetch(tls.base() + "/ok");
+    EXPECT_EQ(r->result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(r->error(), "Unable to complete SSL connection: the server's certificate is not trusted");
+    EXPECT_TRUE(r->data().empty());
 }
 
 TEST_F(WebRequestTest, ReadsHeaderAndBodyOfFileUriWithBlank) {

@@ -174,6 +174,33 @@ TEST_F(ConfigRowTest, EveryCellKindIsConvertedAndEmptyCellsGiveEmptyValues) {
     EXPECT_EQ(KindsConfig::GetConfigByID(9)->Big, 1);
 }
 
+// The game reads a broken cell as 0; the designer gets one line per such cell, naming it.
+TEST_F(ConfigRowTest, CellsThatDoNotReadAreLoggedOnceWithTheirRowAndColumn) {
+    KindsConfig::SetString(
+        "h\nh\nh\n"
+        "7,12x,1.2.3,0.125,text,1;x;3,0.5,a,1|2,5|w,k|6\n"
+        "8, , ,,,,,,, ,\n"
+        "x9,1\n");
+    auto* row = KindsConfig::GetConfigByID(7);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Big, 0);
+    EXPECT_EQ(row->Scale, 0);
+    EXPECT_EQ(row->Exact, 0.125);
+    EXPECT_EQ(row->Ids, (config::IntList{1, 0, 3}));
+    struct Bad {
+        const char* line;
+    };
+    const Bad bad[] = {
+        {"KindsConfig ID:7 列 Big 的值 \"12x\" 读不出"},
+        {"KindsConfig ID:7 列 Scale 的值 \"1.2.3\" 读不出"},
+        {"KindsConfig ID:7 列 Ids 的值 \"1;x;3\" 读不出"},
+        {"KindsConfig ID:7 列 Weights 的值 \"5|w\" 读不出"},
+        {"KindsConfig ID:0 列 ID 的值 \"x9\" 读不出"},
+    };
+    for (const Bad& b : bad) EXPECT_EQ(LinesWith(b.line).size(), 1u) << b.line;
+    EXPECT_EQ(LinesWith("读不出").size(), std::size(bad)) << "blank and missing cells are no error";
+}
+
 TEST_F(ConfigRowTest, ColumnsAreReachedByName) {
     const auto& fields = SpawnConfig::ConfigColumns();
     SpawnConfig row;

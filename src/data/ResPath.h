@@ -392,8 +392,11 @@ public:
         std::string_view path;
     };
 
-    /// Every constant in declaration order, for checks over the whole list.
-    static constexpr std::array All{
+    /// Every constant in declaration order, for checks over the whole list. The count is
+    /// spelled out: deducing it from 370 entries passes clang's nesting limit.
+#define X(name, path) +1
+    static constexpr std::array<Entry, 0 HD_RES_PATH_LIST(X)> All{
+#undef X
 #define X(name, path) Entry{#name, path},
         HD_RES_PATH_LIST(X)
 #undef X

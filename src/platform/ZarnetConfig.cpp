@@ -124,8 +124,10 @@ engine::Routine ZarnetConfig::GetGlobalConfig() {
     co_await ZarnetServiceRequest::Fetch(s.remoteConfigUrl,
                                          std::string("/client-api/rfm/client/refresh-config/get-by-code"),
                                          std::move(query), std::string("GetGlobalConfig"), reply);
-    if (*reply) m_configData = std::make_unique<json>(std::move(**reply));
+    if (*reply) TakeConfigDocument(std::move(**reply));
 }
+
+void ZarnetConfig::TakeConfigDocument(json doc) { m_configData = std::make_unique<json>(std::move(doc)); }
 
 json ZarnetConfig::GetConfig(const std::string& key) const {
     if (!m_configData) return nullptr;

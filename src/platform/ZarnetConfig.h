@@ -35,6 +35,8 @@ public:
     /// wins over the country block, the platform block and `GlobalConfig`; null when none
     /// holds it or no document was fetched.
     nlohmann::json GetConfig(const std::string& key) const;
+    /// Keeps `doc` as the remote configuration, as a fetch that worked does.
+    void TakeConfigDocument(nlohmann::json doc);
     /// True once a document was fetched.
     bool HasConfigData() const { return m_configData != nullptr; }
 

@@ -8,6 +8,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/testing/LoopbackTlsServer.h"
 #include "framework/Formula.h"
 #include "framework/GameDriver.h"
 #include "platform/ZarnetServiceSettings.h"
@@ -190,6 +191,17 @@ TEST_F(ZarnetRemoteConfigTest, AFailedFetchKeepsThePreviousDocument) {
     Run(Config().GetGlobalConfig());
     EXPECT_TRUE(Logged("GetGlobalConfig Fail: no service address set"));
     EXPECT_EQ(Config().GetConfig("A"), 1);
+}
+
+// A document from a server the game cannot trust could switch anything: it is not taken.
+TEST_F(ZarnetRemoteConfigTest, AnHttpsServiceWithAnUntrustedCertificateIsNotTaken) {
+    engine::testing::LoopbackTlsServer tls;
+    tls.Serve(configPath, Envelope({{"GlobalConfig", {{"A", 1}}}}));
+    ZarnetServiceSettings::Instance().remoteConfigUrl = tls.base();
+    Run(Config().GetGlobalConfig());
+    EXPECT_TRUE(Logged("GetGlobalConfig Fail: Unable to complete SSL connection: the server's certificate is not trusted"));
+    EXPECT_FALSE(Logged("GetGlobalConfig Success"));
+    EXPECT_FALSE(Config().HasConfigData());
 }
 
 TEST_F(ZarnetRemoteConfigTest, AServiceThatNeverAnswersTimesOut) {

@@ -50,6 +50,22 @@ TEST_F(BundleListsTest, ABPathSkipsTheHeaderAndTrimsFields) {
     EXPECT_TRUE(Path("AssetPath,BundleName").pathToAB.empty());
 }
 
+// A bundle name is joined to the bundle folder: a line whose name could leave it maps
+// nothing and loads nothing.
+TEST_F(BundleListsTest, ABPathSkipsLinesWhoseBundleNameLeavesTheBundleFolder) {
+    const char* unsafe[] = {"../LocalData/AccountLocalData.bin", "/etc/passwd", "ui/../../x", "ui//x", "./ui",
+                            "C:evil", "ui\\..\\x", "ui/.."};
+    std::string text = "AssetPath,BundleName\n";
+    int n = 0;
+    for (const char* name : unsafe) text += "Prefabs/Bad" + std::to_string(n++) + "," + name + "\n";
+    text += "Prefabs/Good,ui/common\n";
+    auto p = Path(text);
+    EXPECT_EQ(p.pathToAB, (PathMap{{"Prefabs/Good", "ui/common"}}));
+    EXPECT_EQ(p.names, (std::vector<std::string>{"ui/common"}));
+    for (const char* name : unsafe) EXPECT_TRUE(Logged(std::string("unsafe bundle name ") + name)) << name;
+    EXPECT_EQ(LinesWith("ABPath.csv: line").size(), std::size(unsafe));
+}
+
 TEST_F(BundleListsTest, ResoucesNameIsTheTextAfterTheLastSeparator) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"Prefabs/UI/StarLoading/Canvas_Loading", "Canvas_Loading"},

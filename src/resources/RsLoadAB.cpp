@@ -5,6 +5,7 @@
 #include "engine/assets/AssetFile.h"
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/AssetTestHooks.h"
+#include "engine/platform/Path.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
 #include "framework/Log.h"
@@ -61,6 +62,9 @@ void RsLoadAB::ParseABPath(const std::string& text, std::unordered_map<std::stri
         };
         if (path.empty() || bundle.empty()) {
             skip("it names no asset path and bundle");
+        } else if (!engine::Path::IsSafeRelative(bundle)) {
+            // The name is joined to the bundle folder: it must stay inside it.
+            skip("unsafe bundle name " + bundle);
         } else if (!pathToAB.emplace(path, bundle).second) {
             skip(path + " is listed already");
         } else if (bundle != firstAB && std::find(bundleNames.begin(), bundleNames.end(), bundle) == bundleNames.end()) {

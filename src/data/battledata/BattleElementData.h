@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/JsonCodec.h"
+#include "data/battledata/BattleDataValue.h"
 
 /// The base of every element object of a battle data file (skill elements, passive
 /// conditions, buff elements). The battle code derives one class per element kind,
@@ -11,8 +12,9 @@ class BattleElementData {
 public:
     virtual ~BattleElementData() = default;
 
-    /// Reads the members a file gives; members it lacks keep their defaults.
-    virtual void Read(const data::JsonValue& json) { CurLevel = json.value("CurLevel", CurLevel); }
+    /// Reads the members a file gives (through `BattleDataValue`); members it lacks keep
+    /// their defaults.
+    virtual void Read(const data::JsonValue& json) { BattleDataValue::Read(json, "CurLevel", CurLevel, TypeName); }
     virtual void Write(data::JsonValue& json) const { json["CurLevel"] = CurLevel; }
     /// Levels this copy from the loaded master's element at the same place.
     virtual void SetDataLevel(const BattleElementData& master) { (void)master; }

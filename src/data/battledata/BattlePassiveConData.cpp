@@ -1,15 +1,16 @@
 #include "data/battledata/BattlePassiveConData.h"
 
+#include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleElementRegistry.h"
 
 std::shared_ptr<BattlePassiveConData> BattlePassiveConData::FromJson(const data::JsonValue& json,
                                                                      const std::string& source) {
     auto d = std::make_shared<BattlePassiveConData>();
     d->source = source;
-    d->Des = json.value("Des", d->Des);
-    d->ConfigId = json.value("ConfigId", d->ConfigId);
-    d->_level = json.value("_level", d->_level);
-    d->FromID = json.value("FromID", d->FromID);
+    BattleDataValue::Read(json, "Des", d->Des, source);
+    BattleDataValue::Read(json, "ConfigId", d->ConfigId, source);
+    BattleDataValue::Read(json, "_level", d->_level, source);
+    BattleDataValue::Read(json, "FromID", d->FromID, source);
     d->ConBaseAndList = BattleElementRegistry::ReadList(BattleElementRegistry::Member(json, "ConBaseAndList"), source);
     d->ConBaseOrList = BattleElementRegistry::ReadList(BattleElementRegistry::Member(json, "ConBaseOrList"), source);
     return d;

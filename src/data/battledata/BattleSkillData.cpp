@@ -2,29 +2,30 @@
 
 #include <cmath>
 
+#include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleElementRegistry.h"
 
 std::shared_ptr<BattleSkillData> BattleSkillData::FromJson(const data::JsonValue& json, const std::string& source) {
     auto d = std::make_shared<BattleSkillData>();
     d->source = source;
-    d->Des = json.value("Des", d->Des);
-    d->ConfigId = json.value("ConfigId", d->ConfigId);
-    d->_level = json.value("_level", d->_level);
-    d->SkillSpceTimeRota = json.value("SkillSpceTimeRota", d->SkillSpceTimeRota);
-    d->SkillSpceTime = json.value("SkillSpceTime", d->SkillSpceTime);
-    d->IsDestroyFloorFromDie = json.value("IsDestroyFloorFromDie", d->IsDestroyFloorFromDie);
-    d->FromID = json.value("FromID", d->FromID);
+    BattleDataValue::Read(json, "Des", d->Des, source);
+    BattleDataValue::Read(json, "ConfigId", d->ConfigId, source);
+    BattleDataValue::Read(json, "_level", d->_level, source);
+    BattleDataValue::Read(json, "SkillSpceTimeRota", d->SkillSpceTimeRota, source);
+    BattleDataValue::Read(json, "SkillSpceTime", d->SkillSpceTime, source);
+    BattleDataValue::Read(json, "IsDestroyFloorFromDie", d->IsDestroyFloorFromDie, source);
+    BattleDataValue::Read(json, "FromID", d->FromID, source);
     if (const auto* l = BattleElementRegistry::Member(json, "LauncherData"); l && l->is_object()) {
         BattleSkillLauncherData& ld = d->LauncherData;
-        ld.BulletNum = l->value("BulletNum", ld.BulletNum);
-        ld.LauncherAngleRange = l->value("LauncherAngleRange", ld.LauncherAngleRange);
-        ld.LauncherSpaceTime = l->value("LauncherSpaceTime", ld.LauncherSpaceTime);
-        ld.SpaceTimeRandomMin = l->value("SpaceTimeRandomMin", ld.SpaceTimeRandomMin);
-        ld.SpaceTimeRandomMax = l->value("SpaceTimeRandomMax", ld.SpaceTimeRandomMax);
-        ld.DestroyTime = l->value("DestroyTime", ld.DestroyTime);
-        ld._level = l->value("_level", ld._level);
+        BattleDataValue::Read(*l, "BulletNum", ld.BulletNum, source);
+        BattleDataValue::Read(*l, "LauncherAngleRange", ld.LauncherAngleRange, source);
+        BattleDataValue::Read(*l, "LauncherSpaceTime", ld.LauncherSpaceTime, source);
+        BattleDataValue::Read(*l, "SpaceTimeRandomMin", ld.SpaceTimeRandomMin, source);
+        BattleDataValue::Read(*l, "SpaceTimeRandomMax", ld.SpaceTimeRandomMax, source);
+        BattleDataValue::Read(*l, "DestroyTime", ld.DestroyTime, source);
+        BattleDataValue::Read(*l, "_level", ld._level, source);
         if (const auto* b = BattleElementRegistry::Member(*l, "SkillBullet"); b && b->is_object()) {
-            ld.SkillBullet._level = b->value("_level", ld.SkillBullet._level);
+            BattleDataValue::Read(*b, "_level", ld.SkillBullet._level, source);
             ld.SkillBullet.SkillElements = BattleElementRegistry::ReadList(BattleElementRegistry::Member(*b, "SkillElements"), source);
         }
     }

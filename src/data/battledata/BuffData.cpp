@@ -1,24 +1,25 @@
 #include "data/battledata/BuffData.h"
 
+#include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleElementRegistry.h"
 
 std::shared_ptr<BuffData> BuffData::FromJson(const data::JsonValue& json, const std::string& source) {
     auto d = std::make_shared<BuffData>();
     d->source = source;
-    d->Des = json.value("Des", d->Des);
-    d->BuffID = json.value("BuffID", d->BuffID);
-    d->IsShowLifeTime = json.value("IsShowLifeTime", d->IsShowLifeTime);
-    d->IsShowSpaceTime = json.value("IsShowSpaceTime", d->IsShowSpaceTime);
-    d->_level = json.value("_level", d->_level);
-    d->FromID = json.value("FromID", d->FromID);
-    d->Order = json.value("Order", d->Order);
-    d->State = json.value("State", d->State);
-    d->IDEqualTP = json.value("IDEqualTP", d->IDEqualTP);
-    d->OrderEqualTP = json.value("OrderEqualTP", d->OrderEqualTP);
-    d->LifeTimeUpCoefficient = json.value("LifeTimeUpCoefficient", d->LifeTimeUpCoefficient);
-    d->LifeTime = json.value("LifeTime", d->LifeTime);
-    d->SpaceTimeCoefficient = json.value("SpaceTimeCoefficient", d->SpaceTimeCoefficient);
-    d->SpaceTime = json.value("SpaceTime", d->SpaceTime);
+    BattleDataValue::Read(json, "Des", d->Des, source);
+    BattleDataValue::Read(json, "BuffID", d->BuffID, source);
+    BattleDataValue::Read(json, "IsShowLifeTime", d->IsShowLifeTime, source);
+    BattleDataValue::Read(json, "IsShowSpaceTime", d->IsShowSpaceTime, source);
+    BattleDataValue::Read(json, "_level", d->_level, source);
+    BattleDataValue::Read(json, "FromID", d->FromID, source);
+    BattleDataValue::Read(json, "Order", d->Order, source);
+    BattleDataValue::Read(json, "State", d->State, source);
+    BattleDataValue::Read(json, "IDEqualTP", d->IDEqualTP, source);
+    BattleDataValue::Read(json, "OrderEqualTP", d->OrderEqualTP, source);
+    BattleDataValue::Read(json, "LifeTimeUpCoefficient", d->LifeTimeUpCoefficient, source);
+    BattleDataValue::Read(json, "LifeTime", d->LifeTime, source);
+    BattleDataValue::Read(json, "SpaceTimeCoefficient", d->SpaceTimeCoefficient, source);
+    BattleDataValue::Read(json, "SpaceTime", d->SpaceTime, source);
     d->ElementIniteArray = BattleElementRegistry::ReadList(BattleElementRegistry::Member(json, "ElementIniteArray"), source);
     d->ElementLoopArray = BattleElementRegistry::ReadList(BattleElementRegistry::Member(json, "ElementLoopArray"), source);
     d->ElementEndArray = BattleElementRegistry::ReadList(BattleElementRegistry::Member(json, "ElementEndArray"), source);

@@ -1,0 +1,55 @@
+// A battle data file (they can arrive by hot update), read as each kind of battle data
+// the game loads; what reads writes a JSON that reads back to the same JSON.
+#include "data/JsonMapper.h"
+#include "data/battledata/BattleElementRegistry.h"
+#include "data/battledata/BattlePassiveConData.h"
+#include "data/battledata/BattleSkillData.h"
+#include "data/battledata/BuffData.h"
+#include "data/battledata/EquipmentAction.h"
+#include "fuzz/FuzzHost.h"
+
+namespace {
+
+template <class T>
+void ReadAs(const data::JsonValue& json) {
+    std::shared_ptr<T> object;
+    try {
+        object = T::FromJson(json, "fuzz");
+    } catch (const data::JsonValue::exception&) {
+        return;  // the loader's data error: the file is refused
+    }
+    if (!object) return;
+    if constexpr (requires { object->ToJson(); }) {
+        const data::JsonValue written = object->ToJson();
+        std::shared_ptr<T> again;
+        try {
+            again = T::FromJson(written, "fuzz");
+        } catch (const data::JsonValue::exception&) {
+            fuzz::Fail("written battle data does not read back");
+        }
+        if (!again || again->ToJson() != written) fuzz::Fail("written battle data reads back to another JSON");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::StartEngine();
+    static const bool registered = [] {
+        BattleElementRegistry::Regist<BattleElementData>("BattleElementData");
+        return true;
+    }();
+    (void)registered;
+    std::optional<data::JsonValue> json;
+    try {
+        json = data::JsonMapper::Parse(fuzz::Text(data, size));
+    } catch (const data::JsonReadError&) {
+        return 0;
+    }
+    if (!json || !json->is_object()) return 0;
+    ReadAs<BattleSkillData>(*json);
+    ReadAs<BuffData>(*json);
+    ReadAs<BattlePassiveConData>(*json);
+    ReadAs<EquipmentAction>(*json);
+    return 0;
+}
