@@ -23,6 +23,7 @@ void Step(const char* name) {
 
 void GuideServiceSlots::Regist() {
     FuncGuideServices::CurrentStage() = [] { return MainLevelManager::Instance().CurStage(); };
+    FuncGuideServices::LevelStageName() = [](int id) { return MainLevelManager::Instance().LevelStageName(id); };
     FuncGuideServices::CommunityLevel() = [] {
         const auto* data = CommunityManager::Instance().LocalData();
         return data ? data->CommunityLevel : 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "data/MinimalFuncManager.h"
 
 namespace NuvoFramework::Persistent {
@@ -13,6 +15,11 @@ class TrapManager : public MinimalFuncManager<TrapManager, TrapLocalData> {
 public:
     /// The trap tab's red dot; none until the traps stand.
     bool RedTrapPoint() const { return false; }
+    /// The summed power of the placed traps; none until the traps stand.
+    std::int64_t CountAllTrapPower() const { return 0; }
+    /// At every main clear: opens the trap points that stage unlocks. Nothing until the
+    /// traps stand.
+    void IsNewTrapPointUnlocked(int /*levelID*/) {}
 };
 
 }  // namespace NuvoFramework::Persistent

@@ -9,7 +9,12 @@ struct TurntableLocalData : LocalDataRecord<TurntableLocalData> {
     HD_JSON_FIELDS()
 };
 
-class TurntableManager : public MinimalFuncManager<TurntableManager, TurntableLocalData> {};
+class TurntableManager : public MinimalFuncManager<TurntableManager, TurntableLocalData> {
+public:
+    /// At every main clear: one more boosted area, up to the tuning's maximum. Nothing
+    /// until the turntable stands.
+    void RefreshMainLevelAdd() {}
+};
 
 }  // namespace NuvoFramework::Persistent
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/MinimalFuncManager.h"
+#include "engine/core/Delegate.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -9,7 +10,15 @@ struct WantedTaskLocalData : LocalDataRecord<WantedTaskLocalData> {
     HD_JSON_FIELDS()
 };
 
-class WantedTaskManager : public MinimalFuncManager<WantedTaskManager, WantedTaskLocalData> {};
+/// So far a chapter end only reaches it; the wanted tasks come with the feature.
+class WantedTaskManager : public MinimalFuncManager<WantedTaskManager, WantedTaskLocalData> {
+public:
+    /// Raised with every move to the next task.
+    engine::Delegate<void()> NextTaskTriggered;
+
+    /// At every chapter end: the task of the new chapter becomes current.
+    void NextTask() { NextTaskTriggered.Invoke(); }
+};
 
 }  // namespace NuvoFramework::Persistent
 
