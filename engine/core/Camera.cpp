@@ -57,6 +57,14 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {(vx + 1) / 2 * static_cast<float>(pixelWidth()), (vy + 1) / 2 * static_cast<float>(pixelHeight()), local.z};
 }
 
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 screen = WorldToScreenPoint(world);
+    const int w = pixelWidth();
+    const int h = pixelHeight();
+    if (w <= 0 || h <= 0) return {0, 0, screen.z};
+    return {screen.x / static_cast<float>(w), screen.y / static_cast<float>(h), screen.z};
+}
+
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
     const Vector3 onNear = ScreenToWorldPoint({screen.x, screen.y, near_});
     if (orthographic_) return {onNear, transform()->forward()};

@@ -62,6 +62,24 @@ TEST_F(CameraTest, OrthographicScreenAndWorldPointsMapBothWays) {
     EXPECT_FLOAT_EQ(cam->aspect(), 1080.0f / 1920.0f);
 }
 
+TEST_F(CameraTest, ViewportPointsAreTheViewAsAUnitSquare) {
+    Screen::SetResolution(1080, 1920);
+    Camera* cam = Make("cam");
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(8);
+    cam->transform()->SetPosition({2, 3, -10});
+    const struct {
+        Vector3 world, viewport;
+    } cases[] = {
+        {{2, 3, 0}, {0.5f, 0.5f, 10}},
+        {{2 - 4.5f, 3 - 8, 0}, {0, 0, 10}},
+        {{2 + 4.5f, 3 + 8, 0}, {1, 1, 10}},
+        {{2 + 9, 3, 0}, {1.5f, 0.5f, 10}},  // beyond the right edge
+        {{-100, -100, 0}, {(-102 / 4.5f + 1) / 2, (-103 / 8.0f + 1) / 2, 10}},
+    };
+    for (const auto& c : cases) ExpectNear(cam->WorldToViewportPoint(c.world), c.viewport);
+}
+
 TEST_F(CameraTest, PerspectiveRaysSpreadFromTheCamera) {
     Screen::SetResolution(1000, 1000);
     Camera* cam = Make("cam");

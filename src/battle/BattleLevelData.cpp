@@ -1,13 +1,13 @@
 #include "battle/BattleLevelData.h"
 
-std::shared_ptr<BattleLevelData> BattleLevelData::CreateMainBattleBattleLevelData(int stageId, Callback enter,
-                                                                                  Callback success, Callback fail,
-                                                                                  Callback exit) {
+std::shared_ptr<BattleLevelData> BattleLevelData::CreateMainBattleBattleLevelData(int levelId, Callback onEnter,
+                                                                                  Callback onSuccess, Callback onFail,
+                                                                                  Callback onExit) {
     auto data = std::make_shared<BattleLevelData>();
-    data->StageID = stageId;
-    data->EnterCallBack = std::move(enter);
-    data->SuccessCallBack = std::move(success);
-    data->FailCallBack = std::move(fail);
-    data->ExitCallBack = std::move(exit);
+    data->levelId = levelId;
+    data->onEnter = std::move(onEnter);
+    data->onSuccess = std::move(onSuccess);
+    data->onFail = std::move(onFail);
+    data->onExit = std::move(onExit);
     return data;
 }

@@ -29,7 +29,7 @@ GuideSkillButton::Target GuideSkillButton::For(BattleTP mode, int site) {
 }
 
 int GuideSkillButton::SiteOf(int roleId) {
-    const BattleLevelData* data = SGameManager::Instance().LevelData();
+    const BattleLevelData* data = SGameManager::Instance().battleLevelData.get();
     if (!data) return -1;
     auto it = data->battleCharacterIdToSite.find(roleId);
     return it == data->battleCharacterIdToSite.end() ? -1 : it->second;

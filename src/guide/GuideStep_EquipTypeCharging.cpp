@@ -20,6 +20,6 @@ void GuideStep_EquipTypeCharging::Excute() { Highlight(); }
 
 void GuideStep_EquipTypeCharging::Highlight() {
     const GuideSkillButton::Target t =
-        GuideSkillButton::For(SGameManager::Instance().CurBattleTP(), GuideSkillButton::SiteOf(RoleId()));
+        GuideSkillButton::For(SGameManager::Instance().CurBattleType, GuideSkillButton::SiteOf(RoleId()));
     UIGuide::ShowPanelByCustomGuideStep(config->ID, t.screen, t.path, [this](engine::Transform*) { OnPressed(); });
 }

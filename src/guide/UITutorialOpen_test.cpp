@@ -53,9 +53,9 @@ TEST_F(FirstScreensTest, TheIntroSkipClosesItKeepsTheTabBarAndStartsTheFirstBatt
     engine::Loop::Step(0.05);
     EXPECT_FALSE(ui->IsShowing());
     EXPECT_TRUE(m.GetUIByName(UIMainMenuBtns::Path)->IsShowing()) << "a Fix screen stays";
-    ASSERT_TRUE(SGameManager::Instance().IsInstalled());
-    EXPECT_EQ(SGameManager::Instance().LevelData()->StageID, 100001);
-    EXPECT_EQ(SGameManager::Instance().CurBattleTP(), BattleTP::MainBattle);
+    ASSERT_TRUE(SGameManager::Instance().isInite);
+    EXPECT_EQ(SGameManager::Instance().battleLevelData->levelId, 100001);
+    EXPECT_EQ(SGameManager::Instance().CurBattleType, BattleTP::MainBattle);
 }
 
 }  // namespace

@@ -38,8 +38,11 @@ public:
     engine::SpawnPool* Pool() const { return _pool.get(); }
     void SetPool(engine::SpawnPool* pool) { _pool = pool; }
 
-private:
+    /// Unloads the assets nothing holds any more and collects: the battle's teardown
+    /// runs it after its pools are gone.
     static void ReleaseMemory();
+
+private:
 
     engine::Ref<engine::SpawnPool> _pool;
 };

@@ -1,5 +1,6 @@
 #include "startup/LoadingStart.h"
 
+#include "battle/BattleComponents.h"
 #include "config/FormulaTables.h"
 #include "config/SpawnPoolReflection.h"
 #include "data/AccountManager.h"
@@ -30,6 +31,7 @@ namespace {
 void RegisterGame() {
     FormulaTables::Install();
     UiComponents::Register();
+    BattleComponents::Register();
     FrameworkSys::SpawnPoolReflection::Regist();
     GuideServiceSlots::Regist();
     UiScreenSlots::Regist();

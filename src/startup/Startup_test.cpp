@@ -116,9 +116,9 @@ TEST_F(StartupTest, LaterLaunchesStartTheFirstBattleThenTheMenu) {
     // Second launch in the same process: the restart runs the timeline again.
     FrameworkController::Instance().RestartGame();
     ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
-    ASSERT_TRUE(SGameManager::Instance().IsInstalled());
-    EXPECT_EQ(SGameManager::Instance().LevelData()->StageID, 100001);
-    EXPECT_EQ(SGameManager::Instance().CurBattleTP(), BattleTP::MainBattle);
+    ASSERT_TRUE(SGameManager::Instance().isInite);
+    EXPECT_EQ(SGameManager::Instance().battleLevelData->levelId, 100001);
+    EXPECT_EQ(SGameManager::Instance().CurBattleType, BattleTP::MainBattle);
     GuideManager::Instance().SaveGuide(1102);
     engine::Loop::Step(1.0 / 30);
     FrameworkController::Instance().RestartGame();

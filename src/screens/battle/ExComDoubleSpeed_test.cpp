@@ -99,13 +99,13 @@ TEST_F(SpeedToggleTest, LockedItOffersTheCardsOrTellsHowToUnlock) {
     toggle->SetExCom();
     EXPECT_TRUE(toggle->recTrans->gameObject()->activeSelf());
     Press();
-    EXPECT_TRUE(SGameManager::Instance().IsPuse());
+    EXPECT_EQ(SGameManager::Instance().GameTimeScale(), 0) << "the pop-up pauses the fight";
     EXPECT_EQ(CardPopupProbe::cards, (std::vector<int>{80, 90, 100}));
     // Bought: the speeds unlock, and closing the pop-up resumes at the first speed.
     OpenFuncManager::Instance().UnlockFuncID(139);
     toggle->curSpeedIndex = 2;
     CardPopupProbe::onClose();
-    EXPECT_FALSE(SGameManager::Instance().IsPuse());
+    EXPECT_EQ(SGameManager::Instance().GameTimeScale(), 1) << "closing it resumes at the first speed";
     EXPECT_EQ(toggle->curSpeedIndex, 0);
     EXPECT_TRUE(toggle->openFunc);
     EXPECT_EQ(toasts.size(), 1u);

@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+
+#include "battle/ABBattleEnemyMgr.h"
+#include "battle/ABBattleHouseMgr.h"
+#include "battle/ABBattlePlayerMgr.h"
+#include "battle/ABGameMgr.h"
+#include "battle/BattleTP.h"
+#include "framework/Singleton.h"
+
+/// What every mode's game manager does before the modes bring their scenes, HUDs,
+/// waves and houses: it keeps the description, invokes its callbacks, installs and
+/// uninstalls the battle sides, starts the fight and announces it.
+class StandInGameMgrBase : public ABGameMgr {
+public:
+    /// Ignored while installed.
+    void Install(std::shared_ptr<BattleLevelData> battleLevelData) override;
+    void RestartBattle() override;
+    /// Broadcasts `SceneReadyEnd`, then `StartGame`.
+    void StartBattle() override;
+    /// Records the result in the description.
+    void EndBattle(bool aIsSuccess) override;
+    /// Ignored when not installed.
+    void Uninstall() override;
+    /// A lost result, then `onExit`, `onShowExtraUI` when set, and the uninstall.
+    void Exit() override;
+
+private:
+    bool isInstalled_ = false;
+    std::shared_ptr<BattleLevelData> data_;
+};
+
+/// One stand-in manager per mode and side, each its own singleton.
+template <BattleTP Mode>
+class StandInGameMgr : public StandInGameMgrBase, public NuvoFramework::Singleton::Singleton<StandInGameMgr<Mode>> {};
+template <BattleTP Mode>
+class StandInBattleEnemyMgr : public ABBattleEnemyMgr,
+                              public NuvoFramework::Singleton::Singleton<StandInBattleEnemyMgr<Mode>> {};
+template <BattleTP Mode>
+class StandInBattleHouseMgr : public ABBattleHouseMgr,
+                              public NuvoFramework::Singleton::Singleton<StandInBattleHouseMgr<Mode>> {};
+template <BattleTP Mode>
+class StandInBattlePlayerMgr : public ABBattlePlayerMgr,
+                               public NuvoFramework::Singleton::Singleton<StandInBattlePlayerMgr<Mode>> {};
+
+using MainGameMgr = StandInGameMgr<BattleTP::MainBattle>;
+using MinerGameMgr = StandInGameMgr<BattleTP::Miner>;
+using DebuffInstanceGameMgr = StandInGameMgr<BattleTP::DebuffInstance>;
+using ExpeditionInstanceGameMgr = StandInGameMgr<BattleTP::ExpeditionInstance>;
+using SkillPreviewGameMgr = StandInGameMgr<BattleTP::SkillPreview>;
+using CharFragInstanceGameMgr = StandInGameMgr<BattleTP::CharFragInstance>;
+
+using MainBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::MainBattle>;
+using MinerBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::Miner>;
+using DebuffInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::DebuffInstance>;
+using ExpeditionInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::ExpeditionInstance>;
+using SkillPreviewBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::SkillPreview>;
+using CharFragInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::CharFragInstance>;
+
+using MainBattleHouseMgr = StandInBattleHouseMgr<BattleTP::MainBattle>;
+using MinerBattleHouseMgr = StandInBattleHouseMgr<BattleTP::Miner>;
+using DebuffInstanceBattleHouseMgr = StandInBattleHouseMgr<BattleTP::DebuffInstance>;
+using ExpeditionInstanceBattleHouseMgr = StandInBattleHouseMgr<BattleTP::ExpeditionInstance>;
+using SkillPreviewBattleHouseMgr = StandInBattleHouseMgr<BattleTP::SkillPreview>;
+using CharFragInstanceBattleHouseMgr = StandInBattleHouseMgr<BattleTP::CharFragInstance>;
+
+using MainBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::MainBattle>;
+using MinerBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::Miner>;
+using DebuffInstanceBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::DebuffInstance>;
+using ExpeditionInstanceBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::ExpeditionInstance>;
+using SkillPreviewBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::SkillPreview>;
+using CharFragInstanceBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::CharFragInstance>;
