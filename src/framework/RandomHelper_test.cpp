@@ -41,7 +41,13 @@ TEST_F(RandomHelperTest, DrawsStayInTheirRanges) {
         const float f = RandomHelper::RandFloat01();
         EXPECT_TRUE(f >= 0.0f && f < 1.0f) << f;
     }
-    EXPECT_LT(999999 / 1000000.0f, 1.0f) << "RandFloat01's largest step must not round up to 1";
+    // Seed 91522's first draw is the largest step, 999999 of 1000000: it must not round up to 1.
+    RandomHelper::SetSeed(91522);
+    EXPECT_EQ(RandomHelper::RandomNumber(0, 1000000), 999999);
+    RandomHelper::SetSeed(91522);
+    const float largest = RandomHelper::RandFloat01();
+    EXPECT_LT(largest, 1.0f);
+    EXPECT_FLOAT_EQ(largest, 0.999999f);
     EXPECT_EQ(RandomHelper::RandomNumber(5, 5), 5);
     EXPECT_EQ(RandomHelper::NextLong(9, 9), 9);
 }

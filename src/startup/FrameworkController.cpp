@@ -11,6 +11,7 @@
 #include "screens/community/ExComWoodUpNum.h"
 #include "screens/community/SceneCommunityMrg.h"
 #include "data/AccountManager.h"
+#include "data/CSVConfigData.h"
 #include "data/DataManager.h"
 #include "data/GuideManager.h"
 #include "data/LocalAndCloudCryptoDES.h"
@@ -178,7 +179,17 @@ engine::Routine FrameworkController::ModuleInite() {
         sc = std::make_unique<InterpreterScriptCall>();
     else
         sc = std::make_unique<CompiledScriptCall>();
+    HandTablesTo(config.scriptEnvironment);
     co_await sc->Load();
+}
+
+void FrameworkController::HandTablesTo(NuvoFramework::RunEnvironment environment) {
+    // The interpreted environment builds the tables it reads from their texts; the
+    // compiled one has its own.
+    if (environment == NuvoFramework::RunEnvironment::Interpreted)
+        CSVConfigData::Bridge() = {&InterpreterScriptCall::SingleCSVLoaded, &InterpreterScriptCall::AfterAllCSVLoaded};
+    else
+        CSVConfigData::Bridge() = {};
 }
 
 engine::Routine FrameworkController::WaitOrPrompt(const std::function<bool()>& done) {

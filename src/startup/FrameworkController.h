@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Routine.h"
+#include "framework/FrameworkConfig.h"
 #include "framework/Singleton.h"
 #include "resources/HotFixController.h"
 #include "resources/script/IScriptCall.h"
@@ -42,6 +43,10 @@ public:
     /// runs when set, the wait starts over) or to go on without it. Both must outlive the wait.
     static engine::Routine WaitOrPrompt(const std::function<bool()>& done, const std::function<void()>& retry);
     static engine::Routine WaitOrPrompt(const std::function<bool()>& done);
+    /// Points the config tables' hand-off (`CSVConfigData::Bridge`) at the script
+    /// environment that builds them: the interpreter's single-table and all-tables calls,
+    /// or nowhere for the compiled one. Set when the environment is chosen at start-up.
+    static void HandTablesTo(NuvoFramework::RunEnvironment environment);
 
 private:
     static bool LoadRuns() { return loadPauseState < 1; }

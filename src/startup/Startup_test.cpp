@@ -6,12 +6,15 @@
 #include <variant>
 
 #include "battle/SGameManager.h"
+#include "data/CSVConfigData.h"
 #include "data/CharacterManager.h"
 #include "data/GuideManager.h"
 #include "data/LocalAndCloudMgr.h"
+#include "data/LocalDataManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/File.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/GameDriver.h"
@@ -20,6 +23,8 @@
 #include "framework/Options.h"
 #include "framework/TimeTools.h"
 #include "platform/sdkstub/ZarnetSdkStandIn.h"
+#include "resources/script/InterpreterScriptCall.h"
+#include "resources/script/ScriptTestSupport.h"
 #include "startup/BootPrompt.h"
 #include "startup/FrameworkController.h"
 #include "startup/LoadingStart.h"
@@ -294,6 +299,50 @@ TEST_F(StartupTest, TitlePictureFollowsTheLanguageBeforeAnyLoaderIsInstalled) {
     ASSERT_NE(title->sprite(), nullptr);
     EXPECT_EQ(title->sprite()->name(), "OP_Name");
     EXPECT_NE(title->sprite(), SpriteAtlasHelper::Instance().Default.get()) << "not the stand-in for a missing sprite";
+}
+
+class TablesToScriptTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Log::Install();
+        engine::Application::SetStreamingAssetsPath(tempDir + "/packaged");
+        Put("ScriptHot/LHotfixProject.dll", *engine::File::ReadAllBytes(HD_SCRIPT_ASSEMBLY));
+        Put(CSVConfigData::CONFIG_NAME, "Path,Version,MD5\r\ncsv/DemoConfig.csv,1,abc\r\n");
+        Put("csv/DemoConfig.csv", "id,name\nint,string\nI,N\n1,a\n2,b\n");
+    }
+    void Put(const std::string& relative, const std::string& text) { Put(relative, engine::Bytes(text.begin(), text.end())); }
+    void Put(const std::string& relative, const engine::Bytes& bytes) {
+        const std::string full = tempDir + "/packaged/" + relative;
+        std::filesystem::create_directories(std::filesystem::path(full).parent_path());
+        engine::File::WriteAllBytes(full, bytes);
+    }
+    void TearDown() override {
+        CSVConfigData::Bridge() = {};
+        EngineTest::TearDown();
+    }
+    static bool LoadTables() {
+        auto tables = LocalDataManager::Instance().Create<CSVConfigData>();
+        return script_test::Run(tables->Load());
+    }
+};
+
+TEST_F(TablesToScriptTest, TheInterpretedEnvironmentGetsEveryTableThenTheEnd) {
+    script_test::Config(NuvoFramework::RunEnvironment::Interpreted);
+    InterpreterScriptCall call;
+    ASSERT_TRUE(script_test::Run(call.Load()));
+    FrameworkController::HandTablesTo(NuvoFramework::RunEnvironment::Interpreted);
+    ASSERT_TRUE(LoadTables());
+    EXPECT_TRUE(Logged("Configs.Install DemoConfig rows: 2")) << "the table reached the script registry before its install";
+}
+
+TEST_F(TablesToScriptTest, TheCompiledEnvironmentLeavesTheHandOffEmpty) {
+    FrameworkController::HandTablesTo(NuvoFramework::RunEnvironment::Interpreted);
+    FrameworkController::HandTablesTo(NuvoFramework::RunEnvironment::Compiled);
+    EXPECT_FALSE(CSVConfigData::Bridge().CallStatic);
+    EXPECT_FALSE(CSVConfigData::Bridge().AllTablesLoaded);
+    ASSERT_TRUE(LoadTables());
+    EXPECT_TRUE(Logged("CSV配置表读取结束"));
 }
 
 }  // namespace
