@@ -23,6 +23,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/core/ImmediateGui.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/platform/SystemClock.h"
@@ -76,6 +77,7 @@ void Reset() {
     EventSystem::Reset();
     TweenManager::Reset();
     AtlasRequests::Reset();
+    ImmediateGui::Reset();
 }
 
 }  // namespace engine

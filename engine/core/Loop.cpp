@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/ImmediateGui.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -83,6 +84,7 @@ public:
 
         g_phase = Phase::UI;
         RunHooks(Phase::UI);
+        ImmediateGui::BeginPass();
         ForEachBehaviour([](Behaviour* b) { InvokeGuarded(b, "OnImmediateGui", [b] { b->OnImmediateGui(); }); });
 
         g_phase = Phase::EndOfFrame;
