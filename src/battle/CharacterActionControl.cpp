@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "battle/BattleEnemyManager.h"
 #include "battle/BattlePlayerManager.h"
 #include "battle/CharacterRefs.h"
+#include "battle/ExComHurt.h"
 #include "battle/SGameManager.h"
 #include "config/CharacterActionConfig.h"
 #include "config/Configs.h"
 #include "config/SoldierConfig.h"
+#include "config/TrapConfig.h"
+#include "engine/core/Console.h"
+#include "framework/BattleMsg.h"
+#include "framework/MsgManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
@@ -55,9 +62,63 @@ void CharacterActionControl::Inite(int id, const CharAttr& attr, CharacterTP kin
         BaseAttr.BackSpeed = characterConfig->MoveBackSpeed;
         moveBackSpeed_ = characterConfig->MoveBackSpeed;
     }
+    TakeWidgets();
     ChangeCamp(camp);
     isInite = true;
     orCampTP = camp;
+}
+
+void CharacterActionControl::Awake() { hurtUITranRoot = transform()->Find("HurtUITrans"); }
+
+void CharacterActionControl::TakeWidgets() {
+    if (MaxHp() < 1) {
+        if (!Configs::TrapConfigDict().ContainsKey(ID))
+            engine::Console::LogError(fmt::format(fmt::runtime(NoMaxHpError), ID));
+        return;
+    }
+    engine::Transform* anchor = hurtUITranRoot ? hurtUITranRoot.get() : transform();
+    if (ExComHurt* hurt = ExComHurt::GetExComHurtByPool(anchor)) {
+        hurt->SetShowActive(!characterConfig || characterConfig->Type != 2);
+        exComHurt = hurt->weak_from_this();
+    }
+}
+
+void CharacterActionControl::Attacked(std::int64_t value, CharacterContrBase* attacker, int skillId, bool isCritical,
+                                      bool isRebound) {
+    if (value == 0 || isDead() || !isInite || !IsCanSelected()) return;
+    if (value > 0 && HP() <= 0) return;
+    if (value < 0 && HP() >= MaxHp()) return;
+    const engine::Ref<CharacterContrBase> attackerRef(attacker);
+    const std::shared_ptr<ExComHurt> hurt = exComHurt.lock();
+    if (value > 0) {
+        std::int64_t reduction = 0;
+        const auto filters = defenseCallBackList.Snapshot();
+        for (auto it = filters.rbegin(); it != filters.rend(); ++it)
+            reduction += (**it)(value, attackerRef.get(), skillId) - value;
+        if (m_isInvincible) return;
+        if (reduction != 0 && hurt) hurt->SetExCom(-reduction, 1, isCritical);
+        // A shield or a reduction absorbs the hit at most; it never heals.
+        value = std::max<std::int64_t>(0, value + reduction);
+        if (value > 0 && hurt) {
+            const bool strongRebound = attackerRef && attackerRef->RebountValueRatio() > 1;
+            hurt->SetExCom(value, isRebound ? (strongRebound ? 3 : 2) : 0, isCritical);
+        }
+        if (hurt && CampType == CampTP::Enemy && hurt->recTrans) {
+            engine::Transform* anchor = hurtUITranRoot ? hurtUITranRoot.get() : transform();
+            hurt->recTrans->SetPosition(anchor->position());
+        }
+        if (AttackedCallBack) AttackedCallBack(this, value);
+        BroadcastListening(CharacterEventTP::Hurted, {attackerRef});
+    }
+    SetHP(InvokeHpChangeCallBack(HP() - value, attackerRef.get(), skillId));
+    if (HP() < 1) {
+        SetHP(0);
+        MsgArgs args(MsgArgs::Array{CharacterRefs::Arg(this), std::any(attackerRef)});
+        MsgManager::Instance().Broadcast(BattleMsg::CharacterDie, &args);
+        RecoveryDestroy();
+    } else if (HP() > MaxHp()) {
+        SetHP(MaxHp());
+    }
 }
 
 void CharacterActionControl::ChangeCamp(CampTP camp) {
@@ -96,17 +157,35 @@ void CharacterActionControl::JoinCampList(CampTP camp) {
 
 void CharacterActionControl::ResetOnDeath() {
     SGameManager::Instance().WaitDestroyCharacterAction(this);
+    if (DieCallBack) {
+        auto call = std::move(DieCallBack);
+        DieCallBack = nullptr;
+        call(this);
+    }
+    AttackedCallBack = nullptr;
+    UpdateAction.Clear();
     // A dead character is no target of anyone's, whatever list it was on.
     SGameManager::Instance().RemoveOtherCharacter(this);
     isInite = false;
     SetIsCanSelected(false);
+    m_isInvincible = false;
+    isMoveRent = false;
+    isCanMove = isCanPlayIdle = isCanPlayWalk = false;
+    isStopAttack = true;
+    AniSuffix.clear();
+    enemyActionEventDic.clear();
 }
+
+void CharacterActionControl::AfterCleanUp() { BroadcastListening(CharacterEventTP::DieBack, {CharacterRefs::Arg(this)}); }
 
 void CharacterActionControl::RecoveryDestroy() {
     if (isDead()) return;
+    BroadcastListening(CharacterEventTP::DieFront, {CharacterRefs::Arg(this)});
     SetIsDead(true);
     ResetOnDeath();
     // Without a death animation the death has played out at once.
+    ReportDeathToSide();
+    AfterCleanUp();
     isDeadAniEnd = true;
     CheckRemove();
 }
@@ -115,6 +194,7 @@ void CharacterActionControl::DestroyDic() {
     if (!isDeadAniEnd) {
         SetIsDead(true);
         ResetOnDeath();
+        AfterCleanUp();
         isDeadAniEnd = true;
     }
     CheckRemove();
@@ -126,6 +206,16 @@ void CharacterActionControl::CheckRemove() {
     engine::SceneObject* go = gameObject();
     if (removed_ || !go || !go->IsAlive() || go->IsPendingDestroy()) return;
     removed_ = true;
+    if (MaxHp() > 0)
+        if (auto hurt = exComHurt.lock()) hurt->Recycle();
+    exComHurt.reset();
     go->SetActive(false);
     RsLoadManagerSystem::Destroy(go);
+}
+
+void CharacterActionControl::ReportDeathToSide() {
+    if (CampType == CampTP::Player)
+        BattlePlayerManager::Instance().RemoveSoldier(this);
+    else
+        BattleEnemyManager::Instance().EnemyDie(this);
 }

@@ -1,19 +1,49 @@
 #pragma once
+#include <any>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "battle/CallbackList.h"
 #include "battle/CampTP.h"
 #include "battle/CharAttr.h"
+#include "battle/CharacterEventTP.h"
 #include "battle/CharacterTP.h"
 #include "battle/buffs/BuffRootContr.h"
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 struct CharacterActionConfig;
 
-/// The base of every battle character: its camp and kind, its attributes and HP.
-/// Owned by its scene object; battle code holds characters as `engine::Ref`s.
+/// The base of every battle character: camp and kind, attributes recomputed from their
+/// base on every bonus change, damage dealt and taken, HP filters and its own event bus.
+/// Owned by its scene object; battle code holds characters as `engine::Ref`s, and
+/// characters travel on the message bus as `engine::Ref<CharacterContrBase>`. Attack and
+/// HP are 64-bit; fractions are applied in single precision and rounded half to even.
+/// Main thread only.
 class CharacterContrBase : public engine::Behaviour {
 public:
+    using EventArgs = std::vector<std::any>;
+    /// A handler of the event bus: (id, arguments).
+    using EnemyActionEvent = engine::Delegate<void(int, const EventArgs&)>;
+    /// (value, attacker, skill id) to the value after this filter.
+    using DefenseFilters = CallbackList<std::int64_t(std::int64_t, CharacterContrBase*, int)>;
+    /// (candidate HP, source, id) to the HP after this filter.
+    using HpFilters = CallbackList<std::int64_t(std::int64_t, CharacterContrBase*, int)>;
+    /// A freshly started max-skill countdown to the seconds taken off it.
+    using MaxCDDelFilters = CallbackList<float(float)>;
+
+    /// Switches the developer attack overlay of roles and the house.
+    static inline bool s_isGUI = false;
+
     /// Camp at the end of the last initialisation.
     CampTP orCampTP = CampTP::Player;
     /// The action row (ranges, speeds); null until an initialisation names one.
@@ -22,33 +52,202 @@ public:
     /// Config id: soldier, enemy, trap, role or house id.
     int ID = 0;
     bool isInite = false;
+    /// Body height for hit checks.
+    float Height = 1.5f;
     CampTP CampType = CampTP::Player;
     CharacterTP CharacterType = CharacterTP::None;
-    std::shared_ptr<BuffRootContr> buffManager = std::make_shared<BuffRootContr>();
+    /// Anchor of head-up widgets.
+    engine::Ref<engine::Transform> HUDTrans;
+    /// Cool-down speed base of the normal skill.
+    float baseCdSpeed = 100;
+    engine::Rect rect;
 
+    float upMaxHPPrec = 0;
+    std::int64_t upMaxHP = 0;
+    float upAttackPrec = 0;
+    std::int64_t upAttack = 0;
+    std::map<int, float> upAttackPrecByEquipActionDic;
+    /// Axes on which the character never moves.
+    bool IsProhibitX = false, IsProhibitY = true, IsProhibitZ = true;
+    /// Upper bounds of x and y once the character was on screen.
+    engine::Vector2 MoveLineMax;
+    /// Forces one movement step next frame.
+    bool isRefreshMove = false;
+    float upBackSpeedPrec = 0, upBackSpeed = 0;
+    float upSpeedPrec = 0, upSpeed = 0;
+    float upCriticaHitProbabilityPrec = 0, upCriticaHitProbability = 0;
+    std::map<int, float> upCriticaHitProbabilityPrecByEquipActionDic;
+    float upCriticaHitPrec = 0, upCriticaHit = 0;
+    std::map<int, float> upCriticaHitPrecByEquipActionDic;
+    /// Flat and fractional bonus of the normal skill's cool-down speed.
+    float addNorSkillCD = 0;
+    float addNorSkillCDPre = 0;
+    /// Interval of the normal skill in seconds.
+    float BaseNorSkillCD = 0;
+    std::map<int, float> addNorSkillCDPreByEquipActionDic;
+    MaxCDDelFilters MaxCDDelCallBack;
+    /// Stop distance before a target; reach of the normal skill.
+    float MinAttackRange = 0, MaxAttackRange = 0;
+    /// Called once with the character when it is reset at death, then cleared.
+    std::function<void(CharacterContrBase*)> DieCallBack;
+    engine::Ref<engine::Transform> AttackHitTrans;
+    engine::Ref<engine::Transform> CheckTrans;
+    /// Seconds lived (enemies, soldiers and traps).
+    double CurTime = 0;
+    engine::Ref<engine::Transform> VfxRoot;
+    /// Damage is absorbed after the defence filters ran.
+    bool m_isInvincible = false;
+    /// Called with the character and each damage taken.
+    std::function<void(CharacterContrBase*, std::int64_t)> AttackedCallBack;
+    DefenseFilters defenseCallBackList;
+    HpFilters hpChangeCallBackList;
+    float upRebountValueRatioPrec = 0, upRebountValueRatio = 0;
+    std::map<int, float> upRebountPrecByEquipActionDic;
+    bool isMoveRent = false;
+    bool isCanMove = true;
+    int moveStopStateNum = 0;
+    bool isStopNorSkill = false;
+    bool isStopBigSkill = false;
+    bool isMaxSkillStopNorSkill = false, MaxSkillIsStopMove = true, OtherSkillIsStopMove = true,
+         NorSkillIsStopMove = true;
+    bool isStopAttack = false;
+    int attackStopStateNum = 0;
+    std::shared_ptr<BuffRootContr> buffManager = std::make_shared<BuffRootContr>();
+    /// Buff ids refused (repeats count).
+    std::vector<int> resistanceBuffList;
+    float AniBaseScale = 1, aniAddScale = 0, aniUpPreScale = 0;
+    std::string DefaultIdleAni = "idle", DefaultWalkAni = "walk", DefaultSkinName = "tou", DefaultDie = "die";
+    std::string AniSuffix;
+    bool isCanPlayIdle = true, isCanPlayWalk = true;
+    int idleStopNum = 0, walkStopNum = 0;
+    /// The event bus: handlers by id, and one that hears every id.
+    std::map<int, std::shared_ptr<EnemyActionEvent>> enemyActionEventDic;
+    EnemyActionEvent AllActionEvent;
+    /// Per-frame hook of passive skills and elements.
+    engine::Delegate<void()> UpdateAction;
+    /// First attack values the overlay saw; -1 until then.
+    std::int64_t originAttack = -1, originTotalAttack = -1;
+
+    // Attributes.
     int Level() const { return level_; }
     int Star() const { return star_; }
     std::int64_t HP() const { return _hp; }
-    void SetHP(std::int64_t value) { _hp = value; }
+    /// Stores the value unchecked, raises `HPChange`, then `ShowHPUI`.
+    void SetHP(std::int64_t value);
     std::int64_t MaxHp() const { return _maxHp; }
-    /// HP is lowered to the new maximum when above it.
+    /// HP is lowered to the new maximum when above it; `HPChange` is raised either way.
     void SetMaxHp(std::int64_t value);
     std::int64_t Attack() const { return attack_; }
+    void SetAttack(std::int64_t v) { attack_ = v; }
     float Speed() const { return speed_; }
+    void SetSpeed(float v) { speed_ = v; }
     float MoveBackSpeed() const { return moveBackSpeed_; }
+    void SetMoveBackSpeed(float v) { moveBackSpeed_ = v; }
     float CriticaHitProbability() const { return criticaHitProbability_; }
+    void SetCriticaHitProbability(float v) { criticaHitProbability_ = v; }
     float CriticaHit() const { return criticaHit_; }
+    void SetCriticaHit(float v) { criticaHit_ = v; }
+    float RebountValueRatio() const { return _RebountValueRatio; }
     bool isDead() const { return isDead_; }
     void SetIsDead(bool dead) { isDead_ = dead; }
     bool IsCanSelected() const { return isCanSelected_; }
     void SetIsCanSelected(bool on) { isCanSelected_ = on; }
 
+    /// Heals or drains by a flat value through the HP filters, capped at `MaxHp`; never
+    /// starts a death. `source` null stands for the character itself.
+    void AddHP(std::int64_t value, CharacterContrBase* source, int id);
+    /// Scales HP by (1 + rate) through the HP filters, capped at `MaxHp`.
+    void AddHPRota(float rate, CharacterContrBase* source, int id);
+    virtual void AddMaxHP(std::int64_t value);
+    virtual void AddMaxHPRota(float rate);
+    void AddAttack(std::int64_t value);
+    void AddAttackRota(float rate);
+    void AddAttackRotaByEquipAction(int id, float rate);
+    void SetAttackRotaByEquipAction(int id, float rate);
+    void AddSpeed(float value);
+    /// The fraction never goes below -1.
+    void AddSpeedRota(float rate);
+    void AddBackSpeed(float value);
+    void AddBackSpeedRota(float rate);
+    void AddCriticaHitProbability(float value);
+    void AddCriticaHitProbabilityRota(float rate);
+    void AddCriticaHitProbabilityRotaByEquipAction(int id, float rate);
+    void SetCriticaHitProbabilityRotaByEquipAction(int id, float rate);
+    void AddCriticaHit(float value);
+    void AddCriticaHitRota(float rate);
+    void AddCriticaHitRotaByEquipAction(int id, float rate);
+    void SetCriticaHitRotaByEquipAction(int id, float rate);
+    void AddNorSkillCD(float value) { addNorSkillCD += value; }
+    void AddNorSkillCDPre(float rate) { addNorSkillCDPre += rate; }
+    void AddNorSkillCDPreByEquipAction(int id, float rate) { addNorSkillCDPreByEquipActionDic[id] += rate; }
+    void SetNorSkillCDPreByEquipAction(int id, float rate) { addNorSkillCDPreByEquipActionDic[id] = rate; }
+    /// The normal skill's interval with its speed-ups, at most five times faster for a
+    /// base of 100.
+    float NorSkillCD() const;
+    float BigSkillCD() const { return bigSkillCD_; }
+    void SetBigSkillCD(float v) { bigSkillCD_ = v; }
+    void DelBigSkillCD(float seconds) { bigSkillCD_ -= seconds; }
+    float BigSkillCDSpeed() const { return bigSkillCDSpeed_; }
+    /// Never below 0.
+    void SetBigSkillCDSpeed(float v);
+    void AddBigSkillCDSpeed(float v) { SetBigSkillCDSpeed(bigSkillCDSpeed_ + v); }
+    void AddMaxCDDelCallBack(const MaxCDDelFilters::Callback& c) { MaxCDDelCallBack.Add(c); }
+    void RemoveMaxCDDelCallBack(const MaxCDDelFilters::Callback& c) { MaxCDDelCallBack.Remove(c); }
+    float OtherCDPre() const { return otherCDPre_; }
+    void SetOtherCDPre(float v) { otherCDPre_ = v; }
+    void DelOhterSkillCDPre(float v) { otherCDPre_ -= v; }
+    void AddRebountValueRatio(float value);
+    void AddRebountValueRatioPer(float rate);
+    void AddRebountRotaByEquipAction(int id, float rate);
+    void SetRebountRotaByEquipAction(int id, float rate);
+    void AddDefenseCallBack(const DefenseFilters::Callback& c) { defenseCallBackList.Add(c); }
+    void RemoveDefenseCallBack(const DefenseFilters::Callback& c) { defenseCallBackList.Remove(c); }
+    void AddHpChangeCallBack(const HpFilters::Callback& c) { hpChangeCallBackList.Add(c); }
+    void RemoveHpChangeCallBack(const HpFilters::Callback& c) { hpChangeCallBackList.Remove(c); }
+    /// `hp` plus the sum of every filter's correction, the filters run from the last
+    /// added to the first on the same candidate.
+    std::int64_t InvokeHpChangeCallBack(std::int64_t hp, CharacterContrBase* source, int id);
+
+    // Event bus.
+    /// Refused while dead.
+    void AddListening(int id, const EnemyActionEvent::Handler& handler);
+    /// As the integer form, but a dead character still takes `DieBack`.
+    void AddListening(CharacterEventTP id, const EnemyActionEvent::Handler& handler);
+    void RemoveListening(int id, const EnemyActionEvent::Handler& handler);
+    void RemoveListening(CharacterEventTP id, const EnemyActionEvent::Handler& handler) {
+        RemoveListening(static_cast<int>(id), handler);
+    }
+    /// The id's handlers, then `AllActionEvent`.
+    void BroadcastListening(int id, const EventArgs& args = {});
+    void BroadcastListening(CharacterEventTP id, const EventArgs& args = {}) {
+        BroadcastListening(static_cast<int>(id), args);
+    }
+
+    // Life cycle and damage.
     virtual void ChangeCamp(CampTP camp);
-    /// Resets the character for a new life with these values.
+    /// Resets the character for a new life with these values. Bonuses that elements take
+    /// off themselves (critical, reflect, cool-down, equipment maps, filters) are kept.
     virtual void Inite(int id, const CharAttr& attr, CharacterTP kind, CampTP camp, int level, int star);
+    virtual void ShowHPUI() {}
+    /// Damage (above 0) or healing (below 0) taken.
+    virtual void Attacked(std::int64_t value, CharacterContrBase* attacker, int skillId, bool isCritical,
+                          bool isRebound) = 0;
+    /// Deals damage through the target's `Attacked`, with a critical roll when allowed.
+    virtual void AttackCharacter(std::int64_t value, CharacterContrBase* target, int skillId, bool canCritical,
+                                 bool isRebound);
+    virtual void PlayIdleAni() = 0;
+    virtual void PlayWalkAni() = 0;
+    virtual void PlayAni(const std::string& name, bool isLoop, bool stopWalkAndIdle, float playScale,
+                         std::function<void()> onComplete) = 0;
+
+    /// R(x): single precision, rounded half to even, as a 64-bit integer.
+    static std::int64_t Round(float x);
 
 protected:
     void OnDestroy() override;
+    /// The developer overlay: "ATK:{0},CurATK:{1}" in a 100 x 100 box at the character's
+    /// screen position, while `s_isGUI` is on.
+    void DrawAttackOverlay(std::int64_t recorded, std::int64_t current);
 
     std::int64_t _hp = 0;
     std::int64_t _maxHp = 0;
@@ -57,10 +256,22 @@ protected:
     float moveBackSpeed_ = 0;
     float criticaHitProbability_ = 0;
     float criticaHit_ = 0;
+    float _RebountValueRatio = 1;
 
 private:
+    void RefreshMaxHp();
+    void RefreshAttack();
+    void RefreshSpeed(float old);
+    void RefreshBackSpeed();
+    void RefreshCriticaHitProbability();
+    void RefreshCriticaHit();
+    void RefreshRebount();
+
     int level_ = 0;
     int star_ = 0;
     bool isDead_ = false;
     bool isCanSelected_ = true;
+    float bigSkillCD_ = 0;
+    float bigSkillCDSpeed_ = 1;
+    float otherCDPre_ = 1;
 };
