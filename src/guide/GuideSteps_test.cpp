@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "config/GuideConfig.h"
+#include "data/FuncGuideServices.h"
 #include "data/GuideManager.h"
+#include "data/OpenFuncManager.h"
 #include "engine/core/Loop.h"
 #include "engine/testing/CommaDecimalLocale.h"
 #include "engine/core/Time.h"
@@ -63,6 +65,13 @@ protected:
         GuideManager::Instance().Install();
     }
 };
+
+TEST_F(GuideStepTest, UnlockTextsNameTheirStageAsTheMainLevelsDo) {
+    ASSERT_TRUE(FuncGuideServices::LevelStageName());
+    EXPECT_EQ(FuncGuideServices::LevelStageName()(100302), "4-2");
+    // Feature 102 opens after stage 100003.
+    EXPECT_NE(OpenFuncManager::Instance().OpenFuncUnlockDes(102).find("1-3"), std::string::npos);
+}
 
 TEST_F(GuideStepTest, WaitForNoPopupCountsScaledTimeWithoutAPopup) {
     GuideManager& g = GuideManager::Instance();

@@ -81,6 +81,8 @@ void MainLevelManager::Uninstall() {
     StagePharsedData.clear();
     tempDic.clear();
     refreshSellGoodsDownIdx = 0;
+    // A restart may bring another account's record.
+    lastPassConfig = nullptr;
     if (installEndSubscribed) {
         if (DataManager::HasInstance()) DataManager::Instance().DataInstallEnd.Remove(installEndKey);
         installEndSubscribed = false;
