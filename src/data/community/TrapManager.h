@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <map>
+
 #include "data/MinimalFuncManager.h"
 
 namespace NuvoFramework::Persistent {
@@ -13,6 +16,15 @@ class TrapManager : public MinimalFuncManager<TrapManager, TrapLocalData> {
 public:
     /// The trap tab's red dot; none until the traps stand.
     bool RedTrapPoint() const { return false; }
+    /// Trap id to attribute level, an entry per owned trap; empty until the traps are kept.
+    const std::map<int, int>& AttribLevel() const {
+        static const std::map<int, int> none;
+        return none;
+    }
+    /// The trap's power, 0 when not owned (every trap, until the traps are kept).
+    std::int64_t CountTrapPower(int) const { return 0; }
+    /// The summed power of the traps placed on points.
+    std::int64_t CountAllTrapPower() const { return 0; }
 };
 
 }  // namespace NuvoFramework::Persistent

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "data/MinimalFuncManager.h"
 
 namespace NuvoFramework::Persistent {
@@ -19,6 +21,10 @@ public:
     int CurStage() const { return LocalData() ? LocalData()->currentStage : 0; }
     /// The saved count of main stage clears; 0 while no record is loaded.
     int LevelNum() const { return LocalData() ? LocalData()->LevelNum : 0; }
+    /// The chapter of the current stage; 0 while the stage has no row.
+    int curChapter() const;
+    /// The power of the roles on battle sites and of the placed traps.
+    std::int64_t BattlePowerAll() const;
 };
 
 }  // namespace NuvoFramework::Persistent
