@@ -43,6 +43,7 @@ void AchievementManager::Uninstall() {
 }
 
 void AchievementManager::FirstIniteData() {
+    if (!_localData) return;
     _localData->unlocked = true;
     _localData->SaveFlag();
 }

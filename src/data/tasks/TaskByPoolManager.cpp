@@ -8,10 +8,11 @@
 namespace NuvoFramework::Persistent {
 
 void TaskByPoolManager::Install() {
-    for (auto& [id, pool] : _localData->taskByPoolRecords) pool.Init();
-    _localData->SaveFlag();
     AccountManager::Instance().OnNewDay.Remove(this, &TaskByPoolManager::UpdateDaily);
     AccountManager::Instance().OnNewDay.Add(this, &TaskByPoolManager::UpdateDaily);
+    if (!_localData) return;
+    for (auto& [id, pool] : _localData->taskByPoolRecords) pool.Init();
+    _localData->SaveFlag();
 }
 
 void TaskByPoolManager::Uninstall() { AccountManager::Instance().OnNewDay.Remove(this, &TaskByPoolManager::UpdateDaily); }

@@ -38,6 +38,9 @@ void BroadcastInt(int msg, int value) {
 void TaskDataManager::Install() {
     DayTaskTypeToIDs = IndexByType<DaliyTaskConfig>();
     BonusTaskTypeToIDs = IndexByType<BonusTaskConfig>();
+    DataManager::Instance().DataInstallEnd.Remove(this, &TaskDataManager::OnInitDataEnd);
+    DataManager::Instance().DataInstallEnd.Add(this, &TaskDataManager::OnInitDataEnd);
+    if (!_localData) return;
     TaskDataLocalData& data = *_localData;
     if (data.BonusTaskDic.empty()) {
         for (const BonusTaskConfig* row : BonusTaskConfig::ConfigList())
@@ -53,8 +56,6 @@ void TaskDataManager::Install() {
         added = true;
     }
     if (added) data.SaveFlag();
-    DataManager::Instance().DataInstallEnd.Remove(this, &TaskDataManager::OnInitDataEnd);
-    DataManager::Instance().DataInstallEnd.Add(this, &TaskDataManager::OnInitDataEnd);
 }
 
 void TaskDataManager::Uninstall() {
