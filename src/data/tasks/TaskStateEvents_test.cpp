@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/AchievementTaskConfig.h"
 #include "data/tasks/TaskGameState.h"
 #include "engine/testing/EngineTest.h"
 
@@ -94,6 +95,18 @@ TEST_F(TaskStateEventsTest, EveryModesWinsNeedAtLeastOneToCount) {
     EXPECT_TRUE(TaskStateEvents::Build(Consumer::Achievement, 2, {"-1", "0"}, s).empty());
     s.mainClears = 4;
     EXPECT_EQ(TaskStateEvents::Build(Consumer::Achievement, 2, {"-1", "0"}, s), (Events{{1, -1, -1, -1}}));
+}
+
+// Miner rows and miner events both carry mode code 5.
+TEST_F(TaskStateEventsTest, TheSampleMinerAchievementCountsTheStagesAlreadyPassed) {
+    const AchievementTaskConfig& row = *AchievementTaskConfig::GetConfigByID(4004);
+    TaskGameState s;
+    s.minerStage = 4;
+    const Events events = TaskStateEvents::Build(Consumer::Achievement, row.TaskTP, row.Args, s);
+    ASSERT_EQ(events, (Events{{3, 5, 0, -1}}));
+    EXPECT_TRUE(row.Passes({events[0].begin() + 1, events[0].end()}));
+    EXPECT_TRUE(row.Passes({5, 2, 12}));   // a miner run that reached wave 12
+    EXPECT_FALSE(row.Passes({2, 2, 12}));
 }
 
 }  // namespace
