@@ -63,6 +63,8 @@ void AchievementManager::Init() {
         }
         InitAchieveProgress(added);
         _localData->SaveFlag();
+        // Positions of the new achievements must reach the index too.
+        if (!added.empty()) m_achievementDic.reset();
     }
     if (!m_achievementDic) {
         m_achievementDic.emplace();

@@ -97,15 +97,16 @@ TEST_F(AchievementManagerTest, EventsBeforeTheSetUpAreNotCounted) {
 TEST_F(AchievementManagerTest, ARowAddedByANewTableStartsFromTheStateAndOthersKeepTheirCount) {
     Start();
     Achievements().TriggerAchievementTask(kLevel, {5, 1001, 1, 2});
-    Achievements().Uninstall();
     AchievementTaskConfig::SetString(
         "h\nh\nh\n"
         "4101,0,1,1,0,1,0;0,G;G,AND,20,0,0,1\n"
         "4105,0,1,1,0,1,0;0;5,G;G;GE,AND;AND,9,0,0,2\n");
     AchievementTaskConfig::SetValue();
-    Start();
+    MsgManager::Instance().Broadcast(BattleMsg::GetBonusTask);  // the set-up runs again
     EXPECT_EQ(Progress(4101), 17);
     EXPECT_EQ(Progress(4105), 1);  // one role at level 5 or more
+    Achievements().TriggerAchievementTask(kLevel, {1, 1003, 3, 11});
+    EXPECT_EQ(Progress(4105), 2);
 }
 
 TEST_F(AchievementManagerTest, AClaimedBonusTaskRunsTheSetUpAgain) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "config/AchievementType.h"
 #include "config/CellParser.h"
 #include "config/PoolTaskType.h"
 #include "data/tasks/TaskGameState.h"
@@ -12,11 +13,11 @@ namespace {
 
 using Events = std::vector<std::vector<int>>;
 
-// Mode codes carried by level events.
-constexpr int MainMode = 1;
-constexpr int DebuffMode = 3;
-constexpr int ExpeditionMode = 4;
-constexpr int MinerMode = 5;
+constexpr int MainMode = BattleModeCode::MainLevel;
+constexpr int DebuffMode = BattleModeCode::DebuffInstance;
+constexpr int ExpeditionMode = BattleModeCode::ExpeditionInstance;
+// The miner's own events carry 5, so its rows do too.
+constexpr int MinerMode = BattleModeCode::Miner;
 
 int Cell(const config::StringList& args, std::size_t i) {
     int value = -1;
