@@ -15,3 +15,13 @@ enum class AchievementType {
     RoleEvolutionReachLevel = 11,
     EquipReachLevel = 12,
 };
+
+/// The mode codes that level, kill and skill events of achievements and pool tasks carry
+/// as their first condition argument.
+namespace BattleModeCode {
+constexpr int MainLevel = 1;
+constexpr int DebuffInstance = 3;
+constexpr int ExpeditionInstance = 4;
+constexpr int Miner = 5;
+constexpr int CharFragInstance = 6;
+}  // namespace BattleModeCode

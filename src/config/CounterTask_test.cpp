@@ -40,6 +40,9 @@ TEST_F(CounterTaskTest, EventsAdvanceMatchingTasksOnly) {
         {"comparison type 0 never advances", {2, kAny, kAny, kAny, 10, 0}, 0, {kWin, 1, 2, 3, 1}, std::nullopt},
         {"comparison type 3 never advances", {2, kAny, kAny, kAny, 10, 3}, 0, {kWin, 1, 2, 3, 1}, std::nullopt},
         {"a large amount does not wrap", {2, kAny, kAny, kAny, 10, 1}, 5, {kWin, 1, 2, 3, 2147483647}, 10},
+        {"role level below the threshold", {5, kAny, kAny, 10, 5, 1}, 0, {StatiscTP::Upgarde_Role, 1001, 3, 9, 1}, std::nullopt},
+        {"role level at the threshold", {5, kAny, kAny, 10, 5, 1}, 0, {StatiscTP::Upgarde_Role, 1001, 3, 10, 1}, 1},
+        {"first argument filtered", {5, 1002, kAny, kAny, 5, 1}, 0, {StatiscTP::Upgarde_Role, 1001, 3, 10, 1}, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(CounterTask::Advance(c.task, c.progress, c.event), c.expected) << c.name;
 }

@@ -9,8 +9,24 @@
 
 namespace {
 
-void Report(std::string_view table, int rowId, const std::string& what) {
-    Log::Error(std::string(table) + " " + std::to_string(rowId) + " 任务条件配置错误: " + what, LogColor::green);
+void ReportMissingArgument(std::string_view table, int rowId, std::size_t eventSize) {
+    Log::Error(std::string(table) + " " + std::to_string(rowId) + " 任务条件配置错误: 事件参数只有" +
+                   std::to_string(eventSize) + "个",
+               LogColor::red);
+}
+
+// The designers' two list-length messages, in each row kind's own words.
+void ReportListLengths(TaskCondition::Dialect dialect, std::size_t args, std::size_t relOps, std::size_t logOps,
+                       int rowId) {
+    const bool pool = dialect == TaskCondition::Dialect::Pool;
+    if (args != relOps)
+        Log::ErrorF(pool ? "task.Config.Args.Count != task.Config.RelOps.Count . ID:{0}"
+                         : "achieve.Config.Args.Count != achieve.Config.RelOps.Count . ID:{0}",
+                    rowId);
+    if (args != logOps + 1)
+        Log::ErrorF(pool ? "task.Config.Args.Count != task.Config.LogOps.Count + 1 , ID:{0}"
+                         : "achieve.Config.Args.Count != achieve.Config.LogOps.Count + 1 , ID:{0}",
+                    rowId);
 }
 
 // True when `argument` in decimal is one of the "|"-separated pieces of `operand`.
@@ -37,10 +53,6 @@ bool Compare(std::string_view op, int operand, int argument) {
     return false;
 }
 
-bool IsKnown(std::string_view op) {
-    return op == "E" || op == "G" || op == "L" || op == "GE" || op == "LE" || op == "C";
-}
-
 bool Truth(TaskCondition::Dialect dialect, std::string_view operandText, std::string_view op, int argument) {
     int operand = 0;
     bool isInteger = config::ParseCell(operandText, operand);
@@ -59,18 +71,11 @@ bool TaskCondition::Evaluate(Dialect dialect, const config::StringList& args, co
                              const config::StringList& logOps, const std::vector<int>& eventArgs,
                              std::string_view table, int rowId) {
     if (args.empty()) return true;
-    if (relOps.size() != args.size() || logOps.size() + 1 != args.size())
-        Report(table, rowId,
-               "Args " + std::to_string(args.size()) + " RelOps " + std::to_string(relOps.size()) + " LogOps " +
-                   std::to_string(logOps.size()));
+    ReportListLengths(dialect, args.size(), relOps.size(), logOps.size(), rowId);
     auto truthAt = [&](std::size_t i) {
         if (i >= relOps.size()) return false;
-        if (!IsKnown(relOps[i])) {
-            Report(table, rowId, "RelOps " + relOps[i]);
-            return false;
-        }
         if (i >= eventArgs.size()) {
-            Report(table, rowId, "事件参数只有" + std::to_string(eventArgs.size()) + "个");
+            ReportMissingArgument(table, rowId, eventArgs.size());
             return false;
         }
         return Truth(dialect, args[i], relOps[i], eventArgs[i]);

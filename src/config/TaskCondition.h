@@ -13,9 +13,9 @@ public:
     enum class Dialect { Achievement, Pool };
 
     /// Whether an event with `eventArgs` passes the condition of row `rowId` of `table`.
-    /// Designers' errors (list lengths that do not match, an unknown operator, a position
-    /// the event does not carry) are logged with the row id and count as false at their
-    /// position; the rest of the row is still evaluated.
+    /// List lengths that do not match are logged with the row id in the row kind's words
+    /// and the row is still evaluated; a position without an operator or without an event
+    /// argument is false (the latter logged), an unknown operator is false.
     static bool Evaluate(Dialect dialect, const config::StringList& args, const config::StringList& relOps,
                          const config::StringList& logOps, const std::vector<int>& eventArgs, std::string_view table,
                          int rowId);

@@ -65,13 +65,50 @@ TEST_F(TaskConditionTest, LogicalOperatorsCombineLeftToRightWithoutPrecedence) {
     EXPECT_TRUE(Eval(Dialect::Pool, {}, {}, {}, {}));
 }
 
-TEST_F(TaskConditionTest, MalformedRowsAreLoggedWithTheirIdAndNeverCrash) {
-    EXPECT_FALSE(Eval(Dialect::Achievement, {"1", "2"}, {"E"}, {"AND"}, {1, 2}));
-    EXPECT_TRUE(Logged("AchievementTaskConfig 9 任务条件配置错误: Args 2 RelOps 1 LogOps 1"));
+TEST_F(TaskConditionTest, ListLengthMismatchesAreLoggedInEachRowKindsWordsAndEvaluationGoesOn) {
+    struct Case {
+        Dialect dialect;
+        StringList args, rel, log;
+        std::vector<int> event;
+        bool expected;
+        const char* relMessage;  // null: no such line
+        const char* logMessage;
+    };
+    const Case cases[] = {
+        // One operator short: the second position is false, so AND fails.
+        {Dialect::Achievement, {"1", "2"}, {"E"}, {"AND"}, {1, 2}, false,
+         "achieve.Config.Args.Count != achieve.Config.RelOps.Count . ID:9", nullptr},
+        {Dialect::Pool, {"1", "2"}, {"E"}, {"OR"}, {1, 2}, true, "task.Config.Args.Count != task.Config.RelOps.Count . ID:9",
+         nullptr},
+        // No logical operator: still evaluated, the missing one combines as AND.
+        {Dialect::Achievement, {"1", "2"}, {"E", "E"}, {}, {1, 2}, true, nullptr,
+         "achieve.Config.Args.Count != achieve.Config.LogOps.Count + 1 , ID:9"},
+        {Dialect::Pool, {"1"}, {"E"}, {"AND"}, {1}, true, nullptr,
+         "task.Config.Args.Count != task.Config.LogOps.Count + 1 , ID:9"},
+        // Both at once.
+        {Dialect::Pool, {"1", "2"}, {"E"}, {}, {1, 2}, false, "task.Config.Args.Count != task.Config.RelOps.Count . ID:9",
+         "task.Config.Args.Count != task.Config.LogOps.Count + 1 , ID:9"},
+    };
+    for (const auto& c : cases) {
+        engine::Console::ClearLines();
+        EXPECT_EQ(Eval(c.dialect, c.args, c.rel, c.log, c.event), c.expected) << c.args.size() << c.rel.size();
+        EXPECT_EQ(Logged("RelOps.Count"), c.relMessage != nullptr);
+        if (c.relMessage) EXPECT_TRUE(Logged(c.relMessage));
+        EXPECT_EQ(Logged("LogOps.Count + 1"), c.logMessage != nullptr);
+        if (c.logMessage) EXPECT_TRUE(Logged(c.logMessage));
+    }
+}
+
+TEST_F(TaskConditionTest, WellFormedRowsLogNothingAndNeverReadPastTheEvent) {
+    EXPECT_TRUE(Eval(Dialect::Achievement, {"1", "2"}, {"E", "E"}, {"AND"}, {1, 2}));
+    EXPECT_FALSE(Logged("Count"));
+    // An unknown relational operator is simply false.
     EXPECT_FALSE(Eval(Dialect::Achievement, {"1"}, {"EQ"}, {}, {1}));
-    EXPECT_TRUE(Logged("AchievementTaskConfig 9 任务条件配置错误: RelOps EQ"));
+    EXPECT_FALSE(Logged("Count"));
+    // A position the event lacks is false there, logged with the row id.
     EXPECT_FALSE(Eval(Dialect::Achievement, {"1", "2"}, {"E", "E"}, {"AND"}, {1}));
     EXPECT_TRUE(Logged("AchievementTaskConfig 9 任务条件配置错误: 事件参数只有1个"));
+    EXPECT_TRUE(Eval(Dialect::Pool, {"1", "2"}, {"E", "E"}, {"OR"}, {1}));
 }
 
 TEST_F(TaskConditionTest, RowsEvaluateInTheirOwnDialect) {

@@ -11,6 +11,9 @@
 #include "data/GuideManager.h"
 #include "data/LocalAndCloudMgr.h"
 #include "data/LocalDataManager.h"
+#include "data/tasks/AchievementManager.h"
+#include "data/tasks/TaskByPoolManager.h"
+#include "data/tasks/TaskDataManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/Application.h"
@@ -113,6 +116,19 @@ TEST_F(StartupTest, FirstLaunchRunsTheWholeTimelineAndOpensTheTutorial) {
     for (const char* step : {"MovePro-2", "MovePro-5", "MovePro-9", "MovePro-10", "MovePro-100"})
         EXPECT_TRUE(Logged(step)) << step;
     EXPECT_FALSE(UILoading::Instance().root->activeSelf());
+}
+
+TEST_F(StartupTest, FirstLaunchSetsUpTheTasksAndAchievementsOfTheSampleTables) {
+    Launch();
+    const TaskDataLocalData* tasks = TaskDataManager::Instance().LocalData();
+    ASSERT_NE(tasks, nullptr);
+    EXPECT_EQ(tasks->BonusTaskDic.size(), 7u);
+    EXPECT_EQ(tasks->TaskProDic.size(), 4u);
+    const AchievementLocalData* achievements = AchievementManager::Instance().LocalData();
+    ASSERT_NE(achievements, nullptr);
+    EXPECT_TRUE(achievements->unlocked);
+    EXPECT_EQ(achievements->AchievementList.size(), 4u);
+    EXPECT_TRUE(TaskByPoolManager::Instance().LocalData()->taskByPoolRecords.empty());
 }
 
 TEST_F(StartupTest, LaterLaunchesStartTheFirstBattleThenTheMenu) {

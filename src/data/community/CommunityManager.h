@@ -17,6 +17,11 @@ struct CommunityLocalData : LocalDataRecord<CommunityLocalData> {
 class CommunityManager : public MinimalFuncManager<CommunityManager, CommunityLocalData> {
 public:
     /// The building's level, 0 when absent or while no record is loaded.
+    /// Building id to level; empty while no record is loaded.
+    const std::map<int, int>& BuildLevelDic() const {
+        static const std::map<int, int> none;
+        return LocalData() ? LocalData()->BuildLevelDic : none;
+    }
     int BuildLevel(int buildId) const {
         if (!LocalData()) return 0;
         auto it = LocalData()->BuildLevelDic.find(buildId);

@@ -9,7 +9,11 @@ struct HouseLocalData : LocalDataRecord<HouseLocalData> {
     HD_JSON_FIELDS()
 };
 
-class HouseManager : public MinimalFuncManager<HouseManager, HouseLocalData> {};
+class HouseManager : public MinimalFuncManager<HouseManager, HouseLocalData> {
+public:
+    /// The main house level; 0 until the house keeps its level.
+    int GetHouseLevel() const { return 0; }
+};
 
 }  // namespace NuvoFramework::Persistent
 

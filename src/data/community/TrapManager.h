@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 
 #include "data/MinimalFuncManager.h"
 
@@ -15,7 +16,14 @@ class TrapManager : public MinimalFuncManager<TrapManager, TrapLocalData> {
 public:
     /// The trap tab's red dot; none until the traps stand.
     bool RedTrapPoint() const { return false; }
-    /// The summed power of the placed traps; none until the traps stand.
+    /// Trap id to attribute level, an entry per owned trap; empty until the traps are kept.
+    const std::map<int, int>& AttribLevel() const {
+        static const std::map<int, int> none;
+        return none;
+    }
+    /// The trap's power, 0 when not owned (every trap, until the traps are kept).
+    std::int64_t CountTrapPower(int) const { return 0; }
+    /// The summed power of the traps placed on points; none until the traps stand.
     std::int64_t CountAllTrapPower() const { return 0; }
     /// At every main clear: opens the trap points that stage unlocks. Nothing until the
     /// traps stand.

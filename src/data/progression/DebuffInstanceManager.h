@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
+
 #include "data/MinimalFuncManager.h"
+#include "data/progression/DebuffInstanceLevelData.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -9,7 +12,12 @@ struct DebuffInstanceLocalData : LocalDataRecord<DebuffInstanceLocalData> {
     HD_JSON_FIELDS()
 };
 
-class DebuffInstanceManager : public MinimalFuncManager<DebuffInstanceManager, DebuffInstanceLocalData> {};
+class DebuffInstanceManager : public MinimalFuncManager<DebuffInstanceManager, DebuffInstanceLocalData> {
+public:
+    /// The first of today's levels not yet completed; none when all are, or while no
+    /// levels are generated (always, until the instance keeps its levels).
+    std::optional<DebuffInstanceLevelData> GetFirstUnCompleteLevel() const { return std::nullopt; }
+};
 
 }  // namespace NuvoFramework::Persistent
 

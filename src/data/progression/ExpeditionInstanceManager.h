@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "data/MinimalFuncManager.h"
 
 namespace NuvoFramework::Persistent {
@@ -9,7 +11,12 @@ struct ExpeditionInstanceLocalData : LocalDataRecord<ExpeditionInstanceLocalData
     HD_JSON_FIELDS()
 };
 
-class ExpeditionInstanceManager : public MinimalFuncManager<ExpeditionInstanceManager, ExpeditionInstanceLocalData> {};
+class ExpeditionInstanceManager : public MinimalFuncManager<ExpeditionInstanceManager, ExpeditionInstanceLocalData> {
+public:
+    /// The won battle points of the current expedition, latest first; empty while no map
+    /// is kept (always, until the expedition map is).
+    std::vector<int> GetAllCompletedLevelIds() const { return {}; }
+};
 
 }  // namespace NuvoFramework::Persistent
 

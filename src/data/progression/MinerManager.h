@@ -9,7 +9,12 @@ struct MinerLocalData : LocalDataRecord<MinerLocalData> {
     HD_JSON_FIELDS()
 };
 
-class MinerManager : public MinimalFuncManager<MinerManager, MinerLocalData> {};
+class MinerManager : public MinimalFuncManager<MinerManager, MinerLocalData> {
+public:
+    /// The id of the last unlocked miner stage, -1 while the first is locked (always, until
+    /// the mining stages are kept).
+    int UnlockMinerStage() const { return -1; }
+};
 
 }  // namespace NuvoFramework::Persistent
 
