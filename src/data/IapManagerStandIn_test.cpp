@@ -129,4 +129,19 @@ TEST_F(IapStandInTest, EveryPurchaseRequestTheStoreNeverAnswersFailsAfterItsTime
     EXPECT_EQ(answers, (std::vector<std::string>{"complete ok", "list ok", "orders ok", "pay ok"}));
 }
 
+// One stray byte in a product id of the table once made the product list throw, which
+// stopped the start-up task that installs the purchases.
+TEST_F(IapStandInTest, AProductIdWithAStrayByteDoesNotStopTheProductList) {
+    IapConfig::SetString(IapConfigTable("1001,gem.60,,ios.gem.60,1,-1,0,101|60,,,x,1,0.99,0,0\n"
+                                         "1002,gem\xff.300,,ios.gem.300,1,-1,0,101|300,,,x,1,4.99,0,0\n"));
+    IapConfig::SetValue();
+    Iap().Uninstall();
+    Iap().platformDetails.clear();
+    EXPECT_NO_THROW(Iap().Install());
+    Frames(4);
+    EXPECT_TRUE(Logged("[AdapterIapZarnet] GetProductsList: a text is not valid UTF-8"));
+    EXPECT_TRUE(Product(1001)->IsPriceReady());
+    EXPECT_FALSE(Product(1002)->IsPriceReady());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "config/IapConfig.h"
+#include "framework/JsonText.h"
 #include "framework/Log.h"
 #include "platform/AndroidBridgeIapZarnet.h"
 #include "platform/EngineBridgeIapZarnet.h"
@@ -58,7 +59,7 @@ void AdapterIapZarnet::Uninstall() {
 
 void AdapterIapZarnet::GetProductsList(std::vector<std::string> productIds, SdkIapManager::ProductsCallBack callBack) {
     nlohmann::json ids = productIds;
-    const std::string json = ids.dump();
+    const std::string json = JsonText::Dump(ids, "[AdapterIapZarnet] GetProductsList");
     Note("GetProductsList: " + json);
     if (m_getProductsListcallBack.Busy() || productIds.empty()) {
         if (callBack) callBack(false, NoProducts);
