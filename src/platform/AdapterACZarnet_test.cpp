@@ -190,7 +190,7 @@ TEST_F(AdapterACZarnetTest, ReceiversNeverLogAccountIdsOrCloudData) {
 TEST(SDKUserTest, TextForm) {
     SDKUser u{"t", "o", LoginModel::Visitor, "n", "a", true, "m", false, true};
     EXPECT_EQ(u.ToString(),
-              "Token = t, OpenID = o, LoginType = Visitor, NickName = n, Avatar = a,IsLogin = True, Mobile = m, "
+              "OpenID = o, LoginType = Visitor, NickName = n, Avatar = a,IsLogin = True, Mobile = m, "
               "IsRealNameVerified = False, IsAdult = True");
 }
 

@@ -32,6 +32,30 @@ void Send(Pending& pending, const char* what, Call&& call, Fail... fail) {
     }
 }
 
+// What the log may show of a reply: the product ids it names, never the reply itself,
+// which may carry purchase tokens.
+std::string Shown(const std::string& text) { return "(" + std::to_string(text.size()) + " bytes)"; }
+
+std::string PaidProduct(const std::string& text) {
+    if (text.starts_with("QueryOrder")) return "QueryOrder";
+    return IapConfig::FindByStoreProductID(text) ? text : Shown(text);
+}
+
+std::string CompletedProduct(const std::string& text) {
+    const std::size_t first = text.find('|');
+    const std::size_t second = first == std::string::npos ? first : text.find('|', first + 1);
+    if (second == std::string::npos) return Shown(text);
+    return PaidProduct(text.substr(first + 1, second - first - 1));
+}
+
+std::string ListedProducts(const std::string& text) {
+    std::optional<std::vector<OrderPlatformDetail>> orders = OrderPlatformDetail::ListFromJson(text);
+    if (!orders) return Shown(text);
+    std::string ids;
+    for (const OrderPlatformDetail& o : *orders) ids += (ids.empty() ? "" : ";") + PaidProduct(o.productId);
+    return std::to_string(orders->size()) + " orders " + ids;
+}
+
 const std::vector<ProductPlatformDetail> NoProducts;
 const std::vector<OrderPlatformDetail> NoOrders;
 
@@ -111,21 +135,21 @@ void AdapterIapZarnet::CompleteOrder(std::string orderId, std::string productId,
 }
 
 void AdapterIapZarnet::OnGetProductListResult(bool b, const std::string& text) {
-    Note(std::string("OnGetProductListResult: ") + Flag(b) + "," + text);
+    Note(std::string("OnGetProductListResult: ") + Flag(b) + "," + Shown(text));
     AnswerList(m_getProductsListcallBack, b, text, "OnGetProductListResult");
 }
 
 void AdapterIapZarnet::OnPayResult(bool b, const std::string& text) {
-    Note(std::string("OnPayResult: ") + Flag(b) + "," + text);
+    Note(std::string("OnPayResult: ") + Flag(b) + "," + PaidProduct(text));
     m_payCallBack.Answer(b, text);
 }
 
 void AdapterIapZarnet::OnGetUncompleteOrderResult(bool b, const std::string& text) {
-    Note(std::string("OnGetUncompleteOrderResult: ") + Flag(b) + "," + text);
+    Note(std::string("OnGetUncompleteOrderResult: ") + Flag(b) + "," + (b ? ListedProducts(text) : Shown(text)));
     AnswerList(m_getUncompleteOrderscallBack, b, text, "OnGetUncompleteOrderResult");
 }
 
 void AdapterIapZarnet::OnCompleteOrderResult(bool b, const std::string& text) {
-    Note(std::string("OnCompleteOrderResult: ") + Flag(b) + "," + text);
+    Note(std::string("OnCompleteOrderResult: ") + Flag(b) + "," + (b ? CompletedProduct(text) : Shown(text)));
     m_completeOrdercallBack.Answer(b, text);
 }
