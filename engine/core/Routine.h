@@ -84,6 +84,10 @@ void SuspendCurrent(std::coroutine_handle<> leaf, WaitKind kind, double seconds,
 bool InRoutine();
 }  // namespace detail
 
+// g++ 12 destroys an aggregate or closure temporary of a `co_await` operand twice. The
+// waits below hold nothing that needs destroying, so that does no harm, except
+// `WaitUntil`: it holds a function and is therefore awaited by name only.
+
 /// `co_await NextFrame{}` resumes in the next frame's routine phase.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
@@ -111,14 +115,22 @@ struct WaitRealSeconds {
     void await_resume() const noexcept {}
 };
 
-/// Tested at once, then once per frame in the routine phase.
+/// Tested at once, then once per frame in the routine phase. Name it, then await the
+/// name: a temporary one is refused at compile time, since it and the predicate built
+/// in it would be freed twice.
 struct WaitUntil {
     std::function<bool()> predicate;
-    bool await_ready() const { return predicate(); }
-    void await_suspend(std::coroutine_handle<> h) const {
-        detail::SuspendCurrent(h, WaitKind::Predicate, 0, predicate);
-    }
-    void await_resume() const noexcept {}
+
+    struct Awaiter {
+        const WaitUntil* wait;
+        bool await_ready() const { return wait->predicate(); }
+        void await_suspend(std::coroutine_handle<> h) const {
+            detail::SuspendCurrent(h, WaitKind::Predicate, 0, wait->predicate);
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const& noexcept { return {this}; }
+    void operator co_await() const&& = delete;
 };
 
 /// Resumes at the end of the current frame, after the late updates and UI.

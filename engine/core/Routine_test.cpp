@@ -89,10 +89,11 @@ TEST_F(RoutineTest, PredicateIsTestedAtOnceThenEachFrame) {
     int tests = 0;
     bool open = false;
     auto body = [&]() -> engine::Routine {
-        co_await engine::WaitUntil{[&] {
+        const engine::WaitUntil opened{[&] {
             ++tests;
             return open;
         }};
+        co_await opened;
         Note("through");
     };
     engine::Routines::Start(host, body());
@@ -204,16 +205,63 @@ TEST_F(RoutineTest, AwaitsAPoolTask) {
 
 namespace {
 
-TEST_F(RoutineTest, TemporaryAwaitersThatAreReadyAtOnce) {
+TEST_F(RoutineTest, PredicatesReadyAtOnceGoOnWithoutAFrame) {
     int n = 0;
     auto body = [&]() -> engine::Routine {
-        co_await engine::WaitUntil{[&] { return true; }};
+        const engine::WaitUntil always{[&] { return true; }};
+        co_await always;
         ++n;
-        co_await engine::WaitUntil{[&] { return n > 0; }};
+        const engine::WaitUntil counted{[&] { return n > 0; }};
+        co_await counted;
         ++n;
     };
     engine::Routines::Start(host, body());
     EXPECT_EQ(n, 2);
+}
+
+/// Counts its live copies, to show each is destroyed exactly once.
+struct Tracked {
+    static inline int live = 0;
+    Tracked() { ++live; }
+    Tracked(const Tracked&) { ++live; }
+    ~Tracked() { --live; }
+};
+
+engine::Routine Nested(Tracked) { co_await engine::NextFrame{}; }
+
+template <class T>
+concept AwaitableAsTemporary = requires(T&& t) { std::forward<T>(t).operator co_await(); };
+// A wait holding a function is freed twice when built inside a co_await under g++ 12.
+static_assert(!AwaitableAsTemporary<engine::WaitUntil>);
+static_assert(requires(const engine::WaitUntil& named) { named.operator co_await(); });
+
+// Run under the sanitizers: every kind of wait, built in place where that is allowed,
+// suspends, resumes and is destroyed once, again and again.
+TEST_F(RoutineTest, EveryWaitKindBuiltInPlaceSuspendsAndIsDestroyedOnce) {
+    int rounds = 0;
+    auto body = [&]() -> engine::Routine {
+        for (int i = 0; i < 3; ++i) {
+            co_await engine::NextFrame{};
+            co_await engine::WaitSeconds{0.01};
+            co_await engine::WaitRealSeconds{0.01};
+            co_await engine::WaitEndOfFrame{};
+            co_await engine::ThreadPool::Run([] { return 1; });
+            co_await Nested(Tracked{});
+            int tests = 0;
+            const engine::WaitUntil twice{[&tests, tracked = Tracked{}] { return ++tests > 1; }};
+            co_await twice;
+            ++rounds;
+        }
+    };
+    engine::ThreadPool::SetMode(engine::ThreadPool::Mode::Manual);
+    engine::Routines::Start(host, body());
+    for (int frame = 0; frame < 100 && rounds < 3; ++frame) {
+        engine::ThreadPool::DrainPool();
+        engine::Loop::Step(0.02);
+    }
+    EXPECT_EQ(rounds, 3);
+    EXPECT_EQ(Tracked::live, 0);
+    engine::ThreadPool::SetMode(engine::ThreadPool::Mode::Threaded);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "engine/platform/StoredSettings.h"
 
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -33,10 +37,29 @@ std::optional<Value> ParseValue(const nlohmann::json& entry) {
     if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return std::nullopt;
     const auto& type = entry["type"];
     const auto& v = entry["value"];
-    if (type == "int" && v.is_number_integer()) return Value(v.get<int>());
-    if (type == "float" && v.is_number()) return Value(v.get<float>());
+    // Out of range is malformed: a plain conversion would wrap or be undefined.
+    if (type == "int" && v.is_number_integer()) {
+        const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                                 : v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                       v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        if (fits) return Value(static_cast<int>(v.get<std::int64_t>()));
+        return std::nullopt;
+    }
+    if (type == "float" && v.is_number()) {
+        const double d = v.get<double>();
+        if (std::abs(d) <= std::numeric_limits<float>::max()) return Value(static_cast<float>(d));
+        return std::nullopt;
+    }
     if (type == "string" && v.is_string()) return Value(v.get<std::string>());
     return std::nullopt;
+}
+
+// The next save would overwrite what could not be read: the file is kept beside it.
+void SetAside(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::rename(path, path + ".bad", ec);
+    if (ec) Console::LogError("StoredSettings: " + path + " could not be moved aside: " + ec.message());
+    else Console::LogError("StoredSettings: " + path + " moved to " + path + ".bad");
 }
 
 std::map<std::string, Value> ReadFile(const std::string& path) {
@@ -45,17 +68,23 @@ std::map<std::string, Value> ReadFile(const std::string& path) {
     if (!in) return out;
     std::stringstream text;
     text << in.rdbuf();
+    in.close();
     nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
     if (!doc.is_object()) {
         Console::LogError("StoredSettings: " + path + " is not a settings file; starting with no settings");
+        SetAside(path);
         return out;
     }
+    bool dropped = false;
     for (auto& [key, entry] : doc.items()) {
-        if (auto v = ParseValue(entry))
+        if (auto v = ParseValue(entry)) {
             out[key] = *v;
-        else
+        } else {
             Console::LogError("StoredSettings: setting \"" + key + "\" in " + path + " is malformed and was dropped");
+            dropped = true;
+        }
     }
+    if (dropped) SetAside(path);
     return out;
 }
 
@@ -114,7 +143,8 @@ bool StoredSettings::Save() {
             const auto& v = entry.second;
             std::visit([&](auto& x) { doc[key] = {{"type", kindNames[v.index()]}, {"value", x}}; }, v);
         }
-        return doc.dump(1);
+        // A value set from outside text may hold bytes that are not UTF-8.
+        return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     });
     {
         std::lock_guard lock(St().mutex);

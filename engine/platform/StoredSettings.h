@@ -6,7 +6,9 @@ namespace engine {
 
 /// Stored key/value settings that outlive the process. Values live in memory and reach
 /// the file "StoredSettings.json" in the persistent folder only at `Save`. The file is read
-/// on first use; one that cannot be read is logged and the settings start empty.
+/// on first use; one that cannot be read whole is logged and moved aside to
+/// "StoredSettings.json.bad" before the next save could overwrite it, and the settings
+/// start with what could be read.
 /// A key holds one kind of value: reading it as another kind gives the default.
 /// Safe from any thread.
 class StoredSettings {

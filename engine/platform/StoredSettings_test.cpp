@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
@@ -66,6 +67,35 @@ TEST_F(StoredSettingsTest, BrokenFileIsLoggedAndReadAsEmpty) {
     EXPECT_FALSE(StoredSettings::HasKey("bad"));
     EXPECT_TRUE(Logged("setting \"bad\""));
     EXPECT_TRUE(Logged("setting \"odd\""));
+}
+
+// An unreadable file was dropped and the next save wrote over it.
+TEST_F(StoredSettingsTest, WhatCannotBeReadIsSetAsideBeforeASaveOverwritesIt) {
+    const std::string bad = StoredSettings::FilePath() + ".bad";
+    const std::string texts[] = {
+        "{not json",
+        R"({"ok": {"type": "int", "value": 5}, "bad": {"type": "int", "value": 4294967297}})",
+        R"({"ok": {"type": "int", "value": 5}, "bad": {"type": "float", "value": 1e300}})",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        StoredSettings::Reset();
+        std::filesystem::remove(bad);
+        WriteFile(text);
+        StoredSettings::SetString("Language", "TH");
+        EXPECT_TRUE(StoredSettings::Save());
+        std::ifstream kept(bad);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), text);
+        EXPECT_TRUE(Logged("moved to " + bad));
+        EXPECT_FALSE(StoredSettings::HasKey("bad"));
+    }
+    EXPECT_EQ(StoredSettings::GetInt("ok"), 5);
+
+    // A readable file stays where it is.
+    StoredSettings::Reset();
+    std::filesystem::remove(bad);
+    EXPECT_EQ(StoredSettings::GetString("Language"), "TH");
+    EXPECT_FALSE(std::filesystem::exists(bad));
 }
 
 TEST_F(StoredSettingsTest, FailedSaveKeepsTheOldFile) {

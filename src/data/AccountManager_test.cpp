@@ -173,7 +173,7 @@ TEST_F(AccountManagerTest, BindingToAnotherUserTakesItsCloudSaveAndKeepsItOutOfT
     DataManager::Instance().m_LocalDataManagerArry[0] = &M();
     M().UserServerId = "u1";
     const std::string save = R"({"AccountLocalData":"{\"ScoreNum\":7,\"lastVersion\":\"9.9\"}"})";
-    const std::string cloudData = crypto->Encrypt(save);
+    const std::string cloudData = crypto->Encrypt(save).value();
     BindReplies(true, R"({"accountId":"g7","userServerId":"u2","cloudData":")" + cloudData + "\"}");
     int result = 0;
     M().BindAccount("editor", [&](int r) { result = r; });

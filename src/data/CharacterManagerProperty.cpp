@@ -7,6 +7,7 @@
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
 #include "data/CharacterManager.h"
+#include "framework/JsonText.h"
 #include "platform/SDKHelper.h"
 
 // The analytics user properties about the roles.
@@ -35,7 +36,8 @@ void CharacterManager::SetCharacterStatProperty() {
         probe.Quality = quality;
         std::string name = QualityName(probe);
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-        SDKHelper::Instance().SetUserProperty(Json{{name + "_total", count}}.dump(), "set");
+        const std::string property = JsonText::Dump(Json{{name + "_total", count}}, "CharacterManager");
+        SDKHelper::Instance().SetUserProperty(property, "set");
     }
     SDKHelper::Instance().SetUserProperty(Json{{"total", m_RoleInfoList.size()}}.dump(), "set");
 }

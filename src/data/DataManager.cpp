@@ -4,6 +4,7 @@
 
 #include "data/AccountManager.h"
 #include "data/CommonData.h"
+#include "data/LocalAndCloudMgr.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ThreadPool.h"
 #include "framework/GameDriver.h"
@@ -76,6 +77,10 @@ void DataManager::ForEach(bool withFunc, const std::function<void(IFuncDataManag
 
 engine::Routine DataManager::LoadData() {
     IsLoadEnd = false;
+    if (!LocalAndCloudMgr::Instance().CanEncrypt())
+        Log::Error("DataManager: the save cipher key (HD_SAVE_CIPHER_KEY) must be 4 characters; the record files "
+                   "are left as they are and no record is written",
+                   LogColor::red);
     // First-run values read the tuning object.
     co_await CommonData::LoadConfig();
     FillSlots();
@@ -175,6 +180,7 @@ void DataManager::SaveAllFlag() {
 }
 
 void DataManager::SaveData() {
+    if (!LocalAndCloudMgr::Instance().CanEncrypt()) return;
     for (IFuncDataManager* manager : m_LocalDataManagerArry)
         if (manager && manager->GetData()) manager->GetData()->SaveImmit();
 }

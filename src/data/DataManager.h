@@ -61,7 +61,8 @@ public:
     /// the creation time, every record written.
     void CheckFristLogin();
     void SaveAllFlag();
-    /// Writes every record marked changed; the per-frame save pass.
+    /// Writes every record marked changed; the per-frame save pass. Nothing while the
+    /// cipher cannot encrypt (reported when the records load).
     void SaveData();
     void SwitchToCloudData();
     /// Before a restart: the managers and their records stay.

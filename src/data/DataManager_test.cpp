@@ -14,6 +14,7 @@
 #include "engine/platform/File.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
+#include "framework/Formula.h"
 #include "framework/GameDriver.h"
 #include "framework/ProjectStreamConfig.h"
 #include "framework/TimeTools.h"
@@ -238,6 +239,32 @@ TEST_F(DataManagerTest, ARecordWhoseLoadFailsDoesNotHoldUpLoading) {
         EXPECT_EQ(FuseManager::Instance().LocalData()->fuse.value, c.fuse);
         DataManager::Instance().IsLoadEnd = false;
     }
+}
+
+// With a key the cipher cannot use, writing "" over a record once counted as a save.
+TEST_F(DataManagerTest, ABadCipherKeyWritesNoRecordAndLeavesTheFilesAlone) {
+    const std::string saved = Formula::EncryptDES(R"({"CreateAccountTime":5})");
+    PutRecord("AccountLocalData", saved);
+    const std::string goodKey = Formula::encryptKey();
+    Formula::SetEncryptKey("abc");
+    Start();
+    EXPECT_TRUE(Logged("DataManager: the save cipher key (HD_SAVE_CIPHER_KEY) must be 4 characters"));
+    EXPECT_TRUE(Logged("AccountLocalData.bin is unreadable"));
+    engine::Loop::StepFrames(3, 0.1);
+    const std::string full = LocalDataHandle::RecordFullPath("AccountLocalData");
+    EXPECT_EQ(engine::File::ReadAllText(full), saved);
+    EXPECT_FALSE(fs::exists(full + ".bad"));
+    EXPECT_FALSE(fs::exists(LocalDataHandle::RecordFullPath("FuseLocalData")));
+
+    // A record written directly fails like a failed write: the file stays, the record
+    // stays marked.
+    Account().SaveFlag();
+    Account().SaveImmit();
+    EXPECT_EQ(engine::File::ReadAllText(full), saved);
+    EXPECT_TRUE(Logged("SaveText: Rename File Failed. The record could not be encrypted."));
+    Formula::SetEncryptKey(goodKey);
+    Account().SaveImmit();
+    EXPECT_NE(engine::File::ReadAllText(full), saved);
 }
 
 }  // namespace

@@ -4,6 +4,6 @@
 /// No cipher: texts pass unchanged both ways.
 class LocalAndCloudCryptoEditor : public ILocalAndCloudCryptography {
 public:
-    std::string Encrypt(const std::string& text) const override { return text; }
+    std::optional<std::string> Encrypt(const std::string& text) const override { return text; }
     std::string Decrypt(const std::string& text) const override { return text; }
 };

@@ -96,7 +96,9 @@ std::optional<std::string> LocalAndCloudMgr::CloudItemText(const std::string& na
     return m_curAdapter ? m_curAdapter->CloudItemToLocal(name) : std::nullopt;
 }
 
-std::string LocalAndCloudMgr::Encrypt(const std::string& text) const { return m_curCrypto->Encrypt(text); }
+std::optional<std::string> LocalAndCloudMgr::Encrypt(const std::string& text) const {
+    return m_curCrypto->Encrypt(text);
+}
 
 std::string LocalAndCloudMgr::Decrypt(const std::string& text) const { return m_curCrypto->Decrypt(text); }
 
@@ -177,8 +179,13 @@ engine::Routine LocalAndCloudMgr::UploadRoutine(int install) {
     LocalAndCloudMgr& self = Instance();
     if (self.installId != install || !self.m_curIO) co_return;
     if (self.SaveAllLocalAction) self.SaveAllLocalAction();
-    const std::string text = self.Encrypt(self.AllToCloud());
-    self.m_curIO->SetCloudSave(text, [](bool success) {
+    const std::optional<std::string> text = self.Encrypt(self.AllToCloud());
+    if (!text) {
+        // An empty text would replace the player's cloud save.
+        Log::Error("LocalAndCloudMgr: the cloud save could not be encrypted; nothing is uploaded", LogColor::red);
+        co_return;
+    }
+    self.m_curIO->SetCloudSave(*text, [](bool success) {
         Log::Info(fmt::format("SetCloudSave Result : {0}", BoolText(success)), LogColor::green);
     });
 }

@@ -64,7 +64,11 @@ public:
         return nullptr;
     }
 
-    std::string Encrypt(const std::string& text) const;
+    /// Nothing when the cipher fails.
+    std::optional<std::string> Encrypt(const std::string& text) const;
+    /// False when the cipher cannot encrypt at all: records are then neither written nor
+    /// set aside.
+    bool CanEncrypt() const { return m_curCrypto->IsUsable(); }
     /// The text itself when it does not decrypt (a plain record file, "{}").
     std::string Decrypt(const std::string& text) const;
 

@@ -101,6 +101,17 @@ TEST_F(LocalAndCloudMgrTest, RecordsAndTwoRequestsInOneFrameUploadTwice) {
     EXPECT_EQ(Mgr().CloudItemToLocal<TestRecordLocalData>()->m_count, 7);
 }
 
+TEST_F(LocalAndCloudMgrTest, ACloudSaveThatCannotBeEncryptedIsNotUploaded) {
+    Mgr().GetCloudSave();
+    cloud->Reply(true, R"({"KeptLocalData":"{}"})");
+    Formula::SetEncryptKey("abcde");
+    EXPECT_FALSE(Mgr().CanEncrypt());
+    Mgr().SetCloudSave();
+    engine::Loop::Step(0.1);
+    EXPECT_TRUE(cloud->uploads.empty());
+    EXPECT_TRUE(Logged("the cloud save could not be encrypted; nothing is uploaded"));
+}
+
 TEST_F(LocalAndCloudMgrTest, BlockedUploadsLeaveTheRequestTimeAlone) {
     Mgr().GetCloudSave();
     cloud->Reply(true, "{}");

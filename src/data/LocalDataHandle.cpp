@@ -25,8 +25,12 @@ bool LocalDataHandle::SaveData(const LocalDataBase& data, bool logFailure) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string path = folder + data.RecordName() + m_FileType;
-    const std::string text = data.ToJson();
-    const bool written = DocumentAccessor::SaveText(LocalAndCloudMgr::Instance().Encrypt(text), path, logFailure);
+    const std::optional<std::string> cipher = LocalAndCloudMgr::Instance().Encrypt(data.ToJson());
+    bool written = false;
+    if (cipher)
+        written = DocumentAccessor::SaveText(*cipher, path, logFailure);
+    else if (logFailure)
+        Log::Warning("SaveText: Rename File Failed. The record could not be encrypted.", LogColor::green);
     if (written) onSaveData().Invoke();
     LocalAndCloudMgr::Instance().LocalItemToCloud(data);
     return written;
@@ -63,6 +67,13 @@ std::optional<std::string> LocalDataHandle::ReadConfig(const std::string& relati
 }
 
 void LocalDataHandle::SetAside(const std::string& fullPath, const std::string& reason) {
+    if (!LocalAndCloudMgr::Instance().CanEncrypt()) {
+        // Under a key that cannot work every file looks unreadable; a build with the
+        // right key reads them again.
+        Log::Error("LoadData: the record file " + fullPath + " is unreadable (" + reason + "); it is left as it is",
+                   LogColor::red);
+        return;
+    }
     const std::string bad = fullPath + BadSuffix;
     std::error_code ec;
     std::filesystem::rename(fullPath, bad, ec);

@@ -25,8 +25,8 @@ public:
     static engine::Delegate<void()>& onSaveData();
 
     /// Writes the record's file and hands the record to the cloud copy; under the review
-    /// build does nothing. False when the file could not be written (the old one then
-    /// stays), logged when `logFailure`.
+    /// build does nothing. False when the record could not be encrypted or the file
+    /// could not be written (the old one then stays), logged when `logFailure`.
     static bool SaveData(const LocalDataBase& data, bool logFailure = true);
 
     /// The record of class `T` from its file in the persistent folder, else from the

@@ -21,6 +21,7 @@ constexpr const char* languageKey = "Language";
 
 struct State {
     std::string _curLang;
+    std::string encryptKey = HD_SAVE_CIPHER_KEY;
     engine::Delegate<void()> LanguageChanged;
     int largeNumberKeepBit = 1;
 };
@@ -32,6 +33,7 @@ State& St() {
             made->_curLang.clear();
             made->LanguageChanged.Clear();
             made->largeNumberKeepBit = 1;
+            made->encryptKey = HD_SAVE_CIPHER_KEY;
         });
         return made;
     }();
@@ -114,16 +116,17 @@ std::string Formula::SetStrColor(const std::string& str, const engine::Color& aC
 
 std::string Formula::StrRed(const std::string& str, bool isRed) { return isRed ? SetStrColor(str, Red) : str; }
 
-const std::string& Formula::encryptKey() {
-    static const std::string key = HD_SAVE_CIPHER_KEY;
-    return key;
-}
+const std::string& Formula::encryptKey() { return St().encryptKey; }
+
+void Formula::SetEncryptKey(const std::string& key) { St().encryptKey = key; }
+
+bool Formula::IsEncryptKeyValid() { return CipherKey().size() == 8; }
 
 std::string Formula::EncryptDES(const std::string& str) {
     engine::Bytes key = CipherKey();
     auto cipher = engine::Crypto::EncryptDesCbc(engine::Crypto::Utf8ToUtf16LE(str), key, key);
     if (!cipher) {
-        engine::Console::LogError("EncryptDES: the cipher key must be 4 characters of 2 bytes each");
+        engine::Console::LogError("EncryptDES: the cipher failed; the key must be 4 characters of 2 bytes each");
         return "";
     }
     return engine::Crypto::Base64Encode(*cipher);

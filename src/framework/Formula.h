@@ -102,6 +102,11 @@ public:
 
     /// The key text, a build setting (HD_SAVE_CIPHER_KEY).
     static const std::string& encryptKey();
+    /// Tests only, before any cipher use; the reset hook restores the build's key.
+    static void SetEncryptKey(const std::string& key);
+    /// The key makes the 8 bytes DES needs: 4 characters of the basic plane.
+    static bool IsEncryptKeyValid();
+    /// "" (never a cipher text) when the cipher fails, logged.
     static std::string EncryptDES(const std::string& str);
     /// Nothing when `str` is not Base64, not whole blocks, or badly padded.
     static std::optional<std::string> DecryptDES(const std::string& str);

@@ -83,6 +83,19 @@ TEST_F(FormulaTest, CipherKnownAnswerAndRoundTrip) {
         EXPECT_EQ(Formula::DecryptDES(Formula::EncryptDES(text)), text);
 }
 
+TEST_F(FormulaTest, AKeyThatIsNotFourCharactersFailsTheCipherVisibly) {
+    const std::pair<const char*, bool> keys[] = {{"Rb4K", true}, {"密钥甲乙", true}, {"abc", false},
+                                                 {"abcde", false}, {"", false},     {"密钥甲", false}};
+    for (auto [key, valid] : keys) {
+        SCOPED_TRACE(key);
+        Formula::SetEncryptKey(key);
+        EXPECT_EQ(Formula::IsEncryptKeyValid(), valid);
+        EXPECT_EQ(Formula::EncryptDES("{}").empty(), !valid);
+        if (valid) EXPECT_EQ(Formula::DecryptDES(Formula::EncryptDES("{}")), "{}");
+    }
+    EXPECT_TRUE(Logged("EncryptDES: the cipher failed"));
+}
+
 TEST_F(FormulaTest, DecryptReportsFailureAndPlainTextPassesOnlyWhereAccepted) {
     std::string good = Formula::EncryptDES("hello");
     const std::string bad[] = {"{\"plain\":1}", "not base64!", "QUJD", good.substr(0, good.size() - 4) + "QUJD",

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -15,6 +16,7 @@ namespace {
 struct State {
     std::map<std::string, std::string> dic;
     ProjectStreamData data;
+    std::optional<std::string> readError;  // set when the last load found no readable file
 };
 
 State& St() {
@@ -101,6 +103,11 @@ engine::Routine ProjectStreamConfig::Install() {
     } else if (data.Reporter || data.IsGM) {
         Log::Warning("ProjectStreamConfig: no \"Configs\" object; log viewer and developer panel left out", LogColor::green);
     }
+    // Nothing else would tell why the log falls silent.
+    if (St().readError && !data.showLog)
+        Log::Warning("ProjectStreamConfig: " + std::string(FilePath) + " could not be read (" + *St().readError +
+                         "); every further log line is switched off",
+                     LogColor::yellow);
     Log::SetEnable(data.showLog);
 }
 
@@ -111,7 +118,11 @@ engine::Routine ProjectStreamConfig::LoadProjectStreamConfig() {
     std::function<void(const FirstLoadHelp::Request&)> onLoaded = [](const FirstLoadHelp::Request& r) {
         AnalysisData(r->text());
     };
-    co_await FirstLoadHelp::ILoadWebAsset(address, onLoaded, nullptr);
+    std::function<void(const FirstLoadHelp::Request&)> onFailed = [](const FirstLoadHelp::Request& r) {
+        St().readError = r->error();
+    };
+    St().readError.reset();
+    co_await FirstLoadHelp::ILoadWebAsset(address, onLoaded, onFailed);
     ProjectStreamData data;
     data.SetValue();
     // The panel and the log viewer open the game's internals; a file from the network

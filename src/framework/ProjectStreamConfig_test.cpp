@@ -87,6 +87,21 @@ TEST_F(ProjectStreamConfigTest, NoFileSwitchesEverythingOff) {
     EXPECT_EQ(configs->transform()->childCount(), 0);
 }
 
+// The log used to fall silent with no word of why.
+TEST_F(ProjectStreamConfigTest, AnUnreadableConfigWarnsBeforeTheLogGoesOff) {
+    Install();
+    EXPECT_TRUE(Logged("ProjectStreamConfig: DebugConfig/ProjectStreamConfig.bin could not be read"));
+    EXPECT_TRUE(Logged("every further log line is switched off"));
+
+    // A readable file that switches the log off says nothing.
+    Log::SetEnable(true);
+    WriteStream("showLog:false\n");
+    const std::size_t before = LinesWith("could not be read").size();
+    Install();
+    EXPECT_FALSE(Log::Enable());
+    EXPECT_EQ(LinesWith("could not be read").size(), before);
+}
+
 TEST_F(ProjectStreamConfigTest, NetworkFetchedConfigNeverOpensThePanel) {
     engine::testing::LoopbackServer server;
     server.Serve("/remote/DebugConfig/ProjectStreamConfig.bin", "showLog:true\nReporter:true\nIsGM:true\n");

@@ -206,7 +206,8 @@ engine::Routine TimeTools::DelayFunctionReal(float time, std::function<void()> f
 
 namespace {
 engine::Routine IWaitUntilFunction(std::function<bool()> conditionFunc, std::function<void()> func) {
-    co_await engine::WaitUntil{conditionFunc};
+    const engine::WaitUntil condition{std::move(conditionFunc)};
+    co_await condition;
     if (func) func();
 }
 }  // namespace

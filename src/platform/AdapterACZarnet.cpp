@@ -20,7 +20,7 @@ void AdapterACZarnet::UnInstall() {
     EngineBridgeACZarnet::DestroyListener();
 }
 
-// A second login, read or deletion while one is in flight is refused at once: the SDK
+// A second login, binding, read or deletion while one is in flight is refused at once: the SDK
 // answers only once, so waiting for it would leave the caller hanging.
 void AdapterACZarnet::Login(LoginModel, SdkBoolTextCallBack callBack) {
     Note("Login");
@@ -39,17 +39,17 @@ void AdapterACZarnet::OnLoginResult(bool b, const std::string& info) {
 
 void AdapterACZarnet::BindAccount(std::string accountType, SdkBoolTextCallBack callBack) {
     Note("BindAccount");
-    if (m_bindCallBack) {
+    if (m_bindCallBack.Busy()) {
         if (callBack) callBack(false, "");
         return;
     }
-    m_bindCallBack = std::move(callBack);
+    m_bindCallBack.Start(std::move(callBack), requestTimeoutSeconds);
     AndroidBridgeACZarnet::BindAccount(accountType);
 }
 
 void AdapterACZarnet::OnBindAccountResult(bool b, const std::string& info) {
     Note(std::string("OnBindAccountResult: ") + Flag(b));
-    if (auto callBack = std::exchange(m_bindCallBack, nullptr)) callBack(b, info);
+    m_bindCallBack.Answer(b, info);
 }
 
 void AdapterACZarnet::GetCloudSave(SdkBoolTextCallBack callBack) {

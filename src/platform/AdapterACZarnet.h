@@ -14,7 +14,7 @@ class AdapterACZarnet : public SDKAccountBase, public ScriptBaseModel::Singleton
 public:
     /// The sequence number of the next cloud write; grows for the whole process.
     static inline int sed = 0;
-    /// How long a login, cloud read or deletion may stay unanswered before it fails.
+    /// How long a login, binding, cloud read or deletion may stay unanswered before it fails.
     static inline double requestTimeoutSeconds = 20;
 
     void Install(SdkBoolCallBack callBack) override;
@@ -36,7 +36,7 @@ public:
 
 private:
     SdkPendingCallBack<bool, std::string> m_loginCallBack{"[AdapterACZarnet] Login", false, "timeout"};
-    SdkBoolTextCallBack m_bindCallBack;
+    SdkPendingCallBack<bool, std::string> m_bindCallBack{"[AdapterACZarnet] BindAccount", false, "timeout"};
     SdkPendingCallBack<bool, std::string> m_getCloudSaveCallBack{"[AdapterACZarnet] GetCloudSave", false, "{}"};
     std::map<int, SdkBoolCallBack> m_setCloudSaveCallBack;
     SdkPendingCallBack<bool> m_deleteCloudSaveCallBack{"[AdapterACZarnet] DeleteCloudSave", false};

@@ -126,18 +126,29 @@ TEST_F(AdapterACZarnetTest, ASecondRequestWhileOneIsPendingIsRefusedAtOnce) {
 }
 
 TEST_F(AdapterACZarnetTest, UnansweredRequestsFailAfterTheTimeOutAndFreeTheirKind) {
-    std::optional<Answer> login, read;
+    std::optional<Answer> login, read, bind;
     std::optional<bool> deleted;
     SDKHelper::Instance().Login(Into(login));
     SDKHelper::Instance().GetCloudSave(Into(read));
     SDKHelper::Instance().DeleteCloudSave(Into(deleted));
+    SDKHelper::Instance().BindAccount("google", Into(bind));
     engine::Loop::Step(AdapterACZarnet::requestTimeoutSeconds / 2);
-    EXPECT_FALSE(login || read || deleted);
+    EXPECT_FALSE(login || read || deleted || bind);
     engine::Loop::Step(AdapterACZarnet::requestTimeoutSeconds);
     EXPECT_EQ(login, (Answer{false, "timeout"}));
     EXPECT_EQ(read, (Answer{false, "{}"}));
     EXPECT_EQ(deleted, false);
+    EXPECT_EQ(bind, (Answer{false, "timeout"}));
     EXPECT_TRUE(Logged("[AdapterACZarnet] Login timed out"));
+    EXPECT_TRUE(Logged("[AdapterACZarnet] BindAccount timed out"));
+
+    // A lost bind answer once refused every later bind of the session.
+    Receive("OnBindAccountFail", "E1");
+    EXPECT_EQ(bind, (Answer{false, "timeout"}));
+    SDKHelper::Instance().BindAccount("google", Into(bind));
+    EXPECT_EQ(JavaCallsOf("bindAccount"), 2);
+    Receive("OnBindAccountFail", "E2");
+    EXPECT_EQ(bind, (Answer{false, "E2"}));
 
     // The late answer finds nothing; a new login reaches Java and its own answer counts.
     Receive("OnLoginSuccess", "1|2");
@@ -179,7 +190,7 @@ TEST_F(AdapterACZarnetTest, ReceiversNeverLogAccountIdsOrCloudData) {
 TEST(SDKUserTest, TextForm) {
     SDKUser u{"t", "o", LoginModel::Visitor, "n", "a", true, "m", false, true};
     EXPECT_EQ(u.ToString(),
-              "Token = t, OpenID = o, LoginType = Visitor, NickName = n, Avatar = a,IsLogin = True, Mobile = m, "
+              "OpenID = o, LoginType = Visitor, NickName = n, Avatar = a,IsLogin = True, Mobile = m, "
               "IsRealNameVerified = False, IsAdult = True");
 }
 

@@ -4,14 +4,21 @@
 
 #include "framework/Singleton.h"
 #include "platform/BaseIapAdapter.h"
+#include "platform/SdkPendingCallBack.h"
 
 /// The purchase adapter of the maker's SDK: requests go to Java through
 /// `AndroidBridgeIapZarnet`, answers come back through `EngineBridgeIapZarnet`. One
-/// request of each kind may be in flight; it stays pending until the SDK answers (a
-/// payment may wait on the player for as long as the store's dialog is open). Pending
-/// state survives an uninstall.
+/// request of each kind may be in flight; one the SDK never answers fails after its
+/// time-out, which frees the kind (a payment gets long enough for the store's dialog; a
+/// payment made after its time-out stays pending at the store and is delivered by the
+/// pending-order flow). Pending state survives an uninstall.
 class AdapterIapZarnet : public BaseIapAdapter, public ScriptBaseModel::Singleton::Singleton<AdapterIapZarnet> {
 public:
+    /// Real seconds a product list, pending-order query or completion may stay unanswered.
+    static inline double requestTimeoutSeconds = 20;
+    /// Real seconds a payment may stay unanswered.
+    static inline double payTimeoutSeconds = 180;
+
     void Install(SdkBoolCallBack callBack) override;
     void Uninstall() override;
     void GetProductsList(std::vector<std::string> productIds, SdkIapManager::ProductsCallBack callBack) override;
@@ -28,10 +35,10 @@ public:
     void OnCompleteOrderResult(bool b, const std::string& text);
 
 private:
-    // Each is set exactly while its request is in flight (an absent caller callback is
-    // kept as one that does nothing).
-    SdkIapManager::ProductsCallBack m_getProductsListcallBack;
-    SdkBoolTextCallBack m_payCallBack;
-    SdkIapManager::OrdersCallBack m_getUncompleteOrderscallBack;
-    SdkBoolTextCallBack m_completeOrdercallBack;
+    SdkPendingCallBack<bool, std::vector<ProductPlatformDetail>> m_getProductsListcallBack{
+        "[AdapterIapZarnet] GetProductsList", false, {}};
+    SdkPendingCallBack<bool, std::string> m_payCallBack{"[AdapterIapZarnet] Pay", false, ""};
+    SdkPendingCallBack<bool, std::vector<OrderPlatformDetail>> m_getUncompleteOrderscallBack{
+        "[AdapterIapZarnet] GetUncompleteOrders", false, {}};
+    SdkPendingCallBack<bool, std::string> m_completeOrdercallBack{"[AdapterIapZarnet] CompleteOrder", false, ""};
 };

@@ -163,9 +163,38 @@ TEST_F(AdapterIapZarnetTest, PayAnswersReachTheCallerWithTheirText) {
         Receive(c.method, c.text);
         EXPECT_EQ(got, c.expected);
     }
-    EXPECT_TRUE(Logged("[AdapterIapZarnet] OnPayResult: False,QueryOrder:pending"));
+    EXPECT_TRUE(Logged("[AdapterIapZarnet] OnPayResult: False,QueryOrder"));
     Receive("OnPaySuccess", "gem.60");  // nothing pending: dropped after its log line
     EXPECT_EQ(LinesWith("[AdapterIapZarnet] OnPayResult: True,gem.60").size(), 2u);
+}
+
+// A store's reply may carry purchase tokens; the log keeps the result, the kind and the
+// product ids only.
+TEST_F(AdapterIapZarnetTest, RepliesAreLoggedWithoutTheirTokens) {
+    const std::string orders =
+        R"([{"orderId":"o1","productId":"gem.60","channelId":"google","purchaseToken":"SECRETTOKEN"}])";
+    std::optional<ListAnswer<Products>> products;
+    std::optional<ListAnswer<Orders>> listed;
+    std::optional<Answer> paid, unknown, completed, refused;
+    SDKHelper::Instance().GetProductsList({"gem.60"}, Into(products));
+    Receive("OnGetProductListSuccess", R"([{"productId":"gem.60","token":"SECRETTOKEN"}])");
+    SDKHelper::Instance().GetUncompleteOrders(Into(listed));
+    Receive("OnGetUnCompleteOrdersSuccess", orders);
+    SDKHelper::Instance().Pay("gem.60", Into(paid));
+    Receive("OnPaySuccess", "gem.60");
+    SDKHelper::Instance().Pay("gem.60", Into(unknown));
+    Receive("OnPaySuccess", R"({"purchaseToken":"SECRETTOKEN"})");
+    SDKHelper::Instance().CompleteOrder("o1", "gem.60", "google", Into(completed));
+    Receive("OnCompleteOrderSuccess", "o1|gem.60|google");
+    SDKHelper::Instance().CompleteOrder("o1", "gem.60", "google", Into(refused));
+    Receive("OnCompleteOrderFail", "SECRETTOKEN refused");
+    EXPECT_TRUE(products && listed && paid && unknown && completed && refused);
+    EXPECT_EQ(unknown->text, R"({"purchaseToken":"SECRETTOKEN"})") << "the caller still gets the whole reply";
+    EXPECT_FALSE(Logged("SECRET"));
+    for (const char* line : {"OnGetUncompleteOrderResult: True,1 orders gem.60", "OnPayResult: True,gem.60",
+                             "OnCompleteOrderResult: True,gem.60", "OnPayResult: True,(31 bytes)",
+                             "OnCompleteOrderResult: False,(19 bytes)"})
+        EXPECT_TRUE(Logged(std::string("[AdapterIapZarnet] ") + line)) << line;
 }
 
 TEST_F(AdapterIapZarnetTest, ListAnswersAreReadAsJsonAndBadOnesFail) {

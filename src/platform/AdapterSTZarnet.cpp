@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Application.h"
+#include "framework/JsonText.h"
 #include "framework/Log.h"
 #include "platform/AndroidBridgeStatZarnet.h"
 #include "platform/EngineBridgeStatZarnet.h"
@@ -110,5 +111,5 @@ std::string AdapterSTZarnet::GameInfoJson() {
     j["velmora_CombinationActivityBPExp"] = S::Ask(s.CombinationActivityPassRewardExps);
     j["velmora_CombinationActivityGachaCount"] = S::Ask(s.CombinationActivityGachaCount);
     j["velmora_ActivityTags"] = S::Ask(s.ActivityTags);
-    return j.dump();
+    return JsonText::Dump(j, "AdapterSTZarnet.GameInfoJson");
 }

@@ -5,13 +5,16 @@
 
 namespace {
 
+// A store's reply may carry purchase tokens: only its size goes to the log; the adapter
+// logs what the reply means.
 void Received(const char* method, const std::string& text) {
-    Log::Info(std::string("[EngineBridgeIapZarnet] ") + method + ": " + text, LogColor::green);
+    Log::Info(std::string("[EngineBridgeIapZarnet] ") + method + ", " + std::to_string(text.size()) + " bytes",
+              LogColor::green);
 }
 
 using Result = void (AdapterIapZarnet::*)(bool, const std::string&);
 
-// Every receiver method logs its name and the text, then hands both on.
+// Every receiver method logs its name, then hands the text on.
 void Hand(const char* method, const std::string& text, Result result, bool ok) {
     Received(method, text);
     (AdapterIapZarnet::Instance().*result)(ok, text);

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/JsonText.h"
+
 /// The parameters of the "init" event of the loading milestones.
 struct InitEventParameter {
     std::string init_id;
@@ -12,6 +14,6 @@ struct InitEventParameter {
         nlohmann::ordered_json j;
         j["init_id"] = init_id;
         j["desc"] = desc;
-        return j.dump();
+        return JsonText::Dump(j, "InitEventParameter");
     }
 };

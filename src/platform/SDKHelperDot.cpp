@@ -1,3 +1,4 @@
+#include "framework/JsonText.h"
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
@@ -79,7 +80,7 @@ void SDKHelper::DotVirtualCurrency(const std::string& type, const std::string& b
 std::string SDKHelper::DotJson(const std::string&, const DotArgs& args) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < args.size(); ++i) j["velmora_arg" + std::to_string(i)] = args[i].ToJson();
-    return j.dump();
+    return JsonText::Dump(j, "SDKHelper.DotJson");
 }
 
 std::string SDKHelper::DotJsonForZarnet(const std::string& key, const DotArgs& args) { return DotJson(key, args); }

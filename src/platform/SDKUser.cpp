@@ -6,7 +6,8 @@ const char* Name(LoginModel m) { return m == LoginModel::Visitor ? "Visitor" : "
 }  // namespace
 
 std::string SDKUser::ToString() const {
-    return "Token = " + Token + ", OpenID = " + OpenID + "," + " LoginType = " + Name(LoginType) + "," +
+    // The login token stays out: this text goes to the log.
+    return "OpenID = " + OpenID + "," + " LoginType = " + Name(LoginType) + "," +
            " NickName = " + NickName + ", Avatar = " + Avatar + "," + "IsLogin = " + Flag(IsLogin) + ", " +
            "Mobile = " + Mobile + ", " + "IsRealNameVerified = " + Flag(IsRealNameVerified) + ", " + "IsAdult = " +
            Flag(IsAdult);

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/JsonText.h"
+
 /// The parameters of the "virtual_currency" event, written in this member order.
 struct VirtualCurrencyEventParameter {
     std::string currency_type;
@@ -19,6 +21,6 @@ struct VirtualCurrencyEventParameter {
         j["behaviour"] = behaviour;
         j["num"] = num;
         j["sceneId"] = sceneId;
-        return j.dump();
+        return JsonText::Dump(j, "VirtualCurrencyEventParameter");
     }
 };

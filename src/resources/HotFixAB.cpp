@@ -28,6 +28,7 @@ VersionListRules HotFixAB::VersionRules() {
         if (IsManifest(name)) return std::nullopt;
         return folder + "/" + name + ".zip";
     };
+    rules.folders = {Folder()};
     rules.verifyDownloads = !zip;
     rules.fetchOnMd5Change = true;
     rules.logStaleDeletes = true;

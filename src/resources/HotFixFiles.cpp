@@ -17,12 +17,40 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
            });
 }
 
+// The player's own data lives here; a downloaded list must never replace it.
+bool IsPlayerData(const std::string& relativePath) {
+    for (const char* own : {"LocalData", "CloudData", "StoredSettings.json"}) {
+        const std::string_view o(own);
+        if (relativePath.starts_with(o) && (relativePath.size() == o.size() || relativePath[o.size()] == '/'))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool HotFixFiles::Accept(const std::string& relativePath) {
     if (engine::Path::IsSafeRelative(relativePath)) return true;
     Log::Error("Remote update: unsafe file name skipped: " + relativePath, LogColor::green);
     return false;
+}
+
+bool HotFixFiles::MayWrite(const std::vector<std::string>& folders, const std::string& relativePath) {
+    if (!engine::Path::IsSafeRelative(relativePath) || IsPlayerData(relativePath)) return false;
+    return std::any_of(folders.begin(), folders.end(), [&](const std::string& folder) {
+        return relativePath == folder || (relativePath.starts_with(folder) && relativePath.size() > folder.size() &&
+                                          relativePath[folder.size()] == '/');
+    });
+}
+
+std::vector<std::string> HotFixFiles::FoldersOf(const std::vector<std::string>& names) {
+    std::vector<std::string> folders;
+    for (const std::string& name : names) {
+        if (!engine::Path::IsSafeRelative(name) || IsPlayerData(name)) continue;
+        std::string folder = name.substr(0, name.find('/'));
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+    }
+    return folders;
 }
 
 bool HotFixFiles::Md5Matches(const engine::Bytes& bytes, const std::string& md5) {

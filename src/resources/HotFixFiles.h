@@ -22,6 +22,13 @@ public:
 
     /// True for a normalised relative path; any other name is logged and refused.
     static bool Accept(const std::string& relativePath);
+    /// True for a normalised relative path inside one of `folders` (a folder, or a file
+    /// of the root, relative to the data root) and outside the save records, the cloud
+    /// copy and the stored settings, which no list may write.
+    static bool MayWrite(const std::vector<std::string>& folders, const std::string& relativePath);
+    /// The folders of the names of a list: each name's first folder, or the name itself
+    /// for a file of the root; the places no list may write left out.
+    static std::vector<std::string> FoldersOf(const std::vector<std::string>& names);
     /// The MD5 of `bytes` against a listed digest, letter case ignored.
     static bool Md5Matches(const engine::Bytes& bytes, const std::string& md5);
     /// Replaces the persistent file of `relativePath` in one step; logs and answers false

@@ -116,12 +116,12 @@ protected:
             (this->*put)("ABPackages/ABVersion.csv", bundleList);
             (this->*put)("ABPackages/ABPath.csv", "AssetPath,BundleName\nX/Y,a\n");
             (this->*put)("Config/x.json", "x1");
-            (this->*put)("LocalData/y.dat", "y1");
+            (this->*put)("DebugConfig/y.dat", "y1");
             (this->*put)("FileABVersion.txt", fileList);
         }
     }
     const std::string bundleList = List({{"a", 1, "bundle a"}, {"b", 1, "bundle b"}});
-    const std::string fileList = List({{"Config/x.json", 1, "x1"}, {"LocalData/y.dat", 1, "y1"}});
+    const std::string fileList = List({{"Config/x.json", 1, "x1"}, {"DebugConfig/y.dat", 1, "y1"}});
 
     std::string sampleData;
     engine::testing::LoopbackServer server;

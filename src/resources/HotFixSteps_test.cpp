@@ -16,7 +16,7 @@ TEST_F(HotFixStepsTest, FirstRunCopiesOnlyMissingFilesAndForceCopiesTheListsAgai
     EXPECT_EQ(Read("ABPackages/ABVersion.csv"), bundleList);
     EXPECT_EQ(Read("ABPackages/ABPath.csv"), "AssetPath,BundleName\nX/Y,a\n");
     EXPECT_EQ(Read("Config/x.json"), "x1");
-    EXPECT_EQ(Read("LocalData/y.dat"), "y1");
+    EXPECT_EQ(Read("DebugConfig/y.dat"), "y1");
     EXPECT_EQ(Read("FileABVersion.txt"), fileList);
     for (const char* line : {"Start LoadAB", "End LoadAB", "Start MoveOther", "End MoveOther", "Config/x.json"})
         EXPECT_TRUE(Logged(line)) << line;
@@ -56,10 +56,12 @@ TEST_F(HotFixStepsTest, AnInterruptedFirstCopyIsCompletedAtTheNextStart) {
 TEST_F(HotFixStepsTest, RemoteFirstCopyThenEqualListsFetchNothingMore) {
     Sample();
     fs::remove_all(tempDir + "/packaged");
+    // The packaged data list still says which folders data files may go to.
+    Packaged("FileABVersion.txt", fileList);
     Configure(true);
     Start();
     EXPECT_EQ(Read("ABPackages/a"), "bundle a");
-    EXPECT_EQ(Read("LocalData/y.dat"), "y1");
+    EXPECT_EQ(Read("DebugConfig/y.dat"), "y1");
     EXPECT_EQ(Requests("ABPackages/a"), 1);
     EXPECT_EQ(Requests("ABPackages/ABVersion.csv"), 2);
     EXPECT_EQ(Read("ABPackages/ABVersion.csv"), bundleList);
@@ -72,7 +74,7 @@ TEST_F(HotFixStepsTest, RemoteFirstCopyThenEqualListsFetchNothingMore) {
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(HotFixStepsTest, RemoteUpdateFetchesChangedFilesDropsStaleOnesAndSkipsUnsafeNames) {
+TEST_F(HotFixStepsTest, RemoteUpdateFetchesChangedFilesDropsStaleOnesAndSkipsUnsafeLocalNames) {
     Sample();
     Persistent("evil", "outside");
     Configure(false);
@@ -81,16 +83,16 @@ TEST_F(HotFixStepsTest, RemoteUpdateFetchesChangedFilesDropsStaleOnesAndSkipsUns
     Persistent("FileABVersion.txt", fileList + "Config/z.txt,1,00\r\n../evil,1,00\r\n");
 
     // a: a lower version but another digest is fetched all the same; b goes; c comes.
-    const std::string newBundles = List({{"a", 0, "bundle a2"}, {"c", 1, "bundle c"}, {"../evil", 1, "x"}});
+    const std::string newBundles = List({{"a", 0, "bundle a2"}, {"c", 1, "bundle c"}});
     Remote("ABPackages/ABVersion.csv", newBundles);
     Remote("ABPackages/a", "bundle a2");
     Remote("ABPackages/c", "bundle c");
     Remote("ABPackages/ABPath.csv", "AssetPath,BundleName\nX/C,c\n");
     // x.json has a new version; y.dat only another digest, which does not count.
-    const std::string newFiles = List({{"Config/x.json", 2, "x2"}, {"LocalData/y.dat", 1, "y2"}});
+    const std::string newFiles = List({{"Config/x.json", 2, "x2"}, {"DebugConfig/y.dat", 1, "y2"}});
     Remote("FileABVersion.txt", newFiles);
     Remote("Config/x.json", "x2");
-    Remote("LocalData/y.dat", "y2");
+    Remote("DebugConfig/y.dat", "y2");
     Configure(true);
     Start();
 
@@ -101,17 +103,77 @@ TEST_F(HotFixStepsTest, RemoteUpdateFetchesChangedFilesDropsStaleOnesAndSkipsUns
     EXPECT_EQ(Read("ABPackages/ABPath.csv"), "AssetPath,BundleName\nX/C,c\n");
     EXPECT_TRUE(Logged(">>>Delete b"));
     EXPECT_TRUE(Logged("Remote update...ABPackages/a访问完成"));
-    EXPECT_TRUE(Logged("unsafe file name skipped: ABPackages/../evil"));
     EXPECT_TRUE(Logged("unsafe file name skipped: ../evil"));
     EXPECT_EQ(engine::File::ReadAllText(tempDir + "/persistent/evil"), "outside");
 
     EXPECT_EQ(Read("Config/x.json"), "x2");
-    EXPECT_EQ(Read("LocalData/y.dat"), "y1");
-    EXPECT_EQ(Requests("LocalData/y.dat"), 0);
+    EXPECT_EQ(Read("DebugConfig/y.dat"), "y1");
+    EXPECT_EQ(Requests("DebugConfig/y.dat"), 0);
     EXPECT_EQ(Read("Config/z.txt"), "<missing>");
     EXPECT_FALSE(Logged(">>>Delete Config/z.txt"));
     EXPECT_EQ(Read("FileABVersion.txt"), newFiles);
     EXPECT_TRUE(errors.empty());
+}
+
+// A list that names one file it may not write is refused whole, in the first copy and in
+// the remote update alike: a save record or a file outside the game's folders never
+// comes from a list, and neither does the list itself.
+TEST_F(HotFixStepsTest, AListNamingAFileItMayNotWriteIsRefusedWhole) {
+    struct Case {
+        const char* what;
+        bool bundles;  // else the data-file list
+        std::string name;
+    };
+    const Case cases[] = {
+        {"a bundle climbing out", true, "../LocalData/AccountLocalData.bin"},
+        {"a bundle by an absolute path", true, "/evil"},
+        {"a bundle with a back slash", true, "sub\\..\\..\\evil"},
+        {"a data file under the save records", false, "LocalData/AccountLocalData.bin"},
+        {"a data file under the cloud copy", false, "CloudData/CloudSave.bin"},
+        {"the stored settings", false, "StoredSettings.json"},
+        {"a data file outside the packaged folders", false, "Other/x.json"},
+        {"a data file climbing out of a packaged folder", false, "Config/../LocalData/x.bin"},
+        {"a data file by an absolute path", false, "/Config/x.json"},
+    };
+    const std::string listPath[] = {"FileABVersion.txt", "ABPackages/ABVersion.csv"};
+    for (bool remoteUpdate : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (remoteUpdate ? ", remote update" : ", first copy"));
+            fs::remove_all(tempDir + "/persistent");
+            fs::remove_all(tempDir + "/packaged");
+            errors.clear();
+            {
+                std::lock_guard lock(mutex);
+                requested.clear();
+            }
+            Sample();
+            const std::string list = c.bundles
+                                         ? List({{"a", 2, "bundle a2"}, {c.name, 1, "evil"}})
+                                         : List({{"Config/x.json", 2, "x2"}, {c.name, 1, "evil"}});
+            const std::string path = listPath[c.bundles];
+            Remote(c.bundles ? "ABPackages/a" : "Config/x.json", c.bundles ? "bundle a2" : "x2");
+            Remote(path, list);
+            if (remoteUpdate) {
+                Configure(false);
+                Start();
+            }
+            Configure(true);
+            Start();
+            const std::string kept = remoteUpdate ? (c.bundles ? bundleList : fileList) : "<missing>";
+            EXPECT_EQ(Read(path), kept) << "the list is not saved";
+            EXPECT_EQ(Requests(c.bundles ? "ABPackages/a" : "Config/x.json"), 0) << "nothing is fetched";
+            EXPECT_EQ(Read(c.bundles ? "ABPackages/a" : "Config/x.json"), remoteUpdate ? (c.bundles ? "bundle a" : "x1")
+                                                                                     : "<missing>");
+            EXPECT_TRUE(Logged(path + " names a file it may not write, the whole list is refused: " + c.name));
+            if (remoteUpdate) {
+                ASSERT_EQ(errors.size(), 1u);
+                EXPECT_EQ(std::any_cast<std::string>(errors[0][1]), path);
+                EXPECT_EQ(std::any_cast<std::string>(errors[0][2]), c.name);
+            }
+            for (const char* own : {"LocalData", "CloudData", "StoredSettings.json", "Other"})
+                EXPECT_FALSE(fs::exists(tempDir + "/persistent/" + own)) << own;
+        }
+    }
 }
 
 TEST_F(HotFixStepsTest, ADigestMismatchKeepsTheOldFileAndTheOldList) {
@@ -120,7 +182,7 @@ TEST_F(HotFixStepsTest, ADigestMismatchKeepsTheOldFileAndTheOldList) {
     Start();
     Remote("ABPackages/ABVersion.csv", List({{"a", 2, "bundle a2"}}));
     Remote("ABPackages/a", "tampered");
-    Remote("FileABVersion.txt", List({{"Config/x.json", 2, "x2"}, {"LocalData/y.dat", 1, "y1"}}));
+    Remote("FileABVersion.txt", List({{"Config/x.json", 2, "x2"}, {"DebugConfig/y.dat", 1, "y1"}}));
     Remote("Config/x.json", "not x2");
     Configure(true);
     Start();
@@ -195,7 +257,7 @@ TEST_F(HotFixStepsTest, AHeaderOnlyRemoteDataListDeletesEveryListedFile) {
     Configure(true);
     Run(HotFixOther().HotFixExecute());
     EXPECT_EQ(Read("Config/x.json"), "<missing>");
-    EXPECT_EQ(Read("LocalData/y.dat"), "<missing>");
+    EXPECT_EQ(Read("DebugConfig/y.dat"), "<missing>");
     EXPECT_EQ(Read("FileABVersion.txt"), "AbName,Version,MD5\r\n");
 }
 

@@ -47,14 +47,13 @@ TEST_F(HotFixCSVListTest, FirstCopyFetchesMissingTablesAndAForcedCopyFetchesThem
 }
 
 TEST_F(HotFixCSVListTest, RemoteUpdateComparesVersionsOnlyAndKeepsTheListUntilEveryTableArrived) {
+    Packaged(kList, List({{"csv/A.csv", 1, "a1"}}));
     Persistent(kList, List({{"csv/A.csv", 1, "a1"}, {"csv/B.csv", 1, "b1"}, {"csv/C.csv", 1, "c1"}}));
     Persistent("csv/A.csv", "a1");
     Persistent("csv/B.csv", "b1");
     Persistent("csv/C.csv", "c1");
-    Persistent("evil", "outside");
     // A has a new version, B only another digest, C is gone, D is new but not served yet.
-    const std::string remoteList =
-        List({{"csv/A.csv", 2, "a2"}, {"csv/B.csv", 1, "b2"}, {"csv/D.csv", 1, "d1"}, {"../evil", 1, "x"}});
+    const std::string remoteList = List({{"csv/A.csv", 2, "a2"}, {"csv/B.csv", 1, "b2"}, {"csv/D.csv", 1, "d1"}});
     Remote(kList, remoteList);
     Remote("csv/A.csv", "a2");
     Remote("csv/B.csv", "b2");
@@ -64,8 +63,6 @@ TEST_F(HotFixCSVListTest, RemoteUpdateComparesVersionsOnlyAndKeepsTheListUntilEv
     EXPECT_EQ(Read("csv/A.csv"), "a2");
     EXPECT_EQ(Requests("csv/B.csv"), 0);
     EXPECT_EQ(Read("csv/C.csv"), "c1") << "stale tables go only after a whole run";
-    EXPECT_EQ(engine::File::ReadAllText(tempDir + "/persistent/evil"), "outside");
-    EXPECT_TRUE(Logged("unsafe file name skipped: ../evil"));
     EXPECT_TRUE(Logged("Remote Error...HTTP/1.1 404 Not Found: csv/CSVVersion.txt"));
     EXPECT_TRUE(Logged("Remote Update Abort...csv/D.csv : csv/CSVVersion.txt"));
     ASSERT_EQ(errors.size(), 1u);
@@ -88,6 +85,26 @@ TEST_F(HotFixCSVListTest, RemoteUpdateComparesVersionsOnlyAndKeepsTheListUntilEv
     EXPECT_EQ(Read("csv/C.csv"), "<missing>");
     EXPECT_EQ(Read(kList), remoteList);
     EXPECT_TRUE(Logged("检测更新完成：csv/CSVVersion.txt"));
+}
+
+// The table list may write only where the packaged table list does.
+TEST_F(HotFixCSVListTest, ATableListNamingAFileElsewhereIsRefusedWhole) {
+    Packaged(kList, List({{"csv/A.csv", 1, "a1"}}));
+    Persistent(kList, List({{"csv/A.csv", 1, "a1"}}));
+    Persistent("csv/A.csv", "a1");
+    for (const char* name : {"../evil", "LocalData/AccountLocalData.bin", "ScriptHot/x.dll"}) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        Remote(kList, List({{"csv/A.csv", 2, "a2"}, {name, 1, "x"}}));
+        Remote("csv/A.csv", "a2");
+        Configure(true);
+        StartOne(std::make_shared<HotFixCSVList>());
+        EXPECT_EQ(Read("csv/A.csv"), "a1");
+        EXPECT_EQ(Read(kList), List({{"csv/A.csv", 1, "a1"}}));
+        EXPECT_EQ(Requests("csv/A.csv"), 0);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(std::any_cast<std::string>(errors[0][2]), name);
+    }
 }
 
 TEST_F(HotFixCSVListTest, TheSampleTablesCopyWhole) {

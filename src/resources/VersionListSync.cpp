@@ -3,6 +3,7 @@
 #include <any>
 #include <unordered_map>
 
+#include "engine/platform/Application.h"
 #include "framework/FirstLoadHelp.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/InternalEvent.h"
@@ -37,10 +38,33 @@ VersionListSync::Versions VersionListSync::Resolve(const std::string& text) {
     return versions;
 }
 
+std::vector<std::string> VersionListSync::PackagedFolders(const std::string& listPath) {
+    std::optional<std::string> text =
+        engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/" + listPath);
+    std::vector<std::string> names;
+    if (text)
+        for (const auto& [name, row] : Resolve(*text)) names.push_back(name);
+    return HotFixFiles::FoldersOf(names);
+}
+
 std::optional<std::string> VersionListSync::FileOf(const VersionListRules& rules, const std::string& name) {
     std::optional<std::string> file = rules.fileOf ? rules.fileOf(name) : std::optional<std::string>(name);
-    if (file && !HotFixFiles::Accept(*file)) return std::nullopt;
-    return file;
+    if (!file || !HotFixFiles::Accept(*file)) return std::nullopt;
+    if (HotFixFiles::MayWrite(rules.folders, *file)) return file;
+    Log::Error("Remote update: a file outside the list's folders skipped: " + *file, LogColor::green);
+    return std::nullopt;
+}
+
+std::optional<std::string> VersionListSync::FirstRefused(const VersionListRules& rules, const Versions& listed) {
+    for (const auto& [name, row] : listed) {
+        std::optional<std::string> file = rules.fileOf ? rules.fileOf(name) : std::optional<std::string>(name);
+        if (!file || HotFixFiles::MayWrite(rules.folders, *file)) continue;
+        Log::Error("Remote update: " + rules.listPath + " names a file it may not write, the whole list is refused: " +
+                       name,
+                   LogColor::green);
+        return name;
+    }
+    return std::nullopt;
 }
 
 engine::Routine VersionListSync::Download(const VersionListRules& rules, std::vector<Wanted> files,
@@ -99,6 +123,10 @@ engine::Routine VersionListSync::FirstCopy(VersionListRules rules, bool saveList
         co_return;
     }
     Versions listed = Resolve(*text);
+    if (FirstRefused(rules, listed)) {
+        out->ok = false;
+        co_return;
+    }
     std::vector<Wanted> missing;
     for (const auto& [name, row] : listed) {
         std::optional<std::string> file = FileOf(rules, name);
@@ -159,6 +187,10 @@ engine::Routine VersionListSync::RemoteUpdate(VersionListRules rules, bool saveL
     const std::string localPath = FirstLoadHelp::GetPersistentDataPath(listPath);
     co_await FirstLoadHelp::ILoadFileData(localPath, onLocal, nullptr);
     Versions remote = Resolve(fetched->text);
+    if (std::optional<std::string> refused = FirstRefused(rules, remote)) {
+        BroadcastError(fetched->text, listPath, &*refused);
+        co_return;
+    }
     Versions local = Resolve(localText.value_or(""));
 
     std::vector<std::string> stale, staleNames;

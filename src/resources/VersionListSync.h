@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Routine.h"
 #include "engine/platform/File.h"
@@ -19,6 +20,9 @@ struct VersionListRules {
     bool namesFiles = true;
     /// The file of a listed name, or nothing to leave the name out altogether.
     std::function<std::optional<std::string>(const std::string& name)> fileOf;
+    /// Where the list's files may go (see `HotFixFiles::MayWrite`). A list that names a
+    /// file anywhere else is refused whole.
+    std::vector<std::string> folders;
     /// False when the fetched files are archives, whose content is checked once unpacked.
     bool verifyDownloads = true;
     /// Fetch also when only the digest changed, not just on a higher version.
@@ -42,7 +46,8 @@ struct VersionListRules {
 
 /// The first-run copy and the remote update of the files of one version list, shared by
 /// the update steps. The list itself is saved last, only once every file it names is in
-/// place, so an interrupted or failed run is picked up again at the next start.
+/// place, so an interrupted or failed run is picked up again at the next start. A list
+/// with one name it may not write is refused whole: nothing is fetched or saved.
 class VersionListSync {
 public:
     using Versions = NuvoFramework::OrderedMap<std::string, ABVersion>;
@@ -58,6 +63,9 @@ public:
 
     /// The rows of a list by name, in list order.
     static Versions Resolve(const std::string& text);
+    /// The folders named by the packaged copy of the list at `listPath` (none when the
+    /// build carries no such list).
+    static std::vector<std::string> PackagedFolders(const std::string& listPath);
 
     /// Copies every listed file whose persistent copy is missing (every one, with
     /// `forceCopiesAll` and `ForceUpdatePersistant`) from its source address;
@@ -83,4 +91,7 @@ private:
                                     std::shared_ptr<std::string> failed);
     /// The listed files with the names `fileOf` keeps and the path check accepts.
     static std::optional<std::string> FileOf(const VersionListRules& rules, const std::string& name);
+    /// The first listed name whose file the list may not write, logged; nothing when
+    /// every one may be written.
+    static std::optional<std::string> FirstRefused(const VersionListRules& rules, const Versions& listed);
 };

@@ -62,8 +62,10 @@ namespace {
 constexpr int kFirstStage = 100001;
 constexpr int kPromptText = 180, kRetryLabel = 176, kGoOnLabel = 175;
 
-engine::WaitUntil WaitLoadCondition() {
-    return engine::WaitUntil{[] { return FrameworkController::loadPauseState < 1; }};
+// The loading goes on only while nothing holds it (a notice, the age prompt).
+const engine::WaitUntil& LoadResumed() {
+    static const engine::WaitUntil resumed{[] { return FrameworkController::loadPauseState < 1; }};
+    return resumed;
 }
 }  // namespace
 
@@ -101,12 +103,12 @@ void FrameworkController::Inite() {
 engine::Routine FrameworkController::IStartLoading() {
     while (LoadingPro < 100) {
         LoadingTaskModel::Task task = _loadingModel->TryGetTask(static_cast<int>(LoadingPro));
-        co_await WaitLoadCondition();
+        co_await LoadResumed();
         if (task) co_await RunTask(std::move(task));
         else co_await engine::NextFrame{};
     }
     if (LoadingTaskModel::Task last = _loadingModel->TryGetTask(100)) {
-        co_await WaitLoadCondition();
+        co_await LoadResumed();
         co_await RunTask(std::move(last));
     }
     engine::Console::Log("IStartLoading" + fmt::format("{0}", LoadingPro));
@@ -127,7 +129,6 @@ engine::Routine FrameworkController::RunTask(LoadingTaskModel::Task task) {
         auto choice = std::make_shared<int>(0);
         UINetworkHit::OpenHit(kPromptText, {{kRetryLabel, [choice] { *choice = 1; }},
                                             {kGoOnLabel, [choice] { *choice = 2; }}});
-        // Named: g++ 12 destroys a temporary awaiter in a loop twice.
         engine::WaitUntil answered{[choice] { return *choice != 0; }};
         co_await answered;
         if (*choice == 2) co_return;
@@ -137,7 +138,7 @@ engine::Routine FrameworkController::RunTask(LoadingTaskModel::Task task) {
 engine::Routine FrameworkController::MovePro() {
     for (;;) {
         if (LoadingPro >= 100) {
-            co_await WaitLoadCondition();
+            co_await LoadResumed();
             LoadingPro = 100;
             if (UILoading::HasInstance()) UILoading::Instance().SetProgress(100);
             co_await engine::NextFrame{};
@@ -146,7 +147,7 @@ engine::Routine FrameworkController::MovePro() {
             co_return;
         }
         if (LoadingPro < AllowMaxPro) {
-            co_await WaitLoadCondition();
+            co_await LoadResumed();
             LoadingPro = std::min(static_cast<float>(AllowMaxPro), LoadingPro + OneSecondsPro);
             if (UILoading::HasInstance()) UILoading::Instance().SetProgress(LoadingPro);
             Log::Info("MovePro-" + fmt::format("{0}", LoadingPro), LogColor::green);

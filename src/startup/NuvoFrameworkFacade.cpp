@@ -42,7 +42,8 @@ engine::Routine NuvoFrameworkFacade::Load() {
     GameDriver* driver = GameDriver::Instance();
     driver->StartRoutine(RsLoadManager::Instance().Install());
     driver->StartRoutine(LocalDataManager::Instance().Install());
-    co_await engine::WaitUntil{
+    const engine::WaitUntil installed{
         [] { return RsLoadManager::Instance().IsInstallEnd && LocalDataManager::Instance().IsInstallEnd; }};
+    co_await installed;
     co_await DataManager::Instance().LoadData();
 }

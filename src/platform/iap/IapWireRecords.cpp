@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/JsonText.h"
+
 using nlohmann::json;
 using namespace Assets::Scripts::NuvoCore::Modules::SDK::IAP;
 
@@ -23,7 +25,7 @@ std::optional<json> Object(const std::string& text) {
 std::string Request_QueryProductData::ToJson() const {
     json list = json::array();
     for (const auto& p : products) list.push_back({{"productId", p.productId}, {"productType", p.productType}});
-    return json{{"products", list}}.dump();
+    return JsonText::Dump(json{{"products", list}}, "Request_QueryProductData");
 }
 
 std::optional<Response_QueryProductInfoData> Response_QueryProductInfoData::FromJson(const std::string& text) {
@@ -41,7 +43,9 @@ std::optional<Response_QueryProductInfoData> Response_QueryProductInfoData::From
     return r;
 }
 
-std::string BuyProductData::ToJson() const { return json{{"productId", productId}, {"isConsumable", isConsumable}}.dump(); }
+std::string BuyProductData::ToJson() const {
+    return JsonText::Dump(json{{"productId", productId}, {"isConsumable", isConsumable}}, "BuyProductData");
+}
 
 std::optional<BuyFailData> BuyFailData::FromJson(const std::string& text) {
     auto j = Object(text);
