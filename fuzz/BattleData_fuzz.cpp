@@ -6,7 +6,7 @@
 #include "data/battledata/BattleSkillData.h"
 #include "data/battledata/BuffData.h"
 #include "data/battledata/EquipmentAction.h"
-#include "fuzz/FuzzHost.h"
+#include "fuzz/FuzzGame.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void ReadAs(const data::JsonValue& json) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::StartEngine();
+    fuzz::StartGame();
     static const bool registered = [] {
         BattleElementRegistry::Regist<BattleElementData>("BattleElementData");
         return true;

@@ -3,7 +3,7 @@
 #include "config/CSVReader.h"
 #include "config/ItemConfig.h"
 #include "config/StageConfig.h"
-#include "fuzz/FuzzHost.h"
+#include "fuzz/FuzzGame.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ void Load(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::StartEngine();
+    fuzz::StartGame();
     const std::string text = fuzz::Text(data, size);
     CSVReader reader(text);
     for (int r = 0; r < reader.Row(); ++r) {
@@ -27,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Load<ItemConfig>(text);
     Load<StageConfig>(text);
-    engine::Reset();
+    fuzz::ResetGame();
     return 0;
 }

@@ -1,12 +1,12 @@
 // The framework config file: what reads as a record writes back to the very same bytes,
 // and what was written reads back.
 #include "framework/FrameworkConfigFile.h"
-#include "fuzz/FuzzHost.h"
+#include "fuzz/FuzzGame.h"
 
 using NuvoFramework::FrameworkConfigFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::StartEngine();
+    fuzz::StartGame();
     const engine::Bytes bytes(data, data + size);
     std::string error;
     auto config = FrameworkConfigFile::Read(bytes, &error);

@@ -4,12 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "data/RemoteValue.h"
-#include "fuzz/FuzzHost.h"
+#include "fuzz/FuzzGame.h"
 #include "platform/ZarnetConfig.h"
 #include "platform/ZarnetServiceRequest.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::StartEngine();
+    fuzz::StartGame();
     std::string why;
     std::optional<nlohmann::json> doc = ZarnetServiceRequest::ReadEnvelope(fuzz::Text(data, size), &why);
     if (!doc) {
@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     config.AddServerXLSXConfig(rows);
     config.RemoveServerXLSXConfig(rows);
-    engine::Reset();
+    fuzz::ResetGame();
     return 0;
 }

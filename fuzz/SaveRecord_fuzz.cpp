@@ -7,7 +7,7 @@
 #include "data/ItemLocalData.h"
 #include "data/JsonMapper.h"
 #include "framework/Formula.h"
-#include "fuzz/FuzzHost.h"
+#include "fuzz/FuzzGame.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void RoundTrip(const std::string& plain) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::StartEngine();
+    fuzz::StartGame();
     const std::string plain = Formula::DecryptDESOrPlain(fuzz::Text(data, size));
     RoundTrip<AccountLocalData>(plain);
     RoundTrip<CharacterLocalData>(plain);

@@ -2,7 +2,7 @@
 // as the SDK sends it (with no request waiting for it).
 #include <functional>
 
-#include "fuzz/FuzzHost.h"
+#include "fuzz/FuzzGame.h"
 #include "platform/EngineBridgeACZarnet.h"
 #include "platform/EngineBridgeAdZarnet.h"
 #include "platform/EngineBridgeIapZarnet.h"
@@ -41,13 +41,13 @@ const std::vector<Send>& Sends() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::StartEngine();
+    fuzz::StartGame();
     const std::string text = fuzz::Text(data, size);
     (void)ProductPlatformDetail::ListFromJson(text);
     (void)OrderPlatformDetail::ListFromJson(text);
     (void)Response_QueryProductInfoData::FromJson(text);
     (void)Assets::Scripts::NuvoCore::Modules::SDK::IAP::BuyFailData::FromJson(text);
     for (const Send& send : Sends()) send(text);
-    engine::Reset();
+    fuzz::ResetGame();
     return 0;
 }

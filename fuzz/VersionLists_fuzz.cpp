@@ -2,12 +2,12 @@
 #include <set>
 #include <unordered_map>
 
-#include "fuzz/FuzzHost.h"
+#include "fuzz/FuzzGame.h"
 #include "resources/ABVersion.h"
 #include "resources/RsLoadAB.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::StartEngine();
+    fuzz::StartGame();
     const std::string text = fuzz::Text(data, size);
     std::set<std::string> names;
     for (const ABVersion& row : ABVersion::ParseList(text))

@@ -1,5 +1,6 @@
 #include "engine/core/Loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -11,6 +12,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/ThreadPool.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/ui/ImmediateGui.h"
 
 namespace engine {
@@ -36,6 +39,20 @@ void ForEachBehaviour(F&& call) {
     std::vector<Behaviour*> snapshot = World::Get().Behaviours();
     for (Behaviour* b : snapshot)
         if (b->IsRunning()) call(b);
+}
+
+// Unpaced frames take no time, while file reads and requests on other threads take
+// real time: without this the frames a wait lasts would follow the machine's load. A
+// frame waits for the work in flight, bounded so that work that never ends (a request
+// with no time-out) still lets the game's own time-outs run.
+constexpr double kSettleSeconds = 2.0;
+
+void SettleBackgroundWork() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto left = [&] { return kSettleSeconds - std::chrono::duration<double>(Clock::now() - start).count(); };
+    ThreadPool::WaitIdleFor(std::max(0.0, left()));
+    WebRequest::WaitIdleFor(std::max(0.0, left()));
 }
 
 }  // namespace
@@ -133,6 +150,8 @@ int Loop::Run(const RunOptions& o) {
             auto now = Clock::now();
             step = std::chrono::duration<double>(now - last).count();
             last = now;
+        } else {
+            SettleBackgroundWork();
         }
         Step(step);
         elapsed += step;

@@ -1,5 +1,6 @@
 #include "engine/platform/ThreadPool.h"
 
+#include <chrono>
 #include <deque>
 #include <thread>
 
@@ -108,6 +109,14 @@ void ThreadPool::WaitIdle() {
     }
     std::unique_lock lock(p.mutex);
     p.idle.wait(lock, [&p] { return p.jobs.empty() && p.busy == 0; });
+}
+
+bool ThreadPool::WaitIdleFor(double seconds) {
+    Pool& p = P();
+    std::unique_lock lock(p.mutex);
+    if (p.mode == Mode::Manual) return p.jobs.empty();
+    return p.idle.wait_for(lock, std::chrono::duration<double>(seconds),
+                           [&p] { return p.jobs.empty() && p.busy == 0; });
 }
 
 void ThreadPool::Shutdown() { WaitIdle(); }

@@ -105,6 +105,9 @@ public:
     static std::size_t DrainPool();
     /// Waits until every queued job has run (threaded mode).
     static void WaitIdle();
+    /// Waits at most `seconds` until every queued job has run; true when the pool is idle.
+    /// Manual mode answers at once: its jobs run only when drained.
+    static bool WaitIdleFor(double seconds);
     static void Shutdown();
 };
 

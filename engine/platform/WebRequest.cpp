@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -24,10 +25,22 @@ public:
         std::lock_guard lock(mutex_);
         threads_.remove_if([](Entry& e) { return e.finished->load(); });
         auto finished = std::make_shared<std::atomic<bool>>(false);
-        threads_.push_back({finished, std::jthread([finished, work = std::forward<F>(work)]() mutable {
+        ++running_;
+        threads_.push_back({finished, std::jthread([this, finished, work = std::forward<F>(work)]() mutable {
                                 work();
+                                {
+                                    std::lock_guard lock(mutex_);
+                                    --running_;
+                                }
+                                idle_.notify_all();
+                                // Last: a finished thread is joined under the lock it no longer needs.
                                 finished->store(true);
                             })});
+    }
+
+    bool WaitIdleFor(double seconds) {
+        std::unique_lock lock(mutex_);
+        return idle_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return running_ == 0; });
     }
 
 private:
@@ -36,6 +49,8 @@ private:
         std::jthread thread;
     };
     std::mutex mutex_;
+    std::condition_variable idle_;
+    int running_ = 0;
     std::list<Entry> threads_;
 };
 
@@ -148,6 +163,8 @@ const char* ToString(WebRequestResult r) {
     }
     return "Unknown";
 }
+
+bool WebRequest::WaitIdleFor(double seconds) { return Threads().WaitIdleFor(seconds); }
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest(std::move(url)));

@@ -31,6 +31,9 @@ public:
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     static std::shared_ptr<WebRequest> Get(std::string url);
+    /// Waits at most `seconds` until no request is in flight (each finished one has posted
+    /// its completion to the main thread); true when none is.
+    static bool WaitIdleFor(double seconds);
 
     /// Whole seconds for the whole transfer; 0 leaves the client's defaults.
     int timeout = 0;
