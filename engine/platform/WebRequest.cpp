@@ -170,6 +170,12 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
 void WebRequest::Finish(Outcome outcome) {
     outcome_ = std::move(outcome);
     done_.store(true, std::memory_order_release);
+    done_.notify_all();
+}
+
+void WebRequest::WaitUntilDone() const {
+    if (!sent_) return;
+    done_.wait(false, std::memory_order_acquire);
 }
 
 bool WebRequest::isDone() const { return done_.load(std::memory_order_acquire); }

@@ -40,6 +40,10 @@ public:
     std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();
 
     bool isDone() const;
+    /// Blocks the calling thread until the transfer has finished, at once after the
+    /// last byte (never on the network thread of this request). Returns at once for a
+    /// request never sent.
+    void WaitUntilDone() const;
     WebRequestResult result() const;
     const std::string& error() const;
     long responseCode() const;

@@ -15,7 +15,8 @@ protected:
         auto r = WebRequest::Get(url);
         r->timeout = timeout;
         r->SendWebRequest();
-        while (!r->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        r->WaitUntilDone();
+        EXPECT_TRUE(r->isDone()) << url;
         return r;
     }
     testing::LoopbackServer server;

@@ -33,7 +33,7 @@ std::vector<std::unique_ptr<Row>> ParseRows(std::optional<std::string_view> text
     for (int r = FirstDataRow; r < reader.Row(); ++r) {
         auto row = std::make_unique<Row>();
         for (std::size_t c = 0; c < fields.size(); ++c) {
-            const std::string& cell = reader.GetData(static_cast<int>(c), r);
+            const std::string_view cell = reader.GetData(static_cast<int>(c), r);
             fields[c].Visit(*row, [&](auto& member) { ParseCell(cell, member); });
         }
         rows.push_back(std::move(row));

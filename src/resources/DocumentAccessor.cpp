@@ -5,7 +5,6 @@
 #include <fstream>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/core/Console.h"
 #include "engine/platform/Application.h"
@@ -43,8 +42,8 @@ std::optional<T> FetchBlocking(const std::string& uri) {
     auto request = engine::WebRequest::Get(uri);
     request->timeout = DocumentAccessor::SingleTimeout;
     request->SendWebRequest();
-    // The network thread flips isDone, so this needs no frame to pass.
-    while (!request->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The network thread finishes the request, so this needs no frame to pass.
+    request->WaitUntilDone();
     std::optional<T> body;
     if (request->result() == WebRequestResult::Success) body = BodyOf<T>(request);
     request->Dispose();
