@@ -167,6 +167,12 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     return op;
 }
 
+void WebRequest::SendBlocking() {
+    if (sent_) return;
+    sent_ = true;
+    Finish(Fetch(url_, timeout, *disposed_));
+}
+
 void WebRequest::Finish(Outcome outcome) {
     outcome_ = std::move(outcome);
     done_.store(true, std::memory_order_release);

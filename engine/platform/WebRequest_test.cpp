@@ -62,6 +62,24 @@ TEST_F(WebRequestTest, ReadsHeaderAndBodyOfFileUriWithBlank) {
     EXPECT_EQ(f->data(), (Bytes{1, 0, 2}));
 }
 
+TEST_F(WebRequestTest, ABlockingSendAnswersAsASentOneDoes) {
+    server.Serve("/ok", "hello");
+    std::ofstream(tempDir + "/f.txt") << "text";
+    for (const std::string url : {server.base() + "/ok", "file://" + tempDir + "/f.txt", "file://" + tempDir + "/none"}) {
+        auto sent = Fetch(url);
+        auto blocking = WebRequest::Get(url);
+        blocking->SendBlocking();
+        ASSERT_TRUE(blocking->isDone()) << url;
+        EXPECT_EQ(blocking->result(), sent->result()) << url;
+        EXPECT_EQ(blocking->text(), sent->text()) << url;
+        EXPECT_EQ(blocking->error(), sent->error()) << url;
+        // Sending it again changes nothing.
+        blocking->SendBlocking();
+        blocking->SendWebRequest();
+        EXPECT_EQ(blocking->text(), sent->text()) << url;
+    }
+}
+
 TEST_F(WebRequestTest, SlowAnswerTimesOut) {
     server.server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));

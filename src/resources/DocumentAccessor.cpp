@@ -41,9 +41,8 @@ template <class T>
 std::optional<T> FetchBlocking(const std::string& uri) {
     auto request = engine::WebRequest::Get(uri);
     request->timeout = DocumentAccessor::SingleTimeout;
-    request->SendWebRequest();
-    // The network thread finishes the request, so this needs no frame to pass.
-    request->WaitUntilDone();
+    // The caller waits anyway: a thread of its own would only add its start-up.
+    request->SendBlocking();
     std::optional<T> body;
     if (request->result() == WebRequestResult::Success) body = BodyOf<T>(request);
     request->Dispose();
