@@ -1,12 +1,16 @@
 #include <CLI/CLI.hpp>
 
 #include "app/console/AppConsole.h"
+#include "app/console/ConsoleOutput.h"
+#include "app/console/LogOutputs.h"
+
+#include <unistd.h>
 
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 
+#include "engine/core/Console.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ThreadCheck.h"
 #include "engine/platform/Application.h"
@@ -24,18 +28,27 @@ int main(int argc, char** argv) {
     std::string dataDir = "data";
     std::string persistentDir;
     std::string scriptFile;
+    std::string logLevel;
+    bool logStderr = false;
     cli.add_option("--frames", frames, "Stop after this many frames");
     cli.add_option("--seconds", seconds, "Stop after this much game time");
     cli.add_flag("--fast", fast, "Run frames as fast as possible instead of in real time");
     cli.add_option("--data", dataDir, "Folder of the packaged game data")->check(CLI::ExistingDirectory);
     cli.add_option("--persistent", persistentDir, "Folder for save files and settings");
     cli.add_option("--script", scriptFile, "After the start-up, run the console commands of this file");
+    cli.add_option("--log-level", logLevel, "The least severe log lines shown on standard error (default warning)")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+    cli.add_flag("--log-stderr", logStderr, "Show the whole log on standard error, not only warnings and errors");
     CLI11_PARSE(cli, argc, argv);
 
     engine::BindMainThread();
     engine::Application::SetStreamingAssetsPath(std::filesystem::absolute(dataDir).string());
     if (!persistentDir.empty()) engine::Application::SetPersistentDataPath(persistentDir);
     std::filesystem::create_directories(engine::Application::persistentDataPath());
+    // The whole log goes to its file; the terminal keeps to what a player should see.
+    engine::LogType terminalLevel = logStderr ? engine::LogType::Debug : LogOutputs::kDefaultTerminalLevel;
+    if (!logLevel.empty()) terminalLevel = *LogOutputs::LevelByName(logLevel);
+    LogOutputs::Start(engine::Application::persistentDataPath(), terminalLevel, isatty(STDERR_FILENO) == 1);
 
     // No phone here: the maker's SDK is served by its in-process stand-in.
     engine::JavaBridge::SetBackend(std::make_shared<sdkstub::ZarnetSdkStandIn>());
@@ -46,8 +59,12 @@ int main(int argc, char** argv) {
     if (!bounded) frames = 300;
     int ran = engine::Loop::Run({frames, seconds, !fast});
     int exitCode = 0;
-    if (!scriptFile.empty() || !bounded) exitCode = AppConsole::Run(scriptFile, !fast, std::cout, ran);
+    if (!scriptFile.empty() || !bounded) {
+        ConsoleOutput out;
+        exitCode = AppConsole::Run(scriptFile, !fast, out, ran);
+    }
     engine::ThreadPool::Shutdown();
     Log::Info("frames run: " + std::to_string(ran), LogColor::green);
+    engine::Console::CloseLogFile();
     return exitCode;
 }

@@ -45,7 +45,11 @@ void BM_SavePassOf50DirtyRecords(benchmark::State& state) {
         records.push_back(std::move(record));
     }
     for (auto _ : state) {
-        for (auto& record : records) record->SaveFlag();
+        // A changed value each pass: a record its file already holds is not written.
+        for (auto& record : records) {
+            record->createTime += 1;
+            record->SaveFlag();
+        }
         for (auto& record : records) record->SaveImmit();
     }
     std::filesystem::remove_all(folder);

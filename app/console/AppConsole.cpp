@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/console/ConsoleRunner.h"
+#include "engine/core/Console.h"
 
 int AppConsole::Run(const std::string& scriptPath, bool realtime, std::ostream& out, int& frames) {
     ConsoleRunner console(out, realtime);
@@ -15,7 +16,7 @@ int AppConsole::Run(const std::string& scriptPath, bool realtime, std::ostream& 
     } else {
         std::ifstream script(scriptPath);
         if (!script) {
-            std::cerr << "cannot read the console script " << scriptPath << "\n";
+            engine::Console::LogError("cannot read the console script " + scriptPath);
             return 1;
         }
         console.Show();

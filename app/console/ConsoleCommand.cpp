@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,11 +85,12 @@ ConsoleCommand ConsoleCommand::Parse(std::string_view line) {
     if (name == "frames")
         return OneAmount(Kind::Frames, &ConsoleCommand::frames, args, ToCount,
                          "frames needs one whole number of frames, 0 or more");
-    if (name == "show" || name == "quit") {
+    for (const auto& [word, kind] : {std::pair{"show", Kind::Show}, std::pair{"help", Kind::Help}, std::pair{"quit", Kind::Quit}}) {
+        if (name != word) continue;
         if (!args.empty()) return Invalid(std::string(name) + " takes no arguments");
         ConsoleCommand c;
-        c.kind = name == "show" ? Kind::Show : Kind::Quit;
+        c.kind = kind;
         return c;
     }
-    return Invalid("unknown command \"" + std::string(name) + "\"; the commands are " + kUsage);
+    return Invalid("unknown command \"" + std::string(name) + "\"; the commands are:\n" + kHelp);
 }

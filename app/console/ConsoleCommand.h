@@ -5,9 +5,9 @@
 #include "engine/math/Vector2.h"
 
 /// One line of the console, parsed: `tap PATH`, `tap X Y`, `wait SECONDS`, `frames N`,
-/// `show` or `quit`. Blank lines and lines starting with "#" are nothing to do.
+/// `show`, `help` or `quit`. Blank lines and lines starting with "#" are nothing to do.
 struct ConsoleCommand {
-    enum class Kind { Nothing, Invalid, TapPath, TapPoint, Wait, Frames, Show, Quit };
+    enum class Kind { Nothing, Invalid, TapPath, TapPoint, Wait, Frames, Show, Help, Quit };
 
     Kind kind = Kind::Nothing;
     std::string path;       // TapPath
@@ -17,6 +17,13 @@ struct ConsoleCommand {
     std::string error;      // Invalid: what is wrong, for the user
 
     static ConsoleCommand Parse(std::string_view line);
-    /// The commands, for messages.
-    static constexpr const char* kUsage = "tap PATH, tap X Y, wait SECONDS, frames N, show, quit";
+    /// The commands, one a line, for `help` and for a line that names none of them.
+    static constexpr const char* kHelp =
+        "  show           print the open screens by layer: texts, images, buttons by path\n"
+        "  tap PATH       tap the button at PATH: under its screen, from the screen's root or the scene root\n"
+        "  tap X Y        tap the screen point (pixels from the lower left)\n"
+        "  wait SECONDS   run the game for that much game time\n"
+        "  frames N       run N frames\n"
+        "  help           list the commands\n"
+        "  quit           stop";
 };

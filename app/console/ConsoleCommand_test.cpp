@@ -11,6 +11,7 @@ TEST(ConsoleCommand, ParsesEachCommandAndItsArguments) {
     EXPECT_EQ(ConsoleCommand::Parse("  # a note").kind, Kind::Nothing);
     EXPECT_EQ(ConsoleCommand::Parse(" show ").kind, Kind::Show);
     EXPECT_EQ(ConsoleCommand::Parse("quit\r").kind, Kind::Quit);
+    EXPECT_EQ(ConsoleCommand::Parse("help").kind, Kind::Help);
 
     const auto path = ConsoleCommand::Parse("tap  Canvas_Main/Btn Start ");
     EXPECT_EQ(path.kind, Kind::TapPath);
@@ -42,13 +43,23 @@ TEST(ConsoleCommand, RejectsBadLinesWithAReason) {
         {"frames 99999999999", "frames needs one whole number of frames, 0 or more"},
         {"frames 1 2", "frames needs one whole number of frames, 0 or more"},
         {"show all", "show takes no arguments"},
-        {"jump 3", "unknown command \"jump\"; the commands are tap PATH, tap X Y, wait SECONDS, frames N, show, quit"},
+        {"help me", "help takes no arguments"},
+        {"quit now", "quit takes no arguments"},
     };
     for (const auto& c : cases) {
         const auto parsed = ConsoleCommand::Parse(c.line);
         EXPECT_EQ(parsed.kind, Kind::Invalid) << c.line;
         EXPECT_EQ(parsed.error, c.error) << c.line;
     }
+}
+
+TEST(ConsoleCommand, AnUnknownCommandAnswersWithTheListOfEveryCommand) {
+    const auto parsed = ConsoleCommand::Parse("jump 3");
+    EXPECT_EQ(parsed.kind, Kind::Invalid);
+    EXPECT_EQ(parsed.error, std::string("unknown command \"jump\"; the commands are:\n") + ConsoleCommand::kHelp);
+    // The list names every command the parser takes.
+    for (const char* word : {"show", "tap PATH", "tap X Y", "wait SECONDS", "frames N", "help", "quit"})
+        EXPECT_NE(std::string(ConsoleCommand::kHelp).find("  " + std::string(word) + " "), std::string::npos) << word;
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ bool ConsoleRunner::Execute(std::string_view line) {
         case Kind::Show:
             Show();
             break;
+        case Kind::Help:
+            out_ << "the commands:\n" << ConsoleCommand::kHelp << "\n";
+            break;
         case Kind::Quit:
             return false;
     }

@@ -4,9 +4,14 @@
 #include <execinfo.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+
+#include "engine/core/LogMarkup.h"
 
 namespace engine {
 namespace {
@@ -15,9 +20,13 @@ std::mutex g_mutex;
 std::deque<ConsoleLine> g_lines;
 std::atomic<bool> g_enabled{true};
 std::atomic<bool> g_echo{true};
+LogType g_echoLevel = LogType::Debug;
+bool g_echoColours = false;
+std::FILE* g_file = nullptr;
 
 const char* Prefix(LogType t) {
     switch (t) {
+        case LogType::Debug: return "[debug] ";
         case LogType::Warning: return "[warning] ";
         case LogType::Error: return "[error] ";
         case LogType::Exception: return "[exception] ";
@@ -45,7 +54,52 @@ void Console::Write(LogType type, const std::string& text) {
     std::lock_guard lock(g_mutex);
     g_lines.push_back({type, text});
     if (g_lines.size() > HistoryLimit) g_lines.pop_front();
-    if (g_echo.load()) std::fprintf(stderr, "%s%s\n", Prefix(type), text.c_str());
+    if (g_file) {
+        std::fprintf(g_file, "%s%s\n", Prefix(type), LogMarkup::Plain(text).c_str());
+        // A killed game still leaves its last lines.
+        std::fflush(g_file);
+    }
+    if (g_echo.load() && type >= g_echoLevel) {
+        const std::string shown = g_echoColours ? LogMarkup::Ansi(text) : LogMarkup::Plain(text);
+        std::fprintf(stderr, "%s%s\n", Prefix(type), shown.c_str());
+    }
+}
+
+void Console::SetEchoLevel(LogType least) {
+    std::lock_guard lock(g_mutex);
+    g_echoLevel = least;
+}
+
+void Console::SetEchoColours(bool ansi) {
+    std::lock_guard lock(g_mutex);
+    g_echoColours = ansi;
+}
+
+bool Console::OpenLogFile(const std::string& path, const std::string& previousPath) {
+    CloseLogFile();
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, previousPath, ec);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        std::fprintf(stderr, "[error] cannot write the log file %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    std::lock_guard lock(g_mutex);
+    g_file = file;
+    return true;
+}
+
+void Console::CloseLogFile() {
+    std::lock_guard lock(g_mutex);
+    if (g_file) std::fclose(g_file);
+    g_file = nullptr;
+}
+
+void Console::WriteOutput(std::string_view text) {
+    std::lock_guard lock(g_mutex);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
 }
 
 bool Console::logEnabled() { return g_enabled.load(); }
@@ -76,7 +130,10 @@ std::string Console::StackTrace(int skipFrames) {
 
 void Console::Reset() {
     ClearLines();
+    CloseLogFile();
     g_enabled = true;
+    SetEchoLevel(LogType::Debug);
+    SetEchoColours(false);
 }
 
 }  // namespace engine

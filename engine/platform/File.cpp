@@ -72,10 +72,23 @@ bool File::Exists(const std::string& path) {
 
 std::optional<Bytes> File::ReadAllBytes(const std::string& path) {
     if (!Exists(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole size; a stream that cannot tell its size is read to its end.
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        in.clear();
+        in.seekg(0);
+        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    }
+    Bytes bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
     if (in.bad()) return std::nullopt;
+    // A file cut short while it was read gives what it still held.
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
 

@@ -191,9 +191,21 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     return op;
 }
 
+void WebRequest::SendBlocking() {
+    if (sent_) return;
+    sent_ = true;
+    Finish(Fetch(url_, timeout, *disposed_));
+}
+
 void WebRequest::Finish(Outcome outcome) {
     outcome_ = std::move(outcome);
     done_.store(true, std::memory_order_release);
+    done_.notify_all();
+}
+
+void WebRequest::WaitUntilDone() const {
+    if (!sent_) return;
+    done_.wait(false, std::memory_order_acquire);
 }
 
 bool WebRequest::isDone() const { return done_.load(std::memory_order_acquire); }

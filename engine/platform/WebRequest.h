@@ -42,7 +42,16 @@ public:
     /// Starts the transfer once; later calls give the same operation.
     std::shared_ptr<WebRequestAsyncOperation> SendWebRequest();
 
+    /// Runs the transfer on the calling thread and returns when it has finished, for a
+    /// caller that would only wait for it (no network thread, no completion event). Does
+    /// nothing for a request already sent.
+    void SendBlocking();
+
     bool isDone() const;
+    /// Blocks the calling thread until the transfer has finished, at once after the
+    /// last byte (never on the network thread of this request). Returns at once for a
+    /// request never sent.
+    void WaitUntilDone() const;
     WebRequestResult result() const;
     const std::string& error() const;
     long responseCode() const;

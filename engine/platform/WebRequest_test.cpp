@@ -16,7 +16,8 @@ protected:
         auto r = WebRequest::Get(url);
         r->timeout = timeout;
         r->SendWebRequest();
-        while (!r->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        r->WaitUntilDone();
+        EXPECT_TRUE(r->isDone()) << url;
         return r;
     }
     testing::LoopbackServer server;
@@ -76,6 +77,24 @@ TEST_F(WebRequestTest, ReadsHeaderAndBodyOfFileUriWithBlank) {
     auto f = Fetch("file://" + tempDir + "/a%20b/f.bin");
     ASSERT_EQ(f->result(), WebRequestResult::Success);
     EXPECT_EQ(f->data(), (Bytes{1, 0, 2}));
+}
+
+TEST_F(WebRequestTest, ABlockingSendAnswersAsASentOneDoes) {
+    server.Serve("/ok", "hello");
+    std::ofstream(tempDir + "/f.txt") << "text";
+    for (const std::string url : {server.base() + "/ok", "file://" + tempDir + "/f.txt", "file://" + tempDir + "/none"}) {
+        auto sent = Fetch(url);
+        auto blocking = WebRequest::Get(url);
+        blocking->SendBlocking();
+        ASSERT_TRUE(blocking->isDone()) << url;
+        EXPECT_EQ(blocking->result(), sent->result()) << url;
+        EXPECT_EQ(blocking->text(), sent->text()) << url;
+        EXPECT_EQ(blocking->error(), sent->error()) << url;
+        // Sending it again changes nothing.
+        blocking->SendBlocking();
+        blocking->SendWebRequest();
+        EXPECT_EQ(blocking->text(), sent->text()) << url;
+    }
 }
 
 TEST_F(WebRequestTest, SlowAnswerTimesOut) {

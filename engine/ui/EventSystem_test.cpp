@@ -46,6 +46,39 @@ TEST_F(EventSystemTest, PointersOverTheHitAreaReportTheirObject) {
     EXPECT_EQ(module->CurrentRaycastObject(4), button);
 }
 
+TEST_F(EventSystemTest, APointerIsHitTestedOnlyWhenItMovesOrIsPressedOrReleased) {
+    int tests = 0;
+    EventSystem::SetRaycaster([this, &tests](Vector2 p) {
+        ++tests;
+        return Rect{0, 0, 100, 100}.Contains(p) ? button : nullptr;
+    });
+    InputInjection::MousePosition({50, 50});
+    Loop::Step(0.1);
+    const int first = tests;
+    EXPECT_GE(first, 1);
+    for (int i = 0; i < 5; ++i) Loop::Step(0.1);
+    EXPECT_EQ(tests, first) << "a still pointer";
+
+    struct Step {
+        const char* what;
+        void (*act)();
+    };
+    const Step steps[] = {
+        {"moved", [] { InputInjection::MousePosition({60, 60}); }},
+        {"pressed", [] { InputInjection::MouseButton(0, true); }},
+        {"released", [] { InputInjection::MouseButton(0, false); }},
+    };
+    for (const Step& step : steps) {
+        const int before = tests;
+        step.act();
+        Loop::Step(0.1);
+        EXPECT_GT(tests, before) << step.what;
+        const int after = tests;
+        Loop::Step(0.1);
+        EXPECT_EQ(tests, after) << "still after being " << step.what;
+    }
+}
+
 TEST_F(EventSystemTest, DisabledSystemOrNoRaycasterSeesNoUI) {
     InputInjection::MousePosition({50, 50});
     Loop::Step(0.1);

@@ -18,8 +18,9 @@ struct PointerEvent {
     /// Movement since the last frame.
     Vector2 delta;
     Vector2 scrollDelta;
-    /// The topmost UI object under the pointer now, or null.
-    SceneObject* hitObject = nullptr;
+    /// The topmost UI object under the pointer when it last moved, was pressed or was
+    /// released, or null.
+    Ref<SceneObject> hitObject;
     /// The object that took the press and the one that takes the drag.
     Ref<SceneObject> pressObject;
     Ref<SceneObject> dragObject;

@@ -34,7 +34,7 @@ void Press(PointerEvent& e) {
     e.delta = {};
     e.dragging = false;
     e.clickPending = true;
-    SceneObject* hit = e.hitObject;
+    SceneObject* hit = e.hitObject.get();
     const int generation = Generation();
     SceneObject* press = Send<IPointerDown>(hit, [&](auto& h) { h.OnPointerDown(e); });
     if (generation != Generation()) return;
@@ -76,7 +76,7 @@ void Release(PointerEvent& e) {
         Send<IPointerUp>(press, [&](auto& h) { h.OnPointerUp(e); });
         if (generation != Generation()) return;
         SceneObject* clickOwner = nullptr;
-        PointerEvents::FindHandler<IPointerClick>(e.hitObject, &clickOwner);
+        PointerEvents::FindHandler<IPointerClick>(e.hitObject.get(), &clickOwner);
         if (e.clickPending && clickOwner == press)
             Send<IPointerClick>(press, [&](auto& h) { h.OnPointerClick(e); });
         if (generation != Generation()) return;
@@ -91,13 +91,16 @@ void Release(PointerEvent& e) {
 }
 
 void Update(int id, Vector2 position, bool down, bool held, bool up, bool canceled = false) {
+    const bool fresh = !Pointers().contains(id);
     PointerEvent& e = Pointers()[id];
+    const bool moved = fresh || position.x != e.position.x || position.y != e.position.y;
     e.pointerId = id;
     e.button = InputButton::Left;
     e.delta = position - e.position;
     e.position = position;
     e.scrollDelta = {};
-    e.hitObject = EventSystem::Hit(position);
+    // The hit test walks every graphic: only a press, a release or a move needs it.
+    if (moved || down || up) e.hitObject = EventSystem::Hit(position);
     const int generation = Generation();
     if (down) Press(e);
     if (generation != Generation()) return;

@@ -7,6 +7,12 @@
 #include "engine/platform/Application.h"
 
 namespace engine {
+namespace {
+
+// Exactly the same value: a setter given it has nothing to lay out.
+bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
+
+}  // namespace
 
 RectTransform* RectTransform::Ensure(SceneObject* obj) {
     if (auto* r = dynamic_cast<RectTransform*>(obj->transform())) return r;
@@ -42,6 +48,7 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
+    if (Same(v, anchoredPosition())) return;
     const Vector2 ref = AnchorReference(ParentSize());
     SetLocalPosition({ref.x + v.x, ref.y + v.y, localPosition().z});
 }
@@ -66,11 +73,19 @@ void RectTransform::ParentResized(Vector2 oldParentSize) {
         if (auto* r = dynamic_cast<RectTransform*>(c)) r->ParentResized(oldSize);
 }
 
-void RectTransform::SetAnchorMin(Vector2 v) { Relayout([&] { anchorMin_ = v; }); }
-void RectTransform::SetAnchorMax(Vector2 v) { Relayout([&] { anchorMax_ = v; }); }
-void RectTransform::SetSizeDelta(Vector2 v) { Relayout([&] { sizeDelta_ = v; }); }
-
-void RectTransform::SetPivot(Vector2 v) { Relayout([&] { pivot_ = v; }); }
+// Each setter leaves the subtree alone when the value does not change.
+void RectTransform::SetAnchorMin(Vector2 v) {
+    if (!Same(v, anchorMin_)) Relayout([&] { anchorMin_ = v; });
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    if (!Same(v, anchorMax_)) Relayout([&] { anchorMax_ = v; });
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    if (!Same(v, sizeDelta_)) Relayout([&] { sizeDelta_ = v; });
+}
+void RectTransform::SetPivot(Vector2 v) {
+    if (!Same(v, pivot_)) Relayout([&] { pivot_ = v; });
+}
 
 Vector2 RectTransform::offsetMin() const {
     const Vector2 a = anchoredPosition();
@@ -83,6 +98,7 @@ Vector2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
+    if (Same(v, offsetMin())) return;
     const Vector2 delta = v - offsetMin();
     const Vector2 anchored = anchoredPosition();
     const Vector2 size = sizeDelta_ - delta;
@@ -91,6 +107,7 @@ void RectTransform::SetOffsetMin(Vector2 v) {
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
+    if (Same(v, offsetMax())) return;
     const Vector2 delta = v - offsetMax();
     const Vector2 anchored = anchoredPosition();
     const Vector2 size = sizeDelta_ + delta;

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -6,17 +7,24 @@
 
 /// Splits the whole text of one table file into rows of text cells, in file order. It
 /// knows nothing of headers, kinds or ids; cells are kept exactly as written.
+///
+/// Cells are views into the parsed text, which must outlive the reader; only a quoted
+/// cell with an escaped quote gets text of its own.
 class CSVReader {
 public:
     /// Parses `text`; no text (a file that could not be read) gives no rows.
     explicit CSVReader(std::optional<std::string_view> text);
+    CSVReader(const CSVReader&) = delete;
+    CSVReader& operator=(const CSVReader&) = delete;
+    CSVReader(CSVReader&&) = default;
+    CSVReader& operator=(CSVReader&&) = default;
 
     /// Clears the rows and parses `text` into them.
     void ParseCSV(std::optional<std::string_view> text);
 
-    int Row() const { return static_cast<int>(csvData.size()); }
+    int Row() const { return static_cast<int>(rowStart_.size()) - 1; }
     /// The cell count of the first row only; 0 without rows.
-    int Colume() const { return csvData.empty() ? 0 : static_cast<int>(csvData.front().size()); }
+    int Colume() const { return Row() > 0 ? static_cast<int>(rowStart_[1]) : 0; }
 
     /// A copy of the cells of row `row`; throws std::out_of_range outside the rows.
     std::vector<std::string> GetRow(int row) const;
@@ -24,8 +32,12 @@ public:
     /// The cell at column `col` of row `row`. A row index outside the rows or a negative
     /// column throws GameException "表数据csvData运行时数据转换错误: 行 {row} - 列 {col}";
     /// a column past the end of a short row reads as an empty cell.
-    const std::string& GetData(int col, int row) const;
+    std::string_view GetData(int col, int row) const;
 
 private:
-    std::vector<std::vector<std::string>> csvData;
+    void AddLine(std::string_view line);
+
+    std::vector<std::string_view> cells_;     // every row's cells, one after another
+    std::vector<std::size_t> rowStart_{0};    // index of each row's first cell, and the end
+    std::deque<std::string> unescaped_;       // quoted cells with "" in them, unescaped
 };

@@ -24,8 +24,8 @@ void ReportRepeatedId(const std::string& table, int id) {
     Log::Error(table + " 重复ID:" + std::to_string(id) + ",只保留第一行", LogColor::green);
 }
 
-void ReportBadCell(const std::string& table, int id, std::string_view column, const std::string& cell) {
-    Log::Error(table + " ID:" + std::to_string(id) + " 列 " + std::string(column) + " 的值 \"" + cell +
+void ReportBadCell(const std::string& table, int id, std::string_view column, std::string_view cell) {
+    Log::Error(table + " ID:" + std::to_string(id) + " 列 " + std::string(column) + " 的值 \"" + std::string(cell) +
                    "\" 读不出",
                LogColor::green);
 }

@@ -23,7 +23,7 @@ std::optional<std::string> LoadTableText(const std::string& path);
 void ReportMissingId(const std::string& table, int id);
 void ReportIndexPastEnd(const std::string& table, int count, int index);
 void ReportRepeatedId(const std::string& table, int id);
-void ReportBadCell(const std::string& table, int id, std::string_view column, const std::string& cell);
+void ReportBadCell(const std::string& table, int id, std::string_view column, std::string_view cell);
 
 /// True for a cell with nothing but blanks: an empty cell is the tables' way to write 0.
 bool IsBlankCell(std::string_view cell);
@@ -42,7 +42,7 @@ std::vector<std::unique_ptr<Row>> ParseRows(std::optional<std::string_view> text
         auto row = std::make_unique<Row>();
         bad.clear();
         for (std::size_t c = 0; c < fields.size(); ++c) {
-            const std::string& cell = reader.GetData(static_cast<int>(c), r);
+            const std::string_view cell = reader.GetData(static_cast<int>(c), r);
             const bool read = fields[c].Visit(*row, [&](auto& member) { return ParseCell(cell, member); });
             if (!read && !IsBlankCell(cell)) bad.push_back(c);
         }

@@ -1,7 +1,9 @@
 #include "data/LocalDataHandle.h"
 
 #include <filesystem>
+#include <optional>
 
+#include "data/RecordFileDigests.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
@@ -25,15 +27,33 @@ bool LocalDataHandle::SaveData(const LocalDataBase& data, bool logFailure) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::string path = folder + data.RecordName() + m_FileType;
-    const std::optional<std::string> cipher = LocalAndCloudMgr::Instance().Encrypt(data.ToJson());
-    bool written = false;
-    if (cipher)
-        written = DocumentAccessor::SaveText(*cipher, path, logFailure);
-    else if (logFailure)
-        Log::Warning("SaveText: Rename File Failed. The record could not be encrypted.", LogColor::green);
-    if (written) onSaveData().Invoke();
+    const std::string text = data.ToJson();
+    const bool written = WriteUnlessHeld(path, text, logFailure);
     LocalAndCloudMgr::Instance().LocalItemToCloud(data);
     return written;
+}
+
+bool LocalDataHandle::WriteUnlessHeld(const std::string& path, const std::string& text, bool logFailure) {
+    // Each write is a sync: a record its file already holds is not written again.
+    if (RecordFileDigests::HoldsJson(path, text)) return true;
+    const std::optional<std::string> cipher = LocalAndCloudMgr::Instance().Encrypt(text);
+    if (!cipher) {
+        // A record that cannot be encrypted is a failed write: the old file stays.
+        RecordFileDigests::Forget(path);
+        if (logFailure) Log::Warning("SaveText: Rename File Failed. The record could not be encrypted.", LogColor::green);
+        return false;
+    }
+    if (RecordFileDigests::HoldsFileText(path, *cipher)) {
+        RecordFileDigests::NoteWritten(path, text, *cipher);
+        return true;
+    }
+    if (!DocumentAccessor::SaveText(*cipher, path, logFailure)) {
+        RecordFileDigests::Forget(path);
+        return false;
+    }
+    RecordFileDigests::NoteWritten(path, text, *cipher);
+    onSaveData().Invoke();
+    return true;
 }
 
 std::string LocalDataHandle::RecordRelativePath(const std::string& name) {
@@ -50,7 +70,9 @@ bool LocalDataHandle::RecordFileExists(const std::string& fullPath) {
 
 std::optional<std::string> LocalDataHandle::ReadRecordText(const std::string& fullPath) {
     try {
-        return DocumentAccessor::LoadSaveText(fullPath);
+        std::optional<std::string> text = DocumentAccessor::LoadSaveText(fullPath);
+        if (text) RecordFileDigests::NoteRead(fullPath, *text);
+        return text;
     } catch (const std::exception& e) {
         Log::Error("LoadData: cannot read the record file " + fullPath + " (" + e.what() + ")", LogColor::red);
         return std::nullopt;
@@ -77,6 +99,7 @@ void LocalDataHandle::SetAside(const std::string& fullPath, const std::string& r
     const std::string bad = fullPath + BadSuffix;
     std::error_code ec;
     std::filesystem::rename(fullPath, bad, ec);
+    RecordFileDigests::Forget(fullPath);
     Log::Error("LoadData: the record file " + fullPath + " is unreadable (" + reason + "); " +
                    (ec ? "it could not be moved aside: " + ec.message() : "moved to " + bad),
                LogColor::red);

@@ -25,8 +25,9 @@ public:
     static engine::Delegate<void()>& onSaveData();
 
     /// Writes the record's file and hands the record to the cloud copy; under the review
-    /// build does nothing. False when the record could not be encrypted or the file
-    /// could not be written (the old one then stays), logged when `logFailure`.
+    /// build does nothing. A file that already holds the record's text is left as it is.
+    /// False when the record could not be encrypted or the file could not be written (the
+    /// old one then stays), logged when `logFailure`.
     static bool SaveData(const LocalDataBase& data, bool logFailure = true);
 
     /// The record of class `T` from its file in the persistent folder, else from the
@@ -117,6 +118,7 @@ private:
     static std::optional<std::string> ReadPackaged(const std::string& relativePath);
     static std::optional<std::string> ReadConfig(const std::string& relativePath);
     static void SetAside(const std::string& fullPath, const std::string& reason);
+    static bool WriteUnlessHeld(const std::string& path, const std::string& text, bool logFailure);
     static void ReportUnreadable(const std::string& source, const std::string& reason);
 };
 

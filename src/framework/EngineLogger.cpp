@@ -25,7 +25,7 @@ void EngineLogger::SetEnable(bool value) {
 
 void EngineLogger::Trace(const std::string& message) { Console::Log(message); }
 void EngineLogger::Info(const std::string& message, LogColor color) { Console::Log(Tagged(message, color)); }
-void EngineLogger::Debug(const std::string& message, LogColor color) { Console::Log(Tagged(message, color)); }
+void EngineLogger::Debug(const std::string& message, LogColor color) { Console::LogDebug(Tagged(message, color)); }
 void EngineLogger::Warning(const std::string& message, LogColor color) {
     Console::LogWarning(Tagged(message, color));
 }
@@ -33,7 +33,9 @@ void EngineLogger::Error(const std::string& message, LogColor color) { Console::
 void EngineLogger::Error(const std::exception& e) { Console::LogException(e.what()); }
 void EngineLogger::TraceFormat(std::string_view format, const LogArgs& args) { Console::Log(Render(format, args)); }
 void EngineLogger::InfoFormat(std::string_view format, const LogArgs& args) { Console::Log(Render(format, args)); }
-void EngineLogger::DebugFormat(std::string_view format, const LogArgs& args) { Console::Log(Render(format, args)); }
+void EngineLogger::DebugFormat(std::string_view format, const LogArgs& args) {
+    Console::LogDebug(Render(format, args));
+}
 void EngineLogger::WarningFormat(std::string_view format, const LogArgs& args) {
     Console::LogWarning(Render(format, args));
 }

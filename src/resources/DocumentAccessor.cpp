@@ -5,7 +5,6 @@
 #include <fstream>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/core/Console.h"
 #include "engine/platform/Application.h"
@@ -42,9 +41,8 @@ template <class T>
 std::optional<T> FetchBlocking(const std::string& uri) {
     auto request = engine::WebRequest::Get(uri);
     request->timeout = DocumentAccessor::SingleTimeout;
-    request->SendWebRequest();
-    // The network thread flips isDone, so this needs no frame to pass.
-    while (!request->isDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The caller waits anyway: a thread of its own would only add its start-up.
+    request->SendBlocking();
     std::optional<T> body;
     if (request->result() == WebRequestResult::Success) body = BodyOf<T>(request);
     request->Dispose();

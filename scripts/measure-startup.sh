@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Measures the game's start to its first screen on the sample data, without the loading
+# bar's pacing (--fast, 300 frames): cold (a fresh persistent folder each run) and warm
+# (the folder of an earlier run), against `housedefence --help` in the same run.
+# Usage: scripts/measure-startup.sh [BINARY] [RUNS]   (default: the release build, 20 runs)
+# Prints the median wall time of each in milliseconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=${1:-build/release/app/housedefence}
+runs=${2:-20}
+[ -x "$bin" ] || { echo "no game at $bin; build it with: cmake --preset release && cmake --build --preset release" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Wall time of one command in microseconds; its output is dropped.
+micros() {
+  local start end
+  start=$(date +%s%N)
+  "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
+  end=$(date +%s%N)
+  echo $(( (end - start) / 1000 ))
+}
+
+median_ms() {
+  sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m / 1000 }'
+}
+
+game=("$bin" --data data --frames 300 --fast)
+"${game[@]}" --persistent "$work/warm" >/dev/null 2>&1
+help=() cold=() warm=()
+for ((i = 0; i < runs; i++)); do
+  help+=("$(micros "$bin" --help)")
+  cold+=("$(micros "${game[@]}" --persistent "$work/cold$i")")
+  warm+=("$(micros "${game[@]}" --persistent "$work/warm")")
+done
+echo "runs: $runs (medians)"
+echo "help: $(printf '%s\n' "${help[@]}" | median_ms) ms"
+echo "cold: $(printf '%s\n' "${cold[@]}" | median_ms) ms"
+echo "warm: $(printf '%s\n' "${warm[@]}" | median_ms) ms"
