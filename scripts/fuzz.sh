@@ -30,8 +30,12 @@ targets=("$@")
 
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DHD_SANITIZE=ON -DHD_FUZZ=ON -DHD_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel 3 --target "${targets[@]/%/_fuzz}"
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DHD_SANITIZE=ON -DHD_FUZZ=ON -DHD_BENCH=OFF >/dev/null
+# One compile job per 2 GB of memory, as test.sh does.
+build_jobs=$(( $(awk '/MemTotal/ {print $2}' /proc/meminfo) / 2097152 ))
+[ "$build_jobs" -gt "$(nproc)" ] && build_jobs=$(nproc)
+[ "$build_jobs" -lt 1 ] && build_jobs=1
+cmake --build "$build" --parallel "$build_jobs" --target "${targets[@]/%/_fuzz}"
 
 mkdir -p "$build/findings" "$build/logs"
 run_one() {
