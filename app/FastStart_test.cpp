@@ -23,7 +23,7 @@ struct StartResult {
 
 StartResult StartFast(const std::string& home) {
     const std::string command = std::string(HOUSEDEFENCE_EXE) + " --data " + HD_SAMPLE_DATA + " --persistent " + home +
-                                " --frames " + std::to_string(kFrameBound) + " --fast 2>&1";
+                                " --frames " + std::to_string(kFrameBound) + " --fast --log-level info 2>&1";
     StartResult run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
