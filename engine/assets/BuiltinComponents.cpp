@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonPlayer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenAnimation.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -180,6 +181,19 @@ void RegisterAnim() {
         const json states = j.value("states", json::object());
         for (const auto& [name, length] : states.items()) a.states.push_back({name, length.get<float>()});
         a.defaultState = j.value("defaultState", a.states.empty() ? std::string() : a.states.front().name);
+    });
+    // The skeleton is inline: {"skeleton": {"bones": [...], "animations": [...]}, "animation": "idle"}.
+    const auto applySkeleton = [](SkeletonPlayer& s, const json& j, const TemplateContext& ctx) {
+        if (j.contains("skeleton")) s.skeletonData = SkeletonData::FromJson(j["skeleton"], ctx.templateName());
+        s.startingAnimation = j.value("animation", s.startingAnimation);
+        s.startingLoop = j.value("loop", s.startingLoop);
+        s.timeScale = j.value("timeScale", s.timeScale);
+        s.useUnscaledTime = j.value("ignoreTimeScale", s.useUnscaledTime);
+    };
+    ComponentRegistry::Register<SkeletonPlayer>("SkeletonPlayer", applySkeleton);
+    ComponentRegistry::Register<UiSkeletonPlayer>("UiSkeletonPlayer", [applySkeleton](UiSkeletonPlayer& s, const json& j,
+                                                                                  const TemplateContext& ctx) {
+        applySkeleton(s, j, ctx);
     });
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const json& j,
                                                                      const TemplateContext&) {

@@ -68,7 +68,10 @@ void CharacterActionControl::Inite(int id, const CharAttr& attr, CharacterTP kin
     orCampTP = camp;
 }
 
-void CharacterActionControl::Awake() { hurtUITranRoot = transform()->Find("HurtUITrans"); }
+void CharacterActionControl::Awake() {
+    CharacterContrBase::Awake();
+    hurtUITranRoot = transform()->Find("HurtUITrans");
+}
 
 void CharacterActionControl::TakeWidgets() {
     if (MaxHp() < 1) {
@@ -163,6 +166,7 @@ void CharacterActionControl::ResetOnDeath() {
         call(this);
     }
     AttackedCallBack = nullptr;
+    buffManager->RecoveryDestroy();
     UpdateAction.Clear();
     // A dead character is no target of anyone's, whatever list it was on.
     SGameManager::Instance().RemoveOtherCharacter(this);

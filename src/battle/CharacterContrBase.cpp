@@ -246,6 +246,7 @@ void CharacterContrBase::Inite(int id, const CharAttr& attr, CharacterTP kind, C
     _RebountValueRatio = 1;
     addNorSkillCDPre = 0;
     moveStopStateNum = attackStopStateNum = idleStopNum = walkStopNum = 0;
+    buffManager->Inite();
     aniAddScale = aniUpPreScale = 0;
     upAttack = 0;
     upAttackPrec = 0;
@@ -296,6 +297,11 @@ void CharacterContrBase::DrawAttackOverlay(std::int64_t recorded, std::int64_t c
     const float top = static_cast<float>(camera->pixelHeight()) - screen.y;
     engine::ImmediateGui::Label({screen.x, top, 100, 100}, fmt::format("ATK:{0},CurATK:{1}", recorded, current),
                                 {20, {1, 0, 0, 1}});
+}
+
+void CharacterContrBase::Awake() {
+    if (!skAni_) skAni_ = engine::Ref<engine::SkeletonPlayer>(gameObject()->GetComponentInChildren<engine::SkeletonPlayer>(true));
+    if (skAni_) OrScale = skAni_->transform()->localScale();
 }
 
 void CharacterContrBase::OnDestroy() {

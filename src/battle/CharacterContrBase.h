@@ -11,8 +11,12 @@
 #include "battle/CampTP.h"
 #include "battle/CharAttr.h"
 #include "battle/CharacterEventTP.h"
+#include "battle/CharacterState.h"
 #include "battle/CharacterTP.h"
+#include "battle/buffs/BuffActionContr.h"
 #include "battle/buffs/BuffRootContr.h"
+#include "battle/skills/BattleSkillControl.h"
+#include "engine/anim/SkeletonPlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
@@ -22,6 +26,8 @@
 #include "engine/math/Vector3.h"
 
 struct CharacterActionConfig;
+struct SkillBaseConfig;
+class BattleSkillData;
 
 /// The base of every battle character: camp and kind, attributes recomputed from their
 /// base on every bonus change, damage dealt and taken, HP filters and its own event bus.
@@ -128,6 +134,39 @@ public:
     /// First attack values the overlay saw; -1 until then.
     std::int64_t originAttack = -1, originTotalAttack = -1;
 
+    /// Where a player-camp character stands without enemy; the far point stands for none.
+    engine::Vector3 PlayerTPCeneter = FarPoint;
+    /// The skeleton's local scale when the character was created: facing left.
+    engine::Vector3 OrScale = engine::Vector3::one();
+    float RentMoveSpeed = 0;
+    int MaxSkillID = 0;
+    /// The normal skill's row and the character's own copy of its data.
+    const SkillBaseConfig* SkillNorBaseConfig = nullptr;
+    std::shared_ptr<BattleSkillData> SkillNorData;
+    /// Running casts by kind.
+    std::vector<engine::Ref<BattleSkillControl>> m_skillNorControlList, m_skillMaxControlList,
+        m_skillOtherControlList;
+    /// States refused (repeats count).
+    std::vector<CharacterState> resistanceStateList;
+    /// Told of a buff refused for its state.
+    std::function<void(CharacterState)> OnResistanceState = [](CharacterState) {};
+    /// Holders per state.
+    std::map<CharacterState, int> StateDic;
+    /// Mirrors of skin and animation changes: (name); (track, name, loop, speed).
+    std::function<void(const std::string&)> OnChangeSkin;
+    std::function<void(int, const std::string&, bool, float)> OnChangeAni;
+    std::string curIdleAni, curWalkAni, curDieAni;
+    /// The one-shot animation in progress and its completion.
+    std::function<void()> otherAniComplete;
+    engine::TrackPlay* curTrackEntryOther = nullptr;
+
+    static constexpr engine::Vector3 FarPoint{10000, 10000, 10000};
+    /// A callback of the delay table; its pointer is its identity.
+    using DelayFunc = std::shared_ptr<const std::function<void()>>;
+    static DelayFunc MakeDelayFunc(std::function<void()> fn) {
+        return std::make_shared<const std::function<void()>>(std::move(fn));
+    }
+
     // Attributes.
     int Level() const { return level_; }
     int Star() const { return star_; }
@@ -223,6 +262,103 @@ public:
         BroadcastListening(static_cast<int>(id), args);
     }
 
+    // Targeting and movement.
+    CharacterContrBase* TargetCharacter() const { return _targetCharacter.get(); }
+    /// A new target moves `TargetCharacterPos` to its check point (the rest point for
+    /// none) and, once initialised, raises `ChangeTarget` [old, new].
+    void SetTargetCharacter(CharacterContrBase* target);
+    engine::Vector3 TargetCharacterPos() const { return _targetCharacterPos; }
+    /// A changed point recomputes the goal at once.
+    virtual void SetTargetCharacterPos(engine::Vector3 pos);
+    engine::Vector3 TargetCharacterPosCheck() const { return _targetCharacterPosCheck; }
+    engine::Vector3 TargetPos() const { return _targetPos; }
+    /// Prohibited axes keep the character's own coordinates.
+    void SetTargetPos(engine::Vector3 pos) { _targetPos = WithOwnProhibitedAxes(pos); }
+    void ForceRefreshTargetCharacter();
+    /// Recomputes the walking goal from the target (or the house, or the rest point).
+    void UpdateTargetPos(bool isForce);
+    void UpdateMoveDirc(bool isForce);
+    engine::Vector3 MoveDirc() const { return _moveDirc; }
+    /// Normalised with prohibited axes zeroed; turns the skeleton and the effects root.
+    void SetMoveDirc(engine::Vector3 v);
+    bool isMoveEnd() const { return _isMoveEnd; }
+    /// Walks on false; on true stands idle and, once initialised, raises `ArrveTarget`.
+    void SetIsMoveEnd(bool value);
+    bool IsMoveRent() const { return isMoveRent; }
+    virtual void SetIsMoveRent(bool value) { isMoveRent = value; }
+    /// Starts (turning along `dir`) or ends a forced move; the end recomputes the goal.
+    void MoveRentSet(bool isRent, engine::Vector3 dir, float speed);
+    /// Counted: true adds a block, false lifts one.
+    void IsStopMove(bool isStop);
+    virtual bool IsCanMove();
+    bool CheckOtherSkillStopMove() const;
+    bool CheckNorSkillStopMove() const;
+    void SetMoveLineMax(float x, float y) { MoveLineMax = {x, y}; }
+    /// The target's check point: its `CheckTrans`, else its own position.
+    static engine::Vector3 CheckPoint(const CharacterContrBase& c);
+
+    // Skills.
+    int NorSkillID() const { return norSkillID; }
+    /// Hands back the old skill data and takes a copy of the new skill's for `Star` and `ID`.
+    void SetNorSkillID(int id);
+    void SetMaxSkillStopNorSkillState(bool on) { isMaxSkillStopNorSkill = on; }
+    /// The base casts nothing.
+    virtual BattleSkillControl* CreateNorSkill(int, int) { return nullptr; }
+    virtual BattleSkillControl* CreateMaxSkill(int, int) { return nullptr; }
+    virtual BattleSkillControl* CreateOtherSkill(int, int) { return nullptr; }
+    /// Takes the cast off its list, hands it back and raises `RemoveSkill` [its id].
+    void RemoveNorSkill(BattleSkillControl* cast);
+    void RemoveOtherSkill(BattleSkillControl* cast);
+    /// As the others, but without an event in the base.
+    virtual void RemoveBigSkill(BattleSkillControl* cast);
+    void IsStopNorSkill(bool on) { isStopNorSkill = on; }
+    bool IsStopBigSkill() const { return isStopBigSkill; }
+    virtual void SetIsStopBigSkill(bool on) { isStopBigSkill = on; }
+    /// Counted attack block; drives both skill blocks.
+    void IsStopAttack(bool isStop);
+
+    // Buffs, states and resistances.
+    /// The buff now standing for the request, or null when refused (dead host, resisted
+    /// id or state, or the container's refusal).
+    BuffActionContr* AddBuff(int buffId, int level, engine::Transform* from, int fromId);
+    /// Ends every buff with the id; raises `RemoveBuff` [id] either way. False when dead
+    /// or none was held.
+    bool RemoveBuff(int buffId);
+    virtual void RemoveBuff(BuffActionContr* buff);
+    void AddState(CharacterState state, BuffActionContr* buff);
+    void RemoveState(CharacterState state);
+    bool IsHaveState(CharacterState state) const { return StateDic.contains(state); }
+    void AddResistanceState(CharacterState state);
+    void RemoveResistanceState(CharacterState state);
+    void AddResistanceBuff(int id);
+    void RemoveResistanceBuff(int id);
+
+    // Animation.
+    engine::SkeletonPlayer* SkAni() const { return skAni_.get(); }
+    void SetSkAni(engine::SkeletonPlayer* s) { skAni_ = engine::Ref<engine::SkeletonPlayer>(s); }
+    float CurAniScale() const { return AniBaseScale * (1 + aniUpPreScale) + aniAddScale; }
+    void ChangeIdleAni(const std::string& name, bool isImmediately);
+    void ChangeWalkAni(const std::string& name, bool isImmediately);
+    void ChangeDieAni(const std::string& name, bool isImmediately);
+    void ChangeAniSkin(const std::string& name);
+    /// Counted: false adds a block, true lifts one; then plays idle.
+    void IsCanPlayIdle(bool can);
+    void IsCanPlayWalk(bool can, bool isImmediately);
+    virtual void IsCanPlayWalkAndIdle(bool isWalk, bool isIdle);
+    void ChangeAniScale(float v) { aniAddScale += v; }
+    void ChangeAniScalePre(float v) { aniUpPreScale += v; }
+    void ResetAniScale() { aniAddScale = aniUpPreScale = 0; }
+    virtual void PlayDieAni() {}
+    virtual void DeadPlayEnd() {}
+
+    // Delay table.
+    /// Runs `fn` at once for a time of 0 or less; a callback already waiting is ignored.
+    void AddDelayFunc(float time, const DelayFunc& fn);
+    void RemoveDelayFunc(const DelayFunc& fn);
+    /// Runs at most one due callback; called once per frame by the kinds.
+    void UpdateDelayFunc();
+    std::size_t DelayFuncCount() const { return m_DelayFunc.size(); }
+
     // Life cycle and damage.
     virtual void ChangeCamp(CampTP camp);
     /// Resets the character for a new life with these values. Bonuses that elements take
@@ -244,7 +380,25 @@ public:
     static std::int64_t Round(float x);
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
+    /// `pos` with every prohibited axis replaced by the character's own coordinate.
+    engine::Vector3 WithOwnProhibitedAxes(engine::Vector3 pos) const;
+    /// Turns the skeleton and the effects root after the move direction or the goal.
+    void RefreshFacing();
+    /// A player-camp character standing on its rest point without enemy.
+    bool IsRestingAtCenter() const;
+
+    engine::Ref<CharacterContrBase> _targetCharacter;
+    engine::Vector3 _targetCharacterPos = FarPoint;
+    engine::Vector3 _targetCharacterPosCheck = FarPoint;
+    engine::Vector3 _targetPos;
+    engine::Vector3 _moveDirc;
+    bool _isMoveEnd = false;
+    int norSkillID = 0;
+    engine::Ref<engine::SkeletonPlayer> skAni_;
+    /// Waiting callbacks with their due time, in the order they were added.
+    std::vector<std::pair<DelayFunc, double>> m_DelayFunc;
     /// The developer overlay: "ATK:{0},CurATK:{1}" in a 100 x 100 box at the character's
     /// screen position, while `s_isGUI` is on.
     void DrawAttackOverlay(std::int64_t recorded, std::int64_t current);

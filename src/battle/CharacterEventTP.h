@@ -1,7 +1,8 @@
 #pragma once
 
 /// The ids of a character's own event bus. Behaviour graphs use any other number for
-/// their own chains; 13 is shared by a removed state and a camp change.
+/// their own chains. A camp change has an id of its own, so that listeners of a removed
+/// state do not take a camp change for one.
 enum class CharacterEventTP {
     Other = -1,
     Inite = 1,
@@ -17,7 +18,6 @@ enum class CharacterEventTP {
     RemoveBuff = 11,
     RemoveSkill = 12,
     RemoveState = 13,
-    ChangeCamp = 13,
     ChangeSkillIconState = 14,
     Hurted = 15,
     MaxSkill = 16,
@@ -27,4 +27,5 @@ enum class CharacterEventTP {
     WillMaxSkill = 20,
     WillRemoveMaxSkill = 21,
     HPChange = 22,
+    ChangeCamp = 23,
 };

@@ -1,14 +1,18 @@
 #pragma once
 #include <string>
 
+#include "data/RecordFields.h"
+
 namespace NuvoFramework::Persistent {
 
 /// An id and a count.
 struct ItemIDNum {
+    using Self = ItemIDNum;
     int ID = 0;
     int Num = 0;
     /// "{ID}_{Num}".
     std::string ToString() const;
+    HD_JSON_FIELDS(HD_JSON_FIELD(ID), HD_JSON_FIELD(Num))
 };
 
 /// What a screen shows of an item or a drop group, read from its table row.

@@ -13,6 +13,12 @@ public:
     void Uninstall() override {}
     void FirstIniteData() override {}
     void UpVersion() override {}
+
+    /// The record, made empty on first use when none was loaded.
+    M& Data() {
+        if (!this->_localData) this->_localData = std::make_shared<M>();
+        return *this->_localData;
+    }
 };
 
 }  // namespace NuvoFramework::Persistent

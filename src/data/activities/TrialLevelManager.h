@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "data/MinimalFuncManager.h"
+#include "data/RoleInfo.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -9,7 +12,12 @@ struct TrialLevelLocalData : LocalDataRecord<TrialLevelLocalData> {
     HD_JSON_FIELDS()
 };
 
-class TrialLevelManager : public MinimalFuncManager<TrialLevelManager, TrialLevelLocalData> {};
+class TrialLevelManager : public MinimalFuncManager<TrialLevelManager, TrialLevelLocalData> {
+public:
+    /// A new record of the role on `site` of battle `idx` of trial `trialId`, from the
+    /// battle's character pool row; null when the index or the site has no role.
+    std::shared_ptr<RoleInfo> GetRoleInfo(int trialId, int idx, int site);
+};
 
 }  // namespace NuvoFramework::Persistent
 

@@ -1,10 +1,15 @@
 #pragma once
+#include <string>
 
 namespace NuvoFramework::Persistent {
 
-/// One of today's generated debuff levels; its `id` is the level number, from 1.
+/// One generated level of the debuff instance; its waves come with the level generator.
 struct DebuffInstanceLevelData {
-    int id = 0;
+    /// The `DebuffInstanceLevelConfig` row id.
+    int id = -1;
+    /// The main stage whose row scaled this level.
+    int stageId = 0;
+    std::string bgPath;
 };
 
 }  // namespace NuvoFramework::Persistent

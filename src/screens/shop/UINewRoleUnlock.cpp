@@ -8,6 +8,7 @@
 #include "config/PlayerQualityConfig.h"
 #include "data/CharacterManager.h"
 #include "data/CommonData.h"
+#include "engine/anim/SkeletonPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Outline.h"
 #include "framework/AudioManager.h"
@@ -133,7 +134,34 @@ void UINewRoleUnlock::ShowModel(int roleId) {
     if (model) modelBg = PlaceUnder(recTrans_ModelBgParent.get(), path);
 }
 
-void UINewRoleUnlock::StartModelSkeletons() {}
+namespace {
+
+// The model's skeleton: on its child "Ani", else the first under it.
+engine::SkeletonPlayer* ModelSkeleton(engine::SceneObject* model) {
+    if (!model) return nullptr;
+    if (engine::Transform* ani = model->transform()->Find("Ani"))
+        if (auto* s = ani->gameObject()->GetComponent<engine::SkeletonPlayer>()) return s;
+    return model->GetComponentInChildren<engine::SkeletonPlayer>(true);
+}
+
+}  // namespace
+
+void UINewRoleUnlock::StartModelSkeletons() {
+    if (engine::SkeletonPlayer* s = ModelSkeleton(model.get())) {
+        s->Initialize(false);
+        if (engine::TrackPlay* skill = s->SetAnimation(0, "skill", false)) {
+            engine::Ref<engine::SkeletonPlayer> held(s);
+            skill->complete.Add([held](engine::TrackPlay&) {
+                if (held) held->SetAnimation(0, "idle", true);
+            });
+        }
+    }
+    if (modelBg)
+        for (auto* s : modelBg->GetComponentsInChildren<engine::SkeletonPlayer>(true)) {
+            s->Initialize(false);
+            s->timeScale = 0;
+        }
+}
 
 void UINewRoleUnlock::ClearModels() {
     GiveBack(model);

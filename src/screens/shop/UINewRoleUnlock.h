@@ -64,9 +64,8 @@ private:
     void SetUIType();
     void ShowRole(const PlayerCharacterConfig& role);
     void ShowModel(int roleId);
-    /// Where the role models' skeletons start once the engine plays skeletons: the
-    /// model's "Ani" plays "skill" once, then loops "idle"; the backdrop copy stands
-    /// frozen (time scale 0 on all its skeleton graphics).
+    /// The model's "Ani" plays "skill" once, then loops "idle"; the backdrop copy stands
+    /// frozen (time scale 0 on all its skeletons).
     void StartModelSkeletons();
     void ClearModels();
 };

@@ -10,6 +10,7 @@
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Template.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonPlayer.h"
 #include "engine/ui/Outline.h"
 #include "framework/AudioManager.h"
 #include "framework/BattleMsg.h"
@@ -152,6 +153,29 @@ TEST_F(NewRoleUnlockTest, TheRoleModelAndItsBackdropCopyComeAndGoWithTheScreen) 
     EXPECT_FALSE(model);
     EXPECT_EQ(ui->recTrans_ModelParent->childCount(), 0);
     EXPECT_EQ(ui->recTrans_ModelBgParent->childCount(), 0);
+}
+
+TEST_F(NewRoleUnlockTest, TheModelPlaysItsSkillOnceThenLoopsIdleWhileTheBackdropStandsStill) {
+    engine::AssetTestHooks::Add("Prefabs/Role/Role1002ui", engine::Template::FromJson("Role1002ui", R"({
+      "name": "Role1002ui",
+      "children": [{"name": "Ani", "components": [{"type": "UiSkeletonPlayer", "skeleton": {"animations": [
+        {"name": "idle", "duration": 1}, {"name": "skill", "duration": 0.5}]}}]}]})"));
+    UINewRoleUnlock* ui = Show(9002, Keep());
+    ASSERT_TRUE(ui->model && ui->modelBg);
+    auto* front = ui->model->GetComponentInChildren<engine::SkeletonPlayer>(true);
+    auto* back = ui->modelBg->GetComponentInChildren<engine::SkeletonPlayer>(true);
+    ASSERT_TRUE(front && back);
+    EXPECT_EQ(front->CurrentName(), "skill");
+    EXPECT_FALSE(front->GetCurrent(0)->loop);
+    EXPECT_EQ(back->timeScale, 0);
+
+    front->Advance(0.6f);
+    EXPECT_EQ(front->CurrentName(), "idle");
+    EXPECT_TRUE(front->GetCurrent(0)->loop);
+    const std::string held = back->CurrentName();
+    for (int i = 0; i < 20; ++i) engine::Loop::Step(0.05);
+    EXPECT_EQ(back->GetCurrent(0)->trackTime, 0) << "the backdrop copy is frozen";
+    EXPECT_EQ(back->CurrentName(), held);
 }
 
 TEST_F(NewRoleUnlockTest, AnItemWithoutARoleLeavesAtOnceSoTheOpenerGoesOn) {

@@ -1,0 +1,186 @@
+#include "engine/anim/SkeletonPlayer.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Console.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+// Far more than the game uses; bounds a bad index from data.
+constexpr int kMaxTracks = 16;
+
+}  // namespace
+
+void SkeletonPlayer::Initialize(bool overwrite) {
+    if (valid_ && !overwrite) return;
+    if (!skeletonData) return;
+    tracks_.clear();
+    pending_.clear();
+    skin_.clear();
+    slotColors_.clear();
+    for (const auto& slot : skeletonData->slots) slotColors_.push_back(slot.color);
+    valid_ = true;
+    if (!startingAnimation.empty() && HasAnimation(startingAnimation)) SetAnimation(0, startingAnimation, startingLoop);
+}
+
+TrackPlay* SkeletonPlayer::SetAnimation(int track, const std::string& name, bool loop) {
+    const SkeletonData::Animation* anim = skeletonData ? skeletonData->FindAnimation(name) : nullptr;
+    if (!anim || track < 0 || track >= kMaxTracks) {
+        Console::LogWarning("SkeletonPlayer.SetAnimation: no animation \"" + name + "\" on track " +
+                            std::to_string(track));
+        return nullptr;
+    }
+    if (static_cast<int>(tracks_.size()) <= track) tracks_.resize(track + 1);
+    auto entry = std::make_shared<TrackPlay>();
+    entry->animationName = name;
+    entry->loop = loop;
+    entry->duration = anim->duration;
+    entry->animation_ = anim;
+    if (auto old = std::exchange(tracks_[track], entry)) {
+        Queue([old] { old->interrupt.Invoke(*old); });
+        Queue([old] { old->end.Invoke(*old); });
+    }
+    Queue([entry] { entry->start.Invoke(*entry); });
+    Deliver();
+    return entry.get();
+}
+
+TrackPlay* SkeletonPlayer::GetCurrent(int track) const {
+    return track >= 0 && track < TrackCount() ? tracks_[track].get() : nullptr;
+}
+
+std::string SkeletonPlayer::CurrentName() const {
+    const TrackPlay* entry = GetCurrent(0);
+    return entry ? entry->animationName : std::string();
+}
+
+bool SkeletonPlayer::HasAnimation(const std::string& name) const {
+    return skeletonData && skeletonData->FindAnimation(name);
+}
+
+bool SkeletonPlayer::SetSkin(const std::string& name) {
+    if (!HasSkin(name)) return false;
+    skin_ = name;
+    for (std::size_t i = 0; i < slotColors_.size(); ++i) slotColors_[i] = skeletonData->slots[i].color;
+    return true;
+}
+
+bool SkeletonPlayer::HasSkin(const std::string& name) const { return skeletonData && skeletonData->HasSkin(name); }
+
+Color* SkeletonPlayer::SlotColor(const std::string& name) {
+    if (!skeletonData) return nullptr;
+    for (std::size_t i = 0; i < skeletonData->slots.size() && i < slotColors_.size(); ++i)
+        if (skeletonData->slots[i].name == name) return &slotColors_[i];
+    return nullptr;
+}
+
+std::optional<Vector3> SkeletonPlayer::BoneWorldPosition(const std::string& name) const {
+    const SkeletonData::Bone* bone = skeletonData ? skeletonData->FindBone(name) : nullptr;
+    if (!bone) return std::nullopt;
+    // Setup positions are relative to the parent bone.
+    Vector3 local = bone->setupPosition;
+    for (int p = bone->parent; p >= 0; p = skeletonData->bones[p].parent)
+        local = local + skeletonData->bones[p].setupPosition;
+    return transform()->TransformPoint(local);
+}
+
+void SkeletonPlayer::Update() {
+    Advance((useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * timeScale);
+}
+
+void SkeletonPlayer::Advance(float seconds) {
+    if (!valid_ || !(seconds > 0)) return;
+    // A handler may replace a track; the snapshot keeps the old entry alive this step.
+    const auto snapshot = tracks_;
+    for (const auto& entry : snapshot)
+        if (entry) AdvanceTrack(entry, seconds);
+    Deliver();
+}
+
+void SkeletonPlayer::AdvanceTrack(const std::shared_ptr<TrackPlay>& entry, float seconds) {
+    if (entry->finished_) return;
+    const float step = seconds * entry->timeScale;
+    if (!(step > 0)) return;
+    const float d = entry->duration;
+    const float from = entry->trackTime;
+    const float to = from + step;
+    entry->trackTime = to;
+    if (!entry->loop || d <= 0) {
+        if (to < d) {
+            QueueEvents(entry, from, to, false);
+            return;
+        }
+        QueueEvents(entry, from, d, true);
+        entry->finished_ = !entry->loop;
+        Queue([entry] { entry->complete.Invoke(*entry); });
+        return;
+    }
+    float local = std::fmod(from, d);
+    float left = step;
+    // A long step completes at most twice: no frame stands for many loops.
+    for (int laps = 0; left > 0 && laps < 2; ++laps) {
+        if (local + left < d) {
+            QueueEvents(entry, local, local + left, false);
+            return;
+        }
+        QueueEvents(entry, local, d, false);
+        Queue([entry] { entry->complete.Invoke(*entry); });
+        left -= d - local;
+        local = 0;
+    }
+}
+
+void SkeletonPlayer::QueueEvents(const std::shared_ptr<TrackPlay>& entry, float from, float to, bool inclusiveEnd) {
+    for (const auto& ev : entry->animation_->events) {
+        if (ev.time < from || ev.time > to || (!inclusiveEnd && ev.time == to)) continue;
+        const std::string name = ev.name;
+        Queue([this, entry, name] {
+            fired_.push_back(name);
+            onEvent.Invoke(*entry, name);
+        });
+    }
+}
+
+void SkeletonPlayer::FireEvent(const std::string& name, int track) {
+    TrackPlay* entry = GetCurrent(track);
+    if (!entry) return;
+    auto held = tracks_[track];
+    Queue([this, held, name] {
+        fired_.push_back(name);
+        onEvent.Invoke(*held, name);
+    });
+    Deliver();
+}
+
+void SkeletonPlayer::CompleteNow(int track) {
+    TrackPlay* entry = GetCurrent(track);
+    if (!entry) return;
+    auto held = tracks_[track];
+    if (!held->loop) held->finished_ = true;
+    Queue([held] { held->complete.Invoke(*held); });
+    Deliver();
+}
+
+void SkeletonPlayer::Queue(std::function<void()> fn) { pending_.push_back(std::move(fn)); }
+
+void SkeletonPlayer::Deliver() {
+    if (delivering_) return;
+    delivering_ = true;
+    // A throwing handler must not leave the player deaf for good.
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{delivering_};
+    while (!pending_.empty()) {
+        auto fn = std::move(pending_.front());
+        pending_.pop_front();
+        fn();
+    }
+}
+
+}  // namespace engine

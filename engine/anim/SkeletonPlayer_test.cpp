@@ -1,0 +1,150 @@
+#include "engine/anim/SkeletonPlayer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Template.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/EngineTest.h"
+
+namespace engine {
+namespace {
+
+const char* kRole = R"({
+  "name": "Role",
+  "components": [{"type": "SkeletonPlayer", "animation": "idle", "skeleton": {
+    "bones": [{"name": "root"}, {"name": "hand", "parent": "root", "position": [1, 2]},
+              {"name": "tip", "parent": "hand", "position": [0.5, 0]}],
+    "slots": [{"name": "body", "bone": "root", "color": [1, 0.5, 0.5, 1]}],
+    "skins": ["tou", "tou2"],
+    "animations": [
+      {"name": "idle", "duration": 1, "events": [{"name": "blink", "time": 0.5}]},
+      {"name": "attack", "duration": 0.4, "events": [{"name": "hit", "time": 0.2}, {"name": "last", "time": 0.4}]}
+    ]}}]
+})";
+
+class SkeletonPlayerTest : public testing::EngineTest {
+protected:
+    SkeletonPlayer* Make() {
+        Template* t = AssetStore::Adopt(Template::FromJson("Role", kRole));
+        return Instantiate(t)->GetComponent<SkeletonPlayer>();
+    }
+};
+
+TEST_F(SkeletonPlayerTest, LoopingEntryFiresEventsInTheirFrameAndCompletesEachLap) {
+    SkeletonPlayer* s = Make();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->valid());
+    EXPECT_EQ(s->CurrentName(), "idle");
+    int completes = 0;
+    s->GetCurrent(0)->complete.Add([&](TrackPlay&) { ++completes; });
+
+    s->Advance(0.4f);
+    EXPECT_TRUE(s->firedEvents().empty());
+    s->Advance(0.2f);
+    EXPECT_EQ(s->firedEvents(), std::vector<std::string>{"blink"});
+    s->Advance(0.5f);
+    EXPECT_EQ(completes, 1);
+    s->Advance(0.5f);
+    EXPECT_EQ(s->firedEvents().size(), 2u);
+    // A huge step stands for a lap or two, not hundreds.
+    s->Advance(500);
+    EXPECT_LE(completes, 3);
+}
+
+TEST_F(SkeletonPlayerTest, OneShotCompletesOnceHoldsAndMayChainTheNextAnimation) {
+    SkeletonPlayer* s = Make();
+    std::vector<std::string> order;
+    TrackPlay* idle = s->GetCurrent(0);
+    idle->interrupt.Add([&](TrackPlay&) { order.push_back("idle interrupt"); });
+    idle->end.Add([&](TrackPlay&) { order.push_back("idle end"); });
+    TrackPlay* attack = s->SetAnimation(0, "attack", false);
+    ASSERT_NE(attack, nullptr);
+    attack->complete.Add([&](TrackPlay&) {
+        order.push_back("attack complete");
+        // Chained from the handler; its start comes after this handler returns, so a
+        // handler added here still hears it.
+        s->SetAnimation(0, "idle", true)->start.Add([&](TrackPlay&) { order.push_back("idle start"); });
+        order.push_back("handler returns");
+    });
+    attack->end.Add([&](TrackPlay&) { order.push_back("attack end"); });
+    EXPECT_EQ(order, (std::vector<std::string>{"idle interrupt", "idle end"}));
+
+    order.clear();
+    s->Advance(1);
+    EXPECT_EQ(s->firedEvents(), (std::vector<std::string>{"hit", "last"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"attack complete", "handler returns", "attack end", "idle start"}));
+    EXPECT_EQ(s->CurrentName(), "idle");
+}
+
+TEST_F(SkeletonPlayerTest, NonLoopingEntryHoldsItsLastFrameWithoutCompletingAgain) {
+    SkeletonPlayer* s = Make();
+    TrackPlay* attack = s->SetAnimation(1, "attack", false);
+    int completes = 0;
+    attack->complete.Add([&](TrackPlay&) { ++completes; });
+    s->Advance(0.5f);
+    s->Advance(0.5f);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(s->TrackCount(), 2);
+    EXPECT_EQ(s->CurrentName(), "idle");
+}
+
+TEST_F(SkeletonPlayerTest, UnknownNamesAnswerNullOrFalseAndKeepTheState) {
+    SkeletonPlayer* s = Make();
+    EXPECT_EQ(s->SetAnimation(0, "fly", true), nullptr);
+    EXPECT_EQ(s->SetAnimation(-1, "idle", true), nullptr);
+    EXPECT_TRUE(Logged("no animation \"fly\""));
+    EXPECT_EQ(s->CurrentName(), "idle");
+    EXPECT_FALSE(s->SetSkin("dan4"));
+    EXPECT_EQ(s->skin(), "");
+    EXPECT_EQ(s->SlotColor("none"), nullptr);
+    EXPECT_FALSE(s->BoneWorldPosition("none"));
+}
+
+TEST_F(SkeletonPlayerTest, SkinResetsSlotsAndBonesFollowTheMirroredTransform) {
+    SkeletonPlayer* s = Make();
+    s->SlotColor("body")->a = 0.2f;
+    ASSERT_TRUE(s->SetSkin("tou2"));
+    EXPECT_EQ(s->SlotColor("body")->a, 1);
+    EXPECT_EQ(s->SlotColor("body")->g, 0.5f);
+
+    s->transform()->SetLocalScale({-1, 1, 1});
+    const auto tip = s->BoneWorldPosition("tip");
+    ASSERT_TRUE(tip);
+    EXPECT_FLOAT_EQ(tip->x, -1.5f);
+    EXPECT_FLOAT_EQ(tip->y, 2);
+}
+
+TEST_F(SkeletonPlayerTest, InitializeKeepsAValidStateUnlessOverwritten) {
+    SkeletonPlayer* s = Make();
+    s->SetAnimation(0, "attack", false);
+    s->Initialize(false);
+    EXPECT_EQ(s->CurrentName(), "attack");
+    s->Initialize(true);
+    EXPECT_EQ(s->CurrentName(), "idle");
+}
+
+TEST_F(SkeletonPlayerTest, BrokenSkeletonFilesAreRefusedWithTheirReason) {
+    struct Case {
+        const char* json;
+        const char* reason;
+    } cases[] = {
+        {R"({"bones": [{"name": "a", "parent": "b"}]})", "unknown parent"},
+        {R"({"slots": [{"name": "s", "bone": "x"}]})", "unknown bone"},
+        {R"({"animations": [{"name": "a", "duration": -1}]})", "negative duration"},
+        {R"({"animations": [{"name": "a", "duration": 1}, {"name": "a", "duration": 2}]})", "duplicate"},
+        {R"({"animations": [{"name": "a"}]})", "duration"},
+        {R"([1, 2])", "not an object"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SkeletonData::FromJson(nlohmann::json::parse(c.json), "t"), nullptr) << c.json;
+        EXPECT_TRUE(Logged(c.reason)) << c.json;
+        Console::ClearLines();
+    }
+}
+
+}  // namespace
+}  // namespace engine
