@@ -17,6 +17,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ThreadPool.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/platform/File.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/testing/EngineTest.h"
@@ -67,10 +69,22 @@ protected:
         for (const auto& d : Dots()) n += d.rfind("init ", 0) == 0;
         return n;
     }
+    /// Frames until the loading closed. Each frame first lets the record and file reads
+    /// on other threads finish (briefly), so a busy machine does not change how many
+    /// frames the loading takes.
+    static bool LoadingEnds(int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (FrameworkController::Instance().IsLoadingEnd) return true;
+            engine::ThreadPool::WaitIdleFor(0.25);
+            engine::WebRequest::WaitIdleFor(0.25);
+            engine::Loop::Step(1.0 / 30);
+        }
+        return FrameworkController::Instance().IsLoadingEnd;
+    }
     /// The first scene, run until the loading closed.
     void Launch() {
         LoadingStart::BuildFirstScene();
-        ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+        ASSERT_TRUE(LoadingEnds());
     }
     std::shared_ptr<sdkstub::ZarnetSdkStandIn> sdk;
 };
@@ -136,14 +150,14 @@ TEST_F(StartupTest, LaterLaunchesStartTheFirstBattleThenTheMenu) {
     engine::Loop::Step(1.0 / 30);  // the save pass writes the recorded step
     // Second launch in the same process: the restart runs the timeline again.
     FrameworkController::Instance().RestartGame();
-    ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    ASSERT_TRUE(LoadingEnds());
     ASSERT_TRUE(SGameManager::Instance().isInite);
     EXPECT_EQ(SGameManager::Instance().battleLevelData->levelId, 100001);
     EXPECT_EQ(SGameManager::Instance().CurBattleType, BattleTP::MainBattle);
     GuideManager::Instance().SaveGuide(1102);
     engine::Loop::Step(1.0 / 30);
     FrameworkController::Instance().RestartGame();
-    ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    ASSERT_TRUE(LoadingEnds());
     EXPECT_TRUE(Showing("Prefabs/UI/Common/Canvas_MainMenuBtns"));
 }
 
@@ -155,7 +169,7 @@ TEST_F(StartupTest, RestartDropsEveryHandlerOfBefore) {
     TimeTools::DelayPlayFunction(1.0f, [&] { ++delayed; });
     FrameworkController::Instance().RestartGame();
     EXPECT_LE(FrameworkController::Instance().LoadingPro, 2) << "the bar starts from 0 again";
-    ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    ASSERT_TRUE(LoadingEnds());
     MsgManager::Instance().Broadcast(7001);
     engine::Loop::StepFrames(40, 1.0 / 30);
     EXPECT_EQ(bus, 0);
@@ -178,7 +192,7 @@ TEST_F(StartupTest, ACloudSaveArrivingAfterLoadingRestartsTheGameOnIt) {
     std::filesystem::remove_all(engine::Application::persistentDataPath() + "/LocalData");
     sdk->Script("getCloudSave", {sdkstub::ZarnetSdkStandIn::ReplyKind::Fail});
     FrameworkController::Instance().RestartGame();
-    ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    ASSERT_TRUE(LoadingEnds());
     EXPECT_TRUE(Logged("GetCloudSave Result : False"));
     EXPECT_FALSE(roles.IsUnlockRole(1001));
     roles.UnlockRole(1003, false);  // a role of the fresh records, read through the list
@@ -187,7 +201,7 @@ TEST_F(StartupTest, ACloudSaveArrivingAfterLoadingRestartsTheGameOnIt) {
     sdk->ClearScripts();
     TimeTools::SetDateTimeStart(TimeTools::GetTimeStamp() + LocalAndCloudMgr::FetchRetryCD + 1);
     ASSERT_TRUE(engine::Loop::RunUntil([] { return !FrameworkController::Instance().IsLoadingEnd; }, 10));
-    ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    ASSERT_TRUE(LoadingEnds());
     EXPECT_TRUE(Logged("the cloud save came after the records loaded"));
     std::vector<int> owned;
     for (const RoleInfo* info : roles.GetRoleInfoList()) owned.push_back(info->roleId);
@@ -198,7 +212,7 @@ TEST_F(StartupTest, ACloudSaveArrivingAfterLoadingRestartsTheGameOnIt) {
     // The taken save is this device's now: the next start reads it from the files.
     engine::Loop::StepFrames(3, 1.0 / 30);
     FrameworkController::Instance().RestartGame();
-    ASSERT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    ASSERT_TRUE(LoadingEnds());
     EXPECT_TRUE(roles.IsUnlockRole(1002));
     EXPECT_EQ(LinesWith("the cloud save came after the records loaded").size(), 1u);
 }
@@ -225,7 +239,7 @@ TEST_F(StartupTest, AgeNoticeHoldsTheLoadingUntilClosed) {
     FrameworkController::PauseLoad(true);
     EXPECT_EQ(FrameworkController::loadPauseState, 0);
     EXPECT_TRUE(Logged("loadPauseState:1----"));
-    EXPECT_TRUE(engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 600));
+    EXPECT_TRUE(LoadingEnds());
 }
 
 TEST_F(StartupTest, NetworkPromptAlwaysOffersAWayOut) {
