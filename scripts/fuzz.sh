@@ -23,7 +23,7 @@ declare -A seeds=(
   [BattleData]="data/Config fuzz/corpus/BattleData"
   [RemoteConfig]="fuzz/corpus/RemoteConfig"
   [SdkReply]="fuzz/corpus/SdkReply"
-  [Template]="data/Resources"
+  [Template]="data/Resources fuzz/corpus/Template"
 )
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(CsvTable FrameworkConfig SaveRecord VersionLists BattleData RemoteConfig SdkReply Template)

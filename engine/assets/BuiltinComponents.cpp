@@ -13,6 +13,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/TemplateSettings.h"
 #include "engine/assets/AtlasRequests.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -72,14 +73,14 @@ void ApplyGraphic(Graphic& g, const json& j, const TemplateContext& ctx) {
 
 void RegisterUi() {
     ComponentRegistry::Register<Canvas>("Canvas", [](Canvas& c, const json& j, const TemplateContext&) {
-        c.SetRenderMode(static_cast<RenderMode>(j.value("renderMode", 0)));
-        c.SetSortingOrder(j.value("sortingOrder", 0));
+        c.SetRenderMode(static_cast<RenderMode>(SettingInt(j, "renderMode", 0)));
+        c.SetSortingOrder(SettingInt(j, "sortingOrder", 0));
         c.SetPlaneDistance(j.value("planeDistance", 100.0f));
     });
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler", [](CanvasScaler& s, const json& j, const TemplateContext&) {
-        s.uiScaleMode = static_cast<ScaleMode>(j.value("uiScaleMode", 1));
+        s.uiScaleMode = static_cast<ScaleMode>(SettingInt(j, "uiScaleMode", 1));
         s.referenceResolution = ReadV2(j, "referenceResolution", s.referenceResolution);
-        s.screenMatchMode = static_cast<ScreenMatchMode>(j.value("screenMatchMode", 0));
+        s.screenMatchMode = static_cast<ScreenMatchMode>(SettingInt(j, "screenMatchMode", 0));
         s.matchWidthOrHeight = j.value("matchWidthOrHeight", 0.0f);
         s.scaleFactor = j.value("scaleFactor", 1.0f);
     });
@@ -87,20 +88,20 @@ void RegisterUi() {
     ComponentRegistry::Register<Image>("Image", [](Image& i, const json& j, const TemplateContext& ctx) {
         ApplyGraphic(i, j, ctx);
         if (j.contains("sprite")) i.SetSprite(ReadSprite(j.at("sprite").get<std::string>(), ctx));
-        i.SetType(static_cast<ImageType>(j.value("imageType", 0)));
+        i.SetType(static_cast<ImageType>(SettingInt(j, "imageType", 0)));
         i.SetFillAmount(j.value("fillAmount", 1.0f));
     });
     ComponentRegistry::Register<Text>("Text", [](Text& t, const json& j, const TemplateContext& ctx) {
         ApplyGraphic(t, j, ctx);
         t.SetText(j.value("text", std::string()));
         if (j.contains("font")) t.SetFont(dynamic_cast<Font*>(ctx.LoadAsset(j.at("font").get<std::string>())));
-        t.SetFontSize(j.value("fontSize", 14));
+        t.SetFontSize(SettingInt(j, "fontSize", 14));
         t.SetSupportRichText(j.value("richText", true));
         t.SetWrap(j.value("wrap", true));
         t.SetLineSpacing(j.value("lineSpacing", 1.0f));
         t.SetResizeTextForBestFit(j.value("bestFit", false));
-        t.SetResizeTextMinSize(j.value("minSize", 10));
-        t.SetResizeTextMaxSize(j.value("maxSize", 40));
+        t.SetResizeTextMinSize(SettingInt(j, "minSize", 10));
+        t.SetResizeTextMaxSize(SettingInt(j, "maxSize", 40));
     });
     ComponentRegistry::Register<Outline>("Outline", [](Outline& o, const json& j, const TemplateContext&) {
         o.SetEffectColor(ReadColor(j, "effectColor", o.effectColor()));
@@ -126,7 +127,7 @@ RectOffset ReadPadding(const json& j) {
 
 void ApplyGroup(LayoutGroup& g, const json& j) {
     g.padding = ReadPadding(j);
-    g.childAlignment = static_cast<TextAlignment>(std::clamp(j.value("childAlignment", 0), 0, 8));
+    g.childAlignment = static_cast<TextAlignment>(std::clamp(SettingInt(j, "childAlignment", 0), 0, 8));
 }
 
 void RegisterLayout() {
@@ -135,9 +136,9 @@ void RegisterLayout() {
         ApplyGroup(g, j);
         g.cellSize = ReadV2(j, "cellSize", g.cellSize);
         g.spacing = ReadV2(j, "spacing", g.spacing);
-        g.constraint = static_cast<GridLayoutGroup::Constraint>(std::clamp(j.value("constraint", 0), 0, 2));
-        g.constraintCount = std::max(1, j.value("constraintCount", 2));
-        g.startAxis = static_cast<GridLayoutGroup::Axis>(std::clamp(j.value("startAxis", 0), 0, 1));
+        g.constraint = static_cast<GridLayoutGroup::Constraint>(std::clamp(SettingInt(j, "constraint", 0), 0, 2));
+        g.constraintCount = std::max(1, SettingInt(j, "constraintCount", 2));
+        g.startAxis = static_cast<GridLayoutGroup::Axis>(std::clamp(SettingInt(j, "startAxis", 0), 0, 1));
     });
     auto line = [](LinearLayoutGroup& g, const json& j, const TemplateContext&) {
         ApplyGroup(g, j);
@@ -148,11 +149,11 @@ void RegisterLayout() {
     ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& f, const json& j,
                                                                            const TemplateContext&) {
         using Fit = ContentSizeFitter::FitMode;
-        f.horizontalFit = static_cast<Fit>(std::clamp(j.value("horizontalFit", 0), 0, 2));
-        f.verticalFit = static_cast<Fit>(std::clamp(j.value("verticalFit", 0), 0, 2));
+        f.horizontalFit = static_cast<Fit>(std::clamp(SettingInt(j, "horizontalFit", 0), 0, 2));
+        f.verticalFit = static_cast<Fit>(std::clamp(SettingInt(j, "verticalFit", 0), 0, 2));
     });
     ComponentRegistry::Register<Scrollbar>("Scrollbar", [](Scrollbar& s, const json& j, const TemplateContext&) {
-        s.direction = static_cast<Scrollbar::Direction>(std::clamp(j.value("direction", 0), 0, 3));
+        s.direction = static_cast<Scrollbar::Direction>(std::clamp(SettingInt(j, "direction", 0), 0, 3));
         s.SetValueWithoutNotify(j.value("value", 0.0f));
         s.SetSize(j.value("size", 0.2f));
     });
@@ -161,11 +162,11 @@ void RegisterLayout() {
 void RegisterAnim() {
     ComponentRegistry::Register<TweenAnimation>("TweenAnimation", [](TweenAnimation& a, const json& j,
                                                                      const TemplateContext&) {
-        a.animationType = static_cast<TweenKind>(j.value("animationType", static_cast<int>(a.animationType)));
+        a.animationType = static_cast<TweenKind>(SettingInt(j, "animationType", static_cast<int>(a.animationType)));
         a.id = j.value("id", std::string());
         a.delay = j.value("delay", 0.0f);
         a.duration = j.value("duration", 1.0f);
-        a.easeType = static_cast<Ease>(j.value("ease", static_cast<int>(Ease::OutQuad)));
+        a.easeType = static_cast<Ease>(SettingInt(j, "ease", static_cast<int>(Ease::OutQuad)));
         a.autoPlay = j.value("autoPlay", true);
         a.autoKill = j.value("autoKill", true);
         a.isFrom = j.value("isFrom", false);

@@ -118,6 +118,10 @@ TEST_F(InstantiateTest, BadTemplatesAndSettingsAreLoggedNotFatal) {
         {"[]", "a node is not an object"},
         {R"({"transform": {"position": [1]}})", "\"position\" is not 2 or 3 numbers"},
         {R"({"layer": "five"})", "\"layer\" has the wrong type"},
+        {R"({"layer": 6e109})", "\"layer\" is not a layer from 0 to 31"},
+        {R"({"layer": 4294967301})", "\"layer\" is not a layer from 0 to 31"},
+        {R"({"layer": 32})", "\"layer\" is not a layer from 0 to 31"},
+        {R"({"layer": -1})", "\"layer\" is not a layer from 0 to 31"},
         {R"({"components": [{"label": "x"}]})", "has no type"},
         {R"({"children": {}})", "\"children\" is not a list"},
     };
@@ -139,6 +143,16 @@ TEST_F(InstantiateTest, BadTemplatesAndSettingsAreLoggedNotFatal) {
     EXPECT_TRUE(Logged("Template Mixed: unknown component type \"Nope\""));
     EXPECT_TRUE(Logged("Template Mixed: bad settings of Probe"));
     EXPECT_EQ(root->GetComponents<Probe>().size(), 2u);
+
+    // A number no int holds refuses the component's settings; the object is still built.
+    for (const char* number : {"1e300", "-3e9", "4294967297"}) {
+        Console::ClearLines();
+        const std::string text = std::string(R"({"components": [{"type": "Text", "fontSize": )") + number + "}]}";
+        SceneObject* built = Instantiate(Load(text.c_str(), "Huge"));
+        ASSERT_NE(built, nullptr) << number;
+        EXPECT_TRUE(Logged("Template Huge: bad settings of Text")) << number;
+        EXPECT_TRUE(Logged("\"fontSize\" is out of range")) << number;
+    }
     EXPECT_EQ(Instantiate(nullptr), nullptr);
     EXPECT_TRUE(Logged("Instantiate: the template is null"));
 }

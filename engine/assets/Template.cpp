@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/TemplateSettings.h"
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -31,13 +32,26 @@ T ReadValue(const json& j, const char* key, T fallback) {
     }
 }
 
+// Layers index 32-bit masks.
+int ReadLayer(const json& j) {
+    int layer = -1;
+    try {
+        layer = SettingInt(j, "layer", 0);
+    } catch (const json::exception&) {
+        Fail("\"layer\" has the wrong type");
+    } catch (const std::out_of_range&) {
+    }
+    if (layer < 0 || layer > 31) Fail("\"layer\" is not a layer from 0 to 31");
+    return layer;
+}
+
 TemplateNode ReadNode(const json& j, const std::string& defaultName, int depth) {
     if (depth > Template::MaxDepth) Fail("nodes nested too deep");
     if (!j.is_object()) Fail("a node is not an object");
     TemplateNode n;
     n.name = ReadValue<std::string>(j, "name", defaultName);
     n.active = ReadValue<bool>(j, "active", true);
-    n.layer = ReadValue<int>(j, "layer", 0);
+    n.layer = ReadLayer(j);
     n.tag = ReadValue<std::string>(j, "tag", "Untagged");
     if (auto t = j.find("transform"); t != j.end()) {
         if (!t->is_object()) Fail("\"transform\" is not an object");
