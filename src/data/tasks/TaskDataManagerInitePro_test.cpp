@@ -7,22 +7,12 @@
 #include "data/progression/MainLevelManager.h"
 #include "data/tasks/TaskConfigStruct.h"
 #include "data/tasks/TaskDataManager.h"
-#include "data/tasks/TaskGameState.h"
+#include "data/tasks/TaskGameStateTest.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
 
 class TaskInitialProgressTest : public engine::testing::EngineTest {};
-
-TaskGameState::Role Role(int id, int quality, int level, int star = 0, std::int64_t power = 0) {
-    TaskGameState::Role r;
-    r.roleId = id;
-    r.quality = quality;
-    r.level = level;
-    r.star = star;
-    r.power = power;
-    return r;
-}
 
 // A player a little way into the game; the sample trap table puts trap t on point t.
 TaskGameState Player() {
@@ -38,7 +28,7 @@ TaskGameState Player() {
     s.buildingLevels = {{0, 2}, {11000, 4}, {12000, 0}};
     s.trapLevels = {{1, 2}};
     s.trapPower = {{1, 40}};
-    s.roles = {Role(1001, 3, 20, 1, 100), Role(1002, 3, 25, 2, 300), Role(1003, 3, 12, 0, 50), Role(1004, 2, 30, 4, 200)};
+    s.roles = {RoleOf(1001, 3, 20, 1, 100), RoleOf(1002, 3, 25, 2, 300), RoleOf(1003, 3, 12, 0, 50), RoleOf(1004, 2, 30, 4, 200)};
     return s;
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/AchievementTaskConfig.h"
-#include "data/tasks/TaskGameState.h"
+#include "data/tasks/TaskGameStateTest.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
@@ -12,14 +12,6 @@ class TaskStateEventsTest : public engine::testing::EngineTest {};
 
 using Consumer = TaskStateEvents::Consumer;
 using Events = std::vector<std::vector<int>>;
-
-TaskGameState::Role Role(int id, int quality, int level) {
-    TaskGameState::Role r;
-    r.roleId = id;
-    r.quality = quality;
-    r.level = level;
-    return r;
-}
 
 TaskGameState Player() {
     TaskGameState s;
@@ -31,7 +23,7 @@ TaskGameState Player() {
     s.completedExpedition = {12, 11};
     s.houseLevel = 7;
     s.buildingLevels = {{11000, 3}, {12000, 1}};
-    s.roles = {Role(1001, 1, 1), Role(1002, 2, 4), Role(1003, 3, 10)};
+    s.roles = {RoleOf(1001, 1, 1), RoleOf(1002, 2, 4), RoleOf(1003, 3, 10)};
     s.roles[1].hasEvolution = true;
     s.roles[1].evolutionLevel = 3;
     s.roles[2].evolutionLevel = 5;  // without an evolution row
