@@ -160,10 +160,9 @@ void CharacterActionControl::JoinCampList(CampTP camp) {
 
 void CharacterActionControl::ResetOnDeath() {
     SGameManager::Instance().WaitDestroyCharacterAction(this);
-    if (DieCallBack) {
-        auto call = std::move(DieCallBack);
-        DieCallBack = nullptr;
-        call(this);
+    if (DieCallBack.HasSubscribers()) {
+        DieCallBack.Invoke(this);
+        DieCallBack.Clear();
     }
     AttackedCallBack = nullptr;
     buffManager->RecoveryDestroy();

@@ -153,7 +153,7 @@ TEST_F(DamageTest, TheLastHitKillsAndAnnouncesTheDeath) {
     CharacterActionControl* attacker = Make();
     const ExComHurt* numbers = target->exComHurt.lock().get();
     bool calledBack = false;
-    target->DieCallBack = [&](CharacterContrBase* c) { calledBack = c == target; };
+    target->DieCallBack.Add([&](CharacterContrBase* c) { calledBack = c == target; });
     target->Attacked(80, attacker, 0, false, false);
     EXPECT_EQ(target->HP(), 0);
     EXPECT_EQ(dead, (std::vector<CharacterContrBase*>{target}));

@@ -14,6 +14,7 @@
 #include "battle/CharacterState.h"
 #include "battle/CharacterTP.h"
 #include "battle/buffs/BuffActionContr.h"
+#include "battle/behaviours/CharacterActionDataManager.h"
 #include "battle/buffs/BuffRootContr.h"
 #include "battle/skills/BattleSkillControl.h"
 #include "engine/anim/SkeletonPlayer.h"
@@ -94,8 +95,9 @@ public:
     MaxCDDelFilters MaxCDDelCallBack;
     /// Stop distance before a target; reach of the normal skill.
     float MinAttackRange = 0, MaxAttackRange = 0;
-    /// Called once with the character when it is reset at death, then cleared.
-    std::function<void(CharacterContrBase*)> DieCallBack;
+    /// Run once with the character when it is reset at death, then emptied. Others'
+    /// hooks (a cast's, a follower's) are added and removed by their identity.
+    engine::Delegate<void(CharacterContrBase*)> DieCallBack;
     engine::Ref<engine::Transform> AttackHitTrans;
     engine::Ref<engine::Transform> CheckTrans;
     /// Seconds lived (enemies, soldiers and traps).
@@ -119,6 +121,8 @@ public:
     bool isStopAttack = false;
     int attackStopStateNum = 0;
     std::shared_ptr<BuffRootContr> buffManager = std::make_shared<BuffRootContr>();
+    /// The behaviour runner; characters with behaviour graphs create it with the component.
+    std::unique_ptr<CharacterActionDataManager> ActionMananger;
     /// Buff ids refused (repeats count).
     std::vector<int> resistanceBuffList;
     float AniBaseScale = 1, aniAddScale = 0, aniUpPreScale = 0;
