@@ -5,6 +5,7 @@
 #include "data/battledata/BattlePassiveConData.h"
 #include "data/battledata/BattleSkillData.h"
 #include "data/battledata/BuffData.h"
+#include "data/battledata/CharacterData.h"
 #include "data/battledata/EquipmentAction.h"
 #include "fuzz/FuzzGame.h"
 
@@ -51,5 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadAs<BuffData>(*json);
     ReadAs<BattlePassiveConData>(*json);
     ReadAs<EquipmentAction>(*json);
+    ReadAs<CharacterData>(*json);
     return 0;
 }

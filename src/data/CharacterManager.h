@@ -7,6 +7,7 @@
 
 #include "data/BaseFuncManager.h"
 #include "data/RoleInfo.h"
+#include "data/battledata/CharacterDataEditorDic.h"
 #include "platform/DOT_ClaimWay.h"
 
 struct PlayerCharacterConfig;
@@ -139,6 +140,17 @@ public:
     std::int64_t GetRoleBattleAttack(const RoleInfo* info);
     /// Sums sites 0 to 5 only.
     std::int64_t GetTotalBattleAttackOnSite(const std::map<int, RoleInfo>& siteRoles);
+
+    // Character behaviour graphs.
+    /// The graph of file `aConfigID` for star `aStarl`: null for an id below 1 or a file
+    /// that cannot be read; the master itself at star 0, else a copy the battle gives
+    /// back with `CharacterData::Recovery`.
+    std::shared_ptr<CharacterData> GetCharacterDataData(int aConfigID, int aStarl) {
+        if (aConfigID < 1) return nullptr;
+        return CharacterData::CopyData(EnemyDataDic.Item(aConfigID), aStarl);
+    }
+    /// The loaded graphs by file id, kept for the rest of the run.
+    CharacterDataEditorDic EnemyDataDic;
 
     /// The passive-offer draw in [0, 1]; tests replace it.
     static inline std::function<float()> PassiveRoll;

@@ -1,6 +1,7 @@
 #include "startup/LoadingStart.h"
 
 #include "battle/BattleComponents.h"
+#include "battle/behaviours/BehaviourElementSlots.h"
 #include "config/FormulaTables.h"
 #include "config/SpawnPoolReflection.h"
 #include "data/AccountManager.h"
@@ -32,6 +33,7 @@ void RegisterGame() {
     FormulaTables::Install();
     UiComponents::Register();
     BattleComponents::Register();
+    BehaviourElementSlots::Regist();
     FrameworkSys::SpawnPoolReflection::Regist();
     GuideServiceSlots::Regist();
     UiScreenSlots::Regist();

@@ -1,0 +1,14 @@
+#pragma once
+#include <memory>
+
+#include "battle/behaviours/CharacterActionElementInterface.h"
+#include "data/battledata/CharacterElementDataBase.h"
+
+/// The data side of an element kind: hands out actions of its pair `TAction`.
+template <class TData, class TAction>
+class CharacterElementData : public CharacterElementDataBase {
+public:
+    std::shared_ptr<CharacterActionElementInterface> GetAction() override {
+        return TAction::GetAction(std::static_pointer_cast<TData>(shared_from_this()));
+    }
+};
