@@ -259,6 +259,7 @@ TEST_F(BehaviourRunnerTest, RecyclingWithdrawsWaitsUndoesRealisedWorkAndPoolsThe
     c->BroadcastListening(90, {7});
     ASSERT_EQ(c->DelayFuncCount(), 1u);
     std::shared_ptr<CharacterData> copy = runner.Data;
+    const auto actions = runner.ActionList;
     journal.clear();
 
     runner.RecoveryDestroy();
@@ -281,6 +282,7 @@ TEST_F(BehaviourRunnerTest, RecyclingWithdrawsWaitsUndoesRealisedWorkAndPoolsThe
     Start(other, next);
     EXPECT_EQ(other.Data, copy);
     EXPECT_EQ(copy->Level, 3);
+    EXPECT_EQ(other.ActionList, actions) << "warm pools build no new actions";
 }
 
 TEST_F(BehaviourRunnerTest, InitialisingAgainRecyclesTheFormerActionsFirst) {
