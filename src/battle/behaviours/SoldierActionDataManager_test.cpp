@@ -267,6 +267,7 @@ TEST_F(BehaviourRunnerTest, RecyclingWithdrawsWaitsUndoesRealisedWorkAndPoolsThe
     EXPECT_EQ(journal, (Journal{"recover:now", "stop:now"})) << "only the realised one, once";
     EXPECT_EQ(c->DelayFuncCount(), 0u);
     Advance(c, 5);
+    runner.StartAction();  // its graph now waits in the pool for another character
     c->BroadcastListening(90);
     c->BroadcastListening(91);
     EXPECT_EQ(journal, (Journal{"recover:now", "stop:now", "all:90", "all:91"})) << "nothing listens any more";

@@ -17,6 +17,7 @@ public:
     void Write(data::JsonValue& json) const override;
     /// Levels this copy against the master's element at the same place. No behaviour
     /// value depends on the level, so the kinds leave the copy as it is.
+    using BattleElementData::SetDataLevel;
     virtual void SetDataLevel(const CharacterElementDataBase& database, int aLevel) {
         (void)database;
         (void)aLevel;
