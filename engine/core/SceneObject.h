@@ -19,7 +19,7 @@ struct Scene;
 class SceneObject : public Object {
 public:
     /// An active object at the root of the active scene.
-    static SceneObject* Create(std::string name = "New Game Object");
+    static SceneObject* Create(std::string name = "New Object");
 
     Transform* transform() const { return transform_; }
     Scene* scene() const;
