@@ -90,10 +90,11 @@ TEST_F(BattleDataTest, OnlyRegisteredTypeNamesBuildElements) {
     // A condition named in a skill's list, or an element in a condition list, is of the
     // wrong family: skipped, as an unknown name is.
     WriteFile("Config/BattleSkillData/8.bin", R"({"LauncherData":{"SkillBullet":{"SkillElements":
-        [{"$type":"FakeCondition"},{"$type":"FakeDamageElement"}]}}})");
+        [{"$type":"FakeCondition"},{"$type":"FakeDamageElement","NextMsgIndex":"next"},{"$type":"FakeDamageElement"}]}}})");
     auto mixed = SkillEditorDic().Item(8);
     ASSERT_NE(mixed, nullptr);
-    EXPECT_EQ(mixed->LauncherData.SkillBullet.SkillElements.size(), 1u);
+    EXPECT_EQ(mixed->LauncherData.SkillBullet.SkillElements.size(), 1u) << "a member of the wrong kind skips its element";
+    EXPECT_TRUE(Logged("\"FakeDamageElement\" 读不出"));
     EXPECT_TRUE(Logged("\"FakeCondition\" 不属于这个列表"));
     WriteFile("Config/PassiveConData/8.bin", R"({"ConBaseOrList":[{"$type":"FakeDamageElement"}]})");
     EXPECT_TRUE(PassiveSkillEditorDic().Item(8)->ConBaseOrList.empty());
