@@ -11,6 +11,12 @@
 
 namespace {
 
+/// Stand-ins for the kinds the battle registers: the shared members of each family.
+struct FuzzSkillElement : BattleSkillElementBase {
+    std::shared_ptr<BattleSkillActionInterface> GetAction() override { return nullptr; }
+};
+struct FuzzCondition : BattleConBaseData {};
+
 template <class T>
 void ReadAs(const data::JsonValue& json) {
     std::shared_ptr<T> object;
@@ -38,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::StartGame();
     static const bool registered = [] {
         BattleElementRegistry::Regist<BattleElementData>("BattleElementData");
+        BattleElementRegistry::Regist<FuzzSkillElement>("SkillElement");
+        BattleElementRegistry::Regist<FuzzCondition>("Condition");
         return true;
     }();
     (void)registered;

@@ -65,6 +65,10 @@ public:
     CharacterTP CharacterType = CharacterTP::None;
     /// Anchor of head-up widgets.
     engine::Ref<engine::Transform> HUDTrans;
+    /// Where casts hang; the character's own node while unset. The kinds move it onto
+    /// their skill bones.
+    engine::Ref<engine::Transform> skillStartTrans;
+    virtual engine::Transform* SkillStartTrans() { return skillStartTrans ? skillStartTrans.get() : transform(); }
     /// Cool-down speed base of the normal skill.
     float baseCdSpeed = 100;
     engine::Rect rect;

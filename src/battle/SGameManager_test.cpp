@@ -10,6 +10,7 @@
 #include "battle/ExComHurt.h"
 #include "battle/ExComSceneHP.h"
 #include "battle/modes/StandInModeMgrs.h"
+#include "battle/skills/BattleSkillManager.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -56,7 +57,9 @@ TEST_F(BattleManagerTest, InstallSelectsTheModeSetAndEveryFacadeFollowsIt) {
         EXPECT_EQ(BattleEnemyManager::Instance().CurBattleEnemyMsg, c.enemy);
         EXPECT_EQ(BattleHouseManager::Instance().CurBattleHouseMgr, c.house);
         EXPECT_EQ(BattlePlayerManager::Instance().CurBattlePlayerMgr, c.player);
+        EXPECT_TRUE(BattleSkillManager::Instance().isInite);
         Game().Uninstall();
+        EXPECT_FALSE(BattleSkillManager::Instance().isInite);
     }
 }
 

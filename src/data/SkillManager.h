@@ -26,7 +26,7 @@ public:
 
     /// The shared template; callers only read it.
     std::shared_ptr<BattleSkillData> GetBattleSkillData(int id) { return m_BattleSkillDataDic.Item(id); }
-    /// A copy for the star (the template itself at star 0), owned until recovered.
+    /// A copy of its own for the star, owned until recovered; null without a readable file.
     std::shared_ptr<BattleSkillData> GetBattleSkillData(int id, int star, int fromId) {
         return BattleSkillData::CopyData(GetBattleSkillData(id), star, fromId);
     }

@@ -2,6 +2,7 @@
 
 #include "battle/BattleComponents.h"
 #include "battle/behaviours/BehaviourElementSlots.h"
+#include "battle/skills/SkillElementSlots.h"
 #include "config/FormulaTables.h"
 #include "config/SpawnPoolReflection.h"
 #include "data/AccountManager.h"
@@ -34,6 +35,7 @@ void RegisterGame() {
     UiComponents::Register();
     BattleComponents::Register();
     BehaviourElementSlots::Regist();
+    SkillElementSlots::Regist();
     FrameworkSys::SpawnPoolReflection::Regist();
     GuideServiceSlots::Regist();
     UiScreenSlots::Regist();

@@ -6,11 +6,13 @@
 #include <variant>
 
 #include "battle/SGameManager.h"
+#include "battle/skills/BattleSkillManager.h"
 #include "data/CSVConfigData.h"
 #include "data/CharacterManager.h"
 #include "data/GuideManager.h"
 #include "data/LocalAndCloudMgr.h"
 #include "data/LocalDataManager.h"
+#include "data/battledata/BattleElementRegistry.h"
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/TaskByPoolManager.h"
 #include "data/tasks/TaskDataManager.h"
@@ -154,6 +156,8 @@ TEST_F(StartupTest, LaterLaunchesStartTheFirstBattleThenTheMenu) {
     ASSERT_TRUE(SGameManager::Instance().isInite);
     EXPECT_EQ(SGameManager::Instance().battleLevelData->levelId, 100001);
     EXPECT_EQ(SGameManager::Instance().CurBattleType, BattleTP::MainBattle);
+    EXPECT_TRUE(BattleSkillManager::Instance().isInite);
+    EXPECT_TRUE(BattleElementRegistry::IsRegisted("DelayTimeDestroyElemet")) << "the sample skills' element";
     GuideManager::Instance().SaveGuide(1102);
     engine::Loop::Step(1.0 / 30);
     FrameworkController::Instance().RestartGame();

@@ -5,6 +5,7 @@
 #include "battle/BattleLevelData.h"
 #include "battle/BattlePlayerManager.h"
 #include "battle/SGameManager.h"
+#include "battle/skills/BattleSkillManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 
@@ -16,6 +17,7 @@ void StandInGameMgrBase::Install(std::shared_ptr<BattleLevelData> battleLevelDat
     BattleHouseManager::Instance().Install();
     BattlePlayerManager::Instance().Install();
     BattleEnemyManager::Instance().Install();
+    BattleSkillManager::Instance().Install();
     SGameManager::Instance().StartBattle();
 }
 
@@ -37,6 +39,7 @@ void StandInGameMgrBase::Uninstall() {
     BattlePlayerManager::Instance().Uninstall();
     BattleEnemyManager::Instance().Uninstall();
     BattleHouseManager::Instance().Uninstall();
+    BattleSkillManager::Instance().Uninstall();
 }
 
 void StandInGameMgrBase::Exit() {

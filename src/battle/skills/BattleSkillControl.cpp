@@ -1,15 +1,26 @@
 #include "battle/skills/BattleSkillControl.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "battle/CharacterContrBase.h"
+#include "battle/skills/BattleSkillLauncherControl.h"
 #include "battle/skills/BattleSkillManager.h"
+#include "config/Configs.h"
+#include "config/SkillBaseConfig.h"
 #include "data/battledata/BattleSkillData.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/core/SceneObject.h"
+#include "framework/Formula.h"
+#include "framework/Log.h"
 
 void BattleSkillControl::IniteData(std::shared_ptr<BattleSkillData> data, int configId, int level) {
+    LauncherList.clear();
     SkillData = std::move(data);
     SkillConfigID = configId;
     SkillLevel = level;
+    SkillConfig = Formula::GetConfig(Configs::SkillBaseConfigDict(), configId);
     isDestroy = false;
 }
 
@@ -18,8 +29,87 @@ void BattleSkillControl::StartLuancher(CharacterContrBase* caster) {
         RecoveryDestroy();
         return;
     }
+    gameObject()->SetActive(true);
     FromCharacter = caster;
     CampType = caster->CampType;
+    engine::Transform* t = transform();
+    t->SetParent(caster->SkillStartTrans());
+    t->SetLocalPosition(engine::Vector3::zero());
+    t->SetLocalRotation(engine::Quaternion::identity());
+    t->SetLocalScale(engine::Vector3::one());
+    gameObject()->SetName("SkillContrl" + std::to_string(caster->ID));
+    if (SkillData->IsDestroyFloorFromDie) caster->DieCallBack.Add(this, &BattleSkillControl::OnCasterDie);
+
+    BattleSkillLauncherControl* launcher = TakeLauncher(&SkillData->LauncherData);
+    if (!launcher) return;
+    SkillLauncherControlRoot = launcher;
+    launcher->IniteData(this, &SkillData->LauncherData, static_cast<int>(LauncherList.size()), true);
+    LauncherList.emplace_back(launcher);
+    engine::Transform* lt = launcher->transform();
+    lt->SetParent(t, false);
+    lt->SetLocalPosition(engine::Vector3::zero());
+    lt->SetLocalRotation(engine::Quaternion::identity());
+    lt->SetLocalScale(engine::Vector3::one());
+    launcher->gameObject()->SetActive(true);
+    launcher->StartLauncher();
+}
+
+BattleSkillLauncherControl* BattleSkillControl::CreateOtherLuancher(BattleSkillLauncherData* data,
+                                                                    engine::Vector3 worldPos) {
+    BattleSkillLauncherControl* launcher = TakeLauncher(data);
+    if (!launcher) return nullptr;
+    engine::Transform* lt = launcher->transform();
+    lt->SetParent(transform(), false);
+    lt->SetPosition(worldPos);
+    lt->SetLocalScale(engine::Vector3::one());
+    lt->SetLocalRotation(engine::Quaternion::identity());
+    launcher->gameObject()->SetActive(true);
+    launcher->IniteData(this, data, static_cast<int>(LauncherList.size()), false);
+    LauncherList.emplace_back(launcher);
+    launcher->StartLauncher();
+    return launcher;
+}
+
+BattleSkillLauncherControl* BattleSkillControl::TakeLauncher(BattleSkillLauncherData* data) {
+    if (isDestroy || !data) return nullptr;
+    if (auto found = LauncherControlPool.find(data); found != LauncherControlPool.end()) {
+        engine::Ref<BattleSkillLauncherControl> spare = found->second;
+        LauncherControlPool.erase(found);
+        if (spare) return spare.get();
+    }
+    auto* object = engine::SceneObject::Create("SkillLauncher");
+    object->SetActive(false);
+    object->transform()->SetParent(transform(), false);
+    return object->AddComponent<BattleSkillLauncherControl>();
+}
+
+void BattleSkillControl::KeepSpare(BattleSkillLauncherControl* launcher) {
+    launcher->RecoveryDestroy();
+    const BattleSkillLauncherData* data = launcher->SkillLauncherData;
+    auto found = LauncherControlPool.find(data);
+    if (found == LauncherControlPool.end() || !found->second) {
+        launcher->gameObject()->SetActive(false);
+        LauncherControlPool[data] = launcher;
+    } else if (found->second.get() != launcher) {
+        // One spare per launcher data; a cast that makes many would otherwise keep them all.
+        engine::Destroy(launcher->gameObject());
+    }
+    if (SkillLauncherControlRoot.get() == launcher) SkillLauncherControlRoot = nullptr;
+}
+
+void BattleSkillControl::RemoveSkillLauncherControl(BattleSkillLauncherControl* launcher) {
+    if (!launcher) return;
+    auto found = std::find_if(LauncherList.begin(), LauncherList.end(),
+                              [&](const auto& r) { return r.get() == launcher; });
+    const bool listed = found != LauncherList.end();
+    if (listed) LauncherList.erase(found);
+    KeepSpare(launcher);
+    if (listed && LauncherList.empty() && FormRemoveSkill) FormRemoveSkill(this);
+}
+
+void BattleSkillControl::OnCasterDie(CharacterContrBase* caster) {
+    (void)caster;
+    if (FormRemoveSkill) FormRemoveSkill(this);
 }
 
 void BattleSkillControl::RecoveryDestroy() {
@@ -30,11 +120,23 @@ void BattleSkillControl::FromCharacterRecoveryDestroy() {
     if (isDestroy) return;
     isDestroy = true;
     if (DestroyAcion) std::exchange(DestroyAcion, nullptr)(this);
+    if (CharacterContrBase* caster = FromCharacter.get()) caster->DieCallBack.Remove(this, &BattleSkillControl::OnCasterDie);
     FormRemoveSkill = nullptr;
-    FromCharacter = nullptr;
+    engine::TweenManager::Kill(this);
+    engine::TweenManager::Kill(transform());
+    const auto launchers = std::move(LauncherList);
+    LauncherList.clear();
+    for (const auto& launcher : launchers)
+        if (BattleSkillLauncherControl* l = launcher.get()) KeepSpare(l);
     const int configId = SkillConfigID;
+    FromCharacter = nullptr;
     SkillConfigID = -1;
     SkillLevel = -1;
+    if (engine::SceneObject* object = gameObject(); object && !object->IsPendingDestroy()) object->SetActive(false);
     if (SkillData) BattleSkillData::Recovery(std::exchange(SkillData, nullptr));
     BattleSkillManager::Instance().RemveSkill(configId, this);
+}
+
+void BattleSkillControl::OnDisable() {
+    if (!isDestroy) Log::Error("非正常回收" + std::to_string(SkillConfigID), LogColor::red);
 }

@@ -7,24 +7,35 @@
 #include "data/SkillManager.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "data/battledata/BuffEditorDic.h"
+#include "data/battledata/PassiveSkillEditorDic.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
 
-/// A stand-in for a skill element kind: one value that grows with the level.
-struct FakeDamageElement : BattleElementData {
+/// A stand-in for a skill element kind: one value that grows with the level and shows
+/// in the skill's level texts.
+struct FakeDamageElement : BattleSkillElementBase {
     float Damage = 1;
     void Read(const data::JsonValue& json) override {
-        BattleElementData::Read(json);
+        BattleSkillElementBase::Read(json);
         Damage = json.value("Damage", Damage);
     }
     void Write(data::JsonValue& json) const override {
-        BattleElementData::Write(json);
+        BattleSkillElementBase::Write(json);
         json["Damage"] = Damage;
     }
     void SetDataLevel(const BattleElementData& master) override {
         Damage = static_cast<const FakeDamageElement&>(master).Damage * static_cast<float>(CurLevel + 1);
+        AddUpDes("d" + std::to_string(static_cast<int>(Damage)));
+    }
+    std::shared_ptr<BattleSkillActionInterface> GetAction() override { return nullptr; }
+};
+
+/// A stand-in for a passive condition kind.
+struct FakeCondition : BattleConBaseData {
+    void SetDataLevel(const BattleElementData&) override {
+        if (isUp) ParentPassiveSkillData->AddUpDes("c" + std::to_string(CurLevel));
     }
 };
 
@@ -33,6 +44,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         BattleElementRegistry::Regist<FakeDamageElement>("FakeDamageElement");
+        BattleElementRegistry::Regist<FakeCondition>("FakeCondition");
         engine::Application::SetStreamingAssetsPath(tempDir + "/packaged");
     }
     void WriteFile(const std::string& relative, const std::string& text) {
@@ -75,40 +87,105 @@ TEST_F(BattleDataTest, OnlyRegisteredTypeNamesBuildElements) {
     EXPECT_EQ(LinesWith("策划数据错误").size(), 2u);  // the unknown name and the nameless entry
     EXPECT_TRUE(Logged("NotAnElement"));
 
+    // A condition named in a skill's list, or an element in a condition list, is of the
+    // wrong family: skipped, as an unknown name is.
+    WriteFile("Config/BattleSkillData/8.bin", R"({"LauncherData":{"SkillBullet":{"SkillElements":
+        [{"$type":"FakeCondition"},{"$type":"FakeDamageElement","NextMsgIndex":"next"},{"$type":"FakeDamageElement"}]}}})");
+    auto mixed = SkillEditorDic().Item(8);
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_EQ(mixed->LauncherData.SkillBullet.SkillElements.size(), 1u) << "a member of the wrong kind skips its element";
+    EXPECT_TRUE(Logged("\"FakeDamageElement\" 读不出"));
+    EXPECT_TRUE(Logged("\"FakeCondition\" 不属于这个列表"));
+    WriteFile("Config/PassiveConData/8.bin", R"({"ConBaseOrList":[{"$type":"FakeDamageElement"}]})");
+    EXPECT_TRUE(PassiveSkillEditorDic().Item(8)->ConBaseOrList.empty());
+
     WriteFile("Config/BuffData/5.bin", R"({"BuffID":"five"})");
     EXPECT_EQ(BuffEditorDic().Item(5), nullptr);  // a member of the wrong type is a data error too
 }
 
-TEST_F(BattleDataTest, SkillManagerHandsOutTheTemplateAtStarZeroAndPoolsStarCopies) {
+TEST_F(BattleDataTest, AMissingKeyKeepsTheDefaultAndFileLevelsAreIgnored) {
+    WriteFile("Config/BattleSkillData/9.bin", R"({"_level":4,"FromID":3,"UpDesList":["x"],"LauncherData":
+        {"_level":4,"SkillBullet":{"_level":4,"SkillElements":[{"$type":"FakeDamageElement"}]}}})");
+    auto skill = SkillEditorDic().Item(9);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->SkillSpceTime, 1);
+    EXPECT_TRUE(skill->IsDestroyFloorFromDie);
+    EXPECT_EQ(skill->CurLevel(), 0);
+    EXPECT_EQ(skill->FromID, 0);
+    const BattleSkillLauncherData& launcher = skill->LauncherData;
+    EXPECT_EQ(launcher.BulletNum, 1);
+    EXPECT_EQ(launcher.SpaceTimeRandomMin, 1);
+    EXPECT_EQ(launcher.SpaceTimeRandomMax, 1);
+    EXPECT_EQ(launcher.DestroyTime, -1);
+    EXPECT_EQ(launcher.CurLevel(), 0);
+    EXPECT_EQ(launcher.SkillBullet.CurLevel(), 0);
+    const BattleSkillElementBase& element = *launcher.SkillBullet.SkillElements.at(0);
+    EXPECT_TRUE(element.IsAtionOne);
+    EXPECT_EQ(element.StarMsgIndex, -1);
+    EXPECT_EQ(element.NextMsgIndex, -1);
+    EXPECT_EQ(element.StartMsg, -1);
+    EXPECT_EQ(element.OwnerSkill(), skill.get());
+}
+
+TEST_F(BattleDataTest, EveryCallerGetsALevelledCopyOfItsOwnAndTheMasterStaysAsRead) {
     WriteFile("Config/BattleSkillData/7.bin", SkillFile);
     SkillManager& skills = SkillManager::Instance();
     auto master = skills.GetBattleSkillData(7);
     EXPECT_EQ(skills.GetBattleSkillData(7), master);
-    EXPECT_EQ(skills.GetBattleSkillData(7, 0, 1), master);
+
+    // Star 0 too: a copy written by its user must not reach the master.
+    auto zero = skills.GetBattleSkillData(7, 0, 1);
+    ASSERT_NE(zero, master);
+    EXPECT_EQ(zero->CurLevel(), 0);
+    EXPECT_EQ(zero->FromID, 1);
+    zero->LauncherData.BulletNum = 9;
+    EXPECT_EQ(master->LauncherData.BulletNum, 1);
     skills.RecoveryBattleSkillData(master);
     EXPECT_EQ(LevelDataPool<BattleSkillData>::SpareCount(7), 0u);
 
     auto copy = skills.GetBattleSkillData(7, 2, 42);
-    ASSERT_NE(copy, master);
     EXPECT_EQ(copy->CurLevel(), 2);
+    EXPECT_EQ(copy->LauncherData.CurLevel(), 2);
+    EXPECT_EQ(copy->LauncherData.SkillBullet.SkillElements[0]->CurLevel, 2);
     EXPECT_EQ(copy->FromID, 42);
     EXPECT_FLOAT_EQ(copy->SkillSpceTime, 10.0f / 3);
-    EXPECT_EQ(copy->UpDesList, std::vector<std::string>{"4"});
+    // The cool-down text first, then the elements' texts in list order.
+    EXPECT_EQ(copy->UpDesList, (std::vector<std::string>{"4", "d6"}));
     EXPECT_EQ(static_cast<FakeDamageElement&>(*copy->LauncherData.SkillBullet.SkillElements[0]).Damage, 6);
-    EXPECT_EQ(master->SkillSpceTime, 10);  // the template is untouched
+    EXPECT_EQ(master->SkillSpceTime, 10);
+    EXPECT_TRUE(master->UpDesList.empty());
+
+    // Returned twice, pooled once: it must not go to two callers.
     skills.RecoveryBattleSkillData(copy);
+    skills.RecoveryBattleSkillData(copy);
+    EXPECT_EQ(LevelDataPool<BattleSkillData>::SpareCount(7), 1u);
+    EXPECT_TRUE(Logged("returned twice"));
+
+    // A spare already at the level comes back as it is, credited to its new caster.
+    copy->UpDesList.push_back("kept");
     EXPECT_EQ(skills.GetBattleSkillData(7, 2, 9), copy);
-    EXPECT_EQ(copy->FromID, 42);  // handed out as it was
+    EXPECT_EQ(copy->FromID, 9);
+    EXPECT_EQ(copy->UpDesList.back(), "kept");
+    EXPECT_NE(skills.GetBattleSkillData(7, 2, 9), copy);  // the pool is empty again
+
+    // A spare at another level is levelled afresh from the master.
+    skills.RecoveryBattleSkillData(copy);
+    EXPECT_EQ(skills.GetBattleSkillData(7, 1, 5), copy);
+    EXPECT_EQ(copy->UpDesList, (std::vector<std::string>{"5", "d4"}));
+    EXPECT_EQ(copy->LauncherData.SkillBullet.SkillElements[0]->CurLevel, 1);
 }
 
 TEST_F(BattleDataTest, PassiveAndEquipmentDataLoadThroughTheirManagers) {
     WriteFile("Config/PassiveConData/3.bin",
-              R"({"ConfigId":3,"ConBaseAndList":[{"$type":"FakeDamageElement"}],"ConBaseOrList":null})");
+              R"({"ConfigId":3,"ConBaseAndList":[{"$type":"FakeCondition","isUp":true}],"ConBaseOrList":[
+                  {"$type":"FakeCondition","isUp":true},{"$type":"FakeCondition"}]})");
     WriteFile("Config/EquipmentData/4.bin", R"({"m_id":4,"m_type":2,"m_curConfig":{"icon":"Equip_4"}})");
     auto passive = SkillManager::Instance().GetPassiveSkillData(3, 1, 0);
     ASSERT_NE(passive, nullptr);
     EXPECT_EQ(passive->ConBaseAndList.size(), 1u);
     EXPECT_EQ(passive->ConBaseAndList[0]->CurLevel, 1);
+    EXPECT_EQ(passive->ConBaseOrList[1]->ParentPassiveSkillData, passive.get());
+    EXPECT_EQ(passive->UpDesList, (std::vector<std::string>{"c1", "c1"}));  // AND list, then OR list
     auto action = EquipmentManager::Instance().GetEquipmentAction(4);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->m_curConfig.at("icon"), "Equip_4");

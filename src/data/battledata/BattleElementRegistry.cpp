@@ -54,6 +54,10 @@ std::vector<BattleElementPtr> BattleElementRegistry::ReadList(const data::JsonVa
     return out;
 }
 
+void BattleElementRegistry::ReportWrongFamily(const std::string& source, const std::string& typeName) {
+    Log::Error("策划数据错误: " + source + " 的元素 \"" + typeName + "\" 不属于这个列表, 已跳过", LogColor::red);
+}
+
 data::JsonValue BattleElementRegistry::WriteList(const std::vector<BattleElementPtr>& list) {
     data::JsonValue out = data::JsonValue::array();
     for (const auto& element : list) {

@@ -26,6 +26,24 @@ public:
     /// The elements of a JSON array, in order. An entry of an unknown or missing type is
     /// skipped with a data error naming `source`; an absent member gives no elements.
     static std::vector<BattleElementPtr> ReadList(const data::JsonValue* array, const std::string& source);
+    /// As `ReadList`, keeping only the elements of the family `T` (a skill file's list
+    /// takes skill elements only); an element of another family is a data error.
+    template <class T>
+    static std::vector<std::shared_ptr<T>> ReadListOf(const data::JsonValue* array, const std::string& source) {
+        std::vector<std::shared_ptr<T>> out;
+        for (auto& element : ReadList(array, source)) {
+            if (auto typed = std::dynamic_pointer_cast<T>(element))
+                out.push_back(std::move(typed));
+            else
+                ReportWrongFamily(source, element->TypeName);
+        }
+        return out;
+    }
+    template <class T>
+    static data::JsonValue WriteListOf(const std::vector<std::shared_ptr<T>>& list) {
+        return WriteList(std::vector<BattleElementPtr>(list.begin(), list.end()));
+    }
+    static void ReportWrongFamily(const std::string& source, const std::string& typeName);
     static data::JsonValue WriteList(const std::vector<BattleElementPtr>& list);
     /// A deep copy made by writing and reading back, as the file would hold it.
     static std::vector<BattleElementPtr> CopyList(const std::vector<BattleElementPtr>& list, const std::string& source);

@@ -3,24 +3,39 @@
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleElementRegistry.h"
 
+namespace {
+
+void LevelList(BattlePassiveConData& owner, const std::vector<BattleConBasePtr>& copy,
+               const std::vector<BattleConBasePtr>& master, int level) {
+    for (std::size_t i = 0; i < copy.size() && i < master.size(); ++i) {
+        copy[i]->ParentPassiveSkillData = &owner;
+        copy[i]->CurLevel = level;
+        copy[i]->SetDataLevel(*master[i]);
+    }
+}
+
+}  // namespace
+
 std::shared_ptr<BattlePassiveConData> BattlePassiveConData::FromJson(const data::JsonValue& json,
                                                                      const std::string& source) {
     auto d = std::make_shared<BattlePassiveConData>();
     d->source = source;
     BattleDataValue::Read(json, "Des", d->Des, source);
     BattleDataValue::Read(json, "ConfigId", d->ConfigId, source);
-    BattleDataValue::Read(json, "_level", d->_level, source);
-    BattleDataValue::Read(json, "FromID", d->FromID, source);
-    d->ConBaseAndList = BattleElementRegistry::ReadList(BattleElementRegistry::Member(json, "ConBaseAndList"), source);
-    d->ConBaseOrList = BattleElementRegistry::ReadList(BattleElementRegistry::Member(json, "ConBaseOrList"), source);
+    d->ConBaseAndList =
+        BattleElementRegistry::ReadListOf<BattleConBaseData>(BattleElementRegistry::Member(json, "ConBaseAndList"), source);
+    d->ConBaseOrList =
+        BattleElementRegistry::ReadListOf<BattleConBaseData>(BattleElementRegistry::Member(json, "ConBaseOrList"), source);
+    for (auto* list : {&d->ConBaseAndList, &d->ConBaseOrList})
+        for (auto& c : *list) c->ParentPassiveSkillData = d.get();
     return d;
 }
 
 data::JsonValue BattlePassiveConData::ToJson() const {
     return {{"Des", Des},
             {"ConfigId", ConfigId},
-            {"ConBaseAndList", BattleElementRegistry::WriteList(ConBaseAndList)},
-            {"ConBaseOrList", BattleElementRegistry::WriteList(ConBaseOrList)},
+            {"ConBaseAndList", BattleElementRegistry::WriteListOf(ConBaseAndList)},
+            {"ConBaseOrList", BattleElementRegistry::WriteListOf(ConBaseOrList)},
             {"_level", _level},
             {"UpDesList", UpDesList},
             {"FromID", FromID}};
@@ -35,6 +50,6 @@ void BattlePassiveConData::SetCurLevel(int level) {
 void BattlePassiveConData::SetDataLevel(const BattlePassiveConData& database, int aLevel) {
     UpDesList.clear();
     SetCurLevel(aLevel);
-    BattleElementRegistry::SetListLevel(ConBaseAndList, database.ConBaseAndList, aLevel);
-    BattleElementRegistry::SetListLevel(ConBaseOrList, database.ConBaseOrList, aLevel);
+    LevelList(*this, ConBaseAndList, database.ConBaseAndList, aLevel);
+    LevelList(*this, ConBaseOrList, database.ConBaseOrList, aLevel);
 }

@@ -5,37 +5,49 @@
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleElementRegistry.h"
 
+namespace {
+
+void ReadBullet(const data::JsonValue& b, BattleSkillBulletData& bullet, const std::string& source) {
+    bullet.SkillElements = BattleElementRegistry::ReadListOf<BattleSkillElementBase>(
+        BattleElementRegistry::Member(b, "SkillElements"), source);
+}
+
+void ReadLauncher(const data::JsonValue& l, BattleSkillLauncherData& ld, const std::string& source) {
+    BattleDataValue::Read(l, "BulletNum", ld.BulletNum, source);
+    BattleDataValue::Read(l, "LauncherAngleRange", ld.LauncherAngleRange, source);
+    BattleDataValue::Read(l, "LauncherSpaceTime", ld.LauncherSpaceTime, source);
+    BattleDataValue::Read(l, "SpaceTimeRandomMin", ld.SpaceTimeRandomMin, source);
+    BattleDataValue::Read(l, "SpaceTimeRandomMax", ld.SpaceTimeRandomMax, source);
+    BattleDataValue::Read(l, "DestroyTime", ld.DestroyTime, source);
+    if (const auto* b = BattleElementRegistry::Member(l, "SkillBullet"); b && b->is_object())
+        ReadBullet(*b, ld.SkillBullet, source);
+}
+
+}  // namespace
+
 std::shared_ptr<BattleSkillData> BattleSkillData::FromJson(const data::JsonValue& json, const std::string& source) {
     auto d = std::make_shared<BattleSkillData>();
     d->source = source;
     BattleDataValue::Read(json, "Des", d->Des, source);
     BattleDataValue::Read(json, "ConfigId", d->ConfigId, source);
-    BattleDataValue::Read(json, "_level", d->_level, source);
+    // Levels, level texts and the source id are run-time values; a file's are ignored.
     BattleDataValue::Read(json, "SkillSpceTimeRota", d->SkillSpceTimeRota, source);
     BattleDataValue::Read(json, "SkillSpceTime", d->SkillSpceTime, source);
     BattleDataValue::Read(json, "IsDestroyFloorFromDie", d->IsDestroyFloorFromDie, source);
-    BattleDataValue::Read(json, "FromID", d->FromID, source);
-    if (const auto* l = BattleElementRegistry::Member(json, "LauncherData"); l && l->is_object()) {
-        BattleSkillLauncherData& ld = d->LauncherData;
-        BattleDataValue::Read(*l, "BulletNum", ld.BulletNum, source);
-        BattleDataValue::Read(*l, "LauncherAngleRange", ld.LauncherAngleRange, source);
-        BattleDataValue::Read(*l, "LauncherSpaceTime", ld.LauncherSpaceTime, source);
-        BattleDataValue::Read(*l, "SpaceTimeRandomMin", ld.SpaceTimeRandomMin, source);
-        BattleDataValue::Read(*l, "SpaceTimeRandomMax", ld.SpaceTimeRandomMax, source);
-        BattleDataValue::Read(*l, "DestroyTime", ld.DestroyTime, source);
-        BattleDataValue::Read(*l, "_level", ld._level, source);
-        if (const auto* b = BattleElementRegistry::Member(*l, "SkillBullet"); b && b->is_object()) {
-            BattleDataValue::Read(*b, "_level", ld.SkillBullet._level, source);
-            ld.SkillBullet.SkillElements = BattleElementRegistry::ReadList(BattleElementRegistry::Member(*b, "SkillElements"), source);
-        }
-    }
+    if (const auto* l = BattleElementRegistry::Member(json, "LauncherData"); l && l->is_object())
+        ReadLauncher(*l, d->LauncherData, source);
+    // The links inside one object are fixed; only a copy's levels change.
+    d->LauncherData.OfSkill = d.get();
+    d->LauncherData.SkillBullet.OfLauncherData = &d->LauncherData;
+    for (auto& element : d->LauncherData.SkillBullet.SkillElements) element->BulletData = &d->LauncherData.SkillBullet;
     return d;
 }
 
 data::JsonValue BattleSkillData::ToJson() const {
     const BattleSkillLauncherData& ld = LauncherData;
-    data::JsonValue bullet = {{"_level", ld.SkillBullet._level},
-                              {"SkillElements", BattleElementRegistry::WriteList(ld.SkillBullet.SkillElements)}};
+    data::JsonValue bullet = {
+        {"_level", ld.SkillBullet._level},
+        {"SkillElements", BattleElementRegistry::WriteListOf(ld.SkillBullet.SkillElements)}};
     data::JsonValue launcher = {{"BulletNum", ld.BulletNum},
                                 {"LauncherAngleRange", ld.LauncherAngleRange},
                                 {"LauncherSpaceTime", ld.LauncherSpaceTime},
@@ -55,19 +67,41 @@ data::JsonValue BattleSkillData::ToJson() const {
             {"LauncherData", std::move(launcher)}};
 }
 
+void BattleSkillBulletData::SetCurLevel(int level) {
+    _level = level;
+    for (auto& element : SkillElements) element->CurLevel = level;
+}
+
+void BattleSkillBulletData::SetDataLevel(const BattleSkillBulletData& orBattleData,
+                                         BattleSkillLauncherData* launcherData) {
+    OfLauncherData = launcherData;
+    for (std::size_t i = 0; i < orBattleData.SkillElements.size() && i < SkillElements.size(); ++i) {
+        SkillElements[i]->BulletData = this;
+        SkillElements[i]->SetDataLevel(*orBattleData.SkillElements[i]);
+    }
+}
+
+void BattleSkillLauncherData::SetCurLevel(int level) {
+    if (_level == level) return;
+    _level = level;
+    SkillBullet.SetCurLevel(level);
+}
+
+void BattleSkillLauncherData::SetDataLevel(const BattleSkillLauncherData& orData, BattleSkillData* parentSkill) {
+    OfSkill = parentSkill;
+    SkillBullet.SetDataLevel(orData.SkillBullet, this);
+}
+
 void BattleSkillData::SetCurLevel(int level) {
     if (_level == level) return;
     _level = level;
-    LauncherData._level = level;
-    LauncherData.SkillBullet._level = level;
-    for (auto& element : LauncherData.SkillBullet.SkillElements) element->CurLevel = level;
+    LauncherData.SetCurLevel(level);
 }
 
 void BattleSkillData::SetDataLevel(const BattleSkillData& database, int aLevel) {
     UpDesList.clear();
     SetCurLevel(aLevel);
     SkillSpceTime = database.SkillSpceTime / (SkillSpceTimeRota * static_cast<float>(aLevel) + 1);
-    if (SkillSpceTimeRota != 0) UpDesList.push_back(std::to_string(static_cast<int>(std::ceil(SkillSpceTime))));
-    BattleElementRegistry::SetListLevel(LauncherData.SkillBullet.SkillElements,
-                                        database.LauncherData.SkillBullet.SkillElements, aLevel);
+    if (SkillSpceTimeRota != 0) AddUpDes(std::to_string(static_cast<int>(std::ceil(SkillSpceTime))));
+    LauncherData.SetDataLevel(database.LauncherData, this);
 }

@@ -13,9 +13,18 @@ public:
         return LevelDataPool<T>::CopyData(data, level, fromId);
     }
     static void Recovery(const std::shared_ptr<T>& data) { LevelDataPool<T>::Recovery(data); }
-    std::shared_ptr<T> Clone() const { return T::FromJson(static_cast<const T&>(*this).ToJson(), source); }
+    std::shared_ptr<T> Clone() const {
+        std::shared_ptr<T> copy = T::FromJson(static_cast<const T&>(*this).ToJson(), source);
+        copy->isLevelCopy = true;
+        return copy;
+    }
+    /// False on an object read from its file (a master), true on its copies.
+    bool IsLevelCopy() const { return isLevelCopy; }
 
 protected:
     /// The file the object came from, for data errors of its copies.
     std::string source;
+
+private:
+    bool isLevelCopy = false;
 };

@@ -1,43 +1,51 @@
 #pragma once
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "framework/Log.h"
 
 /// The per-level copies of one kind of battle data, pooled by the data's id. `T` gives
-/// `PoolKey()`, `CurLevel()`, `SetCurLevel(int)`, `FromID`, `Clone()` and
-/// `SetDataLevel(master, level)`. Main thread only.
+/// `PoolKey()`, `CurLevel()`, `SetCurLevel(int)`, `FromID`, `Clone()`, `IsLevelCopy()`
+/// and `SetDataLevel(master, level)`. Main thread only.
+///
+/// Every caller gets a copy of its own, at every level: copies are written by their
+/// users (counts, equipment rewrites), and the loaded master must stay as it was read.
 template <class T>
 class LevelDataPool {
 public:
-    /// Level 0 gives the shared master itself at level 0. Otherwise a spare copy of the
-    /// id (returned as it is when already at that level) or a new deep copy, levelled and
-    /// tagged with `fromId`; the caller owns it until `Recovery`.
+    /// A spare copy of the id (returned without re-levelling when already at `level`)
+    /// or a new deep copy of `master`, levelled, tagged with `fromId`; the caller owns
+    /// it until `Recovery`. Null when `master` is.
     static std::shared_ptr<T> CopyData(const std::shared_ptr<T>& master, int level, int fromId) {
         if (!master) return nullptr;
-        if (level == 0) {
-            master->SetCurLevel(0);
-            return master;
-        }
         std::shared_ptr<T> copy;
         auto& spare = Pool()[master->PoolKey()];
         if (!spare.empty()) {
             copy = spare.front();
             spare.erase(spare.begin());
-            if (copy->CurLevel() == level) return copy;
         } else {
             copy = master->Clone();
         }
-        copy->SetCurLevel(level);
         copy->FromID = fromId;
+        if (copy->CurLevel() == level) return copy;
+        copy->SetCurLevel(level);
         copy->SetDataLevel(*master, level);
         return copy;
     }
-    /// A level-0 object (a master) is not pooled.
+    /// Takes back a copy. A master is never pooled; a copy already pooled is refused,
+    /// so one copy is never handed to two callers.
     static void Recovery(const std::shared_ptr<T>& copy) {
-        if (!copy || copy->CurLevel() == 0) return;
-        Pool()[copy->PoolKey()].push_back(copy);
+        if (!copy || !copy->IsLevelCopy()) return;
+        auto& spare = Pool()[copy->PoolKey()];
+        if (std::find(spare.begin(), spare.end(), copy) != spare.end()) {
+            Log::Error("LevelDataPool: copy of " + std::to_string(copy->PoolKey()) + " returned twice", LogColor::red);
+            return;
+        }
+        spare.push_back(copy);
     }
     static std::size_t SpareCount(int key) {
         auto found = Pool().find(key);

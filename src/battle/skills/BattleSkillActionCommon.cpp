@@ -1,0 +1,79 @@
+#include "battle/skills/BattleSkillActionCommon.h"
+
+#include "battle/skills/BattleSkillBulletControl.h"
+#include "data/battledata/BattleSkillElementBase.h"
+
+namespace {
+
+using Msg = BattleSkillBulletControl::MsgEvent;
+using Delay = BattleSkillBulletControl::DelayEvent;
+
+}  // namespace
+
+void BattleSkillActionCommon::StartAction(BattleSkillBulletControl* bullet) {
+    mBattleSkillBullet = bullet;
+    isStop = false;
+    isRealization = false;
+    if (!bullet) return;
+    const int id = BaseData()->StarMsgIndex;
+    bullet->RemoveListening(id, Msg::Bind(this, &BattleSkillActionCommon::OnStartMsg));
+    bullet->AddListening(id, Msg::Bind(this, &BattleSkillActionCommon::OnStartMsg));
+}
+
+void BattleSkillActionCommon::OnStartMsg(int id, const ObjArray& args) {
+    (void)id;
+    const BattleSkillElementBase* d = BaseData();
+    if (d->IsAtionOne) Unlisten();
+    startParamsObjs = args;
+    NextMsgIndex = d->NextMsgIndex;
+    if (BattleSkillBulletControl* bullet = Bullet())
+        bullet->AddDelayFunc(d->StartDelayTime, Delay::Bind(this, &BattleSkillActionCommon::Realize));
+    // Set after the work, so an element that stopped itself while realising counts as
+    // realised again and its next stop cleans up once more.
+    isRealization = true;
+}
+
+void BattleSkillActionCommon::Realize() {
+    isRealization = true;
+    RealizationElement();
+}
+
+void BattleSkillActionCommon::RealizationElementEnd() {
+    // The data's id decides whether to pass on; the action's id is where to.
+    if (BaseData()->NextMsgIndex < 0) return;
+    if (BattleSkillBulletControl* bullet = Bullet())
+        bullet->AddDelayFunc(BaseData()->EndDelayTime, Delay::Bind(this, &BattleSkillActionCommon::PassOn));
+}
+
+void BattleSkillActionCommon::PassOn() {
+    if (BattleSkillBulletControl* bullet = Bullet()) bullet->BroadcastListening(NextMsgIndex, endParamsObjs);
+}
+
+void BattleSkillActionCommon::Unlisten() {
+    if (BattleSkillBulletControl* bullet = Bullet())
+        bullet->RemoveListening(BaseData()->StarMsgIndex, Msg::Bind(this, &BattleSkillActionCommon::OnStartMsg));
+}
+
+void BattleSkillActionCommon::StopAction(bool IsToNext) {
+    BattleSkillBulletControl* bullet = Bullet();
+    if (bullet) bullet->StopCallBack.Invoke(this);
+    if (isRealization) {
+        isRealization = false;
+        OnStop(IsToNext);
+    }
+    if (BaseData()->IsAtionOne) Unlisten();
+    if (bullet) bullet->BroadcastListening(SkillBulletMsg::Stop, {static_cast<BattleSkillActionInterface*>(this)});
+    if (IsToNext) RealizationElementEnd();
+    isStop = true;
+}
+
+void BattleSkillActionCommon::RecoveryDestroy() {
+    if (BattleSkillBulletControl* bullet = Bullet())
+        bullet->RemoveDelayFunc(Delay::Bind(this, &BattleSkillActionCommon::Realize));
+    Unlisten();
+    StopAction(false);
+    OnRecovery();
+    startParamsObjs.clear();
+    endParamsObjs.clear();
+    ReturnToPool();
+}

@@ -1,0 +1,64 @@
+#include "battle/skills/DelayTimeDestroyElemet.h"
+
+#include "battle/skills/BattleSkillBulletControl.h"
+#include "data/battledata/BattleDataValue.h"
+#include "engine/math/NumberText.h"
+
+namespace {
+
+/// The "0.#" text: at most one decimal, none when it is 0.
+std::string OneDecimal(float v) {
+    std::string text = engine::NumberText::Fixed(v, 1);
+    if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+    return text == "-0" ? "0" : text;
+}
+
+using Delay = BattleSkillBulletControl::DelayEvent;
+
+}  // namespace
+
+void DelayTimeDestroyElemet::Read(const data::JsonValue& json) {
+    BattleSkillElementBase::Read(json);
+    BattleDataValue::Read(json, "DestroyTime", DestroyTime, TypeName);
+}
+
+void DelayTimeDestroyElemet::Write(data::JsonValue& json) const {
+    BattleSkillElementBase::Write(json);
+    json["DestroyTime"] = DestroyTime;
+}
+
+void DelayTimeDestroyElemet::SetDataLevel(const BattleElementData& master) {
+    const auto& m = static_cast<const DelayTimeDestroyElemet&>(master);
+    if (UpRota >= 0) DestroyTime = m.DestroyTime + UpRota * static_cast<float>(CurLevel);
+    if (UpLanguageID > 0) AddUpDes(OneDecimal(DestroyTime));
+}
+
+std::shared_ptr<BattleSkillActionInterface> DelayTimeDestroyElemet::GetAction() {
+    return DelayTimeDestroySkillAction::GetAction(this);
+}
+
+void DelayTimeDestroySkillAction::RealizationElement() {
+    BattleSkillBulletControl* bullet = Bullet();
+    if (!bullet) return;
+    const float time = data->DestroyTime;
+    if (time == 0)
+        bullet->UpdateAction.Add(this, &DelayTimeDestroySkillAction::OnNextFrame);
+    else if (time != -1)
+        bullet->AddDelayFunc(time, Delay::Bind(this, &DelayTimeDestroySkillAction::End));
+}
+
+void DelayTimeDestroySkillAction::OnNextFrame() {
+    if (BattleSkillBulletControl* bullet = Bullet()) {
+        bullet->UpdateAction.Remove(this, &DelayTimeDestroySkillAction::OnNextFrame);
+        bullet->SkillActionEnd();
+    }
+}
+
+void DelayTimeDestroySkillAction::End() {
+    if (BattleSkillBulletControl* bullet = Bullet()) bullet->SkillActionEnd();
+}
+
+void DelayTimeDestroySkillAction::OnStop(bool) {
+    if (BattleSkillBulletControl* bullet = Bullet())
+        bullet->UpdateAction.Remove(this, &DelayTimeDestroySkillAction::OnNextFrame);
+}
