@@ -1,6 +1,7 @@
 #include "startup/LoadingStart.h"
 
 #include "battle/BattleComponents.h"
+#include "battle/buffs/BuffElementSlots.h"
 #include "config/FormulaTables.h"
 #include "config/SpawnPoolReflection.h"
 #include "data/AccountManager.h"
@@ -32,6 +33,7 @@ void RegisterGame() {
     FormulaTables::Install();
     UiComponents::Register();
     BattleComponents::Register();
+    BuffElementSlots::Regist();
     FrameworkSys::SpawnPoolReflection::Regist();
     GuideServiceSlots::Regist();
     UiScreenSlots::Regist();
