@@ -10,6 +10,11 @@
 
 namespace {
 
+/// A buff element with only the members every buff element has.
+struct FuzzBuffElement : BuffElementDataBase {
+    std::shared_ptr<BuffActionElementInterface> GetAction() override { return nullptr; }
+};
+
 template <class T>
 void ReadAs(const data::JsonValue& json) {
     std::shared_ptr<T> object;
@@ -37,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::StartGame();
     static const bool registered = [] {
         BattleElementRegistry::Regist<BattleElementData>("BattleElementData");
+        BattleElementRegistry::Regist<FuzzBuffElement>("FuzzBuffElement");
         return true;
     }();
     (void)registered;
