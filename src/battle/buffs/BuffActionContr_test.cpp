@@ -128,6 +128,7 @@ TEST_F(BuffActionTest, DestructionPlaysEndThenCallsBackThenUndoesLastFirstThenGi
     EXPECT_TRUE(destroyedInCallback);
     EXPECT_FALSE(host->IsHaveState(CharacterState::StopMove));
     EXPECT_FALSE(buff->DestroyCallBack.HasSubscribers());
+    EXPECT_EQ(ProbeBuffAction::SpareCount(), 4u) << "every action went back to its pool, once";
     Frames(4);
     EXPECT_TRUE(TakeLog().empty());
 }

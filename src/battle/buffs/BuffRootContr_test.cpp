@@ -163,6 +163,12 @@ TEST_F(BuffRootTest, AWaitingBuffRemovedByIdEndsWithoutStateOrPromotion) {
     EXPECT_EQ(root.CurOrderAction(), current);
     EXPECT_EQ(root.WaitingBuffs().size(), 1u);
     EXPECT_EQ(root.GetBuff(641), nullptr);
+
+    ProbeCharacter* other = Host();
+    BuffActionContr* foreign = other->buffManager->AddBuffAction(642, 1, nullptr, 0);
+    root.RemoveBuffAction(foreign);
+    EXPECT_FALSE(foreign->IsDestroy()) << "a container ends only the buffs it holds";
+    EXPECT_EQ(other->buffManager->GetBuff(642), foreign);
 }
 
 TEST_F(BuffRootTest, RemovingEverythingPromotesNothingAndAClearedRootTakesNoBuff) {
