@@ -94,10 +94,8 @@ void BuffActionContr::PlayBuffInite() {
     if (list.empty()) return;
     ++curIniteIndex;
     if (curIniteIndex >= static_cast<int>(list.size())) return;
-    BuffElementPtr element = list[static_cast<std::size_t>(curIniteIndex)];
-    std::shared_ptr<BuffActionElementInterface> action = element->GetAction();
-    buffElementList.push_back(action);
-    action->StartAction(this, curIniteIndex, BuffCall(this, &BuffActionContr::PlayBuffInite));
+    StartElement(list[static_cast<std::size_t>(curIniteIndex)], curIniteIndex,
+                 BuffCall(this, &BuffActionContr::PlayBuffInite));
 }
 
 void BuffActionContr::PlayBuffLoop() {
@@ -109,20 +107,21 @@ void BuffActionContr::PlayBuffLoop() {
         curLoopIndex = -1;
         return;
     }
-    BuffElementPtr element = list[static_cast<std::size_t>(curLoopIndex)];
-    std::shared_ptr<BuffActionElementInterface> action = element->GetAction();
-    buffElementList.push_back(action);
-    action->StartAction(this, curLoopIndex, BuffCall(this, &BuffActionContr::PlayBuffLoop));
+    StartElement(list[static_cast<std::size_t>(curLoopIndex)], curLoopIndex,
+                 BuffCall(this, &BuffActionContr::PlayBuffLoop));
 }
 
 void BuffActionContr::PlayBuffEnd() {
     if (isDestroy || !BuffEditorData) return;
     const std::vector<BuffElementPtr> list = BuffEditorData->ElementEndArray;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        std::shared_ptr<BuffActionElementInterface> action = list[i]->GetAction();
-        buffElementList.push_back(action);
-        action->StartAction(this, static_cast<int>(i), BuffCallback{});
-    }
+    for (std::size_t i = 0; i < list.size(); ++i) StartElement(list[i], static_cast<int>(i), BuffCallback{});
+}
+
+void BuffActionContr::StartElement(BuffElementPtr element, int index, BuffCallback next) {
+    std::shared_ptr<BuffActionElementInterface> action = element->GetAction();
+    if (!action) return;
+    buffElementList.push_back(action);
+    action->StartAction(this, index, std::move(next));
 }
 
 void BuffActionContr::LoopPlayUpdate() {

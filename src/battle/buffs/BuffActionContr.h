@@ -80,6 +80,8 @@ private:
         BuffCallback call;
         float due = 0;
     };
+    /// Takes the element's action, keeps it and starts it.
+    void StartElement(BuffElementPtr element, int index, BuffCallback next);
     void Hook();
     void Unhook();
 

@@ -73,7 +73,7 @@ std::shared_ptr<BuffActionContr> BuffRootContr::CreateAction(std::shared_ptr<Buf
     std::shared_ptr<BuffActionContr> action = GetActionControl();
     BuffActionList.push_back(action);
     const int order = data->Order;
-    action->Inite(contrManager.get(), std::move(data), this, aFrom, hangTrans.get());
+    action->Inite(Manager(), std::move(data), this, aFrom, hangTrans.get());
     if (order != 0) {
         if (queueTest && (Live(curOrderAction) || !buffActionOrderList.empty())) {
             InsertOderBuffAction(action);
@@ -158,11 +158,13 @@ void BuffRootContr::RecoveryDestroy() {
     RemoveAllBuffAction();
 }
 
-std::shared_ptr<BuffActionContr> BuffRootContr::GetActionControl() {
-    if (BuffContrManager* manager = contrManager.get()) return manager->GetBuffActionContr();
-    // The manager went with its scene: a fresh object serves until the next initialisation.
-    return std::make_shared<BuffActionContr>();
+BuffContrManager* BuffRootContr::Manager() {
+    // A manager destroyed since the initialisation is made again.
+    if (!contrManager) contrManager = BuffContrManager::Instance();
+    return contrManager.get();
 }
+
+std::shared_ptr<BuffActionContr> BuffRootContr::GetActionControl() { return Manager()->GetBuffActionContr(); }
 
 void BuffRootContr::RecoveryPoolActionControl(const std::shared_ptr<BuffActionContr>& action) {
     if (BuffContrManager* manager = contrManager.get()) manager->RecoveryPool(action);

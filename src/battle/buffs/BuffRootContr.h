@@ -50,6 +50,7 @@ private:
     void InsertOderBuffAction(const std::shared_ptr<BuffActionContr>& action);
     void ChangerCurOrderAction();
     void RecoveryBuffAction(std::shared_ptr<BuffActionContr> action);
+    BuffContrManager* Manager();
     std::shared_ptr<BuffActionContr> GetActionControl();
     void RecoveryPoolActionControl(const std::shared_ptr<BuffActionContr>& action);
     std::shared_ptr<BuffActionContr> Held(const BuffActionContr* action) const;
