@@ -55,7 +55,9 @@ TEST_F(BuffRootTest, SameKeyStacksByItsRule) {
         } else if (c.rule != 2 && second) {
             EXPECT_EQ(first->LifeTime(), firstLifeBefore);
         }
-        if (c.rule == 2) EXPECT_TRUE(second->IsStartAction());
+        if (c.rule == 2) {
+            EXPECT_TRUE(second->IsStartAction());
+        }
         root.RemoveAllBuffAction();
     }
 }

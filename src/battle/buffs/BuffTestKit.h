@@ -74,7 +74,7 @@ protected:
         BuffElementSlots::Regist<ProbeBuffData>("ProbeBuffData");
         BuffProbeLog().clear();
         Game().GameIsStart = true;
-        MsgManager::Instance().Register(BattleMsg::WillStartBuff, MsgManager::MsgDelegate::Make([this](MsgArgs* msg) {
+        MsgManager::Instance().Register(BattleMsg::WillStartBuff, MsgManager::MsgDelegate::Make([](MsgArgs* msg) {
             auto* buff = msg->Get<BuffActionContr*>(0);
             BuffProbeLog().push_back("will " + std::to_string(buff->BuffID));
         }));
