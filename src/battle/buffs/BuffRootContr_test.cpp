@@ -62,6 +62,21 @@ TEST_F(BuffRootTest, SameKeyStacksByItsRule) {
     }
 }
 
+TEST_F(BuffRootTest, AnExtendedBuffPlaysTheNewCopyWhileItsStartedElementsKeepTheOld) {
+    Define(R"({"BuffID":605,"IDEqualTP":1,"LifeTime":5,"SpaceTime":1,"ElementLoopArray":[)" +
+           E("loop", R"("LogsSource":true)") + R"(],"ElementEndArray":[)" + E("end", R"("LogsSource":true)") + "]}");
+    ProbeCharacter* host = Host();
+    BuffRootContr& root = *host->buffManager;
+    BuffActionContr* buff = root.AddBuffAction(605, 1, nullptr, 11);
+    EXPECT_EQ(TakeLog(), (Log{"will 605", "on loop from 11"}));
+    EXPECT_EQ(root.AddBuffAction(605, 1, nullptr, 22), buff);
+    Frames(5);
+    EXPECT_EQ(TakeLog(), Log{"on loop from 22"});
+    root.RemoveBuffAction(buff);
+    EXPECT_EQ(TakeLog(), (Log{"on end from 22", "off end", "off loop", "off loop"}))
+        << "the first pass's element still reads the first copy";
+}
+
 TEST_F(BuffRootTest, TheKeyIsTheStateUnlessItIsOther) {
     struct Case {
         int idA, stateA, idB, stateB;

@@ -23,8 +23,9 @@ inline std::vector<std::string>& BuffProbeLog() {
 
 class ProbeBuffAction;
 
-/// A test element kind: writes "on NAME" when it takes effect and ends at once unless
-/// `Holds`; with `RemovesOwnBuff` it ends its own buff instead. `Value` grows by `UpRota`
+/// A test element kind: writes "on NAME" when it takes effect (with `LogsSource`, "on NAME
+/// from ID", the `FromID` of the copy it belongs to) and ends at once unless `Holds`; with
+/// `RemovesOwnBuff` it ends its own buff instead. `Value` grows by `UpRota`
 /// per level and, with `UpLanguageID`, adds "NAME=value" to the buff's texts.
 class ProbeBuffData : public BuffElementData<ProbeBuffData, ProbeBuffAction> {
 public:
@@ -33,6 +34,7 @@ public:
         BattleDataValue::Read(json, "Name", Name, TypeName);
         BattleDataValue::Read(json, "Holds", Holds, TypeName);
         BattleDataValue::Read(json, "RemovesOwnBuff", RemovesOwnBuff, TypeName);
+        BattleDataValue::Read(json, "LogsSource", LogsSource, TypeName);
         BattleDataValue::Read(json, "Value", Value, TypeName);
     }
     void Write(data::JsonValue& json) const override {
@@ -40,6 +42,7 @@ public:
         json["Name"] = Name;
         json["Holds"] = Holds;
         json["RemovesOwnBuff"] = RemovesOwnBuff;
+        json["LogsSource"] = LogsSource;
         json["Value"] = Value;
     }
     void SetDataLevel(const BuffElementDataBase& database) override {
@@ -49,13 +52,16 @@ public:
     std::string Name;
     bool Holds = false;
     bool RemovesOwnBuff = false;
+    bool LogsSource = false;
     float Value = 0;
 };
 
 class ProbeBuffAction : public BuffElementActionBase<ProbeBuffAction, ProbeBuffData> {
 public:
     void RealizationElement() override {
-        BuffProbeLog().push_back("on " + data->Name);
+        std::string entry = "on " + data->Name;
+        if (data->LogsSource && data->parent) entry += " from " + std::to_string(data->parent->FromID);
+        BuffProbeLog().push_back(entry);
         if (data->RemovesOwnBuff) {
             mBuffActionContr->RootContr->RemoveBuffAction(mBuffActionContr);
             return;
