@@ -21,6 +21,10 @@ class CharacterContrBase;
 /// Main thread only.
 class BuffActionContr : public std::enable_shared_from_this<BuffActionContr> {
 public:
+    /// A buff freed with its host's container (a host destroyed without its reset) leaves
+    /// no hook behind.
+    ~BuffActionContr() { Unhook(); }
+
     /// Binds the buff to its copy and host; it is neither started nor ticked yet.
     void Inite(BuffContrManager* aContrManager, std::shared_ptr<BuffData> aData, BuffRootContr* aBuffRoot,
                engine::Transform* aFromTrans, engine::Transform* aHangTrans);

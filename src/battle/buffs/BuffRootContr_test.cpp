@@ -240,3 +240,18 @@ TEST_F(BuffRootTest, TheSparePoolNeverHoldsMoreThanTwentyOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuffRootTest, AHostDestroyedWithoutItsResetLeavesNoTickBehind) {
+    Define(R"({"BuffID":675,"LifeTime":-1})");
+    ProbeCharacter* host = Host();
+    host->buffManager->AddBuffAction(675, 1, nullptr, 0);
+    BuffContrManager* manager = BuffContrManager::Instance();
+    const std::size_t hooks = manager->UpdateAction.Count();
+    engine::Destroy(host->gameObject());
+    Frames(1);
+    EXPECT_EQ(manager->UpdateAction.Count(), hooks - 1);
+}
+
+}  // namespace
