@@ -16,6 +16,10 @@ struct FuzzSkillElement : BattleSkillElementBase {
     std::shared_ptr<BattleSkillActionInterface> GetAction() override { return nullptr; }
 };
 struct FuzzCondition : BattleConBaseData {};
+/// A buff element with only the members every buff element has.
+struct FuzzBuffElement : BuffElementDataBase {
+    std::shared_ptr<BuffActionElementInterface> GetAction() override { return nullptr; }
+};
 
 template <class T>
 void ReadAs(const data::JsonValue& json) {
@@ -46,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         BattleElementRegistry::Regist<BattleElementData>("BattleElementData");
         BattleElementRegistry::Regist<FuzzSkillElement>("SkillElement");
         BattleElementRegistry::Regist<FuzzCondition>("Condition");
+        BattleElementRegistry::Regist<FuzzBuffElement>("FuzzBuffElement");
         return true;
     }();
     (void)registered;

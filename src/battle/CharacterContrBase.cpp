@@ -8,6 +8,7 @@
 
 #include "battle/CharacterRefs.h"
 #include "battle/SGameManager.h"
+#include "battle/skills/BattleSkillManager.h"
 #include "data/CommonData.h"
 #include "engine/core/Camera.h"
 #include "engine/ui/ImmediateGui.h"
@@ -246,7 +247,7 @@ void CharacterContrBase::Inite(int id, const CharAttr& attr, CharacterTP kind, C
     _RebountValueRatio = 1;
     addNorSkillCDPre = 0;
     moveStopStateNum = attackStopStateNum = idleStopNum = walkStopNum = 0;
-    buffManager->Inite();
+    buffManager->Inite(transform(), BattleSkillManager::Instance().BuffRoot.get());
     aniAddScale = aniUpPreScale = 0;
     upAttack = 0;
     upAttackPrec = 0;

@@ -11,19 +11,6 @@ namespace {
 
 using Args = CharacterContrBase::EventArgs;
 
-/// A container that takes every buff, so that its answer can be told from a refusal.
-class TakingRoot : public BuffRootContr {
-public:
-    BuffActionContr* AddBuffAction(int id, int, engine::Transform*, int) override {
-        held.BuffID = id;
-        return &held;
-    }
-    bool RemoveBuffAction(int id, bool) override { return id == held.BuffID; }
-    void RemoveBuffAction(BuffActionContr* b) override { removed.push_back(b); }
-    BuffActionContr held;
-    std::vector<BuffActionContr*> removed;
-};
-
 class CharacterBusTest : public CharacterKitTest {
 protected:
     void SetUp() override {
@@ -119,15 +106,13 @@ TEST_F(CharacterBusTest, AddBuffRefusesDeadHostsAndResistedIdsOrStates) {
     EXPECT_EQ(LevelDataPool<BuffData>::SpareCount(501), 1u) << "the copy read for its state went back";
 
     c->RemoveResistanceState(CharacterState::Vertigo);
-    EXPECT_EQ(c->AddBuff(501, 1, nullptr, 0), nullptr) << "the container holds nothing yet";
+    BuffActionContr* buff = c->AddBuff(501, 1, nullptr, 0);
+    ASSERT_NE(buff, nullptr);
+    EXPECT_EQ(buff->BuffID, 501);
+    EXPECT_TRUE(c->IsHaveState(CharacterState::Vertigo)) << "the started buff holds its state";
     const auto* added = Last(CharacterEventTP::AddBuff);
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(std::any_cast<BuffActionContr*>(added->args.at(0)), nullptr);
-
-    auto root = std::make_shared<TakingRoot>();
-    c->buffManager = root;
-    EXPECT_EQ(c->AddBuff(501, 1, nullptr, 0), &root->held);
-    EXPECT_EQ(std::any_cast<BuffActionContr*>(Last(CharacterEventTP::AddBuff)->args.at(0)), &root->held);
+    EXPECT_EQ(std::any_cast<BuffActionContr*>(added->args.at(0)), buff);
 
     raised.clear();
     c->SetIsDead(true);
@@ -139,22 +124,27 @@ TEST_F(CharacterBusTest, AddBuffRefusesDeadHostsAndResistedIdsOrStates) {
 
 TEST_F(CharacterBusTest, RemoveBuffByIdReportsEveryRequestAndTellsWhetherOneEnded) {
     ProbeCharacter* c = Make(CampTP::Enemy, {0, 0, 0});
-    auto root = std::make_shared<TakingRoot>();
-    c->buffManager = root;
-    c->AddBuff(501, 1, nullptr, 0);
+    BuffActionContr* buff = c->AddBuff(501, 1, nullptr, 0);
+    ASSERT_NE(buff, nullptr);
     EXPECT_FALSE(c->RemoveBuff(777));
     EXPECT_EQ(std::any_cast<int>(Last(CharacterEventTP::RemoveBuff)->args.at(0)), 777);
     EXPECT_TRUE(c->RemoveBuff(501));
     EXPECT_EQ(std::any_cast<int>(Last(CharacterEventTP::RemoveBuff)->args.at(0)), 501);
-    c->RemoveBuff(&root->held);
-    EXPECT_EQ(root->removed.size(), 1u);
+    EXPECT_TRUE(buff->IsDestroy());
+    EXPECT_FALSE(c->IsHaveState(CharacterState::Vertigo));
 
+    buff = c->AddBuff(501, 1, nullptr, 0);
+    c->RemoveBuff(buff);
+    EXPECT_TRUE(buff->IsDestroy());
+    EXPECT_EQ(c->buffManager->GetBuff(501), nullptr);
+
+    buff = c->AddBuff(501, 1, nullptr, 0);
     raised.clear();
     c->SetIsDead(true);
     EXPECT_FALSE(c->RemoveBuff(501));
-    c->RemoveBuff(&root->held);
+    c->RemoveBuff(buff);
     EXPECT_TRUE(raised.empty());
-    EXPECT_EQ(root->removed.size(), 1u);
+    EXPECT_FALSE(buff->IsDestroy()) << "a dead host's buffs end with its reset only";
 }
 
 TEST_F(CharacterBusTest, ResistancesCountRepeatsAndRemoveOneAtATime) {

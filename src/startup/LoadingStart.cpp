@@ -3,6 +3,7 @@
 #include "battle/BattleComponents.h"
 #include "battle/behaviours/BehaviourElementSlots.h"
 #include "battle/skills/SkillElementSlots.h"
+#include "battle/buffs/BuffElementSlots.h"
 #include "config/FormulaTables.h"
 #include "config/SpawnPoolReflection.h"
 #include "data/AccountManager.h"
@@ -36,6 +37,7 @@ void RegisterGame() {
     BattleComponents::Register();
     BehaviourElementSlots::Regist();
     SkillElementSlots::Regist();
+    BuffElementSlots::Regist();
     FrameworkSys::SpawnPoolReflection::Regist();
     GuideServiceSlots::Regist();
     UiScreenSlots::Regist();

@@ -12,11 +12,16 @@
 
 namespace {
 
+/// A buff element with only the members every buff element has.
+struct PlainBuffElement : BuffElementDataBase {
+    std::shared_ptr<BuffActionElementInterface> GetAction() override { return nullptr; }
+};
+
 class BattleDataValueTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        BattleElementRegistry::Regist<BattleElementData>("BattleElementData");
+        BattleElementRegistry::Regist<PlainBuffElement>("PlainBuffElement");
         engine::Application::SetStreamingAssetsPath(tempDir + "/packaged");
     }
     std::shared_ptr<BuffData> LoadBuff(int id, const std::string& text) {
@@ -54,7 +59,7 @@ TEST_F(BattleDataValueTest, NumbersOutsideTheMembersRangeKeepTheDefaultAndAreLog
         engine::Console::ClearLines();
         const std::string n = c.number;
         auto buff = LoadBuff(id++, R"({"Des":"ok","BuffID":)" + n + R"(,"LifeTime":)" + n +
-                                       R"(,"ElementIniteArray":[{"$type":"BattleElementData","CurLevel":)" + n + "}]}");
+                                       R"(,"ElementIniteArray":[{"$type":"PlainBuffElement","CurLevel":)" + n + "}]}");
         ASSERT_NE(buff, nullptr);
         EXPECT_EQ(buff->Des, "ok");
         EXPECT_EQ(buff->BuffID, c.asInt);
@@ -65,7 +70,7 @@ TEST_F(BattleDataValueTest, NumbersOutsideTheMembersRangeKeepTheDefaultAndAreLog
         EXPECT_EQ(LinesWith("超出范围").size(), expected);
         if (!c.intFits) {
             EXPECT_TRUE(Logged("策划数据错误: " + BattleDataFile::FileUri(BuffEditorDic::Folder, id - 1) + " 的 BuffID"));
-            EXPECT_TRUE(Logged("策划数据错误: BattleElementData 的 CurLevel"));
+            EXPECT_TRUE(Logged("策划数据错误: PlainBuffElement 的 CurLevel"));
         }
     }
 }

@@ -1,0 +1,148 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "data/BuffManager.h"
+#include "data/battledata/BattleElementRegistry.h"
+#include "data/battledata/BuffData.h"
+#include "data/battledata/BuffEditorDic.h"
+#include "engine/platform/Application.h"
+#include "engine/testing/EngineTest.h"
+
+namespace {
+
+/// A buff element whose `Value` grows by `UpRota` per level and, with `UpLanguageID`,
+/// writes "v=value" into the buff's texts.
+struct ValueElement : BuffElementDataBase {
+    float Value = 0;
+    void Read(const data::JsonValue& json) override {
+        BuffElementDataBase::Read(json);
+        BattleDataValue::Read(json, "Value", Value, TypeName);
+    }
+    void Write(data::JsonValue& json) const override {
+        BuffElementDataBase::Write(json);
+        json["Value"] = Value;
+    }
+    void SetDataLevel(const BuffElementDataBase& database) override {
+        Value = static_cast<const ValueElement&>(database).Value + UpRota * static_cast<float>(CurLevel);
+        if (UpLanguageID >= 1) parent->AddUpDes("v=" + BuffData::OneDecimalText(Value));
+    }
+    std::shared_ptr<BuffActionElementInterface> GetAction() override { return nullptr; }
+};
+
+/// An element kind of another family.
+struct OtherElement : BattleElementData {};
+
+class BuffDataTest : public engine::testing::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        BattleElementRegistry::Regist<ValueElement>("ValueElement");
+        BattleElementRegistry::Regist<OtherElement>("OtherElement");
+    }
+    void TearDown() override {
+        BuffData::IsEditorPreview = nullptr;
+        EngineTest::TearDown();
+    }
+    static std::shared_ptr<BuffData> Read(const std::string& json) {
+        return BuffData::FromJson(data::JsonValue::parse(json), "buff");
+    }
+};
+
+TEST_F(BuffDataTest, LevellingSetsTheTimingThenWritesLifeIntervalAndElementTexts) {
+    struct Case {
+        const char* file;
+        int level;
+        float life, space;
+        std::vector<std::string> texts;
+    };
+    const std::string element = R"("ElementLoopArray":[{"$type":"ValueElement","Value":1,"UpRota":0.5,"UpLanguageID":1}])";
+    const Case cases[] = {
+        {R"("LifeTime":10,"LifeTimeUpCoefficient":1.5,"SpaceTime":3,"SpaceTimeCoefficient":0.25,
+            "IsShowLifeTime":true,"IsShowSpaceTime":true,)",
+         2, 13, 2, {"13", "2", "v=2"}},
+        {R"("LifeTime":2.25,"SpaceTime":1,"SpaceTimeCoefficient":1,"IsShowLifeTime":true,"IsShowSpaceTime":true,)", 3,
+         2.25f, 0.25f, {"2.3", "0.3", "v=2.5"}},
+        {R"("LifeTime":-1,"SpaceTime":4,"SpaceTimeCoefficient":1,"IsShowSpaceTime":true,)", 1, -1, 2, {"2", "v=1.5"}},
+        // A divisor of 0 keeps the interval, with a data error.
+        {R"("LifeTime":1,"SpaceTime":4,"SpaceTimeCoefficient":-1,"IsShowSpaceTime":true,)", 1, 1, 4, {"4", "v=1.5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto master = Read(std::string("{") + c.file + element + "}");
+        auto copy = master->Clone();
+        copy->SetCurLevel(c.level);
+        copy->SetDataLevel(*master, c.level);
+        EXPECT_FLOAT_EQ(copy->LifeTime, c.life);
+        EXPECT_FLOAT_EQ(copy->SpaceTime, c.space);
+        EXPECT_EQ(copy->UpDesList, c.texts);
+        EXPECT_EQ(copy->ElementLoopArray.front()->parent, copy.get());
+        EXPECT_EQ(copy->ElementLoopArray.front()->CurLevel, c.level);
+    }
+    EXPECT_TRUE(Logged("SpaceTimeCoefficient"));
+}
+
+TEST_F(BuffDataTest, LevelTextsHaveAtMostOneDecimal) {
+    const std::pair<float, const char*> cases[] = {{2, "2"},         {2.25f, "2.3"}, {-1.5f, "-1.5"}, {0.04f, "0"},
+                                                   {-0.04f, "0"},    {10.96f, "11"}, {0.15f, "0.2"},  {1234.5f, "1234.5"}};
+    for (auto [value, text] : cases) EXPECT_EQ(BuffData::OneDecimalText(value), text) << value;
+}
+
+TEST_F(BuffDataTest, CopiesAreSharedAtLevelZeroAndInPreviewsAndReusedCopiesServeTheNewSource) {
+    auto master = Read(R"({"BuffID":90,"LifeTime":1,"LifeTimeUpCoefficient":1,"IsShowLifeTime":true})");
+    EXPECT_EQ(BuffData::CopyData(master, 0, 5), master);
+    BuffData::IsEditorPreview = [] { return true; };
+    EXPECT_EQ(BuffData::CopyData(master, 3, 5), master);
+    BuffData::IsEditorPreview = nullptr;
+
+    auto copy = BuffData::CopyData(master, 3, 5);
+    ASSERT_NE(copy, master);
+    EXPECT_EQ(copy->CueLevel(), 3);
+    EXPECT_EQ(copy->FromID, 5);
+    EXPECT_EQ(copy->LifeTime, 4);
+    EXPECT_EQ(copy->UpDesList, std::vector<std::string>{"4"});
+    EXPECT_EQ(master->LifeTime, 1) << "the shared instance keeps its numbers";
+
+    copy->UpDesList = {"kept"};
+    BuffData::Recovery(copy);
+    auto again = BuffData::CopyData(master, 3, 6);
+    EXPECT_EQ(again, copy);
+    EXPECT_EQ(again->FromID, 6);
+    EXPECT_EQ(again->UpDesList, std::vector<std::string>{"kept"}) << "the same level is not levelled again";
+}
+
+TEST_F(BuffDataTest, ValuesNamingNoMemberAndForeignElementsAreDataErrors) {
+    auto d = Read(R"({"BuffID":91,"_level":4,"State":12,"IDEqualTP":9,"OrderEqualTP":-1,"Order":2,
+        "ElementIniteArray":[{"$type":"OtherElement"},{"$type":"ValueElement","Value":3,"StartDelayTime":0.5}]})");
+    EXPECT_EQ(d->State, 0);
+    EXPECT_EQ(d->IDEqualTP, BuffAddIDEqualTP::AloneAdd);
+    EXPECT_EQ(d->OrderEqualTP, BuffAddOrderEqualTP::LineUpAdd);
+    EXPECT_EQ(d->Order, 2);
+    EXPECT_EQ(d->CueLevel(), 0) << "a file cannot make the shared instance a copy";
+    ASSERT_EQ(d->ElementIniteArray.size(), 1u);
+    EXPECT_EQ(d->ElementIniteArray.front()->StartDelayTime, 0.5f);
+    for (const char* key : {"State", "IDEqualTP", "OrderEqualTP", "OtherElement"}) EXPECT_TRUE(Logged(key)) << key;
+    EXPECT_TRUE(Logged("策划"));
+
+    auto copy = Read(d->ToJson().dump());
+    EXPECT_EQ(copy->ToJson(), d->ToJson());
+}
+
+TEST_F(BuffDataTest, TheSampleBuffFilesReadCleanUnderTheirIds) {
+    const char* dataDir = std::getenv("HD_DATA_DIR");
+    ASSERT_NE(dataDir, nullptr);
+    engine::Application::SetStreamingAssetsPath(dataDir);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(dataDir) + "/" + BuffEditorDic::Folder)) {
+        const int id = std::stoi(entry.path().stem().string());
+        auto buff = BuffEditorDic().Item(id);
+        ASSERT_NE(buff, nullptr) << id;
+        EXPECT_EQ(buff->BuffID, id);
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+    EXPECT_FALSE(Logged("策划"));
+}
+
+}  // namespace
