@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "framework/BattleMsg.h"
+#include "framework/Log.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -30,6 +31,16 @@ constexpr engine::Vector3 kAgainstX{-1, 0, 0};
 constexpr float kSearchStart = 9999;
 
 std::any CastArg(BattleSkillControl* cast) { return engine::Ref<BattleSkillControl>(cast); }
+
+/// The enemy-unlock screen; a screen that cannot be opened costs the notice, not the
+/// character's frame.
+void ShowUnlockEnemy(int id) {
+    try {
+        UIManager::Instance().Show(CharacterActionControl::UnlockEnemyUI, {id});
+    } catch (const std::exception& e) {
+        Log::Error(e.what(), LogColor::red);
+    }
+}
 
 }  // namespace
 
@@ -59,12 +70,12 @@ void CharacterActionControl::FirstViewCheck() {
     isFristShowInScreen = true;
     const int type = characterConfig ? characterConfig->Type : -1;
     if ((type == 0 || type == 1) && CharacterManager::Instance().UnlockEnemy(soldierConfig.SoldierType))
-        UIManager::Instance().Show(UnlockEnemyUI, {ID});
+        ShowUnlockEnemy(ID);
 }
 
 void CharacterActionControl::OnUnlockShow() {
     if (!SGameManager::Instance().IsWorldInGameView(CheckPoint(*this))) return;
-    UIManager::Instance().Show(UnlockEnemyUI, {ID});
+    ShowUnlockEnemy(ID);
     UpdateAction.Remove(this, &CharacterActionControl::OnUnlockShow);
 }
 

@@ -13,11 +13,11 @@ class CharacterHookList {
 public:
     /// Adds `handler` to `owner`'s delegate `member` and keeps its removal; a removal
     /// does nothing once `owner` is gone.
-    template <class Owner, class D>
-    void Add(Owner* owner, D Owner::*member, const typename D::Handler& handler) {
+    template <class Host, class Owner, class D>
+    void Add(Host* owner, D Owner::*member, const typename D::Handler& handler) {
         if (!owner) return;
         (owner->*member).Add(handler);
-        removals_.push_back([ref = engine::Ref<Owner>(owner), member, key = handler.key] {
+        removals_.push_back([ref = engine::Ref<Owner>(static_cast<Owner*>(owner)), member, key = handler.key] {
             if (ref) (ref.get()->*member).Remove(key);
         });
     }

@@ -1,0 +1,460 @@
+#include <gtest/gtest.h>
+
+#include "battle/CharacterActionControl.h"
+#include "battle/FightTestKit.h"
+#include "battle/behaviours/CharacterActionDataManager.h"
+#include "data/CharacterManager.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+/// Ends every cast as soon as it starts, as a skill without bullets would.
+class LifeTest : public FightTest {
+protected:
+    CharacterActionControl* Make(int id, engine::Vector3 pos, CampTP camp = CampTP::Enemy, std::int64_t hp = 100) {
+        CharacterActionControl* c = FightTest::Make(id, pos, camp, hp);
+        if (c && endCastsAtOnce)
+            c->AllActionEvent.Add([](int e, const CharacterContrBase::EventArgs& a) {
+                if (e != static_cast<int>(CharacterEventTP::NorSkill) && e != static_cast<int>(CharacterEventTP::OtherSkill))
+                    return;
+                if (auto cast = std::any_cast<engine::Ref<BattleSkillControl>>(a[0])) cast->RecoveryDestroy();
+            });
+        return c;
+    }
+    static BattleSkillControl* Cast(const CharacterContrBase::EventArgs* args) {
+        return args ? std::any_cast<engine::Ref<BattleSkillControl>>((*args)[0]).get() : nullptr;
+    }
+    static std::string Layer(const CharacterActionControl* c) {
+        return engine::LayerMask::LayerToName(c->gameObject()->layer());
+    }
+    /// Handed back: inactive now, destroyed at the end of the frame.
+    static bool Gone(const engine::Ref<CharacterActionControl>& c) { return !c || !c->gameObject()->activeSelf(); }
+    bool endCastsAtOnce = true;
+};
+
+class RecordingRunner : public CharacterActionDataManager {
+public:
+    explicit RecordingRunner(std::vector<std::string>& log) : log_(log) {}
+    void IniteData(CharacterActionControl*) override { log_.push_back("IniteData"); }
+    void StartAction() override { log_.push_back("StartAction"); }
+    void RecoveryDestroy() override { log_.push_back("RecoveryDestroy"); }
+    void StopActionElement(int, int, bool) override {}
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(LifeTest, InitialisationTakesWidgetsByRowTypeAndCamp) {
+    const struct {
+        const char* name;
+        int id;
+        CampTP camp;
+        std::int64_t hp;
+        bool widgets, barAllowed, numbersAllowed, logged;
+    } cases[] = {
+        {"an enemy of type 1", Walker, CampTP::Enemy, 100, true, true, true, false},
+        {"type 0: no bar", Herald, CampTP::Enemy, 100, true, false, true, false},
+        {"type 2: neither", Quiet, CampTP::Enemy, 100, true, false, false, false},
+        {"a soldier: no bar", Walker, CampTP::Player, 100, true, false, true, false},
+        {"no HP", Walker, CampTP::Enemy, 0, false, false, false, true},
+        {"a trap without HP", TrapId, CampTP::Enemy, 0, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Console::ClearLines();
+        CharacterActionControl* ch = Make(c.id, {0, 0, 0}, c.camp, c.hp);
+        ASSERT_NE(ch, nullptr);
+        const auto bar = ch->exComSceneHP.lock();
+        const auto numbers = ch->exComHurt.lock();
+        EXPECT_EQ(bar != nullptr, c.widgets);
+        EXPECT_EQ(numbers != nullptr, c.widgets);
+        EXPECT_EQ(ch->m_HurtVfx != nullptr, c.widgets);
+        if (bar) {
+            EXPECT_EQ(bar->isShow, c.barAllowed);
+            EXPECT_EQ(bar->recTrans->gameObject()->name(),
+                      "ExComSceneHP_" + std::to_string(c.id) + "_" + std::to_string(ch->gameObject()->GetInstanceID()));
+            EXPECT_FALSE(bar->recTrans_HP->gameObject()->activeSelf()) << "full HP shows no row";
+        }
+        if (numbers) EXPECT_EQ(numbers->isShow, c.numbersAllowed);
+        EXPECT_EQ(Logged("CharacterActionControl id:" + std::to_string(c.id) + "  最大血量为0"), c.logged);
+    }
+}
+
+TEST_F(LifeTest, IniteIsRaisedAfterTheBehavioursStarted) {
+    std::vector<std::string> order;
+    auto* c = RsLoadManager::Instance().Get<CharacterActionControl>(FighterPath);
+    c->ActionMananger = std::make_unique<RecordingRunner>(order);
+    c->AllActionEvent.Add([&](int e, const CharacterContrBase::EventArgs&) {
+        if (e == static_cast<int>(CharacterEventTP::Inite)) order.push_back("Inite");
+    });
+    c->Inite(CharacterActionBaseStruct{Walker, 1, 7101, 11}, CharAttr(100, 100, 10, 2, 0, 0, 0), CharacterTP::NorEnemy,
+             CampTP::Enemy, 1, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"IniteData", "StartAction", "Inite"}));
+    EXPECT_TRUE(c->isInite);
+    c->Inite(CharacterActionBaseStruct{Walker, 1, 7101, 11}, CharAttr(5, 5, 1, 0, 0, 0, 0), CharacterTP::NorEnemy,
+             CampTP::Enemy, 1, 1);
+    EXPECT_EQ(c->MaxHp(), 100) << "a live character is not initialised again";
+}
+
+TEST_F(LifeTest, CampChangesMoveTheCharacterBetweenListsAndLayers) {
+    const struct {
+        const char* name;
+        int id;
+        CampTP from, to;
+        const char* layer;
+        bool far, targetsHouse, hpRowShown;
+    } cases[] = {
+        {"enemy to player", Walker, CampTP::Enemy, CampTP::Player, "Player", false, false, false},
+        {"enemy to other", Walker, CampTP::Enemy, CampTP::Other, "Other", true, true, false},
+        {"player to enemy", Guard, CampTP::Player, CampTP::Enemy, "Enemy", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterActionControl* ch = Make(c.id, {1, 0, 0}, c.from, 100);
+        ch->SetHP(50);
+        ch->ChangeCamp(c.to);
+        EXPECT_EQ(ch->CampType, c.to);
+        EXPECT_EQ(Listed(enemySide.EnemyList, ch), c.to == CampTP::Enemy);
+        EXPECT_EQ(Listed(playerSide.PlayerSoldierList, ch), c.to == CampTP::Player);
+        EXPECT_EQ(CharacterRefs::Contains(Game().OtherCharacterList, ch), c.to == CampTP::Other);
+        EXPECT_EQ(Layer(ch), c.layer);
+        EXPECT_EQ(ch->PlayerTPCeneter == CharacterContrBase::FarPoint, c.far);
+        if (!c.far) EXPECT_EQ(ch->PlayerTPCeneter, (engine::Vector3{1, 0, 0}));
+        EXPECT_EQ(ch->TargetCharacter(), c.targetsHouse ? house : nullptr);
+        EXPECT_EQ(ch->exComSceneHP.lock()->recTrans_HP->gameObject()->activeSelf(), c.hpRowShown);
+        const auto* args = LastArgs(ch, CharacterEventTP::ChangeCamp);
+        ASSERT_NE(args, nullptr);
+        EXPECT_EQ(std::any_cast<CampTP>((*args)[0]), c.from);
+        EXPECT_EQ(std::any_cast<CampTP>((*args)[1]), c.to);
+
+        const int raised = Raised(ch, CharacterEventTP::ChangeCamp);
+        ch->ChangeCamp(c.to);
+        EXPECT_EQ(Raised(ch, CharacterEventTP::ChangeCamp), raised) << "the same camp again";
+    }
+
+    CharacterActionControl* trap = Make(TrapId, {2, 0, 0}, CampTP::Enemy, 0);
+    trap->transform()->SetPosition({2.5f, 0, 0});
+    trap->ChangeCamp(CampTP::Other);
+    EXPECT_EQ(trap->CampType, CampTP::Enemy) << "a trap keeps its camp";
+    EXPECT_EQ(Layer(trap), "Player");
+    EXPECT_EQ(trap->PlayerTPCeneter, (engine::Vector3{2.5f, 0, 0}));
+    EXPECT_EQ(trap->TargetCharacter(), nullptr);
+    EXPECT_EQ(Raised(trap, CharacterEventTP::ChangeCamp), 0);
+}
+
+TEST_F(LifeTest, EnemiesTurnOnSoldiersOnlyWithASkillAPatrolBoxAndWhileWalking) {
+    const struct {
+        const char* name;
+        int enemy;
+        float soldierX;
+        bool takesSoldier;
+    } cases[] = {
+        {"no patrol box", Walker, 1.5f, false},
+        {"no normal skill", Unarmed, 1.5f, false},
+        {"in the attack box", Seeker, 1.5f, true},
+        {"beyond the attack box", Seeker, 0.4f, false},
+        {"behind", Seeker, 2.5f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterActionControl* enemy = Make(c.enemy, {2, 0, 0});
+        CharacterActionControl* soldier = Make(Guard, {c.soldierX, 0, 0}, CampTP::Player);
+        soldier->IsStopMove(true);
+        Run(1);
+        EXPECT_EQ(enemy->TargetCharacter(), c.takesSoldier ? soldier : static_cast<CharacterContrBase*>(house));
+        enemy->DestroyDic();
+        soldier->DestroyDic();
+    }
+
+    CharacterActionControl* atHouse = Make(Seeker, {HouseX + 1.05f, 0, 0});
+    Run(5);
+    ASSERT_TRUE(atHouse->isMoveEnd());
+    CharacterActionControl* soldier = Make(Guard, {HouseX + 0.5f, 0, 0}, CampTP::Player);
+    soldier->IsStopMove(true);
+    Run(30);
+    EXPECT_EQ(atHouse->TargetCharacter(), house) << "standing at the house, it keeps the house";
+}
+
+TEST_F(LifeTest, SoldiersTakeTheNearestLiveEnemyInTheirPatrolBoxAndInView) {
+    CharacterActionControl* guard = Make(Guard, {2, 0, 0}, CampTP::Player);
+    guard->IsStopMove(true);  // it only picks here
+    auto enemyAt = [&](float x, float y) {
+        CharacterActionControl* e = Make(Walker, {x, y, 0});
+        e->IsStopMove(true);
+        return e;
+    };
+    CharacterActionControl* outOfView = enemyAt(5.5f, 0);
+    CharacterActionControl* far = enemyAt(4.5f, 0);
+    CharacterActionControl* nearest = enemyAt(0, 0.5f);
+    CharacterActionControl* dead = enemyAt(2.5f, 0);
+    enemyAt(2, 3);     // above the box
+    enemyAt(-3.5f, 0);  // left of it
+    dead->Attacked(1000, nullptr, 0, false, false);
+    // The guard's block keeps it out of the check: lift it for one frame at a time.
+    auto pick = [&] {
+        guard->IsStopMove(false);
+        Run(1);
+        guard->IsStopMove(true);
+        return guard->TargetCharacter();
+    };
+    EXPECT_EQ(pick(), nearest);
+    nearest->Attacked(1000, nullptr, 0, false, false);
+    EXPECT_EQ(pick(), far);
+    far->Attacked(1000, nullptr, 0, false, false);
+    EXPECT_EQ(pick(), nullptr) << "the only one left in the box is out of view";
+    EXPECT_EQ(guard->TargetPos().x, guard->PlayerTPCeneter.x) << "back to the rest point";
+    outOfView->transform()->SetPosition({4.9f, 0, 0});
+    EXPECT_EQ(pick(), outOfView);
+}
+
+TEST_F(LifeTest, TheFirstNormalSkillGoesOffOnTheFrameTheGoalIsReached) {
+    endCastsAtOnce = false;
+    CharacterActionControl* enemy = Make(Walker, {HouseX + 2, 0, 0});
+    int arrived = -1, cast = -1;
+    for (int frame = 0; frame < 100 && cast < 0; ++frame) {
+        Run(1);
+        if (arrived < 0 && enemy->isMoveEnd()) arrived = frame;
+        if (Raised(enemy, CharacterEventTP::NorSkill) > 0) cast = frame;
+    }
+    EXPECT_GE(arrived, 10);
+    EXPECT_EQ(cast, arrived);
+    EXPECT_FLOAT_EQ(enemy->transform()->position().x, HouseX + 1) << "it stops at its house distance";
+    ASSERT_EQ(enemy->m_skillNorControlList.size(), 1u);
+    EXPECT_EQ(Cast(LastArgs(enemy, CharacterEventTP::NorSkill)), enemy->m_skillNorControlList[0].get());
+    EXPECT_FLOAT_EQ(enemy->norSkillCdDownTime, enemy->NorSkillCD());
+    EXPECT_EQ(enemy->m_skillNorControlList[0]->FromCharacter.get(), enemy);
+}
+
+TEST_F(LifeTest, ANormalSkillNeedsAnOpponentWithinReachInX) {
+    const float reach = 1.5f;
+    const struct {
+        const char* name;
+        CampTP camp;
+        float selfX, houseX, soldierX, enemyX;
+        bool opponentUsable;
+        bool casts;
+    } cases[] = {
+        {"house at the reach", CampTP::Enemy, 0, -reach, 99, 99, true, true},
+        {"house past it", CampTP::Enemy, 0, -reach - 0.01f, 99, 99, true, false},
+        {"house behind, within it", CampTP::Enemy, 0, 1, 99, 99, true, true},
+        {"a soldier when the house is far", CampTP::Enemy, 0, -9, 1.4f, 99, true, true},
+        {"an unselectable soldier", CampTP::Enemy, 0, -9, 1.4f, 99, false, false},
+        {"a soldier and an enemy", CampTP::Player, 0, -0.1f, 99, -1.5f, true, true},
+        {"a soldier and an unselectable enemy", CampTP::Player, 0, -0.1f, 99, -1.5f, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        house->transform()->SetPosition({c.houseX, 0, 0});
+        CharacterActionControl* self = Make(c.camp == CampTP::Player ? Guard : Walker, {c.selfX, 0, 0}, c.camp);
+        CharacterActionControl* soldier = Make(Guard, {c.soldierX, 0, 0}, CampTP::Player);
+        CharacterActionControl* enemy = Make(Walker, {c.enemyX, 0, 0});
+        soldier->SetIsCanSelected(c.opponentUsable);
+        enemy->SetIsCanSelected(c.opponentUsable);
+        EXPECT_EQ(self->CreateNorSkill(self->NorSkillID(), 1) != nullptr, c.casts);
+        for (auto* ch : {self, soldier, enemy}) ch->DestroyDic();
+    }
+}
+
+TEST_F(LifeTest, OtherSkillsAreAnnouncedAndRefusedWhenTheyMustBe) {
+    endCastsAtOnce = false;
+    std::vector<BattleSkillControl*> broadcast;
+    MsgManager::Instance().Register(BattleMsg::CreateOtherSkill, MsgManager::MsgDelegate::Make([&](MsgArgs* m) {
+                                        broadcast.push_back(m->Get<engine::Ref<BattleSkillControl>>(0).get());
+                                    }));
+    house->transform()->SetPosition({-1, 0, 0});
+    CharacterActionControl* enemy = Make(Walker, {0, 0, 0});
+    BattleSkillControl* other = enemy->CreateOtherSkill(2102, 3);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(Cast(LastArgs(enemy, CharacterEventTP::OtherSkill)), other);
+    EXPECT_EQ(broadcast, (std::vector<BattleSkillControl*>{other}));
+    EXPECT_EQ(other->SkillConfigID, 2102);
+    EXPECT_EQ(enemy->CreateNorSkill(enemy->NorSkillID(), 1), nullptr) << "an other cast runs";
+    enemy->RemoveOtherSkill(other);
+    EXPECT_NE(enemy->CreateNorSkill(enemy->NorSkillID(), 1), nullptr);
+
+    enemy->IsStopAttack(true);
+    EXPECT_EQ(enemy->CreateOtherSkill(2102, 1), nullptr);
+    enemy->IsStopAttack(false);
+    Game().GameIsStart = false;
+    EXPECT_EQ(enemy->CreateOtherSkill(2102, 1), nullptr);
+    Game().GameIsStart = true;
+    enemy->Attacked(1000, nullptr, 0, false, false);
+    EXPECT_EQ(enemy->CreateOtherSkill(2102, 1), nullptr);
+    EXPECT_EQ(broadcast.size(), 1u);
+}
+
+TEST_F(LifeTest, StepsAreSpeedTimesFrameTimeUpToTheGoalAndCappedOnceSeen) {
+    CharacterActionControl* walker = Make(Walker, {3, 0, 0});
+    Run(1, 0.1f);
+    EXPECT_FLOAT_EQ(walker->transform()->position().x, 2.8f);
+    walker->transform()->SetPosition({HouseX + 1.05f, 0, 0});
+    Run(1, 0.1f);
+    EXPECT_FLOAT_EQ(walker->transform()->position().x, HouseX + 1) << "never past the goal";
+    EXPECT_TRUE(walker->isMoveEnd());
+
+    // Pushed back: a negative speed walks it away from its goal, up to the view's edge
+    // once it was seen.
+    CharacterActionControl* seen = Make(Walker, {4.9f, 0, 0});
+    CharacterActionControl* unseen = Make(Walker, {5.5f, 0, 0});
+    for (auto* c : {seen, unseen}) c->AddSpeed(-4);
+    Run(1, 0.1f);
+    EXPECT_FLOAT_EQ(seen->transform()->position().x, 5);
+    EXPECT_FLOAT_EQ(unseen->transform()->position().x, 5.7f);
+    Run(1, 0.1f);
+    EXPECT_FLOAT_EQ(seen->transform()->position().x, 5);
+}
+
+TEST_F(LifeTest, ALifeTimeOfMinusTwoEndsTheCharacterOnItsNextFrame) {
+    int announced = 0;
+    MsgManager::Instance().Register(BattleMsg::CharacterDie,
+                                    MsgManager::MsgDelegate::Make([&](MsgArgs*) { ++announced; }));
+    CharacterActionControl* c = Make(Bare, {0, 0, 0});
+    const engine::Ref<CharacterActionControl> ref(c);
+    c->LifeTime = -2;
+    c->AddListening(CharacterEventTP::DieBack,
+                    CharacterContrBase::EnemyActionEvent::Make(
+                        [&](int, const CharacterContrBase::EventArgs&) { EXPECT_TRUE(c->isDead()); }));
+    Run(1);
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(Raised(c, CharacterEventTP::DieFront), 1);
+    EXPECT_EQ(Raised(c, CharacterEventTP::DieBack), 1);
+    EXPECT_EQ(Heard(BattleMsg::EnemyDie), 1);
+    EXPECT_TRUE(Gone(ref));
+    EXPECT_TRUE(Game().DieNoDestroyActionList.empty());
+}
+
+TEST_F(LifeTest, TheDeadPlayTheirDeathThenFadeThenLeave) {
+    CharacterActionControl* c = Make(Walker, {0, 0, 0});
+    const engine::Ref<CharacterActionControl> ref(c);
+    engine::SkeletonPlayer* sk = c->SkAni();
+    ASSERT_NE(sk, nullptr);
+    int calledBack = 0;
+    c->DieCallBack.Add([&](CharacterContrBase*) { ++calledBack; });
+    c->Attacked(1000, nullptr, 0, false, false);
+    EXPECT_EQ(calledBack, 1);
+    EXPECT_EQ(sk->CurrentName(), "die");
+    EXPECT_TRUE(c->exComSceneHP.expired()) << "the bar goes at once";
+    int dieBackFrame = -1, goneFrame = -1;
+    float lastAlpha = 1;
+    for (int frame = 0; frame < 200 && goneFrame < 0; ++frame) {
+        Run(1);
+        if (Gone(ref)) {
+            goneFrame = frame;
+            break;
+        }
+        if (dieBackFrame < 0 && Raised(c, CharacterEventTP::DieBack) > 0) {
+            dieBackFrame = frame;
+            EXPECT_EQ(Heard(BattleMsg::EnemyDie), 1) << "reported when the death has played";
+        }
+        if (dieBackFrame < 0) EXPECT_EQ(Heard(BattleMsg::EnemyDie), 0);
+        EXPECT_LE(sk->color.a, lastAlpha);
+        lastAlpha = sk->color.a;
+    }
+    EXPECT_NEAR(dieBackFrame, 50, 1) << "the death animation lasts 1 s";
+    EXPECT_NEAR(goneFrame - dieBackFrame, 50, 1) << "the fade lasts SoldierDisplayTime";
+    EXPECT_LT(lastAlpha, 0.1f);
+    EXPECT_EQ(Heard(BattleMsg::EnemyDie), 1);
+    EXPECT_EQ(calledBack, 1);
+}
+
+TEST_F(LifeTest, ACharacterWithACastInFlightStaysUntilTheCastEnds) {
+    endCastsAtOnce = false;
+    house->transform()->SetPosition({-1, 0, 0});
+    CharacterActionControl* c = Make(Bare, {0, 0, 0});
+    const engine::Ref<CharacterActionControl> ref(c);
+    BattleSkillControl* cast = c->CreateNorSkill(c->NorSkillID(), 1);
+    ASSERT_NE(cast, nullptr);
+    c->Attacked(1000, nullptr, 0, false, false);
+    EXPECT_TRUE(c->isDeadAniEnd);
+    Run(3);
+    EXPECT_FALSE(Gone(ref));
+    EXPECT_TRUE(CharacterRefs::Contains(Game().DieNoDestroyActionList, c));
+    cast->RecoveryDestroy();
+    EXPECT_TRUE(Gone(ref));
+    EXPECT_FALSE(CharacterRefs::Contains(Game().DieNoDestroyActionList, c));
+    EXPECT_EQ(Raised(c, CharacterEventTP::RemoveSkill), 1);
+}
+
+TEST_F(LifeTest, DestroyDicEndsAnyStateAtOnce) {
+    endCastsAtOnce = false;
+    house->transform()->SetPosition({-1, 0, 0});
+    CharacterActionControl* live = Make(Walker, {0, 0, 0});
+    BattleSkillControl* cast = live->CreateNorSkill(live->NorSkillID(), 1);
+    ASSERT_NE(cast, nullptr);
+    live->DestroyDic();
+    EXPECT_EQ(Raised(live, CharacterEventTP::DieFront), 0);
+    EXPECT_EQ(Raised(live, CharacterEventTP::DieBack), 1);
+    EXPECT_EQ(Raised(live, CharacterEventTP::RemoveSkill), 0);
+    EXPECT_TRUE(cast->isDestroy);
+    EXPECT_TRUE(live->m_skillNorControlList.empty());
+    EXPECT_TRUE(Gone(live));
+    EXPECT_EQ(BattleSkillManager::Instance().GetSkillControlFromPool(live->NorSkillID()), cast) << "back in its pool";
+
+    CharacterActionControl* fading = Make(Walker, {0, 0, 0});
+    fading->Attacked(1000, nullptr, 0, false, false);
+    Run(55);
+    ASSERT_FALSE(Gone(fading));
+    ASSERT_NE(fading->endAplaTween, nullptr);
+    fading->DestroyDic();
+    EXPECT_EQ(fading->SkAni()->color.a, 0) << "the fade is completed";
+    EXPECT_TRUE(Gone(fading));
+    EXPECT_EQ(Raised(fading, CharacterEventTP::DieBack), 1) << "the death had already played out";
+}
+
+TEST_F(LifeTest, NewEnemiesAnnounceThemselvesOnceWhenFirstSeen) {
+    if (auto* record = CharacterManager::Instance().LocalData()) record->UnlockEnemyList.clear();
+    const std::string path = CharacterActionControl::UnlockEnemyUI;
+    CharacterActionControl* herald = Make(Herald, {5.1f, 0, 0});
+    Run(1, 0.02f);
+    EXPECT_TRUE(opened.empty()) << "not yet in view";
+    Run(3, 0.02f);
+    EXPECT_EQ(opened, std::vector<std::string>{path});
+    EXPECT_TRUE(herald->isFristShowInScreen);
+    Make(Herald, {0, 0, 0});
+    Make(Quiet, {0, 0, 0});  // type 2 never announces
+    Make(Walker, {0, 0, 0});  // type 1, a type not met yet
+    Run(2);
+    EXPECT_EQ(opened, (std::vector<std::string>{path, path}));
+}
+
+TEST_F(LifeTest, DisablingALiveCharacterIsReported) {
+    CharacterActionControl* live = Make(Walker, {0, 0, 0});
+    CharacterActionControl* dead = Make(Bare, {0, 0, 0});
+    dead->Attacked(1000, nullptr, 0, false, false);
+    EXPECT_FALSE(Logged("不正常销毁"));
+    live->gameObject()->SetActive(false);
+    EXPECT_TRUE(Logged("不正常销毁1001"));
+    EXPECT_FALSE(Logged("不正常销毁3001"));
+}
+
+TEST_F(LifeTest, HooksOnOthersComeOffWhenTheCharacterStops) {
+    const struct {
+        const char* name;
+        std::function<void(CharacterActionControl*)> stop;
+    } cases[] = {
+        {"dies", [](CharacterActionControl* c) { c->Attacked(1000, nullptr, 0, false, false); }},
+        {"is removed", [](CharacterActionControl* c) { c->DestroyDic(); }},
+        {"is disabled", [](CharacterActionControl* c) { c->SetEnabled(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterActionControl* hooker = Make(Bare, {0, 0, 0});
+        CharacterActionControl* other = Make(Bare, {1, 0, 0});
+        int deaths = 0, updates = 0;
+        hooker->OtherHooks.Add(other, &CharacterContrBase::DieCallBack,
+                               decltype(other->DieCallBack)::Make([&](CharacterContrBase*) { ++deaths; }));
+        hooker->OtherHooks.Add(other, &CharacterContrBase::UpdateAction,
+                               decltype(other->UpdateAction)::Make([&] { ++updates; }));
+        Run(1);
+        EXPECT_EQ(updates, 1);
+        c.stop(hooker);
+        EXPECT_EQ(hooker->OtherHooks.size(), 0u);
+        Run(1);
+        other->Attacked(1000, nullptr, 0, false, false);
+        EXPECT_EQ(updates, 1);
+        EXPECT_EQ(deaths, 0);
+    }
+}
+
+}  // namespace
