@@ -1,9 +1,13 @@
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "battle/CharacterActionControl.h"
 #include "battle/FightTestKit.h"
 #include "battle/behaviours/CharacterActionDataManager.h"
 #include "data/CharacterManager.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Time.h"
 
@@ -455,6 +459,85 @@ TEST_F(LifeTest, HooksOnOthersComeOffWhenTheCharacterStops) {
         EXPECT_EQ(updates, 1);
         EXPECT_EQ(deaths, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::string DataFile(const std::string& path) {
+    std::ifstream file(std::string(std::getenv("HD_DATA_DIR")) + "/Resources/" + path + ".json");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(LifeTest, TheSampleTemplatesMakeWholeCharactersAndWidgets) {
+    for (const char* name : {"Soldier_Zombie", "Soldier_Runner", "Soldier_Brute", "Soldier_Imp", "Soldier_King"}) {
+        SCOPED_TRACE(name);
+        const auto t = engine::Template::FromJson(name, DataFile(std::string("Prefabs/Battle/Soldier/") + name));
+        ASSERT_NE(t, nullptr);
+        engine::SceneObject* o = engine::Instantiate(t.get());
+        o->SetActive(true);
+        auto* c = o->GetComponent<CharacterActionControl>();
+        ASSERT_NE(c, nullptr);
+        ASSERT_NE(c->SkAni(), nullptr);
+        for (const char* anim : {"idle", "walk", "die"}) EXPECT_TRUE(c->SkAni()->HasAnimation(anim)) << anim;
+        EXPECT_TRUE(c->VfxRoot && c->m_skillStartTrans && c->hurtUITranRoot && c->hpUITranRoot);
+        EXPECT_GT(c->rect.height, 0);
+        c->Inite(CharacterActionBaseStruct{Walker, 1, 7101, 11}, CharAttr(100, 100, 10, 0, 0, 0, 0),
+                 CharacterTP::NorEnemy, CampTP::Enemy, 1, 1);
+        EXPECT_EQ(c->startposBone, "hand") << "skills start at the attack bone";
+    }
+    EXPECT_NE(engine::Template::FromJson("Vfx_Hit", DataFile(CharacterActionControl::HurtVfxPath)), nullptr);
+
+    const auto hp = engine::Template::FromJson("ExCom_SceneHP", DataFile(ExComSceneHP::AssetsName));
+    ASSERT_NE(hp, nullptr);
+    ExComSceneHP bar(engine::Instantiate(hp.get())->transform());
+    EXPECT_TRUE(bar.recTrans_HP && bar.image_HPPro && bar.recTrans_Defense && bar.image_DefensePro);
+    const auto hurtTemplate = engine::Template::FromJson("ExCom_Hurt", DataFile(ExComHurt::AssetsName));
+    ASSERT_NE(hurtTemplate, nullptr);
+    ExComHurt hurt(engine::Instantiate(hurtTemplate.get())->transform());
+    for (int i = 0; i < ExComHurt::SlotCount; ++i) {
+        EXPECT_TRUE(hurt.text_HurtArray[i] && hurt.recTrans_CriticalArray[i]) << i;
+        EXPECT_TRUE(hurt.recTrans_IconNormalHurtArray[i] && hurt.recTrans_IconMassiveHurtArray[i]) << i;
+    }
+}
+
+TEST_F(LifeTest, HpBarRowsShowOnlyWhileTheirValueIsPartlyUsed) {
+    ExComSceneHP* bar = ExComSceneHP::GetExComHPByPool(nullptr);
+    ASSERT_NE(bar, nullptr);
+    auto shown = [](const engine::Ref<engine::Transform>& t) { return t->gameObject()->activeSelf(); };
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool root, hpRow, defenseRow;
+        float hpFill, defenseFill;
+    } steps[] = {
+        {"full HP", [&] { bar->ShowHP(100, 100); }, true, false, false, 1, 1},
+        {"40 of 100", [&] { bar->ShowHP(40, 100); }, true, true, false, 0.4f, 1},
+        {"a shield of 30", [&] { bar->ShowDefense(30, 100); }, true, true, true, 1, 0.3f},
+        {"no shield", [&] { bar->ShowDefense(0, 100); }, true, true, false, 1, 0.3f},
+        {"a whole shield", [&] { bar->ShowDefense(100, 100); }, true, true, false, 1, 0.3f},
+        {"not allowed", [&] { bar->SetShowActive(false); }, false, true, false, 1, 0.3f},
+        {"hit while not allowed", [&] { bar->ShowHP(20, 100); }, false, true, false, 0.2f, 0.3f},
+        {"allowed again", [&] { bar->SetShowActive(true); }, false, true, false, 0.2f, 0.3f},
+        {"the next hit", [&] { bar->ShowHP(10, 100); }, true, true, false, 0.1f, 0.3f},
+        {"(0, 0)", [&] { bar->ShowHP(0, 0); }, true, false, false, 0.1f, 0.3f},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        EXPECT_EQ(shown(bar->recTrans), s.root);
+        EXPECT_EQ(shown(bar->recTrans_HP), s.hpRow);
+        EXPECT_EQ(shown(bar->recTrans_Defense), s.defenseRow);
+        EXPECT_FLOAT_EQ(bar->image_HPPro->fillAmount(), s.hpFill);
+        EXPECT_FLOAT_EQ(bar->image_DefensePro->fillAmount(), s.defenseFill);
+    }
+    bar->Recycle();
+    EXPECT_FALSE(shown(bar->recTrans));
+    EXPECT_FLOAT_EQ(bar->image_HPPro->fillAmount(), 1);
+    EXPECT_FLOAT_EQ(bar->image_DefensePro->fillAmount(), 1);
+    EXPECT_EQ(ExComSceneHP::GetExComHPByPool(nullptr), bar) << "taken again before a new one is made";
+    EXPECT_TRUE(shown(bar->recTrans));
 }
 
 }  // namespace
