@@ -288,6 +288,57 @@ TEST_F(LifeTest, OtherSkillsAreAnnouncedAndRefusedWhenTheyMustBe) {
     EXPECT_EQ(broadcast.size(), 1u);
 }
 
+TEST_F(LifeTest, OneShotAnimationsHandTheirCompletionOnAndFollowTheGameSpeed) {
+    CharacterActionControl* c = Make(Walker, {3, 0, 0});
+    engine::SkeletonPlayer* sk = c->SkAni();
+    EXPECT_EQ(sk->CurrentName(), "walk");
+    EXPECT_FLOAT_EQ(c->AniBaseScale, 2 * 0.5f) << "walk speed: |Speed| x AniBaseSpeed";
+    std::vector<std::string> done;
+    c->PlayAni("attack", false, true, 2, [&] { done.push_back("first"); });
+    EXPECT_EQ(sk->CurrentName(), "attack");
+    EXPECT_FLOAT_EQ(sk->timeScale, 2);
+    c->PlayAni("attack", false, false, 1, [&] { done.push_back("second"); });
+    EXPECT_EQ(done, std::vector<std::string>{"first"}) << "a new one-shot ends the pending one";
+    Run(30);
+    EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(sk->CurrentName(), "attack") << "walk and idle wait for the blocks to be lifted";
+    c->IsCanPlayWalkAndIdle(true, true);
+    EXPECT_EQ(sk->CurrentName(), "walk");
+
+    c->ReplaceAniNameFunc = [](const std::string& n) { return n == "attack" ? std::string("die") : n; };
+    c->PlayAni("attack", true, false, 1, nullptr);
+    EXPECT_EQ(sk->CurrentName(), "die");
+
+    Game().SetGameTimeScale(2.5f);
+    EXPECT_FLOAT_EQ(sk->timeScale, 2.5f * c->CurAniScale());
+    Game().SetGameTimeScale(1);
+    c->Attacked(1000, nullptr, 0, false, false);
+    Run(60);  // the death has played out
+    Game().SetGameTimeScale(3);
+    EXPECT_FLOAT_EQ(sk->timeScale, 1) << "the dead no longer follow the speed";
+    Game().SetGameTimeScale(1);
+}
+
+TEST_F(LifeTest, AForcedMoveTakesTheTargetAgainWhenItEnds) {
+    CharacterActionControl* guard = Make(Guard, {0, 0, 0}, CampTP::Player);
+    CharacterActionControl* enemy = Make(Walker, {2, 0, 0});
+    enemy->IsStopMove(true);
+    Run(1);
+    ASSERT_EQ(guard->TargetCharacter(), enemy);
+    guard->MoveRentSet(true, {-1, 0, 0}, 3);
+    EXPECT_FALSE(guard->isMoveEnd());
+    EXPECT_FALSE(guard->IsCanMove());
+    guard->transform()->SetPosition({-1.5f, 0, 0});
+    guard->MoveRentSet(false, {}, 0);
+    EXPECT_EQ(guard->TargetCharacter(), enemy);
+    EXPECT_EQ(guard->PlayerTPCeneter, (engine::Vector3{-1.5f, 0, 0})) << "its rest point is where it was pushed to";
+
+    enemy->MoveRentSet(true, {1, 0, 0}, 3);
+    enemy->transform()->SetPosition({3, 0, 0});
+    enemy->MoveRentSet(false, {}, 0);
+    EXPECT_EQ(enemy->PlayerTPCeneter, CharacterContrBase::FarPoint) << "an enemy has no rest point";
+}
+
 TEST_F(LifeTest, StepsAreSpeedTimesFrameTimeUpToTheGoalAndCappedOnceSeen) {
     CharacterActionControl* walker = Make(Walker, {3, 0, 0});
     Run(1, 0.1f);
@@ -404,6 +455,21 @@ TEST_F(LifeTest, DestroyDicEndsAnyStateAtOnce) {
     EXPECT_EQ(fading->SkAni()->color.a, 0) << "the fade is completed";
     EXPECT_TRUE(Gone(fading));
     EXPECT_EQ(Raised(fading, CharacterEventTP::DieBack), 1) << "the death had already played out";
+
+    CharacterActionControl* dying = Make(Walker, {0, 0, 0});
+    dying->Attacked(1000, nullptr, 0, false, false);
+    dying->DestroyDic();
+    EXPECT_TRUE(Gone(dying));
+    EXPECT_FALSE(CharacterRefs::Contains(Game().DieNoDestroyActionList, dying))
+        << "listed once as awaiting removal, so taken off for good";
+
+    CharacterActionControl* waiting = Make(Bare, {0, 0, 0});
+    ASSERT_NE(waiting->CreateNorSkill(waiting->NorSkillID(), 1), nullptr);
+    waiting->Attacked(1000, nullptr, 0, false, false);
+    ASSERT_FALSE(Gone(waiting));
+    waiting->DestroyDic();
+    EXPECT_TRUE(Gone(waiting)) << "a faded character that only waited for its cast leaves too";
+    EXPECT_TRUE(Game().DieNoDestroyActionList.empty());
 }
 
 TEST_F(LifeTest, NewEnemiesAnnounceThemselvesOnceWhenFirstSeen) {
