@@ -472,6 +472,40 @@ TEST_F(LifeTest, DestroyDicEndsAnyStateAtOnce) {
     EXPECT_TRUE(Game().DieNoDestroyActionList.empty());
 }
 
+TEST_F(LifeTest, APooledCharacterStartsItsNextLifeClean) {
+    Game().CreatePool(FighterPath, 3);
+    CharacterActionControl* first = Make(Walker, {0, 0, 0});
+    const int instance = first->gameObject()->GetInstanceID();
+    CharacterActionControl* bystander = Make(Bare, {1, 0, 0});
+    int oldHookCalls = 0;
+    first->OtherHooks.Add(bystander, &CharacterContrBase::UpdateAction,
+                          decltype(bystander->UpdateAction)::Make([&] { ++oldHookCalls; }));
+    first->Attacked(1000, nullptr, 0, false, false);
+    Run(110);
+    ASSERT_FALSE(first->gameObject()->activeSelf()) << "back in its pool";
+    EXPECT_FALSE(Logged("不正常销毁")) << "the dead go quietly";
+
+    events.clear();
+    CharacterActionControl* second = nullptr;
+    for (int i = 0; i < 3 && !second; ++i)
+        if (CharacterActionControl* c = Make(Walker, {2, 0, 0}); c->gameObject()->GetInstanceID() == instance) second = c;
+    ASSERT_NE(second, nullptr) << "the same object, taken from the pool again";
+    EXPECT_TRUE(second->isInite);
+    EXPECT_FALSE(second->isDead());
+    EXPECT_FALSE(second->isDeadAniEnd);
+    EXPECT_EQ(second->HP(), 100);
+    EXPECT_FLOAT_EQ(second->SkAni()->color.a, 1);
+    EXPECT_FALSE(second->exComSceneHP.expired());
+    EXPECT_TRUE(Listed(enemySide.EnemyList, second));
+    Run(60);
+    EXPECT_EQ(Raised(second, CharacterEventTP::DieBack), 0) << "the last life's death does not come back";
+    EXPECT_FALSE(second->isDead());
+    EXPECT_EQ(oldHookCalls, 0);
+    Game().SetGameTimeScale(2);
+    EXPECT_FLOAT_EQ(second->SkAni()->timeScale, 2 * second->CurAniScale()) << "it hears the speed again";
+    Game().SetGameTimeScale(1);
+}
+
 TEST_F(LifeTest, NewEnemiesAnnounceThemselvesOnceWhenFirstSeen) {
     if (auto* record = CharacterManager::Instance().LocalData()) record->UnlockEnemyList.clear();
     const std::string path = CharacterActionControl::UnlockEnemyUI;
@@ -486,6 +520,17 @@ TEST_F(LifeTest, NewEnemiesAnnounceThemselvesOnceWhenFirstSeen) {
     Make(Walker, {0, 0, 0});  // type 1, a type not met yet
     Run(2);
     EXPECT_EQ(opened, (std::vector<std::string>{path, path}));
+
+    opened.clear();
+    CharacterActionControl* hooked = Make(Quiet, {5.5f, 0, 0});
+    hooked->IsStopMove(true);
+    hooked->UpdateAction.Add(hooked, &CharacterActionControl::OnUnlockShow);
+    Run(2);
+    EXPECT_TRUE(opened.empty());
+    hooked->transform()->SetPosition({4, 0, 0});
+    Run(3);
+    EXPECT_EQ(opened, std::vector<std::string>{path}) << "once, then the hook is gone";
+    EXPECT_TRUE(Logged(path)) << "a screen that cannot open is logged";
 }
 
 TEST_F(LifeTest, DisablingALiveCharacterIsReported) {
