@@ -80,7 +80,9 @@ TEST_F(LifeTest, InitialisationTakesWidgetsByRowTypeAndCamp) {
                       "ExComSceneHP_" + std::to_string(c.id) + "_" + std::to_string(ch->gameObject()->GetInstanceID()));
             EXPECT_FALSE(bar->recTrans_HP->gameObject()->activeSelf()) << "full HP shows no row";
         }
-        if (numbers) EXPECT_EQ(numbers->isShow, c.numbersAllowed);
+        if (numbers) {
+            EXPECT_EQ(numbers->isShow, c.numbersAllowed);
+        }
         EXPECT_EQ(Logged("CharacterActionControl id:" + std::to_string(c.id) + "  最大血量为0"), c.logged);
     }
 }
@@ -124,7 +126,9 @@ TEST_F(LifeTest, CampChangesMoveTheCharacterBetweenListsAndLayers) {
         EXPECT_EQ(CharacterRefs::Contains(Game().OtherCharacterList, ch), c.to == CampTP::Other);
         EXPECT_EQ(Layer(ch), c.layer);
         EXPECT_EQ(ch->PlayerTPCeneter == CharacterContrBase::FarPoint, c.far);
-        if (!c.far) EXPECT_EQ(ch->PlayerTPCeneter, (engine::Vector3{1, 0, 0}));
+        if (!c.far) {
+            EXPECT_EQ(ch->PlayerTPCeneter, (engine::Vector3{1, 0, 0}));
+        }
         EXPECT_EQ(ch->TargetCharacter(), c.targetsHouse ? house : nullptr);
         EXPECT_EQ(ch->exComSceneHP.lock()->recTrans_HP->gameObject()->activeSelf(), c.hpRowShown);
         const auto* args = LastArgs(ch, CharacterEventTP::ChangeCamp);
@@ -402,7 +406,9 @@ TEST_F(LifeTest, TheDeadPlayTheirDeathThenFadeThenLeave) {
             dieBackFrame = frame;
             EXPECT_EQ(Heard(BattleMsg::EnemyDie), 1) << "reported when the death has played";
         }
-        if (dieBackFrame < 0) EXPECT_EQ(Heard(BattleMsg::EnemyDie), 0);
+        if (dieBackFrame < 0) {
+            EXPECT_EQ(Heard(BattleMsg::EnemyDie), 0);
+        }
         EXPECT_LE(sk->color.a, lastAlpha);
         lastAlpha = sk->color.a;
     }

@@ -96,7 +96,7 @@ protected:
         game.enemy = &side;
         game.player = &playerSide;
         game.house = &houseSide;
-        MsgManager::Instance().Register(BattleMsg::EnemyBorn, MsgManager::MsgDelegate::Make([this](MsgArgs* m) {
+        MsgManager::Instance().Register(BattleMsg::EnemyBorn, MsgManager::MsgDelegate::Make([](MsgArgs* m) {
                                             EndCastsOf(m->Get<engine::Ref<CharacterContrBase>>(0).get(), false);
                                         }));
         MsgManager::Instance().Register(BattleMsg::EndGame, MsgManager::MsgDelegate::Make([this](MsgArgs*) {
