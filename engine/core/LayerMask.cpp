@@ -12,7 +12,8 @@ struct NamedLayer {
     int index;
     std::string_view name;
 };
-constexpr std::array<NamedLayer, 3> kLayers{{{0, "Default"}, {5, "UI"}, {8, "Dialogue"}}};
+constexpr std::array<NamedLayer, 6> kLayers{
+    {{0, "Default"}, {5, "UI"}, {8, "Dialogue"}, {9, "Player"}, {10, "Enemy"}, {11, "Other"}}};
 
 }  // namespace
 

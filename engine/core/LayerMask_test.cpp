@@ -14,6 +14,13 @@ TEST_F(LayerMaskTest, NamesGiveTheirLayersAndUnknownNamesLog) {
     EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
     EXPECT_EQ(LayerMask::NameToLayer("Dialogue"), 8);
     EXPECT_EQ(LayerMask::LayerToName(5), "UI");
+    for (const char* name : {"Player", "Enemy", "Other"}) {
+        const int layer = LayerMask::NameToLayer(name);
+        EXPECT_GT(layer, 8) << name;
+        EXPECT_EQ(LayerMask::LayerToName(layer), name);
+    }
+    EXPECT_EQ(LayerMask::GetMask({"Enemy", "Player"}),
+              (1 << LayerMask::NameToLayer("Enemy")) | (1 << LayerMask::NameToLayer("Player")));
     EXPECT_EQ(LayerMask::LayerToName(31), "");
     EXPECT_FALSE(Logged("Unknown layer"));
 

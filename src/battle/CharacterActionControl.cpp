@@ -1,3 +1,4 @@
+// Creation, initialisation, camps, damage taken, death and removal.
 #include "battle/CharacterActionControl.h"
 
 #include <algorithm>
@@ -6,20 +7,32 @@
 #include <fmt/format.h>
 
 #include "battle/BattleEnemyManager.h"
+#include "battle/BattleHouseManager.h"
 #include "battle/BattlePlayerManager.h"
 #include "battle/CharacterRefs.h"
 #include "battle/ExComHurt.h"
+#include "battle/ExComSceneHP.h"
+#include "battle/HouseContr.h"
 #include "battle/SGameManager.h"
+#include "battle/behaviours/SoldierActionDataManager.h"
+#include "battle/skills/BattleSkillManager.h"
 #include "config/CharacterActionConfig.h"
 #include "config/Configs.h"
 #include "config/SoldierConfig.h"
 #include "config/TrapConfig.h"
+#include "data/CommonData.h"
+#include "data/SkillManager.h"
+#include "data/battledata/BattleSkillData.h"
+#include "engine/anim/TweenManager.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Console.h"
-#include "framework/BattleMsg.h"
-#include "framework/MsgManager.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "framework/BattleMsg.h"
+#include "framework/CSExtention.h"
 #include "framework/Formula.h"
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
@@ -45,6 +58,35 @@ CharacterActionControl* CharacterActionControl::Spawn(int soldierId, engine::Tra
     return c;
 }
 
+void CharacterActionControl::Awake() {
+    CharacterContrBase::Awake();
+    engine::Transform* self = transform();
+    if (!AttackHitTrans) AttackHitTrans = self;
+    if (!CheckTrans) CheckTrans = self;
+    if (!VfxRoot) VfxRoot = self->Find("VFXRoot");
+    if (!m_skillStartTrans) m_skillStartTrans = self->Find("SkillPos");
+    if (!hurtUITranRoot) hurtUITranRoot = self->Find("HurtUITrans");
+    if (!hpUITranRoot) hpUITranRoot = self->Find("HPUITrans");
+    if (engine::Transform* ani = self->Find("Ani"))
+        if (auto* sk = ani->gameObject()->GetComponent<engine::SkeletonPlayer>()) SetSkAni(sk);
+    if (engine::SkeletonPlayer* sk = SkAni()) {
+        sk->Initialize(false);
+        OrScale = sk->transform()->localScale();
+        sk->SetEnabled(true);
+    }
+    collider_ = gameObject()->GetComponentInChildren<engine::BoxCollider2D>(true);
+    if (collider_) {
+        const engine::Rect box = collider_->WorldRect();
+        rect = {box.xMin(), box.yMin(), box.width, box.height};
+    } else if (engine::SkeletonPlayer* sk = SkAni(); sk && sk->skeletonData) {
+        const engine::Vector3 pos = self->position();
+        const engine::Vector3 scale = sk->transform()->localScale();
+        rect = {pos.x, pos.y, sk->skeletonData->width * 0.01f * scale.x, sk->skeletonData->height * 0.01f * scale.y};
+    }
+    ActionMananger = std::make_unique<SoldierActionDataManager>();
+    decelerationHandler_ = MsgManager::MsgDelegate::Bind(this, &CharacterActionControl::OnGameDeceleration);
+}
+
 void CharacterActionControl::Inite(const CharacterActionBaseStruct& data, const CharAttr& attr, CharacterTP kind,
                                    CampTP camp, int level, int star) {
     soldierConfig = data;
@@ -54,23 +96,61 @@ void CharacterActionControl::Inite(const CharacterActionBaseStruct& data, const 
 void CharacterActionControl::Inite(int id, const CharAttr& attr, CharacterTP kind, CampTP camp, int level, int star) {
     if (isInite) return;
     CharacterContrBase::Inite(id, attr, kind, camp, level, star);
+    engine::SkeletonPlayer* sk = SkAni();
+    if (m_skillStartTrans)
+        OrSkillPos = sk ? sk->transform()->InverseTransformPoint(m_skillStartTrans->position())
+                        : m_skillStartTrans->localPosition();
+    _isMoveEnd = false;
+    ReplaceAniNameFunc = nullptr;
     isDeadAniEnd = false;
     removed_ = false;
+    endAplaTween.reset();
+    norSkillCdDownTime = 0;
     LifeTime = -1;
+    isFristShowInScreen = false;
+    BirdPos = transform()->position();
+
     characterConfig = Formula::GetConfig(Configs::CharacterActionConfigDict(), soldierConfig.Action);
     if (characterConfig) {
         BaseAttr.BackSpeed = characterConfig->MoveBackSpeed;
         moveBackSpeed_ = characterConfig->MoveBackSpeed;
+        MinAttackRange = characterConfig->MinAttackRange;
+        MaxAttackRange = characterConfig->MaxAttackRange;
+        Height = characterConfig->Height;
+        moveAniBaseScale = characterConfig->AniBaseSpeed;
+        const float* base = CommonData::Current().NorCDBaseDic.TryGet(characterConfig->Type);
+        baseCdSpeed = base ? *base : 100;
+        SetNorSkillID(characterConfig->NorSkillID);
     }
+
+    if (sk) {
+        startposBone.clear();
+        if (sk->skeletonData)
+            if (const auto* slot = sk->skeletonData->FindSlot("Attack_Pose");
+                slot && slot->bone >= 0 && slot->bone < static_cast<int>(sk->skeletonData->bones.size()))
+                startposBone = sk->skeletonData->bones[slot->bone].name;
+        if (!startposBone.empty() && m_skillStartTrans)
+            if (auto at = sk->BoneWorldPosition(startposBone)) m_skillStartTrans->SetPosition(*at);
+        sk->color.a = 1;
+        sk->Initialize(true);
+        ChangeAniSkin(DefaultSkinName);
+        ChangeIdleAni(DefaultIdleAni, false);
+        ChangeWalkAni(DefaultWalkAni, true);
+        if (Speed() != 0) PlayWalkAni();
+    }
+
     TakeWidgets();
     ChangeCamp(camp);
+    ForceRefreshTargetCharacter();
     isInite = true;
     orCampTP = camp;
-}
-
-void CharacterActionControl::Awake() {
-    CharacterContrBase::Awake();
-    hurtUITranRoot = transform()->Find("HurtUITrans");
+    ActionMananger->IniteData(this);
+    ActionMananger->StartAction();
+    if (!listensToSpeed_) {
+        MsgManager::Instance().Register(BattleMsg::GameDeceleration, decelerationHandler_);
+        listensToSpeed_ = true;
+    }
+    BroadcastListening(CharacterEventTP::Inite);
 }
 
 void CharacterActionControl::TakeWidgets() {
@@ -79,11 +159,41 @@ void CharacterActionControl::TakeWidgets() {
             engine::Console::LogError(fmt::format(fmt::runtime(NoMaxHpError), ID));
         return;
     }
-    engine::Transform* anchor = hurtUITranRoot ? hurtUITranRoot.get() : transform();
-    if (ExComHurt* hurt = ExComHurt::GetExComHurtByPool(anchor)) {
-        hurt->SetShowActive(!characterConfig || characterConfig->Type != 2);
+    DestroyHurtVfx();
+    if (engine::SceneObject* vfx = RsLoadManager::Instance().Get(HurtVfxPath)) {
+        vfx->SetActive(false);
+        vfx->transform()->SetParent(VfxRoot ? VfxRoot.get() : transform(), false);
+        vfx->transform()->SetLocalPosition(HurtVfxPos);
+        vfx->transform()->SetLocalScale(engine::Vector3::one());
+        m_HurtVfx = vfx;
+    }
+    const int type = characterConfig ? characterConfig->Type : -1;
+    if (ExComHurt* hurt = ExComHurt::GetExComHurtByPool(hurtUITranRoot ? hurtUITranRoot.get() : transform())) {
+        hurt->SetShowActive(type != 2);
         exComHurt = hurt->weak_from_this();
     }
+    if (ExComSceneHP* bar = ExComSceneHP::GetExComHPByPool(hpUITranRoot ? hpUITranRoot.get() : transform())) {
+        bar->recTrans->gameObject()->SetName(
+            fmt::format("ExComSceneHP_{0}_{1}", ID, gameObject()->GetInstanceID()));
+        bar->ShowHP(HP(), MaxHp());
+        bar->ShowDefense(0, 0);
+        bar->SetShowActive(type != 0 && type != 2 && CampType == CampTP::Enemy);
+        exComSceneHP = bar->weak_from_this();
+    }
+}
+
+void CharacterActionControl::DestroyHurtVfx() {
+    if (m_HurtVfx) RsLoadManagerSystem::Destroy(m_HurtVfx.get());
+    m_HurtVfx = nullptr;
+}
+
+void CharacterActionControl::ShowHPUI() {
+    if (auto bar = exComSceneHP.lock()) bar->ShowHP(HP(), MaxHp());
+}
+
+void CharacterActionControl::ShowDefense(std::int64_t current, std::int64_t max) {
+    if (isDead()) return;
+    if (auto bar = exComSceneHP.lock()) bar->ShowDefense(current, max);
 }
 
 void CharacterActionControl::Attacked(std::int64_t value, CharacterContrBase* attacker, int skillId, bool isCritical,
@@ -126,10 +236,46 @@ void CharacterActionControl::Attacked(std::int64_t value, CharacterContrBase* at
 
 void CharacterActionControl::ChangeCamp(CampTP camp) {
     if (isDead() || (isInite && camp == CampType)) return;
-    if (CharacterType == CharacterTP::Trap) return;
+    engine::Transform* self = transform();
+    if (CharacterType == CharacterTP::Trap) {
+        SetIsMoveEnd(false);
+        PlayerTPCeneter = self->position();
+        SetTargetCharacter(nullptr);
+        SetCampLayer("Player");
+        return;
+    }
     LeaveCampList(CampType);
-    CampType = camp;
+    const std::shared_ptr<ExComSceneHP> bar = MaxHp() >= 1 ? exComSceneHP.lock() : nullptr;
+    SetIsMoveEnd(false);
+    switch (camp) {
+        case CampTP::Other:
+        case CampTP::Enemy:
+            PlayerTPCeneter = FarPoint;
+            SetTargetCharacter(BattleHouseManager::Instance().Contr());
+            break;
+        default:
+            PlayerTPCeneter = self->position();
+            SetTargetCharacter(nullptr);
+            break;
+    }
     JoinCampList(camp);
+    switch (camp) {
+        case CampTP::Other: SetCampLayer("Other"); break;
+        case CampTP::Enemy: SetCampLayer("Enemy"); break;
+        default: SetCampLayer("Player"); break;
+    }
+    if (bar) {
+        if (camp == CampTP::Enemy)
+            bar->ShowHP(HP(), MaxHp());
+        else
+            bar->ShowHP(0, 0);
+    }
+    CharacterContrBase::ChangeCamp(camp);
+}
+
+void CharacterActionControl::SetCampLayer(const char* layer) {
+    if (const int index = engine::LayerMask::NameToLayer(layer); index >= 0)
+        CSExtention::SetLayer(gameObject(), index, true);
 }
 
 void CharacterActionControl::LeaveCampList(CampTP camp) {
@@ -158,62 +304,132 @@ void CharacterActionControl::JoinCampList(CampTP camp) {
     }
 }
 
-void CharacterActionControl::ResetOnDeath() {
-    SGameManager::Instance().WaitDestroyCharacterAction(this);
-    if (DieCallBack.HasSubscribers()) {
-        DieCallBack.Invoke(this);
-        DieCallBack.Clear();
+void CharacterActionControl::SetIsMoveRent(bool value) {
+    if (value == isMoveRent) return;
+    isMoveRent = value;
+    if (value) {
+        SetIsMoveEnd(false);
+        return;
     }
-    AttackedCallBack = nullptr;
-    buffManager->RecoveryDestroy();
-    UpdateAction.Clear();
-    // A dead character is no target of anyone's, whatever list it was on.
-    SGameManager::Instance().RemoveOtherCharacter(this);
-    isInite = false;
-    SetIsCanSelected(false);
-    m_isInvincible = false;
-    isMoveRent = false;
-    isCanMove = isCanPlayIdle = isCanPlayWalk = false;
-    isStopAttack = true;
-    AniSuffix.clear();
-    enemyActionEventDic.clear();
+    CharacterContrBase* target = TargetCharacter();
+    if (target && !target->isDead() && target->CampType != CampType) {
+        SetTargetCharacterPos(CheckPoint(*target));
+        SetIsMoveEnd(TargetPos() == transform()->position());
+    }
+    if (!(PlayerTPCeneter == FarPoint)) PlayerTPCeneter = transform()->position();
 }
 
-void CharacterActionControl::AfterCleanUp() { BroadcastListening(CharacterEventTP::DieBack, {CharacterRefs::Arg(this)}); }
+void CharacterActionControl::OnGameDeceleration(MsgArgs* args) {
+    if (engine::SkeletonPlayer* sk = SkAni()) sk->timeScale = args->Get<float>(1) * CurAniScale();
+}
+
+void CharacterActionControl::ApplyAniTimeScale() {
+    if (engine::SkeletonPlayer* sk = SkAni()) sk->timeScale = CurAniScale() * SGameManager::Instance().GameTimeScale();
+}
 
 void CharacterActionControl::RecoveryDestroy() {
     if (isDead()) return;
     BroadcastListening(CharacterEventTP::DieFront, {CharacterRefs::Arg(this)});
     SetIsDead(true);
     ResetOnDeath();
-    // Without a death animation the death has played out at once.
-    ReportDeathToSide();
-    AfterCleanUp();
-    isDeadAniEnd = true;
-    CheckRemove();
+    engine::TweenManager::Kill(this);
+    engine::TweenManager::Kill(transform());
+    DestroyHurtVfx();
+    if (CustomDieFunc)
+        std::exchange(CustomDieFunc, nullptr)();
+    else
+        PlayDieAni();
 }
 
-void CharacterActionControl::DestroyDic() {
-    if (!isDeadAniEnd) {
-        SetIsDead(true);
-        ResetOnDeath();
-        AfterCleanUp();
-        isDeadAniEnd = true;
+void CharacterActionControl::ResetOnDeath() {
+    auto& waiting = SGameManager::Instance().DieNoDestroyActionList;
+    // Listed once: a second entry would outlive the removal and reach the next life.
+    if (!CharacterRefs::Contains(waiting, this)) SGameManager::Instance().WaitDestroyCharacterAction(this);
+    if (auto bar = exComSceneHP.lock()) bar->Recycle();
+    exComSceneHP.reset();
+    DieCallBack.Invoke(this);
+    DieCallBack.Clear();
+    isInite = false;
+    buffManager->RecoveryDestroy();
+    resistanceStateList.clear();
+    _isMoveEnd = false;
+    isCanMove = isCanPlayIdle = isCanPlayWalk = false;
+    SetIsCanSelected(false);
+    m_isInvincible = false;
+    isMoveRent = false;
+    isStopAttack = true;
+    UpdateAction.Clear();
+    AttackedCallBack = nullptr;
+    ReplaceAniNameFunc = nullptr;
+    AniSuffix.clear();
+    curTrackEntryOther = nullptr;
+    otherAniComplete = nullptr;
+    if (ActionMananger) ActionMananger->RecoveryDestroy();
+    enemyActionEventDic.clear();
+    OtherHooks.RemoveAll();
+}
+
+void CharacterActionControl::PlayDieAni() {
+    engine::SkeletonPlayer* sk = SkAni();
+    if (sk && sk->IsRunning() && sk->HasAnimation(DefaultDie)) {
+        const std::string name = sk->HasAnimation(DefaultDie + AniSuffix) ? DefaultDie + AniSuffix : DefaultDie;
+        AniBaseScale = 1;
+        if (engine::TrackPlay* entry = sk->SetAnimation(0, name, false)) {
+            ApplyAniTimeScale();
+            if (OnChangeAni) OnChangeAni(0, name, false, CurAniScale());
+            const engine::Ref<CharacterActionControl> self(this);
+            entry->complete.Add([self](engine::TrackPlay&) {
+                // The death of this life only: a pooled character may be alive again.
+                if (self && self->isDead() && !self->isDeadAniEnd && !self->endAplaTween) self->DeadPlayEnd();
+            });
+            return;
+        }
     }
-    CheckRemove();
+    DeadPlayEnd();
 }
 
-void CharacterActionControl::CheckRemove() {
-    if (!isDeadAniEnd) return;
-    SGameManager::Instance().DestroyEndCharacterAction(this);
-    engine::SceneObject* go = gameObject();
-    if (removed_ || !go || !go->IsAlive() || go->IsPendingDestroy()) return;
-    removed_ = true;
-    if (MaxHp() > 0)
-        if (auto hurt = exComHurt.lock()) hurt->Recycle();
-    exComHurt.reset();
-    go->SetActive(false);
-    RsLoadManagerSystem::Destroy(go);
+void CharacterActionControl::DeadPlayEnd() {
+    ReportDeathToSide();
+    engine::SkeletonPlayer* sk = SkAni();
+    if (!sk || !sk->IsRunning()) {
+        isDeadAniEnd = true;
+        CheckRemove();
+    } else {
+        const engine::Ref<CharacterActionControl> self(this);
+        const engine::Ref<engine::SkeletonPlayer> skRef(sk);
+        endAplaTween = engine::Tweens::To<float>(
+            sk, [skRef] { return skRef ? skRef->color.a : 0.0f; },
+            [skRef](float a) {
+                if (skRef) skRef->color.a = a;
+            },
+            0.0f, CommonData::Current().SoldierDisplayTime);
+        endAplaTween->OnComplete([self, skRef] {
+            if (skRef) skRef->color.a = 0;
+            if (!self) return;
+            self->isDeadAniEnd = true;
+            self->CheckRemove();
+        });
+    }
+    AfterCleanUp();
+}
+
+void CharacterActionControl::AfterCleanUp() {
+    RemoveAllVfx();
+    if (listensToSpeed_) {
+        MsgManager::Instance().UnRegister(BattleMsg::GameDeceleration, decelerationHandler_);
+        listensToSpeed_ = false;
+    }
+    BroadcastListening(CharacterEventTP::DieBack, {CharacterRefs::Arg(this)});
+}
+
+void CharacterActionControl::RemoveAllVfx() {
+    if (!m_HurtVfx || !VfxRoot) return;
+    std::vector<engine::SceneObject*> doomed;
+    for (int i = 0; i < VfxRoot->childCount(); ++i) {
+        engine::SceneObject* child = VfxRoot->GetChild(i)->gameObject();
+        if (child != m_HurtVfx.get()) doomed.push_back(child);
+    }
+    for (engine::SceneObject* o : doomed) RsLoadManagerSystem::Destroy(o);
 }
 
 void CharacterActionControl::ReportDeathToSide() {
@@ -221,4 +437,62 @@ void CharacterActionControl::ReportDeathToSide() {
         BattlePlayerManager::Instance().RemoveSoldier(this);
     else
         BattleEnemyManager::Instance().EnemyDie(this);
+}
+
+void CharacterActionControl::CheckRemove() {
+    if (!isDeadAniEnd) return;
+    // A cast whose object is gone ends nothing: it holds no place in the lists.
+    for (auto* list : {&m_skillNorControlList, &m_skillOtherControlList})
+        std::erase_if(*list, [](const engine::Ref<BattleSkillControl>& c) { return !c; });
+    if (!m_skillNorControlList.empty() || !m_skillOtherControlList.empty()) return;
+    if (SkillNorData) SkillManager::Instance().RecoveryBattleSkillData(std::exchange(SkillNorData, nullptr));
+    engine::SceneObject* go = gameObject();
+    if (removed_ || !go || !go->IsAlive() || go->IsPendingDestroy()) return;
+    removed_ = true;
+    if (engine::SkeletonPlayer* sk = SkAni()) engine::TweenManager::Kill(sk);
+    if (MaxHp() > 0)
+        if (auto hurt = exComHurt.lock()) hurt->Recycle();
+    exComHurt.reset();
+    SGameManager::Instance().DestroyEndCharacterAction(this);
+    go->SetActive(false);
+    RsLoadManagerSystem::Destroy(go);
+}
+
+void CharacterActionControl::DestroyDic() {
+    engine::Transform* skillRoot = BattleSkillManager::Instance().SkillRoot.get();
+    for (auto* list : {&m_skillNorControlList, &m_skillOtherControlList}) {
+        const auto casts = std::exchange(*list, {});
+        for (const auto& cast : casts) {
+            if (!cast) continue;
+            cast->transform()->SetParent(skillRoot, false);
+            cast->FromCharacterRecoveryDestroy();
+        }
+    }
+    if (endAplaTween && endAplaTween->IsActive() && !endAplaTween->IsComplete()) endAplaTween->Complete();
+    if (!isDeadAniEnd) {
+        SetIsDead(true);
+        ResetOnDeath();
+        DestroyHurtVfx();
+        AfterCleanUp();
+        isDeadAniEnd = true;
+    }
+    // Also a faded character that only waited for its casts.
+    CheckRemove();
+}
+
+void CharacterActionControl::OnDisable() {
+    if (isInite && !isDead()) engine::Console::LogError(BadDestroyError + std::to_string(ID));
+    OtherHooks.RemoveAll();
+    if (listensToSpeed_) {
+        MsgManager::Instance().UnRegister(BattleMsg::GameDeceleration, decelerationHandler_);
+        listensToSpeed_ = false;
+    }
+}
+
+void CharacterActionControl::OnDestroy() {
+    OtherHooks.RemoveAll();
+    if (listensToSpeed_ && MsgManager::HasInstance())
+        MsgManager::Instance().UnRegister(BattleMsg::GameDeceleration, decelerationHandler_);
+    listensToSpeed_ = false;
+    CharacterContrBase::OnDestroy();
 }
