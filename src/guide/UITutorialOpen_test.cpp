@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(FirstScreensTest, TheIntroSkipClosesItKeepsTheTabBarAndStartsTheFirstBattle) {
+TEST_F(FirstScreensTest, TheIntroSkipClosesItAndStartsTheFirstBattleWhichClosesTheTabBar) {
     UIManager& m = UIManager::Instance();
     m.Show(UIMainMenuBtns::Path);
     m.Show(UITutorialOpen::Path);
@@ -52,7 +52,8 @@ TEST_F(FirstScreensTest, TheIntroSkipClosesItKeepsTheTabBarAndStartsTheFirstBatt
     ASSERT_NE(engine::UITestHooks::Tap(engine::UITestHooks::PathOf(ui->RootAniTrans()->gameObject()) + "/Button_Skip"), nullptr);
     engine::Loop::Step(0.05);
     EXPECT_FALSE(ui->IsShowing());
-    EXPECT_TRUE(m.GetUIByName(UIMainMenuBtns::Path)->IsShowing()) << "a Fix screen stays";
+    // The intro's own close leaves a Fix screen; the main battle closes the tab bar itself.
+    EXPECT_FALSE(m.GetUIByName(UIMainMenuBtns::Path)->IsShowing());
     ASSERT_TRUE(SGameManager::Instance().isInite);
     EXPECT_EQ(SGameManager::Instance().battleLevelData->levelId, 100001);
     EXPECT_EQ(SGameManager::Instance().CurBattleType, BattleTP::MainBattle);

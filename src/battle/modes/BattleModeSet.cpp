@@ -1,6 +1,9 @@
 #include "battle/modes/BattleModeSet.h"
 
 #include "battle/modes/StandInModeMgrs.h"
+#include "battle/modes/main/MainBattleHouseMgr.h"
+#include "battle/modes/main/MainBattlePlayerMgr.h"
+#include "battle/modes/main/MainGameMgr.h"
 
 namespace {
 template <class Game, class Enemy, class House, class Player>

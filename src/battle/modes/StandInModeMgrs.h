@@ -30,7 +30,8 @@ private:
     std::shared_ptr<BattleLevelData> data_;
 };
 
-/// One stand-in manager per mode and side, each its own singleton.
+/// One stand-in manager per mode and side, each its own singleton. The main battle has
+/// its own game, house and player managers (modes/main/).
 template <BattleTP Mode>
 class StandInGameMgr : public StandInGameMgrBase, public NuvoFramework::Singleton::Singleton<StandInGameMgr<Mode>> {};
 template <BattleTP Mode>
@@ -43,7 +44,6 @@ template <BattleTP Mode>
 class StandInBattlePlayerMgr : public ABBattlePlayerMgr,
                                public NuvoFramework::Singleton::Singleton<StandInBattlePlayerMgr<Mode>> {};
 
-using MainGameMgr = StandInGameMgr<BattleTP::MainBattle>;
 using MinerGameMgr = StandInGameMgr<BattleTP::Miner>;
 using DebuffInstanceGameMgr = StandInGameMgr<BattleTP::DebuffInstance>;
 using ExpeditionInstanceGameMgr = StandInGameMgr<BattleTP::ExpeditionInstance>;
@@ -57,14 +57,12 @@ using ExpeditionInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::Expedit
 using SkillPreviewBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::SkillPreview>;
 using CharFragInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::CharFragInstance>;
 
-using MainBattleHouseMgr = StandInBattleHouseMgr<BattleTP::MainBattle>;
 using MinerBattleHouseMgr = StandInBattleHouseMgr<BattleTP::Miner>;
 using DebuffInstanceBattleHouseMgr = StandInBattleHouseMgr<BattleTP::DebuffInstance>;
 using ExpeditionInstanceBattleHouseMgr = StandInBattleHouseMgr<BattleTP::ExpeditionInstance>;
 using SkillPreviewBattleHouseMgr = StandInBattleHouseMgr<BattleTP::SkillPreview>;
 using CharFragInstanceBattleHouseMgr = StandInBattleHouseMgr<BattleTP::CharFragInstance>;
 
-using MainBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::MainBattle>;
 using MinerBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::Miner>;
 using DebuffInstanceBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::DebuffInstance>;
 using ExpeditionInstanceBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::ExpeditionInstance>;

@@ -1,6 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <map>
+#include <vector>
 
+#include "config/CommunityBuildConfig.h"
 #include "data/MinimalFuncManager.h"
 
 namespace NuvoFramework::Persistent {
@@ -11,7 +14,9 @@ struct CommunityLocalData : LocalDataRecord<CommunityLocalData> {
     /// Building id to level: absent not yet available, 0 available and not built.
     std::map<int, int> BuildLevelDic;
     int CommunityLevel = 0;
-    HD_JSON_FIELDS(HD_JSON_FIELD(BuildLevelDic), HD_JSON_FIELD(CommunityLevel))
+    /// Unlocked area ids in unlock order; area 0 is always first.
+    std::vector<int> UnlockArea{0};
+    HD_JSON_FIELDS(HD_JSON_FIELD(BuildLevelDic), HD_JSON_FIELD(CommunityLevel), HD_JSON_FIELD(UnlockArea))
 };
 
 class CommunityManager : public MinimalFuncManager<CommunityManager, CommunityLocalData> {
@@ -26,6 +31,15 @@ public:
         if (!LocalData()) return 0;
         auto it = LocalData()->BuildLevelDic.find(buildId);
         return it == LocalData()->BuildLevelDic.end() ? 0 : it->second;
+    }
+    /// Built (level 1 or more) and standing in an unlocked area; a building without a
+    /// row counts as locked.
+    bool IsUnlockBuild(int buildId) const {
+        if (BuildLevel(buildId) < 1) return false;
+        const CommunityBuildConfig* row = CommunityBuildConfig::GetConfigByID(buildId);
+        if (!row) return false;
+        const auto& areas = LocalData()->UnlockArea;
+        return std::find(areas.begin(), areas.end(), row->Area) != areas.end();
     }
 };
 

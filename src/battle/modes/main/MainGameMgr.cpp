@@ -1,0 +1,205 @@
+#include "battle/modes/main/MainGameMgr.h"
+
+#include <any>
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "battle/BattleEnemyManager.h"
+#include "battle/BattleHouseManager.h"
+#include "battle/BattleLevelData.h"
+#include "battle/BattlePlayerManager.h"
+#include "battle/BattleTrapManager.h"
+#include "battle/SGameManager.h"
+#include "battle/TouchScreenManager.h"
+#include "battle/skills/BattleSkillManager.h"
+#include "data/GuideManager.h"
+#include "data/community/CommunityManager.h"
+#include "data/community/WishTreeManager.h"
+#include "engine/core/SceneObject.h"
+#include "framework/AudioManager.h"
+#include "framework/BattleMsg.h"
+#include "framework/Log.h"
+#include "framework/MsgManager.h"
+#include "framework/TimeTools.h"
+#include "resources/RsLoadManager.h"
+#include "resources/RsLoadManagerSystem.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+/// A screen that cannot be built costs its own opening, not the battle.
+bool OpenScreen(const std::string& path, const UIManager::ShowArgs& args = {}) {
+    try {
+        UIManager::Instance().Show(path, args);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error("MainGameMgr: cannot open " + path + ": " + e.what(), LogColor::red);
+        return false;
+    }
+}
+
+void AnnounceStart() {
+    MsgManager::Instance().Broadcast(BattleMsg::SceneReadyEnd);
+    MsgManager::Instance().Broadcast(BattleMsg::StartGame);
+}
+
+engine::Transform* Under(engine::Transform* parent, const char* path) {
+    return parent ? parent->Find(path) : nullptr;
+}
+
+}  // namespace
+
+bool MainGameMgr::GameIsStart() const { return SGameManager::Instance().GameIsStart; }
+void MainGameMgr::SetGameIsStart(bool value) { SGameManager::Instance().GameIsStart = value; }
+bool MainGameMgr::IsSuccess() const { return SGameManager::Instance().IsSuccess; }
+void MainGameMgr::SetIsSuccess(bool value) { SGameManager::Instance().IsSuccess = value; }
+
+void MainGameMgr::Install(std::shared_ptr<BattleLevelData> data) {
+    if (isInite) return;
+    battleLevelData = std::move(data);
+    BGMName = MusicName;
+    try {
+        AudioManager::Instance()->PlayBGM(BGMName, true, 1);
+    } catch (const std::exception& e) {
+        Log::Error(e);  // a missing clip leaves the battle silent
+    }
+    UIManager& ui = UIManager::Instance();
+    ui.Close(HudPath, false, true, false);
+    ui.Close(MainMenuBtnsPath, false, true, false);
+    ui.CloseAll(false, false, false);
+    if (battleLevelData && battleLevelData->onEnter) battleLevelData->onEnter(*battleLevelData);
+
+    CurStageConfig.reset();
+    Reward.clear();
+    if (battleLevelData)
+        if (const auto* row = std::any_cast<const StageConfig*>(&battleLevelData->customConfig); row && *row)
+            CurStageConfig = **row;
+    if (CurStageConfig)
+        for (const auto& [itemId, count] : CurStageConfig->Reward) Reward[itemId] = count;
+
+    isInite = true;
+    LoadBattleScene();
+    TrackAllEnterMainLevelByAdjust();
+}
+
+void MainGameMgr::LoadBattleScene() {
+    // The sides read their buff tables when they install: fill them first.
+    ReadyStartBuff();
+    UIManager::Instance().ShowFade(nullptr, FadeTime);
+    engine::SceneObject* scene = RsLoadManager::Instance().Get(ScenePath);
+    if (!scene) Log::Error(std::string("MainGameMgr: no battle scene at ") + ScenePath, LogColor::red);
+    SceneRoot = scene ? scene->transform() : nullptr;
+    if (scene) scene->SetName(SceneName);
+    LoadBattleSceneEnd();
+}
+
+void MainGameMgr::LoadBattleSceneEnd() {
+    IsLoadEnd = true;
+    UIManager::Instance().HideFade(nullptr, FadeTime);
+    engine::Transform* root = SceneRoot.get();
+    SceneCanvas = Under(root, "@SceneCanvas");
+    ScenePoolParent = Under(root, "@ScenePool");
+    engine::Transform* content = Under(root, "@Content");
+    engine::Transform* cameraNode = Under(root, "Node_Camera/Main Camera");
+    SceneCamera = cameraNode ? cameraNode->gameObject()->GetComponent<engine::Camera>() : nullptr;
+    SGameManager& game = SGameManager::Instance();
+    game.HurtUIRoot = Under(SceneCanvas.get(), "Hurt");
+    game.HUDUIRoot = Under(SceneCanvas.get(), "HUD");
+
+    if (CurStageConfig && content) {
+        if (engine::SceneObject* bg = RsLoadManager::Instance().Get(CurStageConfig->BG)) {
+            engine::Transform* t = bg->transform();
+            t->SetParent(content, false);
+            t->SetLocalPosition(engine::Vector3::zero());
+            t->SetLocalScale(engine::Vector3::one());
+            t->SetLocalRotation(engine::Quaternion::identity());
+        } else {
+            Log::Error("MainGameMgr: no stage background at " + CurStageConfig->BG, LogColor::red);
+        }
+    }
+
+    BattleHouseManager::Instance().Install();
+    BattlePlayerManager::Instance().Install();
+    BattleEnemyManager::Instance().Install();
+    BattleTrapManager::Instance().Install();
+    BattleSkillManager::Instance().Install();
+    TouchScreenManager::Instance().Install();
+    game.StartBattle();
+}
+
+void MainGameMgr::RestartBattle() { SGameManager::Instance().StartBattle(); }
+
+void MainGameMgr::StartBattle() {
+    SetGameIsStart(true);
+    OpenScreen(SkillBarPath);
+    OpenScreen(BattleHudPath);
+    const auto* wishTree = WishTreeManager::Instance().LocalData();
+    const bool offerWarBuffs = CommunityManager::Instance().IsUnlockBuild(WishTreeManager::ID) && wishTree &&
+                               !wishTree->PreWarBuffLevelDic.empty();
+    // Without its screen the choice cannot end, so the battle starts without it.
+    if (!offerWarBuffs || !OpenScreen(WarBuffPath, {std::function<void()>(AnnounceStart)})) AnnounceStart();
+
+    GuideManager& guide = GuideManager::Instance();
+    if (!guide.IsSaveGuide(FirstBattleSaveGuide)) {
+        guide.StartGuide(FirstBattleGuide, [] { OpenScreen(GuideHitPath); });
+        return;
+    }
+    const int next = guide.CheckGuide(BattleStartGuideGroup, false);
+    if (next > 0) guide.StartGuide(next);
+}
+
+void MainGameMgr::EndBattle(bool aIsSuccess) {
+    IsAddComBuff = false;
+    SetGameIsStart(false);
+    SetIsSuccess(aIsSuccess);
+    if (battleLevelData) battleLevelData->battleResult = aIsSuccess;
+}
+
+void MainGameMgr::FadeEnd() { UIManager::Instance().HideFade(nullptr, FadeTime); }
+
+void MainGameMgr::Uninstall() {
+    if (!isInite) return;
+    UIManager& ui = UIManager::Instance();
+    ui.ShowFade([] { MainGameMgr::Instance().FadeEnd(); }, FadeTime);
+    isInite = false;
+    IsAddComBuff = false;
+    AudioManager* audio = AudioManager::Instance();
+    audio->StopAllSE();
+    audio->StopBGM();
+    if (!GuideManager::Instance().IsSaveGuide(FirstBattleSaveGuide)) ui.Close(GuideHitPath, false, true, false);
+    ui.Close(SkillBarPath, false, true, false);
+    ui.Close(BattleHudPath, false, true, false);
+    ScenePoolParent = nullptr;
+    CurStageConfig.reset();
+    battleLevelData.reset();
+
+    BattlePlayerManager::Instance().Uninstall();
+    BattleEnemyManager::Instance().Uninstall();
+    BattleHouseManager::Instance().Uninstall();
+    BattleTrapManager::Instance().Uninstall();
+    BattleSkillManager::Instance().Uninstall();
+    TouchScreenManager::Instance().Uninstall();
+
+    TimeTools::DelayPlayFunction(
+        SceneDestroyDelay,
+        [scene = SceneRoot] {
+            if (scene) RsLoadManagerSystem::Destroy(scene.get());
+        },
+        true, true);
+}
+
+void MainGameMgr::Exit() {
+    if (!isInite) return;
+    UIManager::Instance().ShowFade([] { MainGameMgr::Instance().FadeEnd(); }, FadeTime);
+    IsAddComBuff = false;
+    SetGameIsStart(false);
+    SetIsSuccess(false);
+    // The callbacks may start another battle: keep this one's description alive.
+    if (const auto data = battleLevelData) {
+        data->battleResult = false;
+        if (data->onExit) data->onExit(*data);
+        if (data->onShowExtraUI) data->onShowExtraUI(*data);
+    }
+    Uninstall();
+}
