@@ -333,6 +333,17 @@ TEST_F(MainBattleEnemyMgrTest, EveryDeathIsBookedAndOnlyOrdinaryKillsReachChests
     EXPECT_EQ(Mgr().EnemyList.size(), 1u);
     EXPECT_EQ(Enemy(0), keep);
 
+    // A death of a character that is not listed still books a kill while others live.
+    BattleEnemyManager::Instance().CurBattleEnemyMsg = nullptr;
+    CharacterActionControl* stranger = CharacterActionControl::Spawn(1001, nullptr, {}, 1, 1, CharacterTP::NorEnemy,
+                                                                     CampTP::Enemy, 1, 0);
+    ASSERT_NE(stranger, nullptr);
+    stats.clear();
+    Mgr().EnemyDie(stranger);
+    EXPECT_EQ(stats.size(), 1u);
+    EXPECT_EQ(Game().battleLevelData->totalKilledEnemy, ++kills);
+    BattleEnemyManager::Instance().CurBattleEnemyMsg = &Mgr();
+
     // A death after the teardown emptied the list books nothing.
     Game().EndBattle(false);
     Mgr().Uninstall();
