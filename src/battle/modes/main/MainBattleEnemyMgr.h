@@ -8,6 +8,6 @@
 class MainBattleEnemyMgr : public RowBatchEnemyMgr<StageConfig>,
                            public NuvoFramework::Singleton::Singleton<MainBattleEnemyMgr> {
 public:
-    MainBattleEnemyMgr() : RowBatchEnemyMgr(Rules{1, true, true, config::WaveRowKind::Stage, false}) {}
+    MainBattleEnemyMgr();
     using BatchEnemyMgr::DebugKillAllEnemy;
 };
