@@ -43,6 +43,13 @@ protected:
         TaskByPoolManager::Instance().Triggered.Add(
             [this](PoolTaskType, const std::vector<int>& v) { poolCodes.push_back(v.at(1)); });
         StageTreasureChestTaskManager::Instance().ProgressUpdated.Add([this](int) { ++chests; });
+        // The spawn buffs are put on after the birth is announced.
+        MsgManager::Instance().Register(BattleMsg::EnemyBorn, MsgManager::MsgDelegate::Make([this](MsgArgs* msg) {
+            if (auto born = msg->Get<engine::Ref<CharacterContrBase>>(0))
+                born->AllActionEvent.Add([this](int id, const CharacterContrBase::EventArgs&) {
+                    if (id == static_cast<int>(CharacterEventTP::AddBuff)) ++buffsPut;
+                });
+        }));
     }
     static void Fill(EnemyWaveColumns& w) {
         w.NorEnemyIDList = "1001";
@@ -75,7 +82,7 @@ protected:
     CharFragInstanceLevelConfig charFrag;
     CharacterSkillPreviewConfig preview;
     StageConfig stage;
-    int stats = 0, chests = 0;
+    int stats = 0, chests = 0, buffsPut = 0;
     std::vector<int> achievementCodes, poolCodes;
 };
 
@@ -88,25 +95,27 @@ TEST_F(InstanceEnemyMgrsTest, EachModeSpawnsItsWavesAndBooksItsKillsUnderItsOwnC
         int code;  // 0: books nothing
         bool chest;
         float speedTimes;
+        int buffs;  // spawn buffs put on
     } cases[] = {
         {"main", []() -> BatchEnemyMgr& { return MainBattleEnemyMgr::Instance(); }, [&] { return RowBattle(stage); },
-         1, true, 1},
+         1, true, 1, 2},
         {"char-frag", []() -> BatchEnemyMgr& { return CharFragInstanceBattleEnemyMgr::Instance(); },
-         [&] { return RowBattle(charFrag); }, 6, false, 1},
+         [&] { return RowBattle(charFrag); }, 6, false, 1, 2},
         {"debuff", []() -> BatchEnemyMgr& { return DebuffInstanceBattleEnemyMgr::Instance(); },
-         [] { return LevelBattle<DebuffInstanceLevelData>(7, "200"); }, 3, false, 1},
+         [] { return LevelBattle<DebuffInstanceLevelData>(7, "200"); }, 3, false, 1, 2},
         {"expedition", []() -> BatchEnemyMgr& { return ExpeditionInstanceBattleEnemyMgr::Instance(); },
-         [] { return LevelBattle<ExpeditionInstanceLevelData>(8, "200"); }, 4, false, 1},
+         [] { return LevelBattle<ExpeditionInstanceLevelData>(8, "200"); }, 4, false, 1, 2},
         {"skill preview", []() -> BatchEnemyMgr& { return SkillPreviewBattleEnemyMgr::Instance(); },
-         [&] { return RowBattle(preview); }, 0, false, 2},
+         [&] { return RowBattle(preview); }, 0, false, 2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        stats = chests = 0;
+        stats = chests = buffsPut = 0;
         achievementCodes.clear(), poolCodes.clear(), gameMgr.ends.clear(), successAt.clear();
         BatchEnemyMgr& mgr = c.mgr();
         auto data = c.battle();
         Install(mgr, data);
+        mgr.EnemyBridsBuffDic = {{501, 2}, {502, 1}};
         Start();
         Frames(2);
         ASSERT_EQ(Ids(), std::vector<int>{1001});
@@ -114,6 +123,7 @@ TEST_F(InstanceEnemyMgrsTest, EachModeSpawnsItsWavesAndBooksItsKillsUnderItsOwnC
         EXPECT_GE(Enemy(0)->Speed(), 2 * c.speedTimes);
         EXPECT_LE(Enemy(0)->Speed(), 3 * c.speedTimes);
         EXPECT_EQ(batches.back(), 1);
+        EXPECT_EQ(buffsPut, c.buffs);
         Enemy(0)->RecoveryDestroy();
         EXPECT_EQ(stats, c.code ? 1 : 0);
         EXPECT_EQ(achievementCodes, c.code ? std::vector<int>{c.code} : std::vector<int>{});
