@@ -51,6 +51,7 @@ void BatchEnemyMgr::Install() {
     engine::Transform* root = game.SceneRoot();
     m_EnemyRoot = root ? root->Find("@Enemy") : nullptr;
     ReadSpawnAreas(root);
+    ForgetDescription();
     if (game.battleLevelData) ReadDescription(*game.battleLevelData);
     const WaveSource source = Source();
     hasWaves_ = source.rhythm != nullptr;

@@ -456,4 +456,14 @@ TEST_F(MainBattleEnemyMgrTest, UninstallEmptiesTheSideAndSpawnBuffsAreForgotten)
     EXPECT_TRUE(batches.size() == 1u);
 }
 
+TEST_F(MainBattleEnemyMgrTest, TheStageFactorysDescriptionGivesTheStageRow) {
+    const StageConfig* row = StageConfig::GetConfigByID(100001);
+    ASSERT_NE(row, nullptr);
+    EnemyWavesTest::Install(Mgr(), BattleLevelData::CreateMainBattleBattleLevelData(100001));
+    EXPECT_EQ(Mgr().curStageConfig, row);
+    EXPECT_EQ(Mgr().TargertNum, row->TargetNum);
+    EXPECT_EQ(Mgr().m_createSpaceTime, row->SpaceTime);
+    EXPECT_EQ(Mgr().m_NorEnemyGroups, row->Group(config::WaveTier::Nor, row->ID));
+}
+
 }  // namespace
