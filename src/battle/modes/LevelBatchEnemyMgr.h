@@ -15,7 +15,7 @@ public:
     std::shared_ptr<Level> levelData;
 
 protected:
-    LevelBatchEnemyMgr(int killCode)
+    explicit LevelBatchEnemyMgr(int killCode)
         : BatchEnemyMgr(Rules{killCode, false, true, config::WaveRowKind::Level, true}) {}
 
     /// The level's row, or null.
