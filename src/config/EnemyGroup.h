@@ -16,6 +16,7 @@ struct EnemyKindOf {
     bool operator==(const EnemyKindOf&) const = default;
 };
 using EnemyKind = EnemyKindOf<std::int64_t>;
+using EnemyGroupEntry = EnemyKind;
 
 /// The cells of one tier: ids, counts, attacks and HP, each a "," list.
 struct EnemyGroupCells {
@@ -25,17 +26,31 @@ struct EnemyGroupCells {
     std::string_view hps;
 };
 
-/// The group of one tier, kinds in list order. When three times the id count differs from
-/// the other three lists' counts an error line names the row and the cells and parsing goes
-/// on; an element that is missing or no number logs "敌人组配置有错误" and ends the group
-/// with the kinds parsed before it. Built for `std::int64_t` and `float` values.
-template <class V>
-std::vector<EnemyKindOf<V>> ParseEnemyGroup(const EnemyGroupCells& cells, std::string_view owner, int id);
+/// Whose wave texts these are: it decides how a data error names the row.
+enum class WaveRowKind {
+    /// Rows with the stage table's columns ("StageConfig ID:").
+    Stage,
+    /// Generated instance levels ("Level ID:", "levelData ID:").
+    Level,
+    /// The mining wave pool ("MinerConfig ID:"; the length error counts pieces).
+    Miner,
+};
+
+/// The end of a group or step error of `kind`.
+std::string_view WaveParseTail(WaveRowKind kind);
+
+/// The group of one tier, kinds in list order; an empty id list is no group and is not
+/// logged. When three times the id count differs from the other three lists' piece
+/// counts, the length error is logged and parsing goes on. A piece that is missing or no
+/// number (`Piece` is the type it is read as), or with `checkRows` an id without soldier
+/// and action rows, logs the group error and ends the group before that kind.
+template <class V, class Piece = V>
+std::vector<EnemyKindOf<V>> ParseEnemyGroup(const EnemyGroupCells& cells, WaveRowKind kind, int id,
+                                            bool checkRows = false);
 
 /// The group of a chosen tier: as `ParseEnemyGroup`, and a normal tier without enemies logs
 /// "普通敌人不可以为空".
 template <class V>
-std::vector<EnemyKindOf<V>> ParseTierGroup(bool normalTier, const EnemyGroupCells& cells, std::string_view owner,
-                                           int id);
+std::vector<EnemyKindOf<V>> ParseTierGroup(bool normalTier, const EnemyGroupCells& cells, WaveRowKind kind, int id);
 
 }  // namespace config

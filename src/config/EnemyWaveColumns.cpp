@@ -18,6 +18,7 @@ config::EnemyGroupCells EnemyWaveColumns::Cells(config::WaveTier tier) const {
     return {NorEnemyIDList, NorEnemyNumList, NorEnemyAttackList, NorEnemyHPList};
 }
 
-std::vector<config::EnemyKind> EnemyWaveColumns::Group(config::WaveTier tier, std::string_view owner, int id) const {
-    return config::ParseTierGroup<std::int64_t>(tier == config::WaveTier::Nor, Cells(tier), owner, id);
+std::vector<config::EnemyKind> EnemyWaveColumns::Group(config::WaveTier tier, int id) const {
+    return config::ParseTierGroup<std::int64_t>(tier == config::WaveTier::Nor, Cells(tier), config::WaveRowKind::Stage,
+                                                id);
 }

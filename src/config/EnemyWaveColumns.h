@@ -31,8 +31,9 @@ struct EnemyWaveColumns : WaveRhythmColumns {
     config::WaveTier TierOf(int wave) const;
     /// The cells of `tier`.
     config::EnemyGroupCells Cells(config::WaveTier tier) const;
-    /// The group of `tier`; an empty normal tier logs "普通敌人不可以为空".
-    std::vector<config::EnemyKind> Group(config::WaveTier tier, std::string_view owner, int id) const;
+    /// The group of `tier`, errors naming row `id`; an empty normal tier logs
+    /// "普通敌人不可以为空".
+    std::vector<config::EnemyKind> Group(config::WaveTier tier, int id) const;
 
     /// The twenty-five columns, for a row class that derives from this one.
     template <class Row>

@@ -129,8 +129,9 @@ TEST_F(InstanceMiningTrialTablesTest, MiningWavesCardsAndEnemyValues) {
               (std::vector<config::EnemyKindOf<float>>{{1001, 3, 0, 1.5f}, {1002, 2, 2.5f, 2}}));
     EXPECT_EQ(pool.TierOf(3), config::WaveTier::Boos);
     EXPECT_TRUE(pool.Group(config::WaveTier::Boos).empty());
-    EXPECT_TRUE(Logged("敌人组配置数量不一致: MinerWavePoolConfig 4 [1005]"));
-    EXPECT_TRUE(Logged("敌人组配置有错误: MinerWavePoolConfig 4 [1005]"));
+    // Empty cells are one empty piece each: the counts agree, the count piece is no number.
+    EXPECT_FALSE(Logged("MinerConfig ID:4配置:LvList1与NumList"));
+    EXPECT_TRUE(Logged("MinerConfig ID:4配置:LvList1005NumList策划策划！！敌人组配置有错误！无法解析！"));
 
     MinerSatageConfig stage;
     stage.RogPoolID = {201, 202};
@@ -224,7 +225,7 @@ TEST_F(InstanceMiningTrialTablesTest, SampleRowsReferToRowsThatExist) {
         EXPECT_TRUE(Configs::PlayerQualityConfigDict().ContainsKey(f->CharQuality));
         EXPECT_EQ(f->ExtraRewards().size(), f->ExtraRewardNum.size());
         for (int wave = 1; wave <= f->TargetNum; ++wave)
-            EXPECT_TRUE(soldiersOk(f->Group(f->TierOf(wave), "CharFragInstanceLevelConfig", f->ID)));
+            EXPECT_TRUE(soldiersOk(f->Group(f->TierOf(wave), f->ID)));
     }
     for (auto* d : Configs::DebuffInstanceLevelConfigList()) {
         EXPECT_TRUE(hasText(d->Name));

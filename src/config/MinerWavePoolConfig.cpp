@@ -33,7 +33,7 @@ config::EnemyGroupCells MinerWavePoolConfig::Cells(config::WaveTier tier) const 
 }
 
 std::vector<config::EnemyKindOf<float>> MinerWavePoolConfig::Group(config::WaveTier tier) const {
-    return config::ParseTierGroup<float>(tier == config::WaveTier::Nor, Cells(tier), ConfigName(), ID);
+    return config::ParseTierGroup<float>(tier == config::WaveTier::Nor, Cells(tier), config::WaveRowKind::Miner, ID);
 }
 
 // The default rounding mode rounds halves to even.

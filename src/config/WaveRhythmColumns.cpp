@@ -1,5 +1,6 @@
 #include "config/WaveRhythmColumns.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "config/CellParser.h"
@@ -52,24 +53,29 @@ const std::string& WaveRhythmColumns::Interval(config::WaveTier tier) const {
     return NorInterval;
 }
 
-std::vector<config::RhythmStep> WaveRhythmColumns::Rhythm(config::WaveTier tier, std::string_view owner, int id) const {
-    return ParseRhythm(Interval(tier), owner, id);
+std::vector<config::RhythmStep> WaveRhythmColumns::Rhythm(config::WaveTier tier, config::WaveRowKind kind,
+                                                          int id) const {
+    return ParseRhythm(Interval(tier), kind, id);
 }
 
-std::vector<config::RhythmStep> WaveRhythmColumns::ParseRhythm(std::string_view cell, std::string_view owner, int id) {
-    std::vector<config::RhythmStep> steps;
-    if (cell.empty()) return steps;
-    for (std::string_view piece : config::SplitText(cell, ';')) {
-        auto parts = config::SplitText(piece, '|');
+std::vector<config::RhythmStep> WaveRhythmColumns::ParseRhythm(std::string_view cell, config::WaveRowKind kind,
+                                                               int id) {
+    const auto pieces = config::SplitText(cell, ';');
+    std::vector<config::RhythmStep> steps(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        auto parts = config::SplitText(pieces[i], '|');
         config::RhythmStep step;
-        if (parts.size() != 2 || !config::ParseCell(parts[0], step.seconds) ||
+        if (parts.size() < 2 || !config::ParseCell(parts[0], step.seconds) ||
             !config::ParseCell(parts[1], step.count)) {
-            Log::Error(
-                std::string(owner) + " " + std::to_string(id) + " 敌人组配置有错误: 节奏 \"" + std::string(cell) + "\"",
-                LogColor::green);
+            Log::Error("ID:" + std::to_string(id) + "配置:" + std::string(pieces[i]) +
+                           std::string(config::WaveParseTail(kind)),
+                       LogColor::green);
             break;
         }
-        steps.push_back(step);
+        steps[i] = step;
     }
+    if (std::any_of(steps.begin(), steps.end(), [](const config::RhythmStep& s) { return s.count < 1; }))
+        Log::Error("策划配置错误 ID:" + std::to_string(id) + "配置:" + std::string(cell) + " 出怪数量小于1的步骤按1个出怪",
+                   LogColor::green);
     return steps;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/EnemyGroup.h"
 #include "config/Fields.h"
 
 namespace config {
@@ -19,6 +20,7 @@ struct RhythmStep {
     int count = 0;
     bool operator==(const RhythmStep&) const = default;
 };
+using SpawnStep = RhythmStep;
 
 }  // namespace config
 
@@ -42,12 +44,14 @@ struct WaveRhythmColumns {
 
     /// The rhythm cell of `tier`.
     const std::string& Interval(config::WaveTier tier) const;
-    /// The steps of `tier`'s rhythm; `owner` and `id` name the row in the error line.
-    std::vector<config::RhythmStep> Rhythm(config::WaveTier tier, std::string_view owner, int id) const;
+    /// The steps of `tier`'s rhythm; `kind` and `id` name the row in the error line.
+    std::vector<config::RhythmStep> Rhythm(config::WaveTier tier, config::WaveRowKind kind, int id) const;
 
-    /// "seconds|count" steps split at ";". A step that is no such pair logs
-    /// "敌人组配置有错误" and ends the list; an empty cell has no steps.
-    static std::vector<config::RhythmStep> ParseRhythm(std::string_view cell, std::string_view owner, int id);
+    /// "seconds|count" steps split at ";" (pieces after the count are ignored). The first
+    /// step that is no such pair is logged and it and the steps after it stay zero; an
+    /// empty cell is one such step. A step count below 1 is logged once: the batches
+    /// spawn one enemy for it, since a step of none would never finish its batch.
+    static std::vector<config::RhythmStep> ParseRhythm(std::string_view cell, config::WaveRowKind kind, int id);
 
     /// The nine columns, for a row class that derives from this one.
     template <class Row>

@@ -12,6 +12,12 @@ struct ExpeditionInstanceLevelData {
     std::optional<std::string> key;
     /// The `ExpeditionInstanceLevelConfig` row id.
     int id = 0;
+    /// The generated waves: per tier the enemy ids, counts, attacks and HP, each joined by
+    /// ","; an unused tier is "".
+    std::string norEnemyIDList, midEnemyIDList, seniorEnemyIDList, bossEnemyIDList;
+    std::string norEnemyNumList, midEnemyNumList, seniorEnemyNumList, bossEnemyNumList;
+    std::string norEnemyAttackList, midEnemyAttackList, seniorEnemyAttackList, bossEnemyAttackList;
+    std::string norEnemyHpList, midEnemyHpList, seniorEnemyHpList, bossEnemyHpList;
 
     /// The level's row; null (logged) when the table has no such id.
     ExpeditionInstanceLevelConfig* Config() const;

@@ -1,5 +1,6 @@
 #pragma once
 #include "data/MinimalFuncManager.h"
+#include "engine/core/Delegate.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -9,7 +10,16 @@ struct StageTreasureChestTaskLocalData : LocalDataRecord<StageTreasureChestTaskL
     HD_JSON_FIELDS()
 };
 
-class StageTreasureChestTaskManager : public MinimalFuncManager<StageTreasureChestTaskManager, StageTreasureChestTaskLocalData> {};
+/// So far the main battles' kills only reach it; the chest chain comes with the feature.
+class StageTreasureChestTaskManager
+    : public MinimalFuncManager<StageTreasureChestTaskManager, StageTreasureChestTaskLocalData> {
+public:
+    /// Raised with every kill counted.
+    engine::Delegate<void(int)> ProgressUpdated;
+
+    /// The kill hook of the main battles: `count` more kills toward the current chest.
+    void UpdateProgress(int count) { ProgressUpdated.Invoke(count); }
+};
 
 }  // namespace NuvoFramework::Persistent
 
