@@ -23,6 +23,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Raised to a script that asks the host for something this host has no counterpart of.
+class NotSupportedError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct MethodDef {
     std::string name;
     int paramCount = 0;
