@@ -5,7 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/FakeInterpreter.h"
+#include "framework/MsgManager.h"
 #include "resources/script/ApplicationExceptionAdapter.h"
+#include "resources/script/CallbackSignatures.h"
 #include "resources/script/ComponentAdapter.h"
 #include "resources/script/DisposableAdapter.h"
 #include "resources/script/EnumeratorAdapter.h"
@@ -35,6 +37,7 @@ protected:
         domain->LoadAssembly({1});
         InterpreterScriptCall::RegisterAdaptor(*domain);
         HotFixWrapper::Register(*domain);
+        CallbackSignatures::Register(*domain);
         ScriptBindings::Register(*domain);
         InterpreterScriptCall::Domain() = domain;
     }
@@ -85,6 +88,12 @@ protected:
             return {};
         });
         a.Add("S", "Settings", "SerializedAsset");
+
+        a.Add("S", "Listener").Member("OnMsg", 1, [this](Object*, Args& args) -> Value {
+            const auto values = ValueAs<std::vector<std::any>>(args[0]);
+            calls.push_back("msg:" + (values.empty() ? std::string("-") : std::to_string(ValueAs<int>(values[0]))));
+            return {};
+        });
 
         a.Add("S", "Inner").ctor = [](Object* self, Args&) -> Value {
             self->fields["x"] = 1;
@@ -236,6 +245,47 @@ TEST_F(ScriptAdaptersTest, JsonReadsNestedMembersIntoTheirScriptClasses) {
     EXPECT_NE(written.find("\"self\":"), std::string::npos);
     EXPECT_TRUE(Logged("Json.ToJson: nested deeper than 64"));
     outer->fields.erase("self");
+}
+
+TEST_F(ScriptAdaptersTest, ScriptsListenOnTheBusThroughRegisteredCallbacksOnly) {
+    auto listener = ValueAs<std::shared_ptr<Object>>(domain->CreateInstance("S.Listener"));
+    ASSERT_NE(listener, nullptr);
+    const engine::script::Function onMsg{"Action<MsgArgs>", "OnMsg", 1, listener};
+    Host("MsgManager.Register", {7001, onMsg});
+    MsgArgs sent(MsgArgs::Array{5});
+    MsgManager::Instance().Broadcast(7001, &sent);
+    Host("MsgManager.Broadcast", {7001, MsgArgs::Array{6}});
+    MsgManager::Instance().Broadcast(7001);
+    EXPECT_EQ(calls, (std::vector<std::string>{"msg:5", "msg:6", "msg:-"}));
+
+    Host("MsgManager.UnRegister", {7001, onMsg});
+    MsgManager::Instance().Broadcast(7001);
+    EXPECT_EQ(calls.size(), 3u) << "taken back";
+
+    struct Bad {
+        engine::script::Function fn;
+        const char* error;
+    };
+    const Bad bad[] = {
+        {{"Action<Unknown>", "OnMsg", 1, listener}, "callback signature not registered: Action<Unknown>"},
+        {{"Action<int>", "OnMsg", 1, listener}, "callback OnMsg is Action<int>, expected Action<MsgArgs>"},
+        {{"Action<MsgArgs>", "Missing", 1, listener}, "callback method not found: Missing"},
+        {{"Action<MsgArgs>", "OnMsg", 1, {}}, "callback method not found: OnMsg"},
+    };
+    for (const Bad& b : bad) {
+        try {
+            Host("MsgManager.Register", {7002, b.fn});
+            ADD_FAILURE() << b.error;
+        } catch (const engine::script::NotSupportedError& e) {
+            EXPECT_EQ(std::string(e.what()), b.error);
+        }
+    }
+
+    // A listener that is gone is not called.
+    Host("MsgManager.Register", {7003, engine::script::Function{"Action<MsgArgs>", "OnMsg", 1, listener}});
+    listener.reset();
+    MsgManager::Instance().Broadcast(7003);
+    EXPECT_EQ(calls.size(), 3u);
 }
 
 TEST(ScriptAssemblyCheckTest, VersionAndDigestFields) {
