@@ -132,7 +132,17 @@ TEST_F(StartupSequenceTest, OnlyIosAsksWhetherThisIsTheReviewBuild) {
 }
 
 TEST_F(StartupSequenceTest, StartUpBringsEveryServiceUpBeforeItsEndLine) {
+    // The records install second to last: the services before them stand, the sprite
+    // atlas hook does not yet.
+    std::vector<std::string> seenByRecords;
+    DataManager::Instance().DataInstallEnd.Add([&seenByRecords] {
+        if (AudioManager::Instance()->LoadResourceFunc) seenByRecords.push_back("audio");
+        if (UIManager::Instance().LoadResourceFunc) seenByRecords.push_back("screens");
+        if (GameDriver::Instance()->UpdateEventHandler.HasSubscribers()) seenByRecords.push_back("frame handlers");
+        if (!engine::AtlasRequests::atlasRequested().HasSubscribers()) seenByRecords.push_back("no atlas hook yet");
+    });
     Launch();
+    EXPECT_EQ(seenByRecords, (std::vector<std::string>{"audio", "screens", "frame handlers", "no atlas hook yet"}));
     const int begin = LineIndex("StartUp"), end = LineIndex("StartUp->End");
     ASSERT_GE(begin, 0);
     EXPECT_LT(begin, end);
@@ -148,7 +158,19 @@ TEST_F(StartupSequenceTest, DeIniteTakesEveryServiceDown) {
     Launch();
     int languageCalls = 0;
     Formula::LanguageChanged().Add([&languageCalls] { ++languageCalls; });
+    // What the records' teardown still finds shows where it sits among the steps: after
+    // the sprite atlas hook, before the screens, the audio and the local records.
+    std::vector<std::string> seenByRecords;
+    DataManager::Instance().DestroyPayerData.Add([&seenByRecords] {
+        if (!engine::AtlasRequests::atlasRequested().HasSubscribers()) seenByRecords.push_back("atlas hook gone");
+        if (UIManager::Instance().GetUIByName("Prefabs/UI/Tutorial/Canvas_TutorialOpen")) seenByRecords.push_back("screens");
+        if (AudioManager::Instance()->LoadResourceFunc) seenByRecords.push_back("audio");
+        if (!LocalDataManager::Instance().LocalDataList.empty()) seenByRecords.push_back("local records");
+        if (GameDriver::Instance()->UpdateEventHandler.HasSubscribers()) seenByRecords.push_back("frame handlers");
+    });
     Controller().DeInite();
+    EXPECT_EQ(seenByRecords,
+              (std::vector<std::string>{"atlas hook gone", "screens", "audio", "local records", "frame handlers"}));
     struct Check {
         const char* step;
         bool down;

@@ -145,7 +145,9 @@ TEST_F(StartupTest, ACloudSaveArrivingAfterLoadingRestartsTheGameOnIt) {
     ASSERT_TRUE(sdk->State().cloudSaves.contains(user));
 
     std::filesystem::remove_all(engine::Application::persistentDataPath() + "/LocalData");
-    sdk->Script("getCloudSave", {sdkstub::ZarnetSdkStandIn::ReplyKind::Fail});
+    sdkstub::ZarnetSdkStandIn::Reply refuse;
+    refuse.kind = sdkstub::ZarnetSdkStandIn::ReplyKind::Fail;
+    sdk->Script("getCloudSave", refuse);
     FrameworkController::Instance().RestartGame();
     ASSERT_TRUE(LoadingEnds());
     EXPECT_TRUE(Logged("GetCloudSave Result : False"));
