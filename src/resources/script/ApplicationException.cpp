@@ -3,11 +3,11 @@
 std::string ApplicationException::Message() { return message_.empty() ? ClassName() : message_; }
 
 void ApplicationException::GetObjectData(SerializationInfo& info, const engine::script::Value&) {
-    info["ClassName"] = ClassName();
+    info["Class"] = ClassName();
     info["Message"] = Message();
     info["Data"] = Data();
-    info["HelpURL"] = HelpLink();
-    info["StackTraceString"] = StackTrace();
+    info["HelpLink"] = HelpLink();
+    info["StackTrace"] = StackTrace();
     info["Source"] = Source();
 }
 

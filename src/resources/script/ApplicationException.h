@@ -23,7 +23,7 @@ public:
     virtual void SetHelpLink(std::string value) { helpLink_ = std::move(value); }
     virtual std::string Source() { return source_; }
     virtual void SetSource(std::string value) { source_ = std::move(value); }
-    /// Writes the class name, message, data, help link, stack and source.
+    /// Writes "Class", "Message", "Data", "HelpLink", "StackTrace" and "Source".
     virtual void GetObjectData(SerializationInfo& info, const engine::script::Value& context);
 
     const char* what() const noexcept override;

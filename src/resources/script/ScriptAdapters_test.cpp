@@ -155,8 +155,8 @@ TEST_F(ScriptAdaptersTest, ScriptExceptionsKeepTheHostBehaviourUnlessOverridden)
     SerializationInfo info;
     ex->GetObjectData(info, {});
     EXPECT_EQ(ValueAs<std::string>(info["Message"]), "script: S.Ex");
-    EXPECT_EQ(ValueAs<std::string>(info["ClassName"]), "S.Ex");
-    EXPECT_EQ(ValueAs<std::string>(info["HelpURL"]), "help");
+    EXPECT_EQ(ValueAs<std::string>(info["Class"]), "S.Ex");
+    EXPECT_EQ(ValueAs<std::string>(info["HelpLink"]), "help");
     EXPECT_EQ(ValueAs<int>(ValueAs<std::map<std::string, Value>>(info["Data"])["k"]), 3);
 
     auto plain = ValueAs<std::shared_ptr<ApplicationException>>(domain->CreateInstance("S.PlainEx"));
