@@ -109,7 +109,8 @@ void Interpreter::RegisterBinding(const std::string& name, HostFunction fn) {
 
 const AdapterDescriptor* Interpreter::AdapterFor(const std::string& hostType) const {
     for (const auto& a : adapters_)
-        if (a.hostType == hostType) return &a;
+        if (a.hostType == hostType || std::find(a.alsoFor.begin(), a.alsoFor.end(), hostType) != a.alsoFor.end())
+            return &a;
     return nullptr;
 }
 

@@ -32,6 +32,8 @@ struct AdapterDescriptor {
     std::string hostType;
     std::string adapterType;
     std::function<Value(std::shared_ptr<Interpreter>, std::shared_ptr<Object>)> create;
+    /// Further host types the same adapter stands for.
+    std::vector<std::string> alsoFor = {};
 };
 
 /// The script environment: loaded classes, their static calls and objects, and what the

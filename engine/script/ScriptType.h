@@ -23,6 +23,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Raised to a script that asks the host for something this host has no counterpart of.
+class NotSupportedError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 struct MethodDef {
     std::string name;
     int paramCount = 0;
@@ -62,7 +68,7 @@ struct Type {
 /// An object of a script class. The host object standing for it (its adapter) is not
 /// owned here; `baseCall` runs a member of that host object, so an override can call
 /// its base.
-class Object {
+class Object : public std::enable_shared_from_this<Object> {
 public:
     const Type* type = nullptr;
     std::map<std::string, Value> fields;
@@ -72,6 +78,18 @@ public:
     Value CallBase(const std::string& member, Args args = {}) {
         return baseCall ? baseCall(member, args) : Value{};
     }
+};
+
+/// A script method handed to a host operation as a callback, under one of the callback
+/// signatures the host registered ("Action<MsgArgs>"). An instance method holds its
+/// object weakly, so a callback of an object that is gone does nothing.
+struct Function {
+    std::string signature;
+    std::string method;
+    int paramCount = 0;
+    std::weak_ptr<Object> target;
+    /// The class of a static method; null for an instance method.
+    const Type* type = nullptr;
 };
 
 /// What the host offers a script: its bindings, binders and redirections by name.

@@ -309,6 +309,49 @@ TEST_F(ConfigsTest, EveryTableListsItsColumnsInFileOrder) {
     EXPECT_EQ(ConfigRegistry::Find("languageconfig"), nullptr);
 }
 
+// Every table of the registry, without a list of its columns: each declared column holds
+// a member of its own in the row type, of the declared kind.
+TEST_F(ConfigsTest, EveryRegisteredColumnOwnsAMemberOfTheRowType) {
+    auto distinct = [](config::FieldKind kind, int i) -> config::FieldValue {
+        using K = config::FieldKind;
+        switch (kind) {
+            case K::Int: return 1000 + i;
+            case K::Long: return std::int64_t{10'000'000'000} + i;
+            case K::Float: return i + 0.5f;
+            case K::Double: return i + 0.25;
+            case K::String: return "c" + std::to_string(i);
+            case K::IntList: return config::IntList{i, -i};
+            case K::FloatList: return config::FloatList{i + 0.5f};
+            case K::StringList: return config::StringList{"s" + std::to_string(i)};
+            case K::IntIntMap: { config::IntIntMap m; m.Add(i, -i); return m; }
+            case K::IntFloatMap: { config::IntFloatMap m; m.Add(i, i + 0.5f); return m; }
+            case K::StringIntMap: { config::StringIntMap m; m.Add("k" + std::to_string(i), i); return m; }
+        }
+        return 0;
+    };
+    for (const config::ITable* table : ConfigRegistry::All()) {
+        SCOPED_TRACE(table->Name());
+        const auto columns = table->Columns();
+        ASSERT_FALSE(columns.empty());
+        EXPECT_EQ(columns.front().name, "ID");
+        std::set<std::string_view> names;
+        for (const auto& c : columns) EXPECT_TRUE(names.insert(c.name).second) << "column " << c.name << " twice";
+        auto row = table->MakeRow();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const auto kind = columns[i].kind;
+            ASSERT_TRUE(table->Write(row.get(), columns[i].name, distinct(kind, static_cast<int>(i)))) << columns[i].name;
+            // Another kind never lands in the column.
+            const auto other = kind == config::FieldKind::String ? config::FieldKind::Int : config::FieldKind::String;
+            EXPECT_FALSE(table->Write(row.get(), columns[i].name, distinct(other, 0))) << columns[i].name;
+        }
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            EXPECT_EQ(table->Read(row.get(), columns[i].name), distinct(columns[i].kind, static_cast<int>(i)))
+                << columns[i].name << " shares its member with a later column";
+        EXPECT_EQ(table->IdOf(row.get()), 1000);
+        EXPECT_FALSE(table->Read(row.get(), "NoSuchColumn"));
+    }
+}
+
 // A distinct value in every column catches a column bound to the wrong member or kind.
 TEST_F(ConfigsTest, EveryColumnReadsItsOwnCell) {
     const std::string h = "h\nh\nh\n";

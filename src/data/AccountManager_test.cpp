@@ -12,7 +12,11 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/BattleMsg.h"
+#include "framework/GameDriver.h"
+#include "framework/ProjectStreamConfig.h"
 #include "framework/TimeTools.h"
+#include "engine/platform/File.h"
+#include "engine/testing/LoopbackServer.h"
 #include "platform/SdkAccountManager.h"
 #include "platform/SdkOtherManager.h"
 #include "platform/SdkStatisticManager.h"
@@ -134,6 +138,30 @@ TEST_F(AccountManagerTest, Login) {
     EXPECT_FALSE(M().IsLoginSuccess);
     EXPECT_EQ(prompts, 1);
     AccountManager::ShowLoginTips = nullptr;
+}
+
+// A developer build keeps the clock it was set to instead of the server's time.
+TEST_F(AccountManagerTest, ADeveloperBuildKeepsItsClockAtLogin) {
+    SdkAccountManager::Instance().LoginNewHandler.Add(
+        [](LoginModel, SdkBoolTextCallBack cb) { cb(true, "u123|1700000000"); });
+    engine::Application::SetStreamingAssetsPath(tempDir + "/packaged");
+    std::filesystem::create_directories(tempDir + "/packaged/DebugConfig");
+    for (const bool gm : {false, true}) {
+        const std::string text = gm ? "IsGM:true\n" : "IsGM:false\n";
+        engine::File::WriteAllBytes(tempDir + "/packaged/DebugConfig/ProjectStreamConfig.bin",
+                                    engine::Bytes(text.begin(), text.end()));
+        bool read = false;
+        GameDriver::Instance()->StartRoutine([](bool& d) -> engine::Routine {
+            co_await ProjectStreamConfig::Install();
+            d = true;
+        }(read));
+        ASSERT_TRUE(engine::testing::StepUntil([&] { return read; }));
+        ASSERT_EQ(ProjectStreamConfig::projectStreamData().IsGM, gm);
+        TimeTools::SetDateTimeStart(1'600'000'000);
+        M().Login();
+        EXPECT_EQ(M().LoginTimeStamp, 1'700'000'000) << gm;
+        EXPECT_EQ(TimeTools::GetTimeStamp(), gm ? 1'600'000'000 : 1'700'000'000) << gm;
+    }
 }
 
 TEST_F(AccountManagerTest, BindingAnswers) {

@@ -13,12 +13,17 @@
 #include "data/CommonData.h"
 #include "data/FriendManager.h"
 #include "data/GuideManager.h"
+#include "data/ILocalAndCloudIO.h"
+#include "data/LocalAndCloudCryptoDES.h"
+#include "data/LocalAndCloudMgr.h"
 #include "data/ItemManager.h"
 #include "data/OpenFuncManager.h"
 #include "data/RoleGrowthTest.h"
+#include "engine/core/Loop.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
+#include "framework/TimeTools.h"
 #include "platform/SdkStatisticManager.h"
 
 namespace {
@@ -79,6 +84,33 @@ TEST_F(CharacterManagerTest, UnlockingMakesTheRecordCountsItAndSavesTheGuideAtTh
     EXPECT_EQ(Roles().GetRoleInfoList().size(), 3u);
 }
 
+// A new role is worth keeping even if the phone is lost at once: its unlock asks for an
+// upload straight away, not at the next ninety-second turn.
+TEST_F(CharacterManagerTest, UnlockingARoleAsksForACloudUpload) {
+    struct Cloud : ILocalAndCloudIO {
+        GetCallBack pending;
+        int uploads = 0;
+        void GetCloudSave(GetCallBack cb) override { pending = std::move(cb); }
+        void SetCloudSave(const std::string&, BoolCallBack cb) override {
+            ++uploads;
+            cb(true);
+        }
+        void DeleteCloudSave(BoolCallBack cb) override { cb(true); }
+    };
+    auto cloud = std::make_shared<Cloud>();
+    LocalAndCloudMgr& mgr = LocalAndCloudMgr::Instance();
+    mgr.Install(nullptr, cloud, std::make_shared<LocalAndCloudCryptoDES>(), nullptr, [] { return true; });
+    mgr.GetCloudSave();
+    std::exchange(cloud->pending, nullptr)(true, "{}");
+    ASSERT_EQ(mgr.m_lastSetCloudSaveTime, 0);
+
+    Roles().UnlockRole(1002, false);
+    EXPECT_EQ(mgr.m_lastSetCloudSaveTime, TimeTools::GetTimeStamp());
+    engine::Loop::Step(0.1);
+    EXPECT_GE(cloud->uploads, 1);
+    mgr.UnInstall();
+}
+
 TEST_F(CharacterManagerTest, TheFormationSwapsEmptiesAndDisplaces) {
     Own({1001, 1002, 1003});
     ASSERT_TRUE(Roles().SetRoleInfoSite(2, 1001));
@@ -128,14 +160,22 @@ TEST_F(CharacterManagerTest, QualityThreeStarsResetOnceWhenUpgradingFromAnOlderV
     Roles().GetRoleInfo(1004)->Star = 1;
     Roles().GetRoleInfo(1004)->SkillEvolutionLevel = 0;
     AccountManager::Instance().SwitchToCloudData();
+    Roles().Data().SaveImmit();
+    // Marked changed only when something changed: the first pass mends the evolution
+    // level, the second resets the star, the third finds nothing left to do.
+    const std::string file = tempDir + "/persistent/LocalData/CharacterLocalData.bin";
     struct Case {
         const char* oldVersion;
         int star1003;
-    } cases[] = {{"1.0.0", 1}, {"0.9.5", 0}};
+        bool written;
+    } cases[] = {{"1.0.0", 1, true}, {"0.9.5", 0, true}, {"0.9.5", 0, false}};
     for (const Case& c : cases) {
         AccountManager::Instance().LocalData()->lastVersion = c.oldVersion;
+        std::filesystem::remove(file);
         Roles().UpVersion();
         EXPECT_EQ(Roles().GetStarByRoleID(1003), c.star1003) << c.oldVersion;
+        Roles().Data().SaveImmit();
+        EXPECT_EQ(std::filesystem::exists(file), c.written) << c.oldVersion << " " << c.written;
     }
     EXPECT_EQ(Roles().GetStarByRoleID(1004), 1);  // quality 4 keeps its star
     EXPECT_EQ(Roles().GetRoleInfo(1004)->SkillEvolutionLevel, 1);

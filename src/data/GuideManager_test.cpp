@@ -12,6 +12,7 @@
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
+#include "platform/SdkStatisticManager.h"
 
 namespace {
 
@@ -125,6 +126,17 @@ TEST_F(GuideManagerTest, UnknownStepClassEndsTheGuideAtOnce) {
     G().StartGuide(40);
     EXPECT_FALSE(G().IsInGuide);
     EXPECT_TRUE(G().IsSaveGuide(40));
+}
+
+TEST_F(GuideManagerTest, EveryEndedGuideSendsItsTutorialStep) {
+    std::vector<std::string> dots;
+    SdkStatisticManager::Instance().DOTEventHandler.Add(
+        [&dots](std::string key, std::string value, std::string) { dots.push_back(key + " " + value); });
+    G().EndGuide(12);
+    G().StartGuide(40);  // a step class that does not exist ends at once
+    G().EndGuide(777);   // no row at all
+    EXPECT_EQ(dots, (std::vector<std::string>{"TutorialStep {\"velmora_arg0\":12}", "TutorialStep {\"velmora_arg0\":40}",
+                                              "TutorialStep {\"velmora_arg0\":777}"}));
 }
 
 TEST_F(GuideManagerTest, UpVersionRecordsTheGuidesBeforeTheBoundary) {

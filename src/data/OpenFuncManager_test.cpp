@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "config/FuncOpenConfig.h"
 #include "config/GuideConfig.h"
 #include "data/CommonData.h"
@@ -134,6 +136,27 @@ TEST_F(OpenFuncManagerTest, HiddenBarDefersTheFeatureUntilTheMainMenuAsks) {
     EXPECT_FALSE(M().IsFuncOpen(10));
     M().OpenFuncEndCallBack();
     EXPECT_TRUE(ended);
+}
+
+TEST_F(OpenFuncManagerTest, UnlockingRecordsTheFeatureAndKeepsThePopupOfAnother) {
+    M().Install();
+    stage = 6;
+    M().RefrshFuncOpen();
+    ASSERT_EQ(M().mCurRefreshID, 10);
+    const std::vector<int> before = M().LocalData()->UnlockFuncList;
+    M().UnlockFuncID(11);
+    EXPECT_EQ(M().mCurRefreshID, 10) << "another feature opening keeps the pop-up's own";
+    ASSERT_EQ(M().LocalData()->UnlockFuncList.size(), before.size() + 1);
+    EXPECT_EQ(M().LocalData()->UnlockFuncList.back(), 11);
+
+    // Marked changed: the next write of the record goes to its file.
+    const std::string file = tempDir + "/persistent/LocalData/OpenFuncLocalData.bin";
+    std::filesystem::remove(file);
+    M().LocalData()->SaveImmit();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove(file);
+    M().LocalData()->SaveImmit();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "written once per change";
 }
 
 // Listeners that stop after the first `UnlockFunc` must only ever hear a real opening.

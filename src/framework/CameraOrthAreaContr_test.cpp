@@ -94,6 +94,27 @@ TEST_F(CameraOrthAreaContrTest, AFlickGlidesWithShrinkingSpeedAndATouchStopsIt) 
     EXPECT_FLOAT_EQ(Pos().x, x);
 }
 
+// The glide runs while the speed is above 0.01 units/s and stops, in place, on the first
+// frame that finds it at or below.
+TEST_F(CameraOrthAreaContrTest, AGlideStopsInPlaceOnceItsSpeedIsAtMostAHundredth) {
+    InputInjection::DrivePan(0, {600, 250}, {580, 250}, 1, 0.1);
+    std::vector<float> speeds{contr->velocity().x};
+    float lastX = Pos().x;
+    for (int i = 0; i < 200 && speeds.back() != 0; ++i) {
+        const float before = Pos().x;
+        engine::Loop::Step(0.1);
+        speeds.push_back(contr->velocity().x);
+        if (speeds.back() == 0) EXPECT_FLOAT_EQ(Pos().x, before) << "the stopping frame does not move";
+        lastX = Pos().x;
+    }
+    ASSERT_GE(speeds.size(), 3u);
+    ASSERT_EQ(speeds.back(), 0) << "the glide ended";
+    const float last = speeds[speeds.size() - 2], beforeLast = speeds[speeds.size() - 3];
+    EXPECT_LE(last, 0.01f);
+    EXPECT_GT(beforeLast, 0.01f);
+    EXPECT_LT(lastX, 8) << "stopped by its speed, not by the edge";
+}
+
 TEST_F(CameraOrthAreaContrTest, PinchAndSizeSteps) {
     InputInjection::DrivePinch({500, 250}, 100, 100.05f, 1, 0.1);
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 6) << "a multiplier within 0.001 of 1 changes nothing";

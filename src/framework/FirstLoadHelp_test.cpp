@@ -1,5 +1,8 @@
 #include "framework/FirstLoadHelp.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/testing/EngineTest.h"
@@ -50,6 +53,42 @@ TEST_F(FirstLoadHelpTest, BatchReportsEachThenAllDone) {
     auto h = GameDriver::Instance()->StartRoutine(FirstLoadHelp::LoadAllWebPath({}, nullptr, nullptr, nullptr, [&] { done = true; }));
     EXPECT_TRUE(done);
     EXPECT_FALSE(engine::Routines::IsRunning(h));
+}
+
+// The single read waits 3 s, each batch read 60 s; the batch sends every read before any
+// answer comes back (the server answers none until all three arrived).
+TEST_F(FirstLoadHelpTest, TimeOutsAndTheBatchSendsEveryReadAtOnce) {
+    server.Serve("/one", "1");
+    int single = 0;
+    Run(FirstLoadHelp::ILoadWebAsset(server.base() + "/one", [&](const FirstLoadHelp::Request& r) { single = r->timeout; },
+                                     nullptr));
+    EXPECT_EQ(single, 3);
+
+    std::mutex lock;
+    std::condition_variable arrived;
+    int waiting = 0;
+    server.server.Get(R"(/held/(\w+))", [&](const httplib::Request& req, httplib::Response& res) {
+        std::unique_lock guard(lock);
+        ++waiting;
+        arrived.notify_all();
+        const bool all = arrived.wait_for(guard, std::chrono::seconds(5), [&] { return waiting >= 3; });
+        res.status = all ? 200 : 503;
+        res.set_content(req.matches[1].str(), "text/plain");
+    });
+    std::vector<std::string> ok;
+    std::vector<int> timeouts;
+    bool done = false;
+    Run(FirstLoadHelp::LoadAllWebPath(
+        {"a", "b", "c"}, [&](const std::string& p) { return server.base() + "/held/" + p; },
+        [&](const std::string& p, const FirstLoadHelp::Request& r) {
+            ok.push_back(p + "=" + r->text());
+            timeouts.push_back(r->timeout);
+        },
+        nullptr, [&] { done = true; }));
+    EXPECT_TRUE(done);
+    std::sort(ok.begin(), ok.end());
+    EXPECT_EQ(ok, (std::vector<std::string>{"a=a", "b=b", "c=c"})) << "all three were in flight together";
+    EXPECT_EQ(timeouts, (std::vector<int>{60, 60, 60}));
 }
 
 TEST_F(FirstLoadHelpTest, FileReadsOnWorkerHandlerOnMain) {

@@ -64,6 +64,32 @@ TEST_F(SDKHelperTest, InstallCompletesAtOnceWhenEveryAdapterReportsAtOnce) {
     EXPECT_EQ(LinesWith(">>IniteSdkEnd:isIniteOkTrue").size(), 5u);
 }
 
+// A build without the maker's services: once the account stage is through with every
+// adapter gone, the four hubs' installs answer true at once and the install ends.
+TEST_F(SDKHelperTest, InstallCompletesWithNoAdapterRegistered) {
+    std::size_t javaCalls = 0;
+    SdkAccountManager::Instance().InstallEventHandler.Add([&javaCalls](SdkBoolCallBack cb) {
+        for (auto unregister : {+[] { SdkAccountManager::Instance().UnRegister(); },
+                                +[] { SdkADManager::Instance().UnRegister(); },
+                                +[] { SdkStatisticManager::Instance().UnRegister(); },
+                                +[] { SdkIapManager::Instance().UnRegister(); },
+                                +[] { SdkOtherManager::Instance().UnRegister(); }})
+            unregister();
+        javaCalls = engine::JavaRecorder::Calls().size();
+    });
+    StartInstall();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(SDKHelper::initeSdkNum, 0);
+    EXPECT_EQ(LinesWith(">>IniteSdkEnd:isIniteOkTrue").size(), 5u);
+    EXPECT_EQ(engine::JavaRecorder::Calls().size(), javaCalls)
+        << "with the adapters gone nothing reaches the Java side, not even the advert preload";
+
+    bool answered = false;
+    SdkAccountManager::Instance().InstallEventHandler.Clear();
+    SdkAccountManager::Instance().Install([&answered](bool ok) { answered = ok; });
+    EXPECT_TRUE(answered) << "an empty account slot answers true at once too";
+}
+
 TEST_F(SDKHelperTest, ReinstallAfterUninstallStartsAfreshWithOneBindingPerSlot) {
     StartInstall();
     SDKHelper::Instance().isJumpAD = true;

@@ -1,6 +1,7 @@
 #include "ui/ExComVideoBtn01.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "config/CommonBuffConfig.h"
 #include "data/BuffManager.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/TimeTools.h"
 #include "platform/SdkADManager.h"
+#include "platform/ZarnetConfig.h"
 #include "ui/ScreenTestBase.h"
 
 namespace {
@@ -140,6 +142,29 @@ TEST_F(VideoButtonTest, TheBannerComesWithTheFeatureAndGoesWithThePrivilege) {
     EXPECT_EQ(active, (std::pair{false, true}));
     button.reset();
     Ads().OnAdStateRefreshed();  // a gone button is not called
+}
+
+TEST_F(VideoButtonTest, TheRemoteSwitchForTheAdFreeOfferWinsOverTheLocalOne) {
+    struct Case {
+        bool local;
+        const char* remote;  // the remote document's value, or null for none
+        bool banner;
+    };
+    const Case cases[] = {{true, "false", true}, {false, "true", false}, {false, "\"1\"", false},
+                          {true, nullptr, false},  {false, nullptr, true}};
+    Use({false, 0, 3});
+    OpenFuncManager::Instance().UnlockFuncID(ExComVideoBtn01::BannerFuncID);
+    for (const Case& c : cases) {
+        CommonData::Instance = std::make_shared<CommonData>();
+        CommonData::Instance->IsHideAdFreeFunc = c.local;
+        nlohmann::json global = nlohmann::json::object();
+        if (c.remote) global["IsHideAdFreeFunc"] = nlohmann::json::parse(c.remote);
+        ZarnetConfig::Instance().TakeConfigDocument({{"GlobalConfig", global}});
+        button = ExComVideoBtn01::CreateInstance();
+        button->recTrans->SetParent(anim, false);
+        Set(AD_Placement::RefreshShopGoods);
+        EXPECT_EQ(static_cast<bool>(button->banner), c.banner) << c.local << " " << (c.remote ? c.remote : "none");
+    }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "config/DropItemConfig.h"
 #include "config/ItemConfig.h"
 #include "config/PlayerQualityConfig.h"
+#include "engine/assets/AudioClip.h"
+#include "framework/AudioManager.h"
+#include "resources/RsLoadManager.h"
 #include "platform/SdkStatisticManager.h"
 #include "ui/AwardScreenTestBase.h"
 #include "ui/RondixTemplateSource.h"
@@ -147,6 +150,16 @@ TEST_F(RewardPopupsTest, ObtainedItemsAreCreditedAtOnceAndAnnouncedInTheirOwnOrd
     EXPECT_EQ(heard, (std::vector<std::string>{"2001:1", "103:5", "100:3"}));
     EXPECT_GT(hud->RootAniTrans()->childCount(), before) << "coins fly to the bar";
     EXPECT_EQ(closed, "2001:1 103:5 100:3 ");
+
+    // Items above 1000 have no slot in the bar: they are announced, nothing flies.
+    Play(5);
+    const int settled = hud->RootAniTrans()->childCount();
+    heard.clear();
+    pop = dynamic_cast<UICongratObtaining*>(UIManager::Instance().Show(UICongratObtaining::Path));
+    pop->Open(RewardOf({{2001, 1}, {2002, 2}}), nullptr, 4, true, false);
+    pop->button_Return->Press();
+    EXPECT_EQ(heard, (std::vector<std::string>{"2001:1", "2002:2"}));
+    EXPECT_EQ(hud->RootAniTrans()->childCount(), settled);
     EXPECT_FALSE(pop->button_Return->interactable());
 }
 
@@ -180,9 +193,18 @@ TEST_F(RewardPopupsTest, TheRareItemRevealsAfterADelayAndLocksItsCloseButton) {
         int item;
         bool shenHua;
     };
+    AudioManager* audio = AudioManager::Instance();
+    audio->LoadResourceFunc = [](const std::string& path) {
+        return RsLoadManager::Instance().Load<engine::AudioClip>(path);
+    };
+    audio->Install();
     for (const Case c : {Case{2001, true}, Case{2002, false}}) {
+        audio->StopAllSE();
         auto* pop = dynamic_cast<UIRareItemGot*>(UIManager::Instance().Show(UIRareItemGot::Path, {c.item}));
         ASSERT_NE(pop, nullptr);
+        auto* solo = AudioManager::Instance()->SoloChannel();
+        ASSERT_TRUE(solo->isPlaying() && solo->clip());
+        EXPECT_EQ(solo->clip()->name(), "happy") << "on the solo channel";
         EXPECT_EQ(pop->aniamtor->CurrentState(), "RareItemGot");
         EXPECT_EQ(pop->text_Name->text(), "稀有");
         EXPECT_EQ(Active(pop->recTrans_ShenHuaVfx.get()), c.shenHua) << c.item;

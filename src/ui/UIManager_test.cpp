@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -30,6 +32,7 @@ struct ProbeSetup {
     std::vector<std::string> calls;
     int registCalls = 0;
     std::string registName;
+    std::function<void()> onClose;
 };
 std::array<ProbeSetup, 4> g_probe;
 
@@ -53,7 +56,10 @@ public:
     void OnShow(const ShowArgs& args) override {
         g_probe[N].calls.push_back("show" + (args.empty() ? std::string() : std::to_string(std::any_cast<int>(args[0]))));
     }
-    void OnClose() override { g_probe[N].calls.push_back("close"); }
+    void OnClose() override {
+        g_probe[N].calls.push_back("close");
+        if (g_probe[N].onClose) g_probe[N].onClose();
+    }
 };
 
 /// A screen template; `openSeconds` > 0 gives it an "open" and a "close" tween.
@@ -157,6 +163,23 @@ TEST_F(UIManagerTest, ShowFailures) {
     EXPECT_EQ(m.GetUIByName("Prefabs/UI/Test/Canvas_Bare"), nullptr) << "a screen that could not be built is not kept";
     engine::Loop::Step(0.05);
     EXPECT_EQ(engine::SceneObject::Find("Canvas_Bare(Clone)"), nullptr) << "nor its instance";
+}
+
+// A stack screen that, while it gives way, destroys the screen coming up leaves nothing
+// to show: the manager says which screen is gone instead of showing a freed one.
+TEST_F(UIManagerTest, AStackScreenDestroyedWhileTheStackSwitchesIsReported) {
+    g_probe[0].type = PopUp(UIShowModeEnum::Stack);
+    g_probe[1].type = PopUp(UIShowModeEnum::Stack);
+    UIManager& m = Install();
+    m.Show(P(0));
+    g_probe[0].onClose = [] { UIManager::Instance().Close(P(1), true, false, true); };
+    try {
+        m.Show(P(1));
+        ADD_FAILURE() << "shown";
+    } catch (const GameException& e) {
+        EXPECT_EQ(std::string(e.what()), "UIManager LoadStackUI " + P(1) + " 不存在 ");
+    }
+    g_probe[0].onClose = nullptr;
 }
 
 TEST_F(UIManagerTest, ParallelPopUpsKeepTheMaskBehindTheLastShown) {

@@ -7,6 +7,7 @@
 #include "engine/core/TypeName.h"
 #include "resources/DocumentAccessor.h"
 #include "resources/script/ComponentAdapter.h"
+#include "resources/script/ScriptJson.h"
 
 using engine::script::Args;
 using engine::script::Interpreter;
@@ -14,14 +15,6 @@ using engine::script::Value;
 using engine::script::ValueAs;
 
 namespace {
-
-Value JsonValue(const nlohmann::json& j) {
-    if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number()) return j.get<float>();
-    if (j.is_string()) return j.get<std::string>();
-    return j;
-}
 
 engine::SceneObject* TargetOf(const Args& args) {
     auto* obj = args.empty() ? nullptr : ValueAs<engine::SceneObject*>(args[0]);
@@ -37,11 +30,8 @@ Value ToObject(Interpreter& domain, Args& args) {
     const bool persistent = ValueAs<bool>(args[1]);
     const auto typeName = ValueAs<std::string>(args[2]);
     NuvoFramework::NuvoTool::DocumentAccessor::JsonType convert = [&](const nlohmann::json& j) -> std::any {
-        auto obj = domain.CreateUninitialized(typeName);
+        auto obj = ScriptJson::Read(domain, typeName, j);
         if (!obj) return j;
-        domain.RunConstructor(*obj);
-        if (j.is_object())
-            for (auto it = j.begin(); it != j.end(); ++it) obj->fields[it.key()] = JsonValue(it.value());
         return obj;
     };
     return NuvoFramework::NuvoTool::DocumentAccessor::ToObject(path, persistent, convert);

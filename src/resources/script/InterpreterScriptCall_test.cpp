@@ -61,7 +61,14 @@ TEST_F(InterpreterScriptCallTest, PackagedAssemblyLoadsRegistersAndRunsTheScript
     const auto& order = InterpreterScriptCall::Domain()->Registrations();
     auto at = [&](const std::string& entry) { return std::find(order.begin(), order.end(), entry) - order.begin(); };
     EXPECT_EQ(at("adapter:BaseUIAdapter"), 0);
-    EXPECT_LT(at("adapter:ComponentAdapter"), at("adapter:QueueAdapter"));
+    std::vector<std::string> adapters;
+    for (const auto& entry : order)
+        if (entry.rfind("adapter:", 0) == 0) adapters.push_back(entry.substr(8));
+    EXPECT_EQ(adapters, (std::vector<std::string>{"BaseUIAdapter", "DebugAdapter", "RoutineAdapter", "ComponentAdapter",
+                                                  "QueueAdapter", "IntEqualityComparerAdapter",
+                                                  "ApplicationExceptionAdapter", "BaseScrollElementAdapter",
+                                                  "SerializationSurrogateAdapter"}))
+        << "the enumerator, disposable, manager and serialized-asset adapters stay unregistered";
     EXPECT_LT(at("adapter:BaseScrollElementAdapter"), at("binder:Vector3Binder"));
     EXPECT_LT(at("binder:Vector2Binder"), at("signature:Action<int>"));
     EXPECT_LT(at("converter:TweenGet<Vector3>"), at("redirection:DocumentAccessor.ToObject"));

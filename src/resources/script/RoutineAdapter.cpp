@@ -7,7 +7,8 @@ using engine::script::Value;
 engine::script::AdapterDescriptor RoutineAdapter::Descriptor() {
     return {"IEnumerator<object>", "RoutineAdapter", [](auto domain, auto obj) -> Value {
                 return std::make_shared<RoutineAdapter>(std::move(domain), std::move(obj));
-            }};
+            },
+            {"IEnumerator", "IDisposable"}};
 }
 
 Value RoutineAdapter::Call(AdapterMember& plain, AdapterMember& explicitName) {

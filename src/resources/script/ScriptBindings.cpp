@@ -6,6 +6,10 @@
 #include "engine/script/TypeRegistry.h"
 #include "framework/Log.h"
 #include "resources/script/HotfixScreenPaths.h"
+#include "resources/script/ScriptBusHandlers.h"
+#include "resources/script/ScriptCallbacks.h"
+#include "resources/script/ScriptJson.h"
+#include "framework/MsgManager.h"
 
 using engine::script::Args;
 using engine::script::Object;
@@ -14,41 +18,21 @@ using engine::script::ValueAs;
 
 namespace {
 
+constexpr const char* MsgSignature = "Action<MsgArgs>";
+
 std::string Text(const Args& args, std::size_t i) { return i < args.size() ? ValueAs<std::string>(args[i]) : ""; }
-
-nlohmann::json ToJson(const Value& v) {
-    if (const auto* b = std::any_cast<bool>(&v)) return *b;
-    if (const auto* i = std::any_cast<int>(&v)) return *i;
-    if (const auto* f = std::any_cast<float>(&v)) return *f;
-    if (const auto* s = std::any_cast<std::string>(&v)) return *s;
-    if (const auto* o = std::any_cast<std::shared_ptr<Object>>(&v); o && *o) {
-        nlohmann::json j = nlohmann::json::object();
-        for (const auto& [key, field] : (*o)->fields) j[key] = ToJson(field);
-        return j;
-    }
-    return nullptr;
-}
-
-Value FromJson(const nlohmann::json& j) {
-    if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number()) return j.get<float>();
-    if (j.is_string()) return j.get<std::string>();
-    return {};
-}
 
 }  // namespace
 
 void ScriptBindings::Register(engine::script::Interpreter& domain) {
     domain.RegisterRedirection("Json.ToJson", [](Args& args) -> Value {
-        return args.empty() ? std::string("null") : ToJson(args[0]).dump();
+        return args.empty() ? std::string("null") : ScriptJson::ToJson(args[0]).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     });
     domain.RegisterRedirection("Json.ToObject", [d = &domain](Args& args) -> Value {
         auto j = nlohmann::json::parse(Text(args, 0), nullptr, false);
-        auto obj = d->CreateUninitialized(Text(args, 1));
-        if (!obj || !j.is_object()) return {};
-        d->RunConstructor(*obj);
-        for (auto it = j.begin(); it != j.end(); ++it) obj->fields[it.key()] = FromJson(it.value());
+        if (!j.is_object()) return {};
+        auto obj = ScriptJson::Read(*d, Text(args, 1), j);
+        if (!obj) return {};
         return obj;
     });
     domain.RegisterBinding("Log.Info", [](Args& args) -> Value {
@@ -56,8 +40,33 @@ void ScriptBindings::Register(engine::script::Interpreter& domain) {
         Log::Info(Text(args, 0), static_cast<LogColor>(color));
         return {};
     });
+    domain.RegisterBinding("Log.Warning", [](Args& args) -> Value {
+        Log::Warning(Text(args, 0), LogColor::yellow);
+        return {};
+    });
     domain.RegisterBinding("Log.Error", [](Args& args) -> Value {
         Log::Error(Text(args, 0), LogColor::red);
+        return {};
+    });
+    domain.RegisterBinding("MsgManager.Register", [d = &domain](Args& args) -> Value {
+        const int id = args.empty() ? 0 : ValueAs<int>(args[0]);
+        const auto fn = args.size() > 1 ? ValueAs<engine::script::Function>(args[1]) : engine::script::Function{};
+        auto callback = ScriptCallbacks::ToHost(*d, fn, MsgSignature);
+        MsgManager::Instance().Register(id, ScriptBusHandlers::Add(id, fn, [callback](MsgArgs* msg) {
+            callback({msg && msg->args() ? Value(*msg->args()) : Value(MsgArgs::Array{})});
+        }));
+        return {};
+    });
+    domain.RegisterBinding("MsgManager.UnRegister", [](Args& args) -> Value {
+        const int id = args.empty() ? 0 : ValueAs<int>(args[0]);
+        const auto fn = args.size() > 1 ? ValueAs<engine::script::Function>(args[1]) : engine::script::Function{};
+        if (auto handler = ScriptBusHandlers::Take(id, fn)) MsgManager::Instance().UnRegister(id, *handler);
+        return {};
+    });
+    domain.RegisterBinding("MsgManager.Broadcast", [](Args& args) -> Value {
+        const int id = args.empty() ? 0 : ValueAs<int>(args[0]);
+        MsgArgs msg(args.size() > 1 ? ValueAs<MsgArgs::Array>(args[1]) : MsgArgs::Array{});
+        MsgManager::Instance().Broadcast(id, &msg);
         return {};
     });
     domain.RegisterBinding("UIManager.RegistUI", [](Args& args) -> Value {

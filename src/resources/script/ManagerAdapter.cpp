@@ -1,0 +1,16 @@
+#include "resources/script/ManagerAdapter.h"
+
+engine::script::AdapterDescriptor ManagerAdapter::Descriptor() {
+    return {"IManager", "ManagerAdapter", [](auto domain, auto obj) -> engine::script::Value {
+                return std::shared_ptr<NuvoFramework::Base::IManager>(
+                    std::make_shared<ManagerAdapter>(std::move(domain), std::move(obj)));
+            }};
+}
+
+void ManagerAdapter::Install() {
+    if (ScriptInstance()) install_.Always(*Domain(), *ScriptInstance());
+}
+
+void ManagerAdapter::Uninstall() {
+    if (ScriptInstance()) uninstall_.Always(*Domain(), *ScriptInstance());
+}
