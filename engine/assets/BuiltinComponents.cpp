@@ -16,6 +16,7 @@
 #include "engine/assets/TemplateSettings.h"
 #include "engine/assets/AtlasRequests.h"
 #include "engine/core/SpriteRenderer.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -209,12 +210,22 @@ void RegisterAnim() {
     });
 }
 
+void RegisterPhysics() {
+    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& b, const json& j,
+                                                                   const TemplateContext&) {
+        b.SetSize(ReadV2(j, "size", b.size()));
+        b.SetOffset(ReadV2(j, "offset", b.offset()));
+        b.SetEnabled(j.value("enabled", b.enabled()));
+    });
+}
+
 }  // namespace
 
 void BuiltinComponents::Register() {
     RegisterUi();
     RegisterLayout();
     RegisterAnim();
+    RegisterPhysics();
 }
 
 }  // namespace engine

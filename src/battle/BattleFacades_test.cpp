@@ -5,6 +5,7 @@
 #include "battle/BattlePlayerManager.h"
 #include "battle/BattleTestBase.h"
 #include "battle/modes/StandInModeMgrs.h"
+#include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/main/MainBattleHouseMgr.h"
 #include "battle/modes/main/MainBattlePlayerMgr.h"
 #include "engine/core/Loop.h"

@@ -9,6 +9,7 @@
 #include "data/CharacterManager.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/LayerMask.h"
+#include "data/SkillManager.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -34,7 +35,19 @@ protected:
     }
     /// Handed back: inactive now, destroyed at the end of the frame.
     static bool Gone(const engine::Ref<CharacterActionControl>& c) { return !c || !c->gameObject()->activeSelf(); }
+    /// Casts of the sample normal skill fly on after their caster's death.
+    void CastsOutliveTheirCaster() {
+        auto master = SkillManager::Instance().GetBattleSkillData(2101);
+        ASSERT_NE(master, nullptr);
+        master->IsDestroyFloorFromDie = false;
+        restoreMaster = [master] { master->IsDestroyFloorFromDie = true; };
+    }
+    void TearDown() override {
+        if (restoreMaster) restoreMaster();
+        FightTest::TearDown();
+    }
     bool endCastsAtOnce = true;
+    std::function<void()> restoreMaster;
 };
 
 class RecordingRunner : public CharacterActionDataManager {
@@ -421,6 +434,7 @@ TEST_F(LifeTest, TheDeadPlayTheirDeathThenFadeThenLeave) {
 
 TEST_F(LifeTest, ACharacterWithACastInFlightStaysUntilTheCastEnds) {
     endCastsAtOnce = false;
+    CastsOutliveTheirCaster();
     house->transform()->SetPosition({-1, 0, 0});
     CharacterActionControl* c = Make(Bare, {0, 0, 0});
     const engine::Ref<CharacterActionControl> ref(c);
@@ -439,6 +453,7 @@ TEST_F(LifeTest, ACharacterWithACastInFlightStaysUntilTheCastEnds) {
 
 TEST_F(LifeTest, DestroyDicEndsAnyStateAtOnce) {
     endCastsAtOnce = false;
+    CastsOutliveTheirCaster();
     house->transform()->SetPosition({-1, 0, 0});
     CharacterActionControl* live = Make(Walker, {0, 0, 0});
     BattleSkillControl* cast = live->CreateNorSkill(live->NorSkillID(), 1);

@@ -317,8 +317,6 @@ public:
     /// Takes the cast off its list, hands it back and raises `RemoveSkill` [its id].
     virtual void RemoveNorSkill(BattleSkillControl* cast);
     virtual void RemoveOtherSkill(BattleSkillControl* cast);
-    /// Where the character's skills start; the kinds move it onto their skeleton first.
-    virtual engine::Transform* SkillStartTrans() { return transform(); }
     /// As the others, but without an event in the base.
     virtual void RemoveBigSkill(BattleSkillControl* cast);
     void IsStopNorSkill(bool on) { isStopNorSkill = on; }

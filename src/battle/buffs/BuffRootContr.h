@@ -16,6 +16,7 @@ class BuffData;
 class BuffRootContr {
 public:
     BuffRootContr();
+    virtual ~BuffRootContr() = default;
 
     /// Usable, with every buff hanging on `aHangTrans`; nothing without one. `aParent`
     /// (the battle's buff root) is only kept.
@@ -23,8 +24,9 @@ public:
     /// The buff that now stands for the request (new, waiting its turn, or an existing
     /// one extended), or null when the request is cancelled, the data is missing or the
     /// container is unusable. The pointer stays valid until the next frame; the buff
-    /// itself may already have ended (see `BuffActionContr`).
-    BuffActionContr* AddBuffAction(int aBuffID, int aLevel, engine::Transform* aFrom, int aFromID);
+    /// itself may already have ended (see `BuffActionContr`). Virtual so that a test can
+    /// watch which buffs a battle hands out.
+    virtual BuffActionContr* AddBuffAction(int aBuffID, int aLevel, engine::Transform* aFrom, int aFromID);
     /// Ends every live buff with that id, waiting ones included; whether there was one.
     /// Removed buffs always play their End lists; `isDoEnd` is kept for the callers.
     bool RemoveBuffAction(int aBuffID, bool isDoEnd);

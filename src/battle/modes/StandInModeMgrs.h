@@ -50,7 +50,6 @@ using ExpeditionInstanceGameMgr = StandInGameMgr<BattleTP::ExpeditionInstance>;
 using SkillPreviewGameMgr = StandInGameMgr<BattleTP::SkillPreview>;
 using CharFragInstanceGameMgr = StandInGameMgr<BattleTP::CharFragInstance>;
 
-using MainBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::MainBattle>;
 using MinerBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::Miner>;
 using DebuffInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::DebuffInstance>;
 using ExpeditionInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::ExpeditionInstance>;

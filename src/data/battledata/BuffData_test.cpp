@@ -89,11 +89,18 @@ TEST_F(BuffDataTest, LevelTextsHaveAtMostOneDecimal) {
     for (auto [value, text] : cases) EXPECT_EQ(BuffData::OneDecimalText(value), text) << value;
 }
 
-TEST_F(BuffDataTest, CopiesAreSharedAtLevelZeroAndInPreviewsAndReusedCopiesServeTheNewSource) {
+TEST_F(BuffDataTest, CopiesStayAtLevelZeroInPreviewsAndReusedCopiesServeTheNewSource) {
     auto master = Read(R"({"BuffID":90,"LifeTime":1,"LifeTimeUpCoefficient":1,"IsShowLifeTime":true})");
-    EXPECT_EQ(BuffData::CopyData(master, 0, 5), master);
+    // Users write into what they are given, so even level 0 is a copy of its own.
+    auto atZero = BuffData::CopyData(master, 0, 5);
+    ASSERT_NE(atZero, master);
+    EXPECT_EQ(atZero->CueLevel(), 0);
+    EXPECT_EQ(atZero->LifeTime, 1);
     BuffData::IsEditorPreview = [] { return true; };
-    EXPECT_EQ(BuffData::CopyData(master, 3, 5), master);
+    auto preview = BuffData::CopyData(master, 3, 5);
+    ASSERT_NE(preview, master);
+    EXPECT_EQ(preview->CueLevel(), 0);
+    EXPECT_EQ(preview->LifeTime, 1);
     BuffData::IsEditorPreview = nullptr;
 
     auto copy = BuffData::CopyData(master, 3, 5);
