@@ -30,7 +30,7 @@ struct Snapshot {
 // One record of a batch, between its synced temporary file and its rename.
 struct Item {
     Snapshot snapshot;
-    std::string cipher;
+    std::string jsonDigest, fileDigest;
     bool ready = false;  // the temporary file is on disk, waiting for its rename
     RecordWriter::Outcome outcome;
 };
@@ -67,15 +67,17 @@ std::string TempPath(const std::string& path) { return path + DocumentAccessor::
 void Prepare(Item& item) {
     const Snapshot& s = item.snapshot;
     item.outcome.name = s.name;
-    if (RecordFileDigests::HoldsJson(s.path, s.json)) return;
+    item.jsonDigest = RecordFileDigests::DigestOf(s.json);
+    if (RecordFileDigests::HoldsJsonDigest(s.path, item.jsonDigest)) return;
     std::optional<std::string> cipher = LocalAndCloudMgr::Instance().Encrypt(s.json);
     if (!cipher) {
         RecordFileDigests::Forget(s.path);
         item.outcome.error = " The record could not be encrypted.";
         return;
     }
-    if (RecordFileDigests::HoldsFileText(s.path, *cipher)) {
-        RecordFileDigests::NoteWritten(s.path, s.json, *cipher);
+    item.fileDigest = RecordFileDigests::DigestOf(*cipher);
+    if (RecordFileDigests::HoldsFileDigest(s.path, item.fileDigest)) {
+        RecordFileDigests::NoteWrittenDigests(s.path, item.jsonDigest, item.fileDigest);
         return;
     }
     std::string error;
@@ -84,7 +86,6 @@ void Prepare(Item& item) {
         item.outcome.error = error;
         return;
     }
-    item.cipher = std::move(*cipher);
     item.ready = true;
 }
 
@@ -98,7 +99,7 @@ void Finish(Batch& batch) {
         const Snapshot& snap = item.snapshot;
         std::string error;
         if (engine::File::RenameOver(TempPath(snap.path), snap.path, error)) {
-            RecordFileDigests::NoteWritten(snap.path, snap.json, item.cipher);
+            RecordFileDigests::NoteWrittenDigests(snap.path, std::move(item.jsonDigest), std::move(item.fileDigest));
             item.outcome.written = true;
             folders.insert(snap.path);
         } else {
@@ -134,7 +135,7 @@ void StartBatch(State& s) {
     s.running = true;
     auto batch = std::make_shared<Batch>();
     batch->items.reserve(s.pending.size());
-    for (Snapshot& snap : s.pending) batch->items.push_back(Item{std::move(snap), {}, false, {}});
+    for (Snapshot& snap : s.pending) batch->items.push_back(Item{std::move(snap), {}, {}, false, {}});
     s.pending.clear();
     batch->left = batch->items.size();
     for (std::size_t i = 0; i < batch->items.size(); ++i)
