@@ -35,7 +35,8 @@ public:
     /// when nothing was handed over (the record cannot be encrypted).
     static bool QueueSave(const LocalDataBase& data);
     /// Main thread: raises `onSaveData` for each queued record written since the last
-    /// call, and logs each failed one; a failed record is marked for `TakeWriteFailure`.
+    /// call and logs a failed one (once in a row of failures); a failed record is marked
+    /// for `TakeWriteFailure`.
     static void ReportWrites();
     /// Waits for every write handed over, then reports them (quitting, reloading).
     static void WaitForWrites();
@@ -131,8 +132,8 @@ private:
     static std::optional<std::string> ReadPackaged(const std::string& relativePath);
     static std::optional<std::string> ReadConfig(const std::string& relativePath);
     static void SetAside(const std::string& fullPath, const std::string& reason);
-    /// The record's file path with its folder made, or nothing when nothing may be
-    /// written (the review build); the cloud copy gets the record's text either way.
+    /// The record's file path with its folder made, its text made and given to the cloud
+    /// copy; nothing under the review build, where nothing is written or copied.
     static std::optional<std::string> PrepareSave(const LocalDataBase& data, std::string& text);
     /// False after the failure line when the record cannot be encrypted.
     static bool CheckCipher(const std::string& name, const std::string& path, bool logFailure);
