@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "data/DataManager.h"
 #include "engine/core/Console.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ThreadCheck.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
         ConsoleOutput out;
         exitCode = AppConsole::Run(scriptFile, !fast, out, ran);
     }
+    // The last passes' writes land, and what changed after them is written.
+    DataManager::Instance().SaveBeforeQuit();
     engine::ThreadPool::Shutdown();
     Log::Info("frames run: " + std::to_string(ran), LogColor::green);
     engine::Console::CloseLogFile();

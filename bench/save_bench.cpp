@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/LocalDataBase.h"
+#include "data/LocalDataHandle.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
@@ -21,6 +24,7 @@ struct BenchRole {
 };
 
 // About the size of a busy record: a few hundred items, some dozens of nested objects.
+// Each has a file of its own, as the game's records do.
 struct BenchLocalData : NuvoFramework::Persistent::LocalDataRecord<BenchLocalData> {
     using Self = BenchLocalData;
     NuvoFramework::OrderedMap<int, long long> item;
@@ -28,39 +32,95 @@ struct BenchLocalData : NuvoFramework::Persistent::LocalDataRecord<BenchLocalDat
     std::string lastVersion = "1.0.3";
     double createTime = 1700000000.5;
     HD_JSON_FIELDS(HD_JSON_FIELD(item), HD_JSON_FIELD(roles), HD_JSON_FIELD(lastVersion), HD_JSON_FIELD(createTime))
+
+    std::string name;
+    const std::string& RecordName() const override { return name; }
 };
 
-// One save pass that finds 50 records marked changed.
-void BM_SavePassOf50DirtyRecords(benchmark::State& state) {
-    engine::Console::SetEcho(false);
-    engine::Reset();
-    const auto folder = std::filesystem::temp_directory_path() / "hd_bench_save";
-    std::filesystem::create_directories(folder);
-    engine::Application::SetPersistentDataPath(folder.string());
+constexpr int kRecords = 48;
+
+struct Folder {
+    Folder() {
+        engine::Console::SetEcho(false);
+        engine::Reset();
+        path = std::filesystem::temp_directory_path() / "hd_bench_save";
+        std::filesystem::create_directories(path);
+        engine::Application::SetPersistentDataPath(path.string());
+    }
+    ~Folder() {
+        LocalDataHandle::WaitForWrites();
+        std::filesystem::remove_all(path);
+    }
+    std::filesystem::path path;
+};
+
+std::vector<std::unique_ptr<BenchLocalData>> BusyRecords(int count) {
     std::vector<std::unique_ptr<BenchLocalData>> records;
-    for (int r = 0; r < 50; ++r) {
+    for (int r = 0; r < count; ++r) {
         auto record = std::make_unique<BenchLocalData>();
+        record->name = "BenchLocalData" + std::to_string(r);
         for (int i = 0; i < 300; ++i) record->item.Set(1000 + i, 1000000LL * i + r);
         for (int i = 0; i < 40; ++i) record->roles.Set(9001 + i, BenchRole{9001 + i, i, i % 5});
         records.push_back(std::move(record));
     }
-    for (auto _ : state) {
-        // A changed value each pass: a record its file already holds is not written.
-        for (auto& record : records) {
-            record->createTime += 1;
-            record->SaveFlag();
-        }
-        for (auto& record : records) record->SaveImmit();
-    }
-    std::filesystem::remove_all(folder);
+    return records;
 }
-BENCHMARK(BM_SavePassOf50DirtyRecords)->Unit(benchmark::kMillisecond);
 
-// The same pass when nothing changed: one flag test per record.
+// A changed value each pass: a record its file already holds is not written.
+void MarkAll(std::vector<std::unique_ptr<BenchLocalData>>& records) {
+    for (auto& record : records) {
+        record->createTime += 1;
+        record->SaveFlag();
+    }
+}
+
+// The main thread's share of a pass over 48 changed records: their texts handed over.
+// The writes are awaited outside the timing.
+void BM_SavePassMainThread(benchmark::State& state) {
+    Folder folder;
+    auto records = BusyRecords(kRecords);
+    double total = 0;
+    for (auto _ : state) {
+        LocalDataHandle::WaitForWrites();
+        MarkAll(records);
+        const auto start = std::chrono::steady_clock::now();
+        for (auto& record : records) record->SaveQueued();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["us_per_record"] = total * 1e6 / (static_cast<double>(state.iterations()) * kRecords);
+}
+BENCHMARK(BM_SavePassMainThread)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The same pass from handing over to the last file on disk.
+void BM_SavePassWall(benchmark::State& state) {
+    Folder folder;
+    auto records = BusyRecords(kRecords);
+    for (auto _ : state) {
+        MarkAll(records);
+        for (auto& record : records) record->SaveQueued();
+        LocalDataHandle::WaitForWrites();
+    }
+}
+BENCHMARK(BM_SavePassWall)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One record written, synced and renamed, its folder synced: the yardstick of the pass.
+void BM_OneRecordWriteAndSync(benchmark::State& state) {
+    Folder folder;
+    auto records = BusyRecords(1);
+    for (auto _ : state) {
+        MarkAll(records);
+        records.front()->SaveImmit();
+    }
+}
+BENCHMARK(BM_OneRecordWriteAndSync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A pass when nothing changed: one flag test per record.
 void BM_SavePassOfCleanRecords(benchmark::State& state) {
-    std::vector<BenchLocalData> records(50);
+    std::vector<BenchLocalData> records(kRecords);
     for (auto _ : state)
-        for (auto& record : records) record.SaveImmit();
+        for (auto& record : records) record.SaveQueued();
 }
 BENCHMARK(BM_SavePassOfCleanRecords);
 

@@ -1,5 +1,7 @@
 #include "engine/core/SceneObject.h"
 
+#include "engine/core/UIChanges.h"
+
 #include "engine/core/ExecutionOrder.h"
 #include "engine/core/World.h"
 
@@ -15,6 +17,7 @@ SceneObject::SceneObject() {
 SceneObject::~SceneObject() = default;
 
 Transform* SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
+    UIChanges::Note();
     Transform* old = transform_;
     Transform* t = replacement.get();
     t->gameObject_ = this;
@@ -53,6 +56,7 @@ void SceneObject::SetActive(bool value) {
 void SceneObject::Attach(std::unique_ptr<Component> c, const std::type_info& type) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    UIChanges::Note();
     raw->SetName(name());
     components_.push_back(std::move(c));
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
@@ -147,6 +151,7 @@ void KeepAcrossScenes(SceneObject* obj) {
 
 void Behaviour::SetEnabled(bool on) {
     if (enabled_ == on) return;
+    UIChanges::Note();
     enabled_ = on;
     if (!gameObject() || !gameObject()->activeInHierarchy() || !IsAlive()) return;
     if (on) {

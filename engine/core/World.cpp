@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/core/UIChanges.h"
+
 #include <algorithm>
 
 #include "engine/core/Console.h"
@@ -33,6 +35,7 @@ SceneObject* World::CreateObject(std::string name) {
     raw->scene_ = activeScene_;
     activeScene_->roots.push_back(raw->transform_);
     objects_.emplace(raw->GetInstanceID(), std::move(obj));
+    UIChanges::Note();
     return raw;
 }
 
@@ -42,6 +45,7 @@ std::vector<Transform*>& World::RootTransforms(Scene* scene) {
 }
 
 void World::Reparent(Transform* t, Transform* newParent) {
+    UIChanges::Note();
     SceneObject* obj = t->gameObject();
     bool wasActive = obj->activeInHierarchy();
     if (t->parent_) {
@@ -69,6 +73,7 @@ void World::MoveToScene(SceneObject* root, Scene* scene) {
     roots.erase(std::remove(roots.begin(), roots.end(), t), roots.end());
     root->scene_ = scene;
     scene->roots.push_back(t);
+    UIChanges::Note();
 }
 
 void World::RegisterBehaviour(Behaviour* b) {
@@ -100,6 +105,7 @@ void World::CallDisable(Behaviour* b) {
 void World::OnActiveChanged(SceneObject* root, bool wasActive) {
     bool nowActive = root->activeInHierarchy();
     if (wasActive == nowActive) return;
+    UIChanges::Note();
     // Children inherit the change unless they are inactive themselves.
     std::vector<SceneObject*> affected;
     std::function<void(SceneObject*)> collect = [&](SceneObject* o) {
@@ -127,6 +133,7 @@ void World::OnActiveChanged(SceneObject* root, bool wasActive) {
 }
 
 void World::MarkPending(SceneObject* obj) {
+    UIChanges::Note();
     obj->pendingDestroy_ = true;
     for (auto& fn : deactivateListeners_) fn(obj);
     for (auto& c : obj->components_) c->pendingDestroy_ = true;
@@ -141,6 +148,7 @@ void World::Destroy(Object* obj) {
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
         if (c->pendingDestroy_ || dynamic_cast<Transform*>(c)) return;
         c->pendingDestroy_ = true;
+        UIChanges::Note();
     } else {
         obj->DestroyDetached();
         return;
@@ -161,6 +169,7 @@ void World::DestroyNow(Object* obj) {
 }
 
 void World::DestroyComponentNow(Component* c) {
+    UIChanges::Note();
     SceneObject* owner = c->gameObject();
     c->pendingDestroy_ = true;
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
@@ -179,6 +188,7 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::DestroyObjectNow(SceneObject* obj) {
     if (!obj->IsAlive()) return;
+    UIChanges::Note();
     // Children go first, so each sees its parent still standing.
     std::vector<Transform*> kids = obj->transform_->children_;
     for (Transform* k : kids) DestroyObjectNow(k->gameObject());
@@ -260,6 +270,7 @@ void World::UnloadScene(Scene* scene) {
 }
 
 void World::Reset() {
+    UIChanges::Note();
     // No callbacks: the objects of the last test must not run game code.
     for (auto& [id, obj] : objects_) {
         for (auto& c : obj->components_) c->MarkDead();

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include "engine/core/UIChanges.h"
+
 #include <cstdlib>
 #include <optional>
 
@@ -75,6 +77,7 @@ int Screen::height() { return St().height; }
 void Screen::SetResolution(int w, int h) {
     St().width = w;
     St().height = h;
+    UIChanges::Note();
 }
 
 }  // namespace engine

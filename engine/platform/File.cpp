@@ -25,7 +25,7 @@ std::string Why(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
-bool WriteSynced(const std::string& path, const Bytes& bytes, std::string& error) {
+bool WriteBytesSynced(const std::string& path, const Bytes& bytes, std::string& error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = Why("cannot create", path);
@@ -138,11 +138,20 @@ bool File::Delete(const std::string& path) {
 
 bool File::ReplaceAtomically(const std::string& path, const std::string& tempPath, const Bytes& bytes,
                              std::string& error) {
+    if (!WriteSynced(tempPath, bytes, error) || !RenameOver(tempPath, path, error)) return false;
+    SyncFolderOf(path);
+    return true;
+}
+
+bool File::WriteSynced(const std::string& tempPath, const Bytes& bytes, std::string& error) {
     if (Take(FileFault::Write)) {
         error = "cannot write " + tempPath + ": injected fault";
         return false;
     }
-    if (!WriteSynced(tempPath, bytes, error)) return false;
+    return WriteBytesSynced(tempPath, bytes, error);
+}
+
+bool File::RenameOver(const std::string& tempPath, const std::string& path, std::string& error) {
     if (Take(FileFault::Rename)) {
         error = "cannot rename " + tempPath + " to " + path + ": injected fault";
         return false;
@@ -151,9 +160,10 @@ bool File::ReplaceAtomically(const std::string& path, const std::string& tempPat
         error = Why("cannot rename " + tempPath + " to", path);
         return false;
     }
-    SyncFolder(path);
     return true;
 }
+
+void File::SyncFolderOf(const std::string& path) { SyncFolder(path); }
 
 void File::InjectFault(FileFault fault) { g_fault = fault; }
 

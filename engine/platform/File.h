@@ -31,8 +31,16 @@ public:
     /// nothing. On failure `error` tells why; the old file is still there.
     static bool ReplaceAtomically(const std::string& path, const std::string& tempPath, const Bytes& bytes,
                                   std::string& error);
-    /// Tests: the next `ReplaceAtomically` fails at that step (after the write for
-    /// `Rename`, leaving the complete temporary file behind).
+    // The steps of `ReplaceAtomically`, for writers that replace many files and sync
+    // their folder once: each file written and synced, then renamed, then the folder.
+    /// Creates or truncates `tempPath`, writes `bytes` and syncs it to the disk.
+    static bool WriteSynced(const std::string& tempPath, const Bytes& bytes, std::string& error);
+    /// Renames `tempPath` over `path` in one step; the rename is durable only after
+    /// `SyncFolderOf(path)`.
+    static bool RenameOver(const std::string& tempPath, const std::string& path, std::string& error);
+    static void SyncFolderOf(const std::string& path);
+    /// Tests: the next `ReplaceAtomically` (or `WriteSynced`, `RenameOver`) fails at that
+    /// step (after the write for `Rename`, leaving the complete temporary file behind).
     static void InjectFault(FileFault fault);
     static void ResetFaults() { InjectFault(FileFault::None); }
 

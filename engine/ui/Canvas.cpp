@@ -18,7 +18,10 @@ Canvas::Canvas() {
     InstanceList<Canvas>::Add(this);
 }
 
-Canvas::~Canvas() { InstanceList<Canvas>::Remove(this); }
+Canvas::~Canvas() {
+    InstanceList<Canvas>::Remove(this);
+    UIChanges::Note();
+}
 
 const std::vector<Canvas*>& Canvas::All() { return InstanceList<Canvas>::All(); }
 
@@ -53,9 +56,33 @@ void Canvas::LayOverScreen() {
 }
 
 void Canvas::RefreshRoots() {
-    std::vector<Canvas*> all = All();
-    for (Canvas* c : all)
-        if (c->IsAlive() && !c->IsPendingDestroy() && c->gameObject() && c->isRootCanvas()) c->LayOverScreen();
+    // The roots and their scalers are found again only after a change of the UI.
+    struct Root {
+        Canvas* canvas;
+        const CanvasScaler* scaler;
+    };
+    static std::vector<Root> roots;
+    static std::uint64_t seen = 0;
+    bool changed = false;
+    if (seen != UIChanges::Count()) {
+        seen = UIChanges::Count();
+        changed = true;
+        roots.clear();
+        for (Canvas* c : All())
+            if (c->IsAlive() && !c->IsPendingDestroy() && c->gameObject() && c->isRootCanvas())
+                roots.push_back({c, c->gameObject()->GetComponent<CanvasScaler>()});
+    }
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    for (const Root& root : roots) {
+        Canvas* c = root.canvas;
+        // The scaler's settings are plain fields: its factor is asked each time.
+        const float s = root.scaler && root.scaler->enabled() ? root.scaler->ComputeScaleFactor() : 1.0f;
+        if (!changed && c->laidWidth_ == w && c->laidHeight_ == h && c->laidScale_ == s) continue;
+        c->LayOverScreen();
+        c->laidWidth_ = w;
+        c->laidHeight_ = h;
+        c->laidScale_ = s;
+    }
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Component.h"
+#include "engine/core/UIChanges.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -20,19 +21,26 @@ public:
     ~Canvas() override;
 
     RenderMode renderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode m) { renderMode_ = m; }
+    void SetRenderMode(RenderMode m) {
+        renderMode_ = m;
+        UIChanges::Note();
+    }
     Camera* worldCamera() const { return worldCamera_.get(); }
     void SetWorldCamera(Camera* c) { worldCamera_ = c; }
     float planeDistance() const { return planeDistance_; }
     void SetPlaneDistance(float d) { planeDistance_ = d; }
     int sortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int o) { sortingOrder_ = o; }
+    void SetSortingOrder(int o) {
+        sortingOrder_ = o;
+        UIChanges::Note();
+    }
     /// The scaler's factor on a root canvas, 1 without a scaler; nested canvases read their root's.
     float scaleFactor() const;
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
-    /// Lays the root canvases over the screen again (the UI phase does it every frame).
+    /// Lays the root canvases over the screen again where the screen size or the scale
+    /// changed, or the UI did (the UI phase runs it every frame).
     static void RefreshRoots();
     /// Live canvases in creation order.
     static const std::vector<Canvas*>& All();
@@ -47,6 +55,8 @@ private:
     Ref<Camera> worldCamera_;
     float planeDistance_ = 100;
     int sortingOrder_ = 0;
+    // What the canvas was last laid over: screen width, height and scale.
+    float laidWidth_ = -1, laidHeight_ = -1, laidScale_ = -1;
 };
 
 }  // namespace engine

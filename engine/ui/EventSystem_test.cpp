@@ -46,7 +46,7 @@ TEST_F(EventSystemTest, PointersOverTheHitAreaReportTheirObject) {
     EXPECT_EQ(module->CurrentRaycastObject(4), button);
 }
 
-TEST_F(EventSystemTest, APointerIsHitTestedOnlyWhenItMovesOrIsPressedOrReleased) {
+TEST_F(EventSystemTest, APointerIsHitTestedOnlyWhenItMovesIsPressedOrReleasedOrTheUIChanged) {
     int tests = 0;
     EventSystem::SetRaycaster([this, &tests](Vector2 p) {
         ++tests;
@@ -67,6 +67,7 @@ TEST_F(EventSystemTest, APointerIsHitTestedOnlyWhenItMovesOrIsPressedOrReleased)
         {"moved", [] { InputInjection::MousePosition({60, 60}); }},
         {"pressed", [] { InputInjection::MouseButton(0, true); }},
         {"released", [] { InputInjection::MouseButton(0, false); }},
+        {"under a change of the UI", [] { SceneObject::Create("Popup"); }},
     };
     for (const Step& step : steps) {
         const int before = tests;

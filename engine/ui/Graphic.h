@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/assets/Material.h"
 #include "engine/core/Component.h"
+#include "engine/core/UIChanges.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 
@@ -20,7 +21,11 @@ public:
     void SetMaterialDirty() { ++materialVersion_; }
     int materialVersion() const { return materialVersion_; }
     bool raycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+    void SetRaycastTarget(bool on) {
+        if (raycastTarget_ == on) return;
+        raycastTarget_ = on;
+        UIChanges::Note();
+    }
 
     RectTransform* rectTransform() const;
     /// The nearest canvas at or above this graphic, or null.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/UIChanges.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -50,7 +51,13 @@ void LayoutPass::EnsureHooked() {
     static bool hooked = false;
     if (hooked) return;
     hooked = true;
-    Loop::AddPhaseHook(Phase::UI, [] { RebuildAll(); });
+    Loop::AddPhaseHook(Phase::UI, [] {
+        // Nothing that a layout reads changed since the last pass: it would change nothing.
+        static std::uint64_t seen = 0;
+        if (seen == UIChanges::Count()) return;
+        seen = UIChanges::Count();
+        RebuildAll();
+    });
 }
 
 }  // namespace engine

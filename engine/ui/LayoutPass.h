@@ -4,7 +4,8 @@ namespace engine {
 
 class RectTransform;
 
-/// Lays out the groups and fitters: every frame in the UI phase, or at once on request.
+/// Lays out the groups and fitters: in the UI phase of a frame after a change of the UI
+/// (`UIChanges`), or at once on request.
 /// Children are laid out before their parent, so a fitter sees its content's final sizes.
 class LayoutPass {
 public:

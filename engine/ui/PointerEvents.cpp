@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Loop.h"
+#include "engine/core/UIChanges.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 
@@ -99,8 +100,12 @@ void Update(int id, Vector2 position, bool down, bool held, bool up, bool cancel
     e.delta = position - e.position;
     e.position = position;
     e.scrollDelta = {};
-    // The hit test walks every graphic: only a press, a release or a move needs it.
-    if (moved || down || up) e.hitObject = EventSystem::Hit(position);
+    // The hit test walks every graphic: only a press, a release, a move or a change of
+    // the UI under a still pointer needs it.
+    if (moved || down || up || e.hitAtChange != UIChanges::Count()) {
+        e.hitObject = EventSystem::Hit(position);
+        e.hitAtChange = UIChanges::Count();
+    }
     const int generation = Generation();
     if (down) Press(e);
     if (generation != Generation()) return;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/assets/Font.h"
+#include "engine/core/UIChanges.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Graphic.h"
@@ -14,27 +15,30 @@ namespace engine {
 class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
-    virtual void SetText(const std::string& value) { text_ = value; }
+    virtual void SetText(const std::string& value) { Change(text_, value); }
     Font* font() const { return font_.get(); }
-    void SetFont(Font* f) { font_ = f; }
+    void SetFont(Font* f) {
+        font_ = f;
+        UIChanges::Note();
+    }
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int s) { fontSize_ = s; }
+    void SetFontSize(int s) { Change(fontSize_, s); }
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    void SetLineSpacing(float s) { Change(lineSpacing_, s); }
     bool supportRichText() const { return richText_; }
-    void SetSupportRichText(bool on) { richText_ = on; }
+    void SetSupportRichText(bool on) { Change(richText_, on); }
     bool alignByGeometry() const { return alignByGeometry_; }
-    void SetAlignByGeometry(bool on) { alignByGeometry_ = on; }
+    void SetAlignByGeometry(bool on) { Change(alignByGeometry_, on); }
     /// Horizontal overflow: wrap (true) or one row per line.
     bool wrap() const { return wrap_; }
-    void SetWrap(bool on) { wrap_ = on; }
+    void SetWrap(bool on) { Change(wrap_, on); }
 
     bool resizeTextForBestFit() const { return bestFit_; }
-    void SetResizeTextForBestFit(bool on) { bestFit_ = on; }
+    void SetResizeTextForBestFit(bool on) { Change(bestFit_, on); }
     int resizeTextMinSize() const { return bestFitMin_; }
-    void SetResizeTextMinSize(int s) { bestFitMin_ = s; }
+    void SetResizeTextMinSize(int s) { Change(bestFitMin_, s); }
     int resizeTextMaxSize() const { return bestFitMax_; }
-    void SetResizeTextMaxSize(int s) { bestFitMax_ = s; }
+    void SetResizeTextMaxSize(int s) { Change(bestFitMax_, s); }
 
     /// The label's settings for a layout area of `extents`.
     TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
@@ -44,6 +48,14 @@ public:
     float preferredHeight() const;
 
 private:
+    // A value that can change the label's preferred size.
+    template <class V>
+    static void Change(V& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        UIChanges::Note();
+    }
+
     std::string text_;
     Ref<Font> font_;
     int fontSize_ = 14;

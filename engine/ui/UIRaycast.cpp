@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/UIChanges.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIHitTester.h"
@@ -31,16 +32,24 @@ std::vector<Graphic*> UIRaycast::DrawnGraphics(Canvas* root) {
 }
 
 SceneObject* UIRaycast::Hit(Vector2 screenPoint) {
-    SceneObject* hit = nullptr;
-    // Later canvases and later graphics draw on top, so the last match wins.
-    for (Canvas* root : RootCanvasesInDrawOrder()) {
-        for (Graphic* g : DrawnGraphics(root)) {
-            if (!g->raycastTarget()) continue;
-            auto* raycaster = g->canvas()->gameObject()->GetComponent<UIHitTester>();
-            if (!raycaster || !raycaster->enabled()) continue;
-            if (g->rectTransform()->WorldRect().Contains(screenPoint)) hit = g->gameObject();
-        }
+    // The targets in draw order are found again only after a change of the UI.
+    static std::vector<Graphic*> targets;
+    static std::uint64_t seen = 0;
+    Canvas::RefreshRoots();
+    if (seen != UIChanges::Count()) {
+        targets.clear();
+        for (Canvas* root : RootCanvasesInDrawOrder())
+            for (Graphic* g : DrawnGraphics(root)) {
+                if (!g->raycastTarget()) continue;
+                auto* raycaster = g->canvas()->gameObject()->GetComponent<UIHitTester>();
+                if (raycaster && raycaster->enabled()) targets.push_back(g);
+            }
+        seen = UIChanges::Count();
     }
+    // Later canvases and later graphics draw on top, so the last match wins.
+    SceneObject* hit = nullptr;
+    for (Graphic* g : targets)
+        if (g->rectTransform()->WorldRect().Contains(screenPoint)) hit = g->gameObject();
     return hit;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRaycast.h"
@@ -144,6 +147,51 @@ TEST(TextLayout, FixedMetricWrapsAndSkipsTags) {
     EXPECT_FLOAT_EQ(TextLayout::GetPreferredHeight("abcdefghijkl", s), 48);
     s.richText = false;
     EXPECT_FLOAT_EQ(TextLayout::GetPreferredWidth("<b>", s), 30);
+}
+
+// Counts its layouts and places nothing.
+class CountingGroup : public LayoutGroup {
+public:
+    float PreferredSize(int) const override { return 0; }
+    void SetLayout() override { ++layouts; }
+    int layouts = 0;
+};
+
+TEST_F(UITest, TheLayoutRunsAgainOnlyAfterAChangeOfTheUI) {
+    SceneObject* root = Make();
+    Transform* btn = root->transform()->Find("Btn");
+    auto* group = btn->gameObject()->AddComponent<CountingGroup>();
+    auto* label = btn->Find("Label")->gameObject();
+    auto* scaler = root->GetComponent<CanvasScaler>();
+    Loop::StepFrames(2, 1.0 / 30);
+    const int settled = group->layouts;
+    EXPECT_GE(settled, 1);
+    Loop::StepFrames(5, 1.0 / 30);
+    EXPECT_EQ(group->layouts, settled) << "idle frames";
+
+    struct Change {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Change changes[] = {
+        {"a child resized", [&] { RectTransform::Ensure(label)->SetSizeDelta({120, 50}); }},
+        {"a text changed", [&] { label->GetComponent<Text>()->SetText("Cancel"); }},
+        {"a child hidden", [&] { label->SetActive(false); }},
+        {"a child added", [&] { RectTransform::Ensure(SceneObject::Create("Icon"))->SetParent(btn, false); }},
+        {"the screen resized", [] { Screen::SetResolution(1080, 2400); }},
+        {"the scale setting changed", [&] { scaler->matchWidthOrHeight = 1; }},
+    };
+    for (const Change& change : changes) {
+        const int before = group->layouts;
+        change.act();
+        Loop::Step(1.0 / 30);
+        EXPECT_GT(group->layouts, before) << change.what;
+        Loop::StepFrames(2, 1.0 / 30);
+        const int after = group->layouts;
+        Loop::StepFrames(3, 1.0 / 30);
+        EXPECT_EQ(group->layouts, after) << "idle after " << change.what;
+    }
+    EXPECT_FLOAT_EQ(RectTransform::Ensure(root)->rect().height, 960) << "the new screen over the scale by its height";
 }
 
 TEST_F(UITest, ScalerMatchesExpandsAndShrinks) {

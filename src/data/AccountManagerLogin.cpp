@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/AccountManager.h"
+#include "data/LocalDataHandle.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/StoredSettings.h"
 #include "framework/Log.h"
@@ -108,6 +109,8 @@ void AccountManager::SwitchToOtherUser(const std::string& cloudData) {
     registry.SwitchToCloudData();
     registry.SaveAllFlag();
     registry.SaveData();
+    // The taken save is on disk before the game restarts on it.
+    LocalDataHandle::WaitForWrites();
 }
 
 void AccountManager::ResetAccount() {
@@ -127,6 +130,8 @@ void AccountManager::OnResetDeleted(bool isOk) {
 }
 
 void AccountManager::DeleteDir(const std::string& path) {
+    // A record written meanwhile would come back into the folder.
+    LocalDataHandle::WaitForWrites();
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return;
     std::filesystem::remove_all(path, error);

@@ -5,6 +5,7 @@
 #include "data/AccountManager.h"
 #include "data/CommonData.h"
 #include "data/LocalAndCloudMgr.h"
+#include "data/LocalDataHandle.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ThreadPool.h"
 #include "framework/GameDriver.h"
@@ -77,6 +78,8 @@ void DataManager::ForEach(bool withFunc, const std::function<void(IFuncDataManag
 
 engine::Routine DataManager::LoadData() {
     IsLoadEnd = false;
+    // A restart reads the files the last passes are still writing.
+    LocalDataHandle::WaitForWrites();
     if (!LocalAndCloudMgr::Instance().CanEncrypt())
         Log::Error("DataManager: the save cipher key (HD_SAVE_CIPHER_KEY) must be 4 characters; the record files "
                    "are left as they are and no record is written",
@@ -180,7 +183,15 @@ void DataManager::SaveAllFlag() {
 }
 
 void DataManager::SaveData() {
+    LocalDataHandle::ReportWrites();
     if (!LocalAndCloudMgr::Instance().CanEncrypt()) return;
+    for (IFuncDataManager* manager : m_LocalDataManagerArry)
+        if (manager && manager->GetData()) manager->GetData()->SaveQueued();
+}
+
+void DataManager::SaveBeforeQuit() {
+    LocalDataHandle::WaitForWrites();
+    if (!IsInstall || !LocalAndCloudMgr::Instance().CanEncrypt()) return;
     for (IFuncDataManager* manager : m_LocalDataManagerArry)
         if (manager && manager->GetData()) manager->GetData()->SaveImmit();
 }

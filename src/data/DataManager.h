@@ -61,9 +61,14 @@ public:
     /// the creation time, every record written.
     void CheckFristLogin();
     void SaveAllFlag();
-    /// Writes every record marked changed; the per-frame save pass. Nothing while the
-    /// cipher cannot encrypt (reported when the records load).
+    /// Hands every record marked changed to the writers on the thread pool; the
+    /// per-frame save pass. It first reports the writes ended since the last pass (a
+    /// failed one marks its record again). Nothing while the cipher cannot encrypt
+    /// (reported when the records load).
     void SaveData();
+    /// Before the game quits: waits for the writes in flight, then writes at once what
+    /// is still marked changed.
+    void SaveBeforeQuit();
     void SwitchToCloudData();
     /// Before a restart: the managers and their records stay.
     void Uninstall();

@@ -9,6 +9,7 @@
 
 #include "data/AccountManager.h"
 #include "data/MinimalFuncManager.h"
+#include "data/RecordWriter.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
@@ -61,6 +62,7 @@ struct ProbeLocalData : LocalDataRecord<ProbeLocalData> {
         if (flagged) ++saves;
         flagged = false;
     }
+    void SaveQueued() override { SaveImmit(); }
     bool flagged = false;
     int saves = 0;
 };
@@ -169,6 +171,7 @@ TEST_F(DataManagerTest, FirstRunInitialisesEveryManagerOnceInSlotOrderAndWritesE
     EXPECT_EQ(Account().lastVersion, "2.0");
     for (const auto& probe : probes)
         if (probe->record) EXPECT_EQ(probe->record->saves, 1);
+    LocalDataHandle::WaitForWrites();
     EXPECT_TRUE(fs::exists(LocalDataHandle::RecordFullPath("AccountLocalData")));
     EXPECT_TRUE(fs::exists(LocalDataHandle::RecordFullPath("FuseLocalData")));
     EXPECT_TRUE(DataManager::Instance().IsInstall);
@@ -203,6 +206,23 @@ TEST_F(DataManagerTest, RestartKeepsTheManagersReloadsTheRecordsAndSubscribesThe
     probes[1]->record->SaveFlag();
     engine::Loop::Step(1.0 / 30);
     EXPECT_EQ(probes[1]->record->saves, 1);
+}
+
+TEST_F(DataManagerTest, QuittingWaitsForTheWritesInFlightAndWritesWhatChangedAfterThePass) {
+    Start();
+    LocalDataHandle::WaitForWrites();
+    const std::string fuseFile = LocalDataHandle::RecordFullPath("FuseLocalData");
+    auto onDisk = [&] { return LocalDataHandle::LoadRecordFile<FuseLocalData>(fuseFile)->fuse.value; };
+    FuseLocalData& fuse = *FuseManager::Instance().LocalData();
+    fuse.fuse.value = 2;
+    fuse.SaveFlag();
+    engine::Loop::Step(1.0 / 30);  // the pass hands it to the pool
+    fuse.fuse.value = 3;
+    fuse.SaveFlag();  // after the last pass
+    DataManager::Instance().SaveBeforeQuit();
+    EXPECT_FALSE(RecordWriter::Busy());
+    EXPECT_EQ(onDisk(), 3);
+    EXPECT_FALSE(Logged("SaveText"));
 }
 
 TEST_F(DataManagerTest, OnlyAChangedVersionUpgradesAndTheAccountGoesLast) {

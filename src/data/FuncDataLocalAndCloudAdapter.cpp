@@ -19,8 +19,8 @@ bool FuncDataLocalAndCloudAdapter::AllToLocal(const std::string& json) {
     return false;
 }
 
-void FuncDataLocalAndCloudAdapter::LocalItemToCloud(const LocalDataBase& record) {
-    saveDic.Set(record.RecordName(), record.ToJson());
+void FuncDataLocalAndCloudAdapter::LocalItemTextToCloud(const std::string& className, const std::string& json) {
+    saveDic.Set(className, json);
 }
 
 std::optional<std::string> FuncDataLocalAndCloudAdapter::CloudItemToLocal(const std::string& className) const {

@@ -10,7 +10,7 @@ public:
     std::string AllToCloud() const override;
     /// Logs a text that is not a dictionary of texts.
     bool AllToLocal(const std::string& json) override;
-    void LocalItemToCloud(const LocalDataBase& record) override;
+    void LocalItemTextToCloud(const std::string& className, const std::string& json) override;
     std::optional<std::string> CloudItemToLocal(const std::string& className) const override;
 
     SaveDictionary saveDic;

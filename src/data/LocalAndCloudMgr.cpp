@@ -92,6 +92,10 @@ void LocalAndCloudMgr::LocalItemToCloud(const LocalDataBase& record) {
     if (m_curAdapter) m_curAdapter->LocalItemToCloud(record);
 }
 
+void LocalAndCloudMgr::LocalItemTextToCloud(const std::string& className, const std::string& json) {
+    if (m_curAdapter) m_curAdapter->LocalItemTextToCloud(className, json);
+}
+
 std::optional<std::string> LocalAndCloudMgr::CloudItemText(const std::string& name) const {
     return m_curAdapter ? m_curAdapter->CloudItemToLocal(name) : std::nullopt;
 }
@@ -164,6 +168,8 @@ void LocalAndCloudMgr::TakeLateCloudSave() {
     registry.SwitchToCloudData();
     registry.SaveAllFlag();
     registry.SaveData();
+    // The taken save is on disk before the game restarts on it.
+    LocalDataHandle::WaitForWrites();
     NuvoFramework::Persistent::AccountManager::RestartGame();
 }
 

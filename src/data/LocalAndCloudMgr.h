@@ -46,6 +46,7 @@ public:
     bool AllToLocal(const std::string& json);
     std::string AllToCloud() const;
     void LocalItemToCloud(const LocalDataBase& record);
+    void LocalItemTextToCloud(const std::string& className, const std::string& json);
     /// The stored JSON of the record class `name`, if any.
     std::optional<std::string> CloudItemText(const std::string& name) const;
     /// The cloud copy of record class `M`, or null when there is none. A copy that does

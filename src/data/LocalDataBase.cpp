@@ -7,10 +7,15 @@ namespace NuvoFramework::Persistent {
 void LocalDataBase::SaveFlag() { isCanSave = true; }
 
 void LocalDataBase::SaveImmit() {
+    if (LocalDataHandle::TakeWriteFailure(RecordName())) isCanSave = true;
     if (!isCanSave) return;
-    const bool written = LocalDataHandle::SaveData(*this, !_failing);
-    _failing = !written;
-    if (written) isCanSave = false;
+    if (LocalDataHandle::SaveData(*this)) isCanSave = false;
+}
+
+void LocalDataBase::SaveQueued() {
+    if (LocalDataHandle::TakeWriteFailure(RecordName())) isCanSave = true;
+    if (!isCanSave) return;
+    if (LocalDataHandle::QueueSave(*this)) isCanSave = false;
 }
 
 }  // namespace NuvoFramework::Persistent

@@ -15,9 +15,14 @@ public:
 
     /// Marks the record changed; the next save pass writes it.
     virtual void SaveFlag();
-    /// Writes the record now when it is marked changed. A write that fails leaves the
-    /// mark, so the next pass tries again; only the first failure in a row is logged.
+    /// Writes the record now when it is marked changed, and returns once the file is on
+    /// disk. A write that fails leaves the mark, so the next pass tries again; only the
+    /// first failure in a row is logged.
     virtual void SaveImmit();
+    /// The save pass's form: when marked changed, hands the record's text to the writers
+    /// on the thread pool and clears the mark; a write that fails there marks the record
+    /// again (seen at its next pass).
+    virtual void SaveQueued();
 
     /// The simple name of the record class: it names the record file and the cloud
     /// entry, so it must never change.
@@ -30,9 +35,6 @@ protected:
     LocalDataBase& operator=(const LocalDataBase&) = default;
 
     bool isCanSave = false;  // never saved: only the members of `JsonFields` are
-
-private:
-    bool _failing = false;
 };
 
 /// What every record class derives from: supplies its name and its JSON.

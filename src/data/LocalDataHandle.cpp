@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <unordered_set>
 
 #include "data/RecordFileDigests.h"
+#include "data/RecordWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
@@ -21,39 +23,94 @@ engine::Delegate<void()>& LocalDataHandle::onSaveData() {
     return handlers;
 }
 
+namespace {
+
+// Main thread: the records whose last write failed and was logged, so that a row of
+// failures gives one line; and those whose queued write failed since their last pass.
+struct Failures {
+    std::unordered_set<std::string> logged;
+    std::unordered_set<std::string> toMark;
+};
+
+Failures& Fails() {
+    static Failures failures;
+    static const bool hooked = (engine::AddResetHook([] { failures = {}; }), true);
+    (void)hooked;
+    return failures;
+}
+
+}  // namespace
+
 bool LocalDataHandle::SaveData(const LocalDataBase& data, bool logFailure) {
-    if (ZarnetConfig::Instance().isReviewVersion) return true;
+    std::string text;
+    const std::optional<std::string> path = PrepareSave(data, text);
+    if (!path) return true;
+    if (!CheckCipher(data.RecordName(), *path, logFailure)) return false;
+    const RecordWriter::Outcome outcome = RecordWriter::WriteNow(data.RecordName(), *path, std::move(text));
+    // Earlier queued writes of the record ended before this one: theirs come first.
+    ReportWrites();
+    Report(outcome.name, outcome.written, outcome.error, logFailure);
+    Fails().toMark.erase(outcome.name);
+    return !outcome.error;
+}
+
+bool LocalDataHandle::QueueSave(const LocalDataBase& data) {
+    std::string text;
+    const std::optional<std::string> path = PrepareSave(data, text);
+    if (!path) return true;
+    if (!CheckCipher(data.RecordName(), *path, true)) return false;
+    RecordWriter::Queue(data.RecordName(), *path, std::move(text));
+    return true;
+}
+
+void LocalDataHandle::ReportWrites() {
+    for (const RecordWriter::Outcome& outcome : RecordWriter::TakeOutcomes()) {
+        Report(outcome.name, outcome.written, outcome.error, true);
+        if (outcome.error)
+            Fails().toMark.insert(outcome.name);
+        else
+            Fails().toMark.erase(outcome.name);
+    }
+}
+
+void LocalDataHandle::WaitForWrites() {
+    RecordWriter::WaitIdle();
+    ReportWrites();
+}
+
+bool LocalDataHandle::TakeWriteFailure(const std::string& name) {
+    Failures& f = Fails();
+    return !f.toMark.empty() && f.toMark.erase(name) > 0;
+}
+
+std::optional<std::string> LocalDataHandle::PrepareSave(const LocalDataBase& data, std::string& text) {
+    if (ZarnetConfig::Instance().isReviewVersion) return std::nullopt;
     const std::string folder = engine::Application::persistentDataPath() + "/" + m_LocalDataDire;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    const std::string path = folder + data.RecordName() + m_FileType;
-    const std::string text = data.ToJson();
-    const bool written = WriteUnlessHeld(path, text, logFailure);
-    LocalAndCloudMgr::Instance().LocalItemToCloud(data);
-    return written;
+    text = data.ToJson();
+    LocalAndCloudMgr::Instance().LocalItemTextToCloud(data.RecordName(), text);
+    return folder + data.RecordName() + m_FileType;
 }
 
-bool LocalDataHandle::WriteUnlessHeld(const std::string& path, const std::string& text, bool logFailure) {
-    // Each write is a sync: a record its file already holds is not written again.
-    if (RecordFileDigests::HoldsJson(path, text)) return true;
-    const std::optional<std::string> cipher = LocalAndCloudMgr::Instance().Encrypt(text);
-    if (!cipher) {
-        // A record that cannot be encrypted is a failed write: the old file stays.
-        RecordFileDigests::Forget(path);
-        if (logFailure) Log::Warning("SaveText: Rename File Failed. The record could not be encrypted.", LogColor::green);
-        return false;
+bool LocalDataHandle::CheckCipher(const std::string& name, const std::string& path, bool logFailure) {
+    if (LocalAndCloudMgr::Instance().CanEncrypt()) return true;
+    // A record that cannot be encrypted is a failed write: the old file stays.
+    RecordFileDigests::Forget(path);
+    Report(name, false, " The record could not be encrypted.", logFailure);
+    return false;
+}
+
+void LocalDataHandle::Report(const std::string& name, bool written, const std::optional<std::string>& error,
+                             bool logFailure) {
+    Failures& f = Fails();
+    if (!error) {
+        f.logged.erase(name);
+        if (written) onSaveData().Invoke();
+        return;
     }
-    if (RecordFileDigests::HoldsFileText(path, *cipher)) {
-        RecordFileDigests::NoteWritten(path, text, *cipher);
-        return true;
-    }
-    if (!DocumentAccessor::SaveText(*cipher, path, logFailure)) {
-        RecordFileDigests::Forget(path);
-        return false;
-    }
-    RecordFileDigests::NoteWritten(path, text, *cipher);
-    onSaveData().Invoke();
-    return true;
+    if (logFailure && f.logged.insert(name).second)
+        Log::Warning("SaveText: Rename File Failed." + *error, LogColor::green);
 }
 
 std::string LocalDataHandle::RecordRelativePath(const std::string& name) {

@@ -28,7 +28,21 @@ public:
     /// build does nothing. A file that already holds the record's text is left as it is.
     /// False when the record could not be encrypted or the file could not be written (the
     /// old one then stays), logged when `logFailure`.
+    /// Waits until the file is on disk; a failure is logged once in a row of failures.
     static bool SaveData(const LocalDataBase& data, bool logFailure = true);
+    /// The save pass's form of `SaveData`: hands the record's text to the writers on the
+    /// thread pool and returns; what became of it is reported by `ReportWrites`. False
+    /// when nothing was handed over (the record cannot be encrypted).
+    static bool QueueSave(const LocalDataBase& data);
+    /// Main thread: raises `onSaveData` for each queued record written since the last
+    /// call and logs a failed one (once in a row of failures); a failed record is marked
+    /// for `TakeWriteFailure`.
+    static void ReportWrites();
+    /// Waits for every write handed over, then reports them (quitting, reloading).
+    static void WaitForWrites();
+    /// True once after a queued write of the record `name` failed: its record must be
+    /// marked changed again.
+    static bool TakeWriteFailure(const std::string& name);
 
     /// The record of class `T` from its file in the persistent folder, else from the
     /// packaged folder, else a fresh one.
@@ -118,7 +132,12 @@ private:
     static std::optional<std::string> ReadPackaged(const std::string& relativePath);
     static std::optional<std::string> ReadConfig(const std::string& relativePath);
     static void SetAside(const std::string& fullPath, const std::string& reason);
-    static bool WriteUnlessHeld(const std::string& path, const std::string& text, bool logFailure);
+    /// The record's file path with its folder made, its text made and given to the cloud
+    /// copy; nothing under the review build, where nothing is written or copied.
+    static std::optional<std::string> PrepareSave(const LocalDataBase& data, std::string& text);
+    /// False after the failure line when the record cannot be encrypted.
+    static bool CheckCipher(const std::string& name, const std::string& path, bool logFailure);
+    static void Report(const std::string& name, bool written, const std::optional<std::string>& error, bool logFailure);
     static void ReportUnreadable(const std::string& source, const std::string& reason);
 };
 

@@ -36,8 +36,7 @@ std::string Digest(std::string_view text) { return engine::Crypto::Sha1Hex(engin
 
 // A file removed behind this run's back holds nothing.
 template <class Member>
-bool Holds(const std::string& path, std::string_view text, Member member) {
-    const std::string digest = Digest(text);
+bool Holds(const std::string& path, const std::string& digest, Member member) {
     {
         State& s = St();
         std::lock_guard lock(s.mutex);
@@ -57,7 +56,11 @@ void RecordFileDigests::NoteRead(const std::string& path, std::string_view fileT
 }
 
 void RecordFileDigests::NoteWritten(const std::string& path, std::string_view json, std::string_view fileText) {
-    Held held{Digest(fileText), Digest(json)};
+    NoteWrittenDigests(path, Digest(json), Digest(fileText));
+}
+
+void RecordFileDigests::NoteWrittenDigests(const std::string& path, std::string jsonDigest, std::string fileDigest) {
+    Held held{std::move(fileDigest), std::move(jsonDigest)};
     State& s = St();
     std::lock_guard lock(s.mutex);
     s.byPath[path] = std::move(held);
@@ -70,11 +73,21 @@ void RecordFileDigests::Forget(const std::string& path) {
 }
 
 bool RecordFileDigests::HoldsJson(const std::string& path, std::string_view json) {
-    return Holds(path, json, &Held::json);
+    return HoldsJsonDigest(path, Digest(json));
 }
 
 bool RecordFileDigests::HoldsFileText(const std::string& path, std::string_view fileText) {
-    return Holds(path, fileText, &Held::file);
+    return HoldsFileDigest(path, Digest(fileText));
+}
+
+std::string RecordFileDigests::DigestOf(std::string_view text) { return Digest(text); }
+
+bool RecordFileDigests::HoldsJsonDigest(const std::string& path, const std::string& jsonDigest) {
+    return Holds(path, jsonDigest, &Held::json);
+}
+
+bool RecordFileDigests::HoldsFileDigest(const std::string& path, const std::string& fileDigest) {
+    return Holds(path, fileDigest, &Held::file);
 }
 
 }  // namespace NuvoFramework::Persistent

@@ -20,6 +20,13 @@ public:
     static bool HoldsJson(const std::string& path, std::string_view json);
     /// True when the file at `path` still stands and holds `fileText`.
     static bool HoldsFileText(const std::string& path, std::string_view fileText);
+
+    // The same with digests made beforehand (`DigestOf`), for writers that make them on
+    // other threads.
+    static std::string DigestOf(std::string_view text);
+    static void NoteWrittenDigests(const std::string& path, std::string jsonDigest, std::string fileDigest);
+    static bool HoldsJsonDigest(const std::string& path, const std::string& jsonDigest);
+    static bool HoldsFileDigest(const std::string& path, const std::string& fileDigest);
 };
 
 }  // namespace NuvoFramework::Persistent

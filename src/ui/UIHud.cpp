@@ -10,6 +10,7 @@
 #include "data/IconSprites.h"
 #include "data/ItemManager.h"
 #include "data/OpenFuncManager.h"
+#include "engine/core/UIChanges.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
 #include "engine/core/Time.h"
@@ -234,7 +235,10 @@ void UIHud::SetAnchor(MsgArgs* args) {
         Log::Warning("UIHud: the message carries no anchor", LogColor::yellow);
         return;
     }
-    if (layoutGroup) layoutGroup->childAlignment = *anchor;
+    if (layoutGroup) {
+        layoutGroup->childAlignment = *anchor;
+        engine::UIChanges::Note();
+    }
 }
 
 void UIHud::HideDisabledPlus() {

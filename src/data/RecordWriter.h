@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace NuvoFramework::Persistent {
+
+/// Writes record files on the thread pool: the main thread hands over a record's JSON
+/// text, the workers encrypt it, write and sync it beside the record file and rename it
+/// over the file, several records at once. Writes go in batches, one after the other:
+/// a batch takes every text handed over since the last one began, the latest of each
+/// record, so a later text is never overwritten by an earlier one. A record whose file
+/// already holds its text is not written. Handing over and collecting are for the main
+/// thread only.
+class RecordWriter {
+public:
+    struct Outcome {
+        std::string name;  // the record's class name
+        bool written = false;  // false: the file already held the text, or the write failed
+        std::optional<std::string> error;  // the failure, as the save's log line ends
+    };
+
+    /// Hands over the text `json` of the record `name`, to be written to `path`. The
+    /// folder must exist.
+    static void Queue(const std::string& name, const std::string& path, std::string json);
+    /// Hands over the text and waits until it is on disk (or failed).
+    static Outcome WriteNow(const std::string& name, const std::string& path, std::string json);
+    /// What became of the queued texts whose batch ended since the last call.
+    static std::vector<Outcome> TakeOutcomes();
+    /// Waits until every text handed over is written (quitting, reloading the records).
+    static void WaitIdle();
+    /// True while a text is waiting or being written.
+    static bool Busy();
+};
+
+}  // namespace NuvoFramework::Persistent
+
+using NuvoFramework::Persistent::RecordWriter;
