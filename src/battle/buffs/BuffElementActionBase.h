@@ -97,11 +97,12 @@ private:
     }
 };
 
-/// The base of a buff element data class paired with its action class.
+/// The base of a buff element data class paired with its action class; `TData` reads and
+/// writes the members of its `Fields` list.
 template <class TData, class TAction>
-class BuffElementData : public BuffElementDataBase {
+class BuffElementData : public BattleElementFields<TData, BuffElementDataBase> {
 public:
     std::shared_ptr<BuffActionElementInterface> GetAction() override {
-        return TAction::GetAction(std::static_pointer_cast<TData>(shared_from_this()));
+        return TAction::GetAction(std::static_pointer_cast<TData>(this->shared_from_this()));
     }
 };

@@ -1,7 +1,6 @@
 #include "battle/skills/DelayTimeDestroyElemet.h"
 
 #include "battle/skills/BattleSkillBulletControl.h"
-#include "data/battledata/BattleDataValue.h"
 #include "engine/math/NumberText.h"
 
 namespace {
@@ -16,16 +15,6 @@ std::string OneDecimal(float v) {
 using Delay = BattleSkillBulletControl::DelayEvent;
 
 }  // namespace
-
-void DelayTimeDestroyElemet::Read(const data::JsonValue& json) {
-    BattleSkillElementBase::Read(json);
-    BattleDataValue::Read(json, "DestroyTime", DestroyTime, TypeName);
-}
-
-void DelayTimeDestroyElemet::Write(data::JsonValue& json) const {
-    BattleSkillElementBase::Write(json);
-    json["DestroyTime"] = DestroyTime;
-}
 
 void DelayTimeDestroyElemet::SetDataLevel(const BattleElementData& master) {
     const auto& m = static_cast<const DelayTimeDestroyElemet&>(master);

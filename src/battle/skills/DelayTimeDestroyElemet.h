@@ -4,12 +4,15 @@
 
 /// Ends its bullet some time after it starts: at the bullet's next frame for 0, never
 /// for -1, else after `DestroyTime` seconds (at once when negative).
-class DelayTimeDestroyElemet : public BattleSkillElementBase {
+class DelayTimeDestroyElemet : public BattleElementFields<DelayTimeDestroyElemet, BattleSkillElementBase> {
 public:
     static constexpr const char* KindName = "DelayTimeDestroyElemet";
 
-    void Read(const data::JsonValue& json) override;
-    void Write(data::JsonValue& json) const override;
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        BattleSkillElementBase::Fields(self, io);
+        io("DestroyTime", self.DestroyTime);
+    }
     /// Grows by `UpRota` per level when `UpRota` is 0 or more; shows as "0.#".
     void SetDataLevel(const BattleElementData& master) override;
     std::shared_ptr<BattleSkillActionInterface> GetAction() override;

@@ -7,10 +7,13 @@ class BattlePassiveConData;
 
 /// The base of every passive skill condition's data; the condition kinds register
 /// their own classes by type name.
-class BattleConBaseData : public BattleElementData {
+class BattleConBaseData : public BattleElementFields<BattleConBaseData, BattleElementData> {
 public:
-    void Read(const data::JsonValue& json) override;
-    void Write(data::JsonValue& json) const override;
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        BattleElementData::Fields(self, io);
+        io("isUp", self.isUp);
+    }
 
     /// Add the level-scaled value to the owner's `UpDesList`.
     bool isUp = false;

@@ -13,10 +13,22 @@ enum class SkillBulletMsg : int { Other = -1, Start = 0, AddSelected = 1, Remove
 
 /// The base of every skill element's data. The battle code pairs each kind with an
 /// action class and registers it by type name; only those kinds read from a skill file.
-class BattleSkillElementBase : public BattleElementData {
+class BattleSkillElementBase : public BattleElementFields<BattleSkillElementBase, BattleElementData> {
 public:
-    void Read(const data::JsonValue& json) override;
-    void Write(data::JsonValue& json) const override;
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        BattleElementData::Fields(self, io);
+        io("Idx", self.Idx);
+        io("IsAtionOne", self.IsAtionOne);
+        io("StartMsg", self.StartMsg);
+        io("StarMsgIndex", self.StarMsgIndex);
+        io("NextMsgIndex", self.NextMsgIndex);
+        io("UpLanguageID", self.UpLanguageID);
+        io("StartDelayTime", self.StartDelayTime);
+        io("EndDelayTime", self.EndDelayTime);
+        io("UpRota", self.UpRota);
+        io("equipValue", self.equipValue);
+    }
     /// A ready action for this data, taken from its kind's pool. The data must outlive
     /// the action's run (the cast holds its skill copy until it is recycled).
     virtual std::shared_ptr<BattleSkillActionInterface> GetAction() = 0;

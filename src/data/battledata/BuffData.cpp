@@ -49,22 +49,6 @@ void LevelElements(BuffData& copy, const std::vector<BuffElementPtr>& list, cons
 
 }  // namespace
 
-void BuffElementDataBase::Read(const data::JsonValue& json) {
-    BattleElementData::Read(json);
-    BattleDataValue::Read(json, "StartDelayTime", StartDelayTime, TypeName);
-    BattleDataValue::Read(json, "NextDelayTime", NextDelayTime, TypeName);
-    BattleDataValue::Read(json, "UpRota", UpRota, TypeName);
-    BattleDataValue::Read(json, "UpLanguageID", UpLanguageID, TypeName);
-}
-
-void BuffElementDataBase::Write(data::JsonValue& json) const {
-    BattleElementData::Write(json);
-    json["StartDelayTime"] = StartDelayTime;
-    json["NextDelayTime"] = NextDelayTime;
-    json["UpRota"] = UpRota;
-    json["UpLanguageID"] = UpLanguageID;
-}
-
 void BuffElementDataBase::SetDataLevel(const BattleElementData& master) {
     if (const auto* database = dynamic_cast<const BuffElementDataBase*>(&master)) SetDataLevel(*database);
 }

@@ -18,13 +18,20 @@ class BuffData;
 /// An element's action; the battle builds the action classes.
 class BuffActionElementInterface;
 
-/// The base of every buff element of a buff data file. A kind derives from it, reads and
-/// writes its own members, levels itself from the shared instance's element and hands
+/// The base of every buff element of a buff data file. A kind derives from it, lists its
+/// own members, levels itself from the shared instance's element and hands
 /// out its pooled action.
-class BuffElementDataBase : public BattleElementData, public std::enable_shared_from_this<BuffElementDataBase> {
+class BuffElementDataBase : public BattleElementFields<BuffElementDataBase, BattleElementData>,
+                            public std::enable_shared_from_this<BuffElementDataBase> {
 public:
-    void Read(const data::JsonValue& json) override;
-    void Write(data::JsonValue& json) const override;
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        BattleElementData::Fields(self, io);
+        io("StartDelayTime", self.StartDelayTime);
+        io("NextDelayTime", self.NextDelayTime);
+        io("UpRota", self.UpRota);
+        io("UpLanguageID", self.UpLanguageID);
+    }
     /// Forwards to the typed form when `master` is a buff element.
     void SetDataLevel(const BattleElementData& master) final;
     /// Levels this element from `database`, the element at the same place in the shared

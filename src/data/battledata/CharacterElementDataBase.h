@@ -10,11 +10,19 @@ class CharacterActionElementInterface;
 /// waits on the character's bus for `StarActionMsg`, does its work `StartDelayTime`
 /// seconds later and then broadcasts `NextActionMsg`; the battle code derives one data
 /// class per kind and pairs it with its action class.
-class CharacterElementDataBase : public BattleElementData,
+class CharacterElementDataBase : public BattleElementFields<CharacterElementDataBase, BattleElementData>,
                                  public std::enable_shared_from_this<CharacterElementDataBase> {
 public:
-    void Read(const data::JsonValue& json) override;
-    void Write(data::JsonValue& json) const override;
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        BattleElementData::Fields(self, io);
+        io("IsAtionOne", self.IsAtionOne);
+        io("StartTP", self.StartTP);
+        io("StarActionMsg", self.StarActionMsg);
+        io("NextActionMsg", self.NextActionMsg);
+        io("StartDelayTime", self.StartDelayTime);
+        io("UpRota", self.UpRota);
+    }
     /// Levels this copy against the master's element at the same place. No behaviour
     /// value depends on the level, so the kinds leave the copy as it is.
     using BattleElementData::SetDataLevel;
