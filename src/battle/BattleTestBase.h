@@ -11,6 +11,9 @@
 #include "config/SoldierConfig.h"
 #include "data/CommonData.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Camera.h"
+#include "engine/platform/Application.h"
+#include "framework/CameraController.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "resources/SpawnManager.h"
@@ -58,6 +61,19 @@ protected:
     int Heard(int id) const { return static_cast<int>(std::count(heard.begin(), heard.end(), id)); }
 
     static SGameManager& Game() { return SGameManager::Instance(); }
+    /// The battle's camera rig on a 1000 x 1000 screen: "Node_Camera" with its controller
+    /// over an orthographic "Main Camera" at z -10.
+    static engine::Camera* MakeBattleCamera() {
+        engine::Screen::SetResolution(1000, 1000);
+        engine::SceneObject* rig = engine::SceneObject::Create("Node_Camera");
+        engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
+        eye->transform()->SetParent(rig->transform());
+        auto* cam = eye->AddComponent<engine::Camera>();
+        cam->SetOrthographic(true);
+        cam->transform()->SetPosition({0, 0, -10});
+        rig->AddComponent<CameraController>();
+        return cam;
+    }
     std::vector<int> heard;
     std::vector<std::pair<float, float>> speeds;
 };

@@ -262,14 +262,7 @@ TEST_F(CharacterBaseTest, TheBusRefusesListenersOfTheDeadButDieBack) {
 }
 
 TEST_F(CharacterBaseTest, TheAttackOverlayDrawsOnlyWhileSwitchedOn) {
-    engine::Screen::SetResolution(1000, 1000);
-    engine::SceneObject* rig = engine::SceneObject::Create("Node_Camera");
-    engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
-    eye->transform()->SetParent(rig->transform());
-    auto* cam = eye->AddComponent<engine::Camera>();
-    cam->SetOrthographic(true);
-    cam->transform()->SetPosition({0, 0, -10});
-    rig->AddComponent<CameraController>();
+    MakeBattleCamera();
     auto* role = engine::SceneObject::Create("Role")->AddComponent<PlayerContr>();
     role->Inite(2001, CharAttr(0, 0, 80, 0, 0, 0, 0), CharacterTP::NorPlayer, CampTP::Player, 1, 1);
 

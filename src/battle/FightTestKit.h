@@ -90,15 +90,8 @@ protected:
         Game().HurtUIRoot = engine::SceneObject::Create("Hurt")->transform();
         Game().HUDUIRoot = engine::SceneObject::Create("HUD")->transform();
 
-        engine::Screen::SetResolution(1000, 1000);
-        engine::SceneObject* rig = engine::SceneObject::Create("Node_Camera");
-        engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
-        eye->transform()->SetParent(rig->transform());
-        engine::Camera* cam = eye->AddComponent<engine::Camera>();
-        cam->SetOrthographic(true);
+        engine::Camera* cam = MakeBattleCamera();
         cam->SetOrthographicSize(5);
-        cam->transform()->SetPosition({0, 0, -10});
-        rig->AddComponent<CameraController>();
 
         BattleSkillManager::Instance().Install();
         engine::SceneObject* houseObject = engine::SceneObject::Create("HouseContr");

@@ -335,15 +335,8 @@ TEST_F(BattleManagerTest, OtherCampCharactersLeaveTheListWhenTheyDieOrGo) {
 }
 
 TEST_F(BattleManagerTest, OnlyTheRightAndTopEdgesBoundTheGameView) {
-    engine::Screen::SetResolution(1000, 1000);
-    engine::SceneObject* rig = engine::SceneObject::Create("Node_Camera");
-    engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
-    eye->transform()->SetParent(rig->transform());
-    engine::Camera* cam = eye->AddComponent<engine::Camera>();
-    cam->SetOrthographic(true);
+    engine::Camera* cam = MakeBattleCamera();
     cam->SetOrthographicSize(5);
-    cam->transform()->SetPosition({0, 0, -10});
-    rig->AddComponent<CameraController>();
     const struct {
         engine::Vector3 pos;
         bool inView;
@@ -352,7 +345,7 @@ TEST_F(BattleManagerTest, OnlyTheRightAndTopEdgesBoundTheGameView) {
         {{5.01f, 0, 0}, false}, {{0, 5.01f, 0}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(Game().IsWorldInGameView(c.pos), c.inView) << c.pos.x << "," << c.pos.y;
-    engine::DestroyNow(eye);
+    engine::DestroyNow(cam->gameObject());
     EXPECT_FALSE(Game().IsWorldInGameView({0, 0, 0})) << "no camera";
 }
 

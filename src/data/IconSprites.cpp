@@ -11,10 +11,7 @@ struct Sources {
 
 Sources& Installed() {
     static Sources sources;
-    static const bool hooked = [] {
-        engine::AddResetHook([] { sources = Sources{}; });
-        return true;
-    }();
+    static const bool hooked = (engine::AddResetHook([] { sources = Sources{}; }), true);
     (void)hooked;
     return sources;
 }

@@ -14,10 +14,7 @@ struct Sources {
 
 Sources& Current() {
     static Sources sources;
-    static const bool hooked = [] {
-        engine::AddResetHook([] { sources = Sources{}; });
-        return true;
-    }();
+    static const bool hooked = (engine::AddResetHook([] { sources = Sources{}; }), true);
     (void)hooked;
     return sources;
 }
