@@ -29,6 +29,7 @@
 struct CharacterActionConfig;
 struct SkillBaseConfig;
 class BattleSkillData;
+class BattlePassiveSkillControl;
 
 /// The base of every battle character: camp and kind, attributes recomputed from their
 /// base on every bonus change, damage dealt and taken, HP filters and its own event bus.
@@ -154,6 +155,8 @@ public:
     /// Running casts by kind.
     std::vector<engine::Ref<BattleSkillControl>> m_skillNorControlList, m_skillMaxControlList,
         m_skillOtherControlList;
+    /// A role's passive skills; kept across battles on the same object and reused.
+    std::vector<std::shared_ptr<BattlePassiveSkillControl>> PassiveSkillControlList;
     /// States refused (repeats count).
     std::vector<CharacterState> resistanceStateList;
     /// Told of a buff refused for its state.

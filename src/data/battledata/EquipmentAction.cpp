@@ -1,5 +1,7 @@
 #include "data/battledata/EquipmentAction.h"
 
+#include <algorithm>
+
 #include "data/battledata/BattleDataValue.h"
 
 std::shared_ptr<EquipmentAction> EquipmentAction::FromJson(const data::JsonValue& json, const std::string& source) {
@@ -12,4 +14,20 @@ std::shared_ptr<EquipmentAction> EquipmentAction::FromJson(const data::JsonValue
     BattleDataValue::Read(json, "m_curAttributeNames", d->m_curAttributeNames, source);
     BattleDataValue::Read(json, "m_curConfig", d->m_curConfig, source);
     return d;
+}
+
+namespace {
+std::size_t NameIndex(const std::vector<std::string>& names, const std::string& name) {
+    return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+}  // namespace
+
+float EquipmentAction::GetAttribute(const std::string& name) const {
+    const std::size_t i = NameIndex(m_curAttributeNames, name);
+    return i < m_curAttributeValues.size() ? m_curAttributeValues[i] : 0.0f;
+}
+
+void EquipmentAction::SetAttribute(const std::string& name, float value) {
+    const std::size_t i = NameIndex(m_curAttributeNames, name);
+    if (i < m_curAttributeValues.size()) m_curAttributeValues[i] = value;
 }
