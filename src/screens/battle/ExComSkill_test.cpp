@@ -6,6 +6,8 @@
 
 #include "battle/BattleEnemyManager.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
+#include "config/SkillBaseConfig.h"
+#include "engine/assets/Sprite.h"
 #include "data/GuideStep.h"
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Template.h"
@@ -41,6 +43,21 @@ TEST_F(SkillButtonTest, CooldownIsTheRolesWithTheAccountBuffAndHalfOfItRunsFirst
     button->SetState();
     button->OnClickSkill();
     EXPECT_EQ(button->text_Cd->text(), "20");
+}
+
+TEST_F(SkillButtonTest, TheIconIsTheMaxSkillsAndTheBlockOfTheRoleCarriesOver) {
+    engine::Sprite* sprite = engine::AssetTestHooks::Add("LoadImage/Skill/fire", engine::Sprite::FromJson("fire", "{}"));
+    SkillBaseConfig maxSkill;
+    maxSkill.Icon = "LoadImage/Skill/fire";
+    role->SkillMaxBaseConfig = &maxSkill;
+    role->isStopBigSkill = true;
+    Bind();
+    EXPECT_EQ(button->image_Icon->sprite(), sprite);
+    EXPECT_TRUE(button->isStopMaxSkill);
+    button->curTime = 0;
+    button->SetState();
+    EXPECT_FALSE(button->m_canTouch);
+    role->SkillMaxBaseConfig = nullptr;
 }
 
 TEST_F(SkillButtonTest, CountdownRunsAtTheRolesSpeedAndRewritesOnlyNewWholeSeconds) {
