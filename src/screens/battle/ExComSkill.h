@@ -22,7 +22,7 @@ class PlayerContr;
 /// equipment skill, the state icon buffs put on it, the first-cast tutorial of two roles,
 /// the auto-battle cast and the equipment skill's live display. Six stand in a skill
 /// bar, which owns them, ticks them each frame and starts the common cooldown from its
-/// cast callback. Main thread only; the destructor unbinds like `CloseExCom`.
+/// cast callback. Main thread only; the destructor drops every handler it added.
 class ExComSkill {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/MainBattle/ExCom_Skill";
@@ -137,5 +137,4 @@ private:
 
     /// The role whose event 14 this button listens to.
     engine::Ref<CharacterContrBase> listenedRole_;
-    bool bound_ = false;
 };
