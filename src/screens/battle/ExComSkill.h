@@ -127,7 +127,9 @@ private:
     void StartFirstCastGuide();
     void Unbind();
     void ReleaseStateIcon();
+    /// "On" full and "off" dimmed, or the other way round, with the progress fill.
     void SetConstantFace(bool onFull, float fill);
+    void SetConstantIndicators(bool onFull);
     void UpdateConstant(const EquipmentAction& action);
     void UpdateCharging(const EquipmentAction& action);
     void UpdateCriticalHit(const EquipmentAction& action);

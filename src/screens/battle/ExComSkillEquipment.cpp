@@ -72,9 +72,13 @@ void ExComSkill::SetEquipmentActionStates() {
 }
 
 void ExComSkill::SetConstantFace(bool onFull, float fill) {
+    SetConstantIndicators(onFull);
+    SetFill(image_State1Pro, fill);
+}
+
+void ExComSkill::SetConstantIndicators(bool onFull) {
     SetColorLuminance(image_State1Icon1.get(), kGreen, onFull ? 1 : luminance);
     SetColorLuminance(image_State1Icon2.get(), kRed, onFull ? luminance : 1);
-    SetFill(image_State1Pro, fill);
 }
 
 void ExComSkill::UpdateEquipmentActionStates() {
@@ -99,9 +103,7 @@ void ExComSkill::UpdateConstant(const EquipmentAction& action) {
     SetFill(image_State1Pro, m_touchThreshold > 0 ? held / m_touchThreshold : 1);
     if (held <= m_touchThreshold) return;
     // Past the threshold the indicators show what the release will do.
-    const bool onFull = !action.m_isStart;
-    SetColorLuminance(image_State1Icon1.get(), kGreen, onFull ? 1 : luminance);
-    SetColorLuminance(image_State1Icon2.get(), kRed, onFull ? luminance : 1);
+    SetConstantIndicators(!action.m_isStart);
 }
 
 void ExComSkill::UpdateCharging(const EquipmentAction& action) {
