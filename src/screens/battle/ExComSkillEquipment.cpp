@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -33,7 +34,10 @@ bool Approximately(float a, float b) {
 /// A single's default text: 7 significant digits, no trailing zeros.
 std::string SingleText(float v) {
     if (!std::isfinite(v)) return engine::NumberText::General(v);
-    return engine::NumberText::General(std::stod(fmt::format("{:.7g}", v)));
+    const std::string digits = fmt::format("{:.7g}", v);
+    double rounded = v;
+    std::from_chars(digits.data(), digits.data() + digits.size(), rounded);
+    return engine::NumberText::General(rounded);
 }
 
 /// The sprite a config key names, or none when the key is absent.
