@@ -30,7 +30,7 @@ ExComHurt::ExComHurt(engine::Transform* root) : recTrans(root) {
     aniArr = AnimationManager::GetAllAnim(root->gameObject());
     self_ = std::make_shared<ExComHurt*>(this);
     resetKey_ = ExecutionFirstGameDriver::Instance()->UpdateEventHandler.Add([self = std::weak_ptr<ExComHurt*>(self_)] {
-        if (auto widget = self.lock(); widget && *widget) (*widget)->ResetFrameSums();
+        if (auto widget = self.lock()) (*widget)->ResetFrameSums();
     });
     SetNormalHurt(false);
     SetMassiveHurtActive(false);
@@ -40,7 +40,6 @@ ExComHurt::~ExComHurt() { StopFrameReset(); }
 
 void ExComHurt::StopFrameReset() {
     if (!self_) return;
-    *self_ = nullptr;
     self_.reset();
     if (ExecutionFirstGameDriver::HasInstance()) ExecutionFirstGameDriver::Instance()->UpdateEventHandler.Remove(resetKey_);
 }

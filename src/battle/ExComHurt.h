@@ -65,7 +65,7 @@ private:
     void ResetFrameSums() { aHurtNumDicOnFrame.fill(0); }
     void StopFrameReset();
 
-    /// What the driver's handler reaches; cleared when the widget goes, so a handler still
+    /// What the driver's handler reaches; dropped when the widget goes, so a handler still
     /// in a running invocation finds nothing.
     std::shared_ptr<ExComHurt*> self_;
     engine::HandlerKey resetKey_;

@@ -111,4 +111,12 @@ TEST_F(HurtTest, EmptyingThePoolStopsEveryWidgetsFrameReset) {
     EXPECT_FALSE(root) << "released";
 }
 
+TEST_F(HurtTest, AWidgetReleasedEarlierInTheFrameIsNotResetAfterwards) {
+    ExecutionFirstGameDriver::Instance()->UpdateEventHandler.Add([] { ExComHurt::RecyclePool(); });
+    // Its reset comes after the handler above in the frame that frees it.
+    ASSERT_NE(ExComHurt::GetExComHurtByPool(nullptr), nullptr);
+    engine::Loop::Step(0.02);
+    EXPECT_TRUE(BattleWidgetPool<ExComHurt>::curList.empty());
+}
+
 }  // namespace
