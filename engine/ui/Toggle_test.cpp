@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/assets/Instantiate.h"
+#include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UITestHooks.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
@@ -113,6 +116,21 @@ TEST_F(ToggleTest, TemplatesSetTheStateAndTheGroupByPath) {
     EXPECT_EQ(group->toggles(), (std::vector<Toggle*>{one, two}));
     EXPECT_EQ(root->transform()->Find("Stray")->gameObject()->GetComponent<Toggle>()->group(), nullptr);
     EXPECT_TRUE(Logged("\"group\" names no node with a ToggleGroup"));
+}
+
+TEST_F(ToggleTest, ATapOnTheScreenReachesTheToggleUnderThePointer) {
+    Screen::SetResolution(1080, 1920);
+    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    auto t = Template::FromJson("Canvas_Tabs", R"({"name": "Canvas_Tabs",
+      "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [1080, 1920]}, {"type": "UIHitTester"}],
+      "children": [{"name": "Tab", "rect": {"sizeDelta": [100, 100]}, "components": [{"type": "Image"}, {"type": "Toggle"}]}]})");
+    SceneObject* root = Instantiate(t.get());
+    ASSERT_NE(root, nullptr);
+    auto* tab = root->transform()->Find("Tab")->gameObject()->GetComponent<Toggle>();
+    tab->onValueChanged().AddListener([this](bool on) { log += on ? "1" : "0"; });
+    EXPECT_EQ(UITestHooks::Tap("Canvas_Tabs(Clone)/Tab"), tab->gameObject());
+    UITestHooks::Tap("Canvas_Tabs(Clone)/Tab");
+    EXPECT_EQ(log, "10");
 }
 
 }  // namespace
