@@ -7,8 +7,6 @@
 /// (its list, the stage details and the start buttons) is not built yet.
 class UILevelChild {
 public:
-    static constexpr const char* Path = "Prefabs/UI/MainBattle/Canvas_LevelChild";
-
     virtual ~UILevelChild() = default;
 
     /// The chapter whose stages the list shows.
