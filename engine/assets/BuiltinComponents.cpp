@@ -28,6 +28,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
 namespace {
@@ -109,6 +111,18 @@ void RegisterUi() {
     });
     ComponentRegistry::Register<Button>("Button", [](Button& b, const json& j, const TemplateContext&) {
         b.SetInteractable(j.value("interactable", true));
+    });
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& g, const json& j, const TemplateContext&) {
+        g.allowSwitchOff = j.value("allowSwitchOff", false);
+    });
+    // "group" is the path of the group's node from the template's root ("" for the root).
+    ComponentRegistry::Register<Toggle>("Toggle", [](Toggle& t, const json& j, const TemplateContext& ctx) {
+        t.SetIsOnWithoutNotify(j.value("isOn", false));
+        if (!j.contains("group")) return;
+        SceneObject* node = ctx.FindNode(j.at("group").get<std::string>());
+        auto* group = node ? node->GetComponent<ToggleGroup>() : nullptr;
+        if (!group) throw std::runtime_error("\"group\" names no node with a ToggleGroup");
+        t.SetGroup(group);
     });
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer",
                                                 [](SpriteRenderer& r, const json& j, const TemplateContext& ctx) {

@@ -18,7 +18,7 @@ public:
     static inline std::vector<std::shared_ptr<W>> pool;
     static inline std::vector<std::shared_ptr<W>> curList;
 
-    /// An idle widget moved to the front of its siblings, or a new one under `parent`;
+    /// An idle widget moved to the last of its siblings (drawn on top), or a new one under `parent`;
     /// placed at the anchor's position and scale. Null when the template is missing.
     static W* Take(engine::Transform* anchor, engine::Transform* parent, bool visible) {
         RegisterReset();

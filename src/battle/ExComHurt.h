@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
@@ -30,8 +31,12 @@ public:
     /// Slot to the sum shown in it during the current frame.
     std::array<std::int64_t, SlotCount> aHurtNumDicOnFrame{};
 
-    /// Binds the slots by name and hides them.
+    /// Binds the slots by name, hides them and starts the per-frame reset of the sums.
     explicit ExComHurt(engine::Transform* root);
+    ExComHurt(const ExComHurt&) = delete;
+    ExComHurt& operator=(const ExComHurt&) = delete;
+    /// Stops the per-frame reset when `Destroy` did not.
+    ~ExComHurt();
     /// A new widget of the template, not parented; null when the template is missing.
     static std::shared_ptr<ExComHurt> CreateInstance();
     /// An idle widget or a new one under `SGameManager::HurtUIRoot`, at the anchor,
@@ -48,11 +53,20 @@ public:
     void SetShowActive(bool isActive);
     void SetNormalHurt(bool isActive);
     void SetMassiveHurtActive(bool isActive);
+    /// Back to the idle widgets, left as it is until taken again.
     void Recycle();
-    /// Hides the widget and hands its object back to its pool or destroys it.
+    void CloseExCom() {}
+    /// Kills its tweens, hides the widget, hands its object back to its pool or destroys
+    /// it, and stops the per-frame reset.
     void Destroy();
 
 private:
-    /// The frame whose hits the sums hold.
-    int sumFrame_ = -1;
+    /// Run by the first driver before any hit of the frame lands.
+    void ResetFrameSums() { aHurtNumDicOnFrame.fill(0); }
+    void StopFrameReset();
+
+    /// What the driver's handler reaches; dropped when the widget goes, so a handler still
+    /// in a running invocation finds nothing.
+    std::shared_ptr<ExComHurt*> self_;
+    engine::HandlerKey resetKey_;
 };

@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "ui/ElementCell.h"
+
+class UILevelChild;
+
+/// One stage of the level-select list: a toggle with the stage's number in its chapter,
+/// a boss mark and a cleared mark; the selected stage's cell is the larger one. Turning
+/// it on selects its stage on the screen.
+class ElementLevelSelectItem : public ElementCell {
+public:
+    static constexpr const char* AssetsName = "Prefabs/UI/MainBattle/Element_LevelSelectItem";
+    static constexpr float SelectedSize = 69;
+    static constexpr float NormalSize = 46;
+
+    /// The screen whose list holds the cell; it outlives its cells. Set before binding.
+    UILevelChild* levelChildui = nullptr;
+    /// The screen's group, joined when the cell is bound. Set before binding.
+    engine::Ref<engine::ToggleGroup> toggleGroup;
+    /// Run with the row when the cell turns on; no screen sets one yet.
+    std::function<void(int)> sClick_Callback;
+
+    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::Toggle> toggle_self;
+    engine::Ref<engine::RectTransform> recTrans_Completed;
+    engine::Ref<engine::RectTransform> recTrans_Boss;
+    engine::Ref<engine::Text> text_Level;
+
+    ElementLevelSelectItem() = default;
+    explicit ElementLevelSelectItem(engine::RectTransform* trans) { SetLinkedTrans(trans); }
+    /// The toggle may outlive the cell: it forgets the cell's listener.
+    ~ElementLevelSelectItem() override;
+    /// A cell over a pooled instance of the template, or null.
+    static std::unique_ptr<ElementLevelSelectItem> CreateInstance() { return Spawn<ElementLevelSelectItem>(); }
+
+    void FindMember() override;
+    void OnInit() override;
+    /// Paints the row `index` of the screen's chapter.
+    void UpdateInfo(MsgArgs* args) override;
+    void OnClickToSelectLevel(bool isOn);
+    void RegistClickCallback(std::function<void(int)> callback) { sClick_Callback = std::move(callback); }
+
+private:
+    void SetSize(float side);
+};
