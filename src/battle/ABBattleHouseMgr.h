@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/BuffLevelTable.h"
 #include "battle/HouseContr.h"
 #include "battle/IBattleHouseMsg.h"
 #include "battle/buffs/BuffRootContr.h"
@@ -34,7 +35,7 @@ public:
     engine::Ref<engine::Transform> BuildRoot;
     /// Buff id to level, put on the house at scene-ready; the mode's game manager fills it
     /// before the battle.
-    std::map<int, int> HouseBridsBuffDic;
+    BuffLevelTable HouseBridsBuffDic;
     std::shared_ptr<BuffRootContr> BuffContrMsg = std::make_shared<BuffRootContr>();
     engine::Ref<HouseContr> Contr;
     /// Storey to its shown fitments, in unlock order.

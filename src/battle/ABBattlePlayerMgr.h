@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/BuffLevelTable.h"
 #include "battle/CharAttr.h"
 #include "battle/IBattlePlayerMsg.h"
 #include "battle/PlayerContr.h"
@@ -31,9 +32,9 @@ public:
     std::map<int, NuvoFramework::Persistent::RoleInfo> BattleToRole;
     std::vector<engine::Ref<CharacterActionControl>> PlayerSoldierList;
     /// Buff id to level: for every summoned soldier, every role, and by role id.
-    std::map<int, int> CallSoldierBirdsBuffDic;
-    std::map<int, int> PlayerBridsBuffDic;
-    std::map<int, std::map<int, int>> PlayerOfIDBridsBuffDic;
+    BuffLevelTable CallSoldierBirdsBuffDic;
+    BuffLevelTable PlayerBridsBuffDic;
+    std::map<int, BuffLevelTable> PlayerOfIDBridsBuffDic;
     /// Beside `PlayerList`: each seated role's record (a hired role's under its positive id).
     std::vector<NuvoFramework::Persistent::RoleInfo> PlayerIDList;
     /// The parent of the roles and soldiers: the scene's "@Player".

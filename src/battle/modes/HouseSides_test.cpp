@@ -218,7 +218,7 @@ TEST_F(HouseSideTest, AHitFlashesTheWholeHouseRedThenWhiteWithTwoKeptTweens) {
     EXPECT_FALSE(whiteTween->IsActive());
 }
 
-TEST_F(HouseSideTest, SceneReadyPutsTheHouseBuffsOnAndUninstallForgetsThem) {
+TEST_F(HouseSideTest, SceneReadyPutsTheHouseBuffsOnInRecordedOrderAndUninstallForgetsThem) {
     for (int id : {501, 502}) {
         auto buff = std::make_shared<BuffData>();
         buff->BuffID = id;
@@ -229,7 +229,7 @@ TEST_F(HouseSideTest, SceneReadyPutsTheHouseBuffsOnAndUninstallForgetsThem) {
     SceneReady();
     std::vector<std::pair<int, int>> held;
     for (const auto& b : Side().Contr->buffManager->Buffs()) held.emplace_back(b->BuffID, b->Level);
-    EXPECT_EQ(held.size(), 2u);
+    EXPECT_EQ(held, (std::vector<std::pair<int, int>>{{502, 1}, {501, 0}})) << "in the order they were recorded";
     End();
     EXPECT_TRUE(MainBattleHouseMgr::Instance().HouseBridsBuffDic.empty());
     EXPECT_TRUE(MainBattleHouseMgr::Instance().PlayerPosList.empty());

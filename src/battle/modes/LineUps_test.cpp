@@ -226,9 +226,9 @@ TEST_F(LineUpTest, MinerBondsAreRecordedPerNamedRoleOrOnceForTheirKind) {
     // The bond feature is closed in a fresh game: the table stays as the run gave it.
     side.friendBuffDic = {{1, 1}, {2, 0}, {3, 2}, {4, 1}};
     Begin(BattleTP::Miner);
-    EXPECT_EQ(side.PlayerBridsBuffDic, (std::map<int, int>{{602, 0}}));
-    EXPECT_EQ(side.PlayerOfIDBridsBuffDic, (std::map<int, std::map<int, int>>{{1001, {{603, 2}}}, {1002, {{603, 2}}}}));
-    EXPECT_EQ(MinerBattleHouseMgr::Instance().HouseBridsBuffDic, (std::map<int, int>{{604, 1}}));
+    EXPECT_EQ(side.PlayerBridsBuffDic, (BuffLevelTable{{602, 0}}));
+    EXPECT_EQ(side.PlayerOfIDBridsBuffDic, (std::map<int, BuffLevelTable>{{1001, {{603, 2}}}, {1002, {{603, 2}}}}));
+    EXPECT_EQ(MinerBattleHouseMgr::Instance().HouseBridsBuffDic, (BuffLevelTable{{604, 1}}));
     EXPECT_EQ(side.GetPlayerContr(1002), side.PlayerList[1].get());
 }
 
