@@ -94,11 +94,12 @@ void ABBattleHouseMgr::Install() {
     HouseRoot = root;
     HouseHpPivot = FindInScene("@House/HpPivot");
 
-    Contr = RsLoadManager::Instance().Get<HouseContr>(HousePrefabPath);
+    // The scene releases the house character; without a scene there is none to make.
+    Contr = holder ? RsLoadManager::Instance().Get<HouseContr>(HousePrefabPath) : nullptr;
     if (Contr) {
         Contr->DefensiveMin = HouseDefensiveMin(CommonData::Current());
         engine::Transform* t = Contr->transform();
-        if (holder) t->SetParent(holder);
+        t->SetParent(holder);
         t->SetLocalPosition(engine::Vector3::zero());
         t->SetLocalScale(engine::Vector3::one());
     }
