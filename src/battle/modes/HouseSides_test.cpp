@@ -238,3 +238,20 @@ TEST_F(HouseSideTest, SceneReadyPutsTheHouseBuffsOnInRecordedOrderAndUninstallFo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HouseSideTest, WithoutABattleSceneNoHouseIsMadeAndNoRoleSeated) {
+    game.SceneRoot = nullptr;
+    auto role = std::make_shared<NuvoFramework::Persistent::RoleInfo>(1001);
+    data->battleCharacterSiteToRole[0] = role;
+    Begin(BattleTP::DebuffInstance);
+    EXPECT_EQ(Side().Contr.get(), nullptr);
+    EXPECT_TRUE(Side().PlayerPosList.empty());
+    EXPECT_TRUE(BattlePlayerManager::Instance().PlayerList()->empty());
+    SceneReady();
+    Side().RedSprite();
+    EXPECT_EQ(BattleHouseManager::Instance().GetMaxShowFloor(), 3);
+}
+
+}  // namespace
