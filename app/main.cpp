@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/AutoPlay.h"
 #include "app/console/AppConsole.h"
 #include "app/console/ConsoleOutput.h"
 #include "app/console/LogOutputs.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     std::string scriptFile;
     std::string logLevel;
     bool logStderr = false;
+    std::string autoplay;
     cli.add_option("--frames", frames, "Stop after this many frames");
     cli.add_option("--seconds", seconds, "Stop after this much game time");
     cli.add_flag("--fast", fast, "Run frames as fast as possible instead of in real time");
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
     cli.add_option("--script", scriptFile, "After the start-up, run the console commands of this file");
     cli.add_option("--log-level", logLevel, "The least severe log lines shown on standard error (default warning)")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
+    cli.add_option("--autoplay", autoplay,
+                   "Play on its own, unpaced and with fixed draws, until this point and print what happened: "
+                   "first-battle (the first main battle's end, within --seconds of game time, default 900)")
+        ->check(CLI::IsMember({AutoPlay::FirstBattle}));
     cli.add_flag("--log-stderr", logStderr, "Show the whole log on standard error, not only warnings and errors");
     CLI11_PARSE(cli, argc, argv);
 
@@ -53,7 +59,16 @@ int main(int argc, char** argv) {
 
     // No phone here: the maker's SDK is served by its in-process stand-in.
     engine::JavaBridge::SetBackend(std::make_shared<sdkstub::ZarnetSdkStandIn>());
+    if (!autoplay.empty()) AutoPlay::SeedDraws();
     LoadingStart::BuildFirstScene();
+
+    if (!autoplay.empty()) {
+        const int code = AutoPlay::Run(autoplay, seconds);
+        DataManager::Instance().SaveBeforeQuit();
+        engine::ThreadPool::Shutdown();
+        engine::Console::CloseLogFile();
+        return code;
+    }
 
     // A bound makes a finite run; without one the console takes standard input afterwards.
     const bool bounded = frames >= 0 || seconds >= 0;

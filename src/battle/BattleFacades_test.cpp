@@ -6,6 +6,7 @@
 #include "battle/BattleTestBase.h"
 #include "battle/modes/StandInModeMgrs.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
+#include "battle/modes/ModeSides.h"
 #include "battle/modes/main/MainBattleHouseMgr.h"
 #include "battle/modes/main/MainBattlePlayerMgr.h"
 #include "engine/core/Loop.h"
@@ -44,6 +45,7 @@ TEST_F(FacadeTest, FacadesForwardToTheModeOfTheirLastInstall) {
     MainBattleHouseMgr::Instance().MaxFloor = 9;
     EXPECT_EQ(BattleHouseManager::Instance().MaxFloor(), 3) << "the miner's until the next install";
     Install();
+    MainBattleHouseMgr::Instance().MaxFloor = 9;
     EXPECT_EQ(BattleHouseManager::Instance().MaxFloor(), 9);
     EXPECT_EQ(BattleEnemyManager::Instance().EnemyList(), &MainBattleEnemyMgr::Instance().EnemyList);
 }
@@ -66,16 +68,12 @@ TEST_F(FacadeTest, GetPlayerContrFindsTheFirstRoleThatStillExists) {
 }
 
 TEST_F(FacadeTest, HouseHurtRestartsTheTweenOnlyWhenItIsNotPlayingAndAlwaysFlashes) {
-    engine::SceneObject* root = engine::SceneObject::Create("HouseRoot");
-    auto* tween = root->AddComponent<engine::TweenAnimation>();
-    tween->autoPlay = false;
-    tween->autoKill = false;
-    tween->duration = 1;
-    tween->endValueV3 = {2, 2, 2};
-    MainBattleHouseMgr::Instance().HouseRoot = root->transform();
     Install();
     BattleHouseManager& house = BattleHouseManager::Instance();
-    ASSERT_EQ(house.hurtAnimation.get(), tween) << "found on the house root at install";
+    engine::TweenAnimation* tween = house.hurtAnimation.get();
+    ASSERT_NE(tween, nullptr) << "found on the scene's house root at install";
+    tween->duration = 1;
+    tween->endValueV3 = {2, 2, 2};
 
     FlashCounter counter;
     house.CurBattleHouseMgr = &counter;

@@ -37,7 +37,7 @@ BuffRootContr* BattleHouseManager::BuffContrMsg() {
     return CurBattleHouseMgr ? CurBattleHouseMgr->BuffContrMsg.get() : nullptr;
 }
 HouseContr* BattleHouseManager::Contr() { return CurBattleHouseMgr ? CurBattleHouseMgr->Contr.get() : nullptr; }
-std::map<int, int>* BattleHouseManager::HouseBridsBuffDic() {
+BuffLevelTable* BattleHouseManager::HouseBridsBuffDic() {
     return CurBattleHouseMgr ? &CurBattleHouseMgr->HouseBridsBuffDic : nullptr;
 }
 int BattleHouseManager::orgMaxFloor() { return CurBattleHouseMgr ? CurBattleHouseMgr->orgMaxFloor : 0; }

@@ -32,7 +32,7 @@ public:
     engine::Transform* BuildRoot();
     BuffRootContr* BuffContrMsg();
     HouseContr* Contr();
-    std::map<int, int>* HouseBridsBuffDic();
+    BuffLevelTable* HouseBridsBuffDic();
     int orgMaxFloor();
     int MaxFloor();
 

@@ -28,13 +28,13 @@ std::vector<engine::Ref<PlayerContr>>* BattlePlayerManager::PlayerList() {
 std::vector<engine::Ref<CharacterActionControl>>* BattlePlayerManager::PlayerSoldierList() {
     return CurBattlePlayerMgr ? &CurBattlePlayerMgr->PlayerSoldierList : nullptr;
 }
-std::map<int, int>* BattlePlayerManager::CallSoldierBirdsBuffDic() {
+BuffLevelTable* BattlePlayerManager::CallSoldierBirdsBuffDic() {
     return CurBattlePlayerMgr ? &CurBattlePlayerMgr->CallSoldierBirdsBuffDic : nullptr;
 }
-std::map<int, int>* BattlePlayerManager::PlayerBridsBuffDic() {
+BuffLevelTable* BattlePlayerManager::PlayerBridsBuffDic() {
     return CurBattlePlayerMgr ? &CurBattlePlayerMgr->PlayerBridsBuffDic : nullptr;
 }
-std::map<int, std::map<int, int>>* BattlePlayerManager::PlayerOfIDBridsBuffDic() {
+std::map<int, BuffLevelTable>* BattlePlayerManager::PlayerOfIDBridsBuffDic() {
     return CurBattlePlayerMgr ? &CurBattlePlayerMgr->PlayerOfIDBridsBuffDic : nullptr;
 }
 

@@ -24,9 +24,9 @@ public:
     std::map<int, NuvoFramework::Persistent::RoleInfo>* BattleToRole();
     std::vector<engine::Ref<PlayerContr>>* PlayerList();
     std::vector<engine::Ref<CharacterActionControl>>* PlayerSoldierList();
-    std::map<int, int>* CallSoldierBirdsBuffDic();
-    std::map<int, int>* PlayerBridsBuffDic();
-    std::map<int, std::map<int, int>>* PlayerOfIDBridsBuffDic();
+    BuffLevelTable* CallSoldierBirdsBuffDic();
+    BuffLevelTable* PlayerBridsBuffDic();
+    std::map<int, BuffLevelTable>* PlayerOfIDBridsBuffDic();
 
     void RemovePlayer(PlayerContr* playerContr);
     CharacterActionControl* CreatePlayerSoldier(int aID, engine::Vector3 aPos, std::int64_t aAttack, std::int64_t aHP,

@@ -12,6 +12,7 @@
 #include "battle/modes/StandInModeMgrs.h"
 #include "battle/skills/BattleSkillManager.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
+#include "battle/modes/ModeSides.h"
 #include "battle/modes/main/MainBattleHouseMgr.h"
 #include "battle/modes/main/MainBattlePlayerMgr.h"
 #include "battle/modes/main/MainGameMgr.h"

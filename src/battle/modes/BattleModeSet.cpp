@@ -1,9 +1,8 @@
 #include "battle/modes/BattleModeSet.h"
 
+#include "battle/modes/ModeSides.h"
 #include "battle/modes/StandInModeMgrs.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
-#include "battle/modes/main/MainBattleHouseMgr.h"
-#include "battle/modes/main/MainBattlePlayerMgr.h"
 #include "battle/modes/main/MainGameMgr.h"
 
 namespace {

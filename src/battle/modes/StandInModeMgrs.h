@@ -2,8 +2,6 @@
 #include <memory>
 
 #include "battle/ABBattleEnemyMgr.h"
-#include "battle/ABBattleHouseMgr.h"
-#include "battle/ABBattlePlayerMgr.h"
 #include "battle/ABGameMgr.h"
 #include "battle/BattleTP.h"
 #include "framework/Singleton.h"
@@ -31,18 +29,12 @@ private:
 };
 
 /// One stand-in manager per mode and side, each its own singleton. The main battle has
-/// its own game, house and player managers (modes/main/).
+/// its own game manager (modes/main/); every mode has its own house and player sides.
 template <BattleTP Mode>
 class StandInGameMgr : public StandInGameMgrBase, public NuvoFramework::Singleton::Singleton<StandInGameMgr<Mode>> {};
 template <BattleTP Mode>
 class StandInBattleEnemyMgr : public ABBattleEnemyMgr,
                               public NuvoFramework::Singleton::Singleton<StandInBattleEnemyMgr<Mode>> {};
-template <BattleTP Mode>
-class StandInBattleHouseMgr : public ABBattleHouseMgr,
-                              public NuvoFramework::Singleton::Singleton<StandInBattleHouseMgr<Mode>> {};
-template <BattleTP Mode>
-class StandInBattlePlayerMgr : public ABBattlePlayerMgr,
-                               public NuvoFramework::Singleton::Singleton<StandInBattlePlayerMgr<Mode>> {};
 
 using MinerGameMgr = StandInGameMgr<BattleTP::Miner>;
 using DebuffInstanceGameMgr = StandInGameMgr<BattleTP::DebuffInstance>;
@@ -56,14 +48,4 @@ using ExpeditionInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::Expedit
 using SkillPreviewBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::SkillPreview>;
 using CharFragInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::CharFragInstance>;
 
-using MinerBattleHouseMgr = StandInBattleHouseMgr<BattleTP::Miner>;
-using DebuffInstanceBattleHouseMgr = StandInBattleHouseMgr<BattleTP::DebuffInstance>;
-using ExpeditionInstanceBattleHouseMgr = StandInBattleHouseMgr<BattleTP::ExpeditionInstance>;
-using SkillPreviewBattleHouseMgr = StandInBattleHouseMgr<BattleTP::SkillPreview>;
-using CharFragInstanceBattleHouseMgr = StandInBattleHouseMgr<BattleTP::CharFragInstance>;
 
-using MinerBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::Miner>;
-using DebuffInstanceBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::DebuffInstance>;
-using ExpeditionInstanceBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::ExpeditionInstance>;
-using SkillPreviewBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::SkillPreview>;
-using CharFragInstanceBattlePlayerMgr = StandInBattlePlayerMgr<BattleTP::CharFragInstance>;

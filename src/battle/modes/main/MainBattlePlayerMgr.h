@@ -2,8 +2,9 @@
 #include "battle/ABBattlePlayerMgr.h"
 #include "framework/Singleton.h"
 
-/// The main battle's player side. It holds the role, per-role and summoned-soldier buff
-/// tables the main game manager fills before the battle; seating the roles comes with
-/// the line-up feature, so today it does what every mode's player side does.
-class MainBattlePlayerMgr : public ABBattlePlayerMgr,
-                            public NuvoFramework::Singleton::Singleton<MainBattlePlayerMgr> {};
+/// The main battle's line-up; the main game manager fills its buff tables. A power-up
+/// offer's common buff 106 counts in the roles' attributes fixed at seating only.
+class MainBattlePlayerMgr : public ABBattlePlayerMgr, public NuvoFramework::Singleton::Singleton<MainBattlePlayerMgr> {
+protected:
+    bool HoldsSeatingBuff() const override;
+};

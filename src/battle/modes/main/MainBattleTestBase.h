@@ -88,8 +88,8 @@ protected:
     using Tables = std::map<std::string, std::map<int, int>>;
     static Tables Recorded() {
         Tables t;
-        auto put = [&](const std::string& name, const std::map<int, int>& table) {
-            if (!table.empty()) t[name] = table;
+        auto put = [&](const std::string& name, const auto& table) {
+            if (!table.empty()) t[name] = std::map<int, int>(table.begin(), table.end());
         };
         put("house", MainBattleHouseMgr::Instance().HouseBridsBuffDic);
         MainBattlePlayerMgr& players = MainBattlePlayerMgr::Instance();

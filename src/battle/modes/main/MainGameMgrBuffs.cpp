@@ -24,7 +24,8 @@ namespace {
 ABBattleEnemyMgr& MainEnemySide() { return *BattleModeSet::Of(BattleTP::MainBattle).enemy; }
 
 /// The tables filled by insertion expect each buff once; a repeat keeps the higher level.
-void Insert(std::map<int, int>& table, int buffId, int level) {
+template <class Table>
+void Insert(Table& table, int buffId, int level) {
     auto [it, added] = table.try_emplace(buffId, level);
     if (added) return;
     const int kept = std::max(it->second, level);

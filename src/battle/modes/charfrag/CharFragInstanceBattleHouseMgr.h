@@ -1,0 +1,6 @@
+#pragma once
+#include "battle/ABBattleHouseMgr.h"
+#include "framework/Singleton.h"
+
+/// The character-fragment instance's house side: the main house's rules.
+class CharFragInstanceBattleHouseMgr : public ABBattleHouseMgr, public NuvoFramework::Singleton::Singleton<CharFragInstanceBattleHouseMgr> {};

@@ -1,0 +1,7 @@
+#pragma once
+#include "battle/ABBattlePlayerMgr.h"
+#include "framework/Singleton.h"
+
+/// The character-fragment instance's line-up: the main rules without the seating buff.
+class CharFragInstanceBattlePlayerMgr : public ABBattlePlayerMgr, public NuvoFramework::Singleton::Singleton<CharFragInstanceBattlePlayerMgr> {
+};

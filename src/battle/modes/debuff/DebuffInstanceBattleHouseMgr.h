@@ -1,0 +1,9 @@
+#pragma once
+#include "battle/ABBattleHouseMgr.h"
+#include "framework/Singleton.h"
+
+/// The debuff instance's house side.
+class DebuffInstanceBattleHouseMgr : public ABBattleHouseMgr, public NuvoFramework::Singleton::Singleton<DebuffInstanceBattleHouseMgr> {
+protected:
+    int HouseDefensiveMin(const CommonData& common) const override;
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include "battle/ABBattlePlayerMgr.h"
+#include "framework/Singleton.h"
+
+/// The debuff instance's line-up: the main rules without the seating buff.
+class DebuffInstanceBattlePlayerMgr : public ABBattlePlayerMgr, public NuvoFramework::Singleton::Singleton<DebuffInstanceBattlePlayerMgr> {
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "battle/ABBattleHouseMgr.h"
+#include "framework/Singleton.h"
+
+/// The expedition instance's house side.
+class ExpeditionInstanceBattleHouseMgr : public ABBattleHouseMgr, public NuvoFramework::Singleton::Singleton<ExpeditionInstanceBattleHouseMgr> {
+protected:
+    int HouseDefensiveMin(const CommonData& common) const override;
+};
