@@ -8,6 +8,7 @@
 #include "battle/FightTestKit.h"
 #include "battle/behaviours/BehaviourElementSlots.h"
 #include "battle/behaviours/SoldierActionDataManager.h"
+#include "battle/skills/SkillElementSlots.h"
 #include "data/CharacterManager.h"
 #include "data/battledata/CharacterData.h"
 #include "engine/core/Loop.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         FightTest::SetUp();
         BehaviourElementSlots::Regist();
+        SkillElementSlots::Regist();  // the sample skills' bullets end by their elements
     }
 
     /// An element of kind `type` (without its "CharacterData" ending) started by `start`,
@@ -58,9 +60,12 @@ protected:
         c->BroadcastListening(CharacterEventTP::Inite);
         return c;
     }
-    /// Runs the fight for `seconds`.
+    /// Runs the fight for `seconds`; what a frame broadcasts is heard at the frame's end.
     void Pass(double seconds) {
-        for (double end = clock + seconds - 1e-9; clock < end; clock += Dt) engine::Loop::Step(Dt);
+        for (double end = clock + seconds - 1e-9; clock < end;) {
+            clock += Dt;
+            engine::Loop::Step(Dt);
+        }
     }
     /// How often `c` broadcast `id` so far.
     int Count(const CharacterContrBase* c, int id) const {

@@ -117,7 +117,7 @@ TEST_F(FlowElementTest, AWaitPassesOnAfterItsTimeUnlessStopped) {
         EXPECT_EQ(Sequence(c, {340, 341, 342}), k.expected) << k.name;
         if (k.stopMsg < 0) {
             ASSERT_EQ(Times(c, 340).size(), 1u);
-            EXPECT_DOUBLE_EQ(Times(c, 340)[0], 2 - Dt) << "two seconds of the character's clock";
+            EXPECT_DOUBLE_EQ(Times(c, 340)[0], 2) << "two seconds of the character's clock";
         }
     }
 }

@@ -66,7 +66,12 @@ void CreateOtherSkillCharacterAction::Step() {
     CurTime -= engine::Time::deltaTime();
     if (CurTime > 0) return;
     BattleSkillControl* cast = c->CreateOtherSkill(data->SkillID, star);
-    if (!cast) return;
+    if (!cast) {
+        // Held at 0 while refused: counting on down would one day hit -1, which means
+        // "waiting for a cast to end", and the element would never cast again.
+        CurTime = 0;
+        return;
+    }
     CurTime = data->IsCdIsRemoveStar ? -1 : CD * c->OtherCDPre();
     Hook(cast);
     ++curCount;
