@@ -49,7 +49,11 @@ protected:
         auto graph = CharacterData::FromJson(nlohmann::json::parse(text), "test");
         graph->FileID = id;
         CharacterManager::Instance().EnemyDataDic.item[id] = graph;
-
+        return Run(id, hp, pos, camp, soldier);
+    }
+    /// A character running graph `id` of the data set, started as its initialisation starts it.
+    CharacterActionControl* Run(int id, std::int64_t hp = 100, engine::Vector3 pos = {4, 0, 0},
+                                CampTP camp = CampTP::Enemy, int soldier = Walker) {
         CharacterActionControl* c = Make(soldier, pos, camp, hp);
         rows.push_back(*c->characterConfig);
         rows.back().ActionID = id;

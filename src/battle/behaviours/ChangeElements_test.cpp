@@ -247,3 +247,20 @@ TEST_F(ChangeElementTest, BuffLifeTimesShrinkByStateOrForTheTriggeringBuff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChangeElementTest, TheSampleBruteRagesAtHalfHp) {
+    CharacterActionControl* c = Run(7103, 300);
+    ASSERT_NE(ActionOf<AddShieldCharacterAction>(c, 1), nullptr);
+    EXPECT_FALSE(Logged("策划")) << "every element of the sample graph is known";
+    EXPECT_EQ(Hit(c, 140), 140);
+    EXPECT_EQ(c->upAttackPrec, 0);
+    EXPECT_EQ(Hit(c, 20), 20);  // down to 140 of 300: rage
+    EXPECT_FLOAT_EQ(c->Speed(), 1.2f);
+    EXPECT_FLOAT_EQ(c->upAttackPrec, 0.5f);
+    EXPECT_EQ(ActionOf<AddShieldCharacterAction>(c, 1)->MaxDefensive, 42);
+    EXPECT_EQ(Hit(c, 20), 10) << "half of each hit absorbed";
+}
+
+}  // namespace
