@@ -166,6 +166,9 @@ TEST_F(FlowElementTest, EnemyAndPresenceChecksBranch) {
         {"buff absent", E("IsHaveBuff", Inite, 201, R"(,"BuffID":3001,"IsHaveNext":false)"), {201}},
         {"buff absent, asked present", E("IsHaveBuff", Inite, 201, R"(,"BuffID":3001)"), {}},
         {"state below its count", E("IsHaveState", Inite, 201, R"(,"State":3,"Num":1)"), {}},
+        {"state absent, asked absent", E("IsHaveState", Inite, 201, R"(,"State":3,"IsHaveNext":false)"), {201}},
+        {"maximum HP at its base", E("CheckOrMaxHPRata", Inite, 201, ""), {201}},
+        {"maximum HP not raised", E("CheckOrMaxHPRata", Inite, 201, R"(,"HPProgressMin":1.5,"HPProgressMax":2)"), {}},
     };
     for (const Case& k : cases) {
         CharacterActionControl* c = Behave({k.element});
@@ -177,6 +180,11 @@ TEST_F(FlowElementTest, EnemyAndPresenceChecksBranch) {
     c->AddBuff(3001, 1, nullptr, 0);  // a slowing buff
     c->BroadcastListening(210);
     EXPECT_EQ(Sequence(c, {201, 202}), (std::vector<int>{201, 202}));
+
+    c = Behave({E("CheckOrMaxHPRata", 210, 201, R"(,"HPProgressMin":1.5,"HPProgressMax":2)")});
+    c->AddMaxHPRota(0.5f);
+    c->BroadcastListening(210);
+    EXPECT_EQ(Sequence(c, {201}), (std::vector<int>{201})) << "maximum HP raised by half";
 }
 
 TEST_F(FlowElementTest, StoppingAnEmptyPlaceLeavesTheOtherListAlone) {
