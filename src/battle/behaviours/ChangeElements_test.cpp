@@ -154,17 +154,20 @@ TEST_F(ChangeElementTest, ExtraCastsFollowTheirCountsAndCoolDowns) {
     struct Case {
         const char* name;
         std::string fields;
+        float cdPre;  // the character's other-skill cool-down factor
         std::vector<double> casts;
         std::vector<double> passOns;
     } cases[] = {
-        {"once, passing on at its end", R"(,"Count":1,"NextCount":1)", {0}, {0.625}},
-        {"three, a cool-down apart", R"(,"NextCount":3)", {0, 1.25, 2.5}, {3.125}},
-        {"three, a cool-down after each end", R"(,"NextCount":3,"IsCdIsRemoveStar":true)", {0, 1.75, 3.5}, {4.125}},
-        {"on and on, passing on at once", R"(,"NextCount":0)", {0, 1.25, 2.5, 3.75}, {0}},
+        {"once, passing on at its end", R"(,"Count":1,"NextCount":1)", 1, {0}, {0.625}},
+        {"one by the repeating caster, its cool-down shorter than the cast", R"(,"NextCount":1)", 0.25, {0}, {0.625}},
+        {"three, a cool-down apart", R"(,"NextCount":3)", 1, {0, 1.25, 2.5}, {3.125}},
+        {"three, a cool-down after each end", R"(,"NextCount":3,"IsCdIsRemoveStar":true)", 1, {0, 1.75, 3.5}, {4.125}},
+        {"on and on, passing on at once", R"(,"NextCount":0)", 1, {0, 1.25, 2.5, 3.75}, {0}},
     };
     for (const Case& k : cases) {
         heardAt.clear();
         CharacterActionControl* c = Behave({E("CreateOtherSkill", 700, 701, R"(,"SkillID":2102)" + k.fields)});
+        c->SetOtherCDPre(k.cdPre);
         const double start = clock;
         c->BroadcastListening(700);
         Pass(4.5);
