@@ -42,7 +42,6 @@ protected:
     void OnRecovery() override { StopAction(false); }
 
     CharacterActionControl* Character() const { return this->mSoldierContr.get(); }
-    TAction& Self() { return static_cast<TAction&>(*this); }
 
     /// A bus handler calling `method` on this action while it lives; made once into `slot`.
     const BusHandler& Bus(BusHandler& slot, void (TAction::*method)(int, const EventArgs&)) {
