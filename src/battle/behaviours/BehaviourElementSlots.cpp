@@ -1,8 +1,35 @@
 #include "battle/behaviours/BehaviourElementSlots.h"
 
+#include "battle/behaviours/BuffBehaviourElements.h"
+#include "battle/behaviours/CharacterStateElements.h"
+#include "battle/behaviours/CheckElements.h"
+#include "battle/behaviours/ListenerElements.h"
+#include "battle/behaviours/MessageElements.h"
+#include "battle/behaviours/ShieldElements.h"
+#include "battle/behaviours/SkillBehaviourElements.h"
 #include "data/battledata/BattleElementRegistry.h"
 
+namespace {
+
+template <class... Kinds>
+void RegistKinds() {
+    (BattleElementRegistry::Regist<Kinds>(Kinds::KindName), ...);
+}
+
+}  // namespace
+
 void BehaviourElementSlots::Regist() {
-    // Every behaviour element kind registers here by its data class name; the runtime
-    // itself brings none, so until the kinds are built a graph's elements are skipped.
+    // Listeners, messages, waits and checks.
+    RegistKinds<OnAddBuffCharacterData, OnRemoveBuffCharacterData, OnAddStateCharacterData,
+                OnRemoveStateCharacterData, OnRemoveSkillCharacterData, ListeningMsgNumCharacterData,
+                MergeMsgCharacterData, MsgRelayCharacterData, WaitTimeCharacterData, StopAtionCharacterData,
+                CheckHPProgressCharacterData, CheckOrMaxHPRataCharacterData, CheckToHouseDisCharacterData,
+                IsExistEnemyIDCharacterData, IsHaveBuffCharacterData, IsHaveStateCharacterData>();
+    // State, attributes, skills and buffs.
+    RegistKinds<AddShieldCharacterData, ProtectHPCharacterData, AttackStateCharacterData, BlockNorSkillCharacterData,
+                BlockOtherSkillCharacterData, ChangeCampCharacterData, ChangeNorSkillCharacterData,
+                ChangeRunBackSpeedCharacterData, ChangeSpeedCharacterData, CreateOtherSkillCharacterData,
+                DelBuffLifeTimeCharacterData, RemoveAllBuffCharacterData, RemoveResistanceStateCharacterData,
+                ResistanceBuffCharacterData, ResistanceStateCharacterData, SetAttackCharacterData,
+                SetInvincibleCharacterData, SetIsCanSelectCharacterData, StateLifeTimeCharacterData>();
 }

@@ -1,0 +1,126 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "battle/behaviours/BehaviourElementAction.h"
+#include "battle/behaviours/CharacterElementData.h"
+
+// Elements that shape a graph's flow: counting and combining messages, waiting, and
+// stopping another element of the same list.
+
+class ListeningMsgNumCharacterAction;
+/// Passes on when it starts counting and again at the `Count`th `Msg`.
+struct ListeningMsgNumCharacterData
+    : CharacterElementData<ListeningMsgNumCharacterData, ListeningMsgNumCharacterAction> {
+    static constexpr const char* KindName = "ListeningMsgNumCharacterData";
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        CharacterElementDataBase::Fields(self, io);
+        io("MsgTp", self.MsgTp);
+        io("Msg", self.Msg);
+        io("Count", self.Count);
+    }
+    /// A `CharacterEventTP`; kept, not read.
+    int MsgTp = -1;
+    int Msg = -1;
+    int Count = 0;
+};
+class ListeningMsgNumCharacterAction
+    : public BehaviourElementAction<ListeningMsgNumCharacterAction, ListeningMsgNumCharacterData> {
+public:
+    int curCount = 0;
+
+protected:
+    void RealizationElement() override;
+    void Withdraw() override;
+
+private:
+    void OnMsg(int id, const EventArgs& args);
+    BusHandler handler;
+};
+
+class MergeMsgCharacterAction;
+/// Passes on once every id of the list has arrived, in any order and number.
+struct MergeMsgCharacterData : CharacterElementData<MergeMsgCharacterData, MergeMsgCharacterAction> {
+    static constexpr const char* KindName = "MergeMsgCharacterData";
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        CharacterElementDataBase::Fields(self, io);
+        io("MergeMsg", self.MergeMsg);
+    }
+    std::vector<int> MergeMsg;
+};
+class MergeMsgCharacterAction : public BehaviourElementAction<MergeMsgCharacterAction, MergeMsgCharacterData> {
+public:
+    /// Times each id arrived since the element began listening.
+    std::map<int, int> MsgDic;
+
+protected:
+    void RealizationElement() override;
+    void Withdraw() override;
+
+private:
+    void OnMsg(int id, const EventArgs& args);
+    BusHandler handler;
+};
+
+class MsgRelayCharacterAction;
+/// Passes on at the first of the ids to arrive.
+struct MsgRelayCharacterData : CharacterElementData<MsgRelayCharacterData, MsgRelayCharacterAction> {
+    static constexpr const char* KindName = "MsgRelayCharacterData";
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        CharacterElementDataBase::Fields(self, io);
+        io("MergeMsg", self.MergeMsg);
+    }
+    std::vector<int> MergeMsg;
+};
+class MsgRelayCharacterAction : public BehaviourElementAction<MsgRelayCharacterAction, MsgRelayCharacterData> {
+protected:
+    void RealizationElement() override;
+    void Withdraw() override;
+
+private:
+    void OnMsg(int id, const EventArgs& args);
+    BusHandler handler;
+};
+
+class WaitTimeCharacterAction;
+/// Passes on `time` seconds of the character's clock after its work begins.
+struct WaitTimeCharacterData : CharacterElementData<WaitTimeCharacterData, WaitTimeCharacterAction> {
+    static constexpr const char* KindName = "WaitTimeCharacterData";
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        CharacterElementDataBase::Fields(self, io);
+        io("time", self.time);
+    }
+    float time = 0;
+};
+class WaitTimeCharacterAction : public BehaviourElementAction<WaitTimeCharacterAction, WaitTimeCharacterData> {
+protected:
+    void RealizationElement() override;
+    void Withdraw() override;
+
+private:
+    void End();
+    DelayFunc end;
+};
+
+class StopAtionCharacterAction;
+/// Stops the element at `ActionIndex` of its own list, then passes on.
+struct StopAtionCharacterData : CharacterElementData<StopAtionCharacterData, StopAtionCharacterAction> {
+    static constexpr const char* KindName = "StopAtionCharacterData";
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        CharacterElementDataBase::Fields(self, io);
+        io("ActionIndex", self.ActionIndex);
+        io("IsToNext", self.IsToNext);
+    }
+    int ActionIndex = 0;
+    /// Whether the stopped element passes on.
+    bool IsToNext = false;
+};
+class StopAtionCharacterAction : public BehaviourOnceAction<StopAtionCharacterAction, StopAtionCharacterData> {
+protected:
+    void Act(CharacterActionControl& c) override;
+};
