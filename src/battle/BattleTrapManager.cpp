@@ -24,7 +24,7 @@ void BattleTrapManager::Install() {
     m_trapRoot = scene ? scene->Find("@Trap") : nullptr;
     ReadTrapPoints(m_trapRoot ? m_trapRoot->Find("BirdPos") : nullptr);
     for (const auto& [posIndex, trapId] : TrapManager::Instance().GetTrapData())
-        PushTrap(posIndex, trapId, 1, CharacterTP::Trap, CampTP::Player);
+        if (trapId >= 1) PushTrap(posIndex, trapId, 1, CharacterTP::Trap, CampTP::Player);  // below 1: an empty point
     // Installed twice without a teardown, it still hears each message once.
     if (listening_) return;
     MsgManager::Instance().Register(BattleMsg::SceneReadyEnd, SceneReadyHandler());

@@ -76,8 +76,9 @@ protected:
 };
 
 TEST_F(BattleTrapManagerTest, OwnedTrapsStandOnTheirPointsInPlacementOrderAtLevelOneWithTheirStarAndAttack) {
-    // Point 5 is beyond the scene's points and trap 3 has no template: neither is placed.
-    Place({{3, 2}, {5, 1}, {0, 1}, {1, 3}});
+    // Point 2 is empty, point 5 is beyond the scene's points and trap 3 has no template:
+    // none of them is placed.
+    Place({{3, 2}, {5, 1}, {0, 1}, {1, 3}, {2, 0}});
     Traps().Install();
 
     ASSERT_EQ(Traps().TrapList.size(), 2u);
@@ -104,6 +105,7 @@ TEST_F(BattleTrapManagerTest, OwnedTrapsStandOnTheirPointsInPlacementOrderAtLeve
         EXPECT_TRUE(trap->exComSceneHP.expired()) << "a trap has no HP bar";
     }
     EXPECT_FALSE(Logged("最大血量为0"));
+    EXPECT_FALSE(Logged("策划")) << "an empty point is no missing trap";
     EXPECT_TRUE(Logged("Battle/NoTrap"));
 }
 

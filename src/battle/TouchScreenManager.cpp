@@ -32,6 +32,8 @@ std::optional<engine::Vector3> ToWorld(engine::Camera* preferred, engine::Camera
 }  // namespace
 
 void TouchScreenManager::Install() {
+    // Installed twice without a teardown, it still hears each touch once.
+    Uninstall();
     InputControlManager* input = InputControlManager::Instance();
     input->TouchBeganCallback.Add(this, &TouchScreenManager::OnTouchBegan);
     input->TouchEndCallback.Add(this, &TouchScreenManager::OnTouchEnd);

@@ -151,8 +151,12 @@ TEST_F(TouchScreenManagerTest, UninstalledItHearsNoTouchAndTheMarkerOutlivesTheB
     EXPECT_TRUE(Touch().isCanTouch) << "the armed slide stays armed";
 
     Touch().Install();
+    Touch().Install();
     EXPECT_EQ(Touch().m_TouchSprite.get(), marker.get()) << "made once";
     EXPECT_FALSE(Touch().isCanTouch);
+    Touch().SlidingScreen(Record("end"), false, Record("move"));
+    Finger('b', {500, 500});
+    EXPECT_EQ(calls.size(), 1u) << "heard once after two installs";
 }
 
 }  // namespace
