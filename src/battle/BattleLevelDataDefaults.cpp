@@ -44,7 +44,9 @@ void ReportEntering(const BattleLevelData& data, int funcId) {
     LogicStatiscManager::Instance().Trigger(StatiscTP::EntertBattle, data.levelId, funcId, data.levelId, 1);
 }
 
-void Dot(DotID id, const DotArgs& args) { SDKHelper::Instance().Dot(id, args); }
+void Dot(DotID id, const DotArgs& args) {
+    SDKHelper::Instance().Dot(id, args);
+}
 
 void LevelEnd(BattleTP mode, const BattleLevelData& data, int result) {
     Dot(DotID::LevelEnd, {static_cast<int>(mode), data.levelId, result, data.totalKilledEnemy});
@@ -69,7 +71,9 @@ void CloseToMenu() {
     Open(UI::UIMAINMENUBTNS);
 }
 
-void Uninstall() { SGameManager::Instance().Uninstall(); }
+void Uninstall() {
+    SGameManager::Instance().Uninstall();
+}
 
 std::shared_ptr<MinerBattleData> MinerRun(const std::any& runData) {
     if (const auto* run = std::any_cast<std::shared_ptr<MinerBattleData>>(&runData); run && *run) return *run;
@@ -185,15 +189,21 @@ void ExpeditionInstanceOnFail(BattleLevelData& data) {
     Uninstall();
     ExpeditionEnd(data, false);
 }
-void ExpeditionInstanceOnExit(BattleLevelData& data) { ExpeditionEnd(data, false); }
+void ExpeditionInstanceOnExit(BattleLevelData& data) {
+    ExpeditionEnd(data, false);
+}
 
 void MinerOnEnter(BattleLevelData& data) {
     ReportEntering(data, ModeFuncID::MiningMode);
     Dot(DotID::MinerBattleEnterLevel, {data.levelId, LineUpAttack(data)});
 }
 // The miner's result screens tear the battle down when they close.
-void MinerOnSuccess(BattleLevelData& data) { MinerEnd(data, true); }
-void MinerOnFail(BattleLevelData& data) { MinerEnd(data, false); }
+void MinerOnSuccess(BattleLevelData& data) {
+    MinerEnd(data, true);
+}
+void MinerOnFail(BattleLevelData& data) {
+    MinerEnd(data, false);
+}
 void MinerOnExit(BattleLevelData& data) {
     MinerManager::Instance().FinishEnterBattle(data.levelId, true);
     LevelEnd(BattleTP::Miner, data, 0);
@@ -206,7 +216,9 @@ void MinerOnCustom(const std::any& runData) {
     miner.NextWave(*run);
     miner.SaveBattleData(*run);
 }
-void MinerOnShowExtraUI(BattleLevelData& data) { Open(UI::UIMINERMAIN, {true, data.levelId}); }
+void MinerOnShowExtraUI(BattleLevelData& data) {
+    Open(UI::UIMINERMAIN, {true, data.levelId});
+}
 
 void CharFragInstanceOnEnter(BattleLevelData& data) {
     ReportEntering(data, ModeFuncID::CharFragInstance);
@@ -244,12 +256,18 @@ const ModeCallbacks& Of(BattleTP mode) {
     static const ModeCallbacks preview{SkillPreviewNothing, SkillPreviewNothing, SkillPreviewNothing,
                                        SkillPreviewNothing};
     switch (mode) {
-        case BattleTP::Miner: return miner;
-        case BattleTP::DebuffInstance: return debuff;
-        case BattleTP::ExpeditionInstance: return expedition;
-        case BattleTP::SkillPreview: return preview;
-        case BattleTP::CharFragInstance: return charFrag;
-        case BattleTP::MainBattle: break;
+        case BattleTP::Miner:
+            return miner;
+        case BattleTP::DebuffInstance:
+            return debuff;
+        case BattleTP::ExpeditionInstance:
+            return expedition;
+        case BattleTP::SkillPreview:
+            return preview;
+        case BattleTP::CharFragInstance:
+            return charFrag;
+        case BattleTP::MainBattle:
+            break;
     }
     return main;
 }

@@ -4,15 +4,12 @@
 
 #include <any>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "battle/BattleLevelData.h"
 #include "battle/modes/main/MainBattleTestBase.h"
-#include "engine/core/Console.h"
-#include "engine/ui/LayoutGroup.h"
 #include "config/CharacterSkillPreviewConfig.h"
 #include "data/CharacterManager.h"
 #include "data/ResPath.h"
@@ -22,6 +19,8 @@
 #include "data/progression/MinerBattleData.h"
 #include "data/progression/MinerManager.h"
 #include "data/tasks/LogicStatiscManager.h"
+#include "engine/core/Console.h"
+#include "engine/ui/LayoutGroup.h"
 #include "platform/SdkStatisticManager.h"
 
 namespace {
@@ -55,10 +54,11 @@ class BattleLevelDataDefaultsTest : public MainBattleTestBase {
 protected:
     void SetUp() override {
         MainBattleTestBase::SetUp();
-        for (const char* path : {UI::UIMAINRESULTSUCCESS, UI::UIMAINRESULTFAIL, UI::UIDEBUFFINSTANCERESULTSUCCESS,
-                                 UI::UIDEBUFFINSTANCERESULTFAIL, UI::UIDEBUFFINSTANCEMAIN, UI::UIEXPEDITIONINSTANCEMAPMAIN,
-                                 UI::UIMINERWIN, UI::UIMINERFAIL, UI::UIMINERMAIN, UI::UICHARFRAGINSTANCESUCCESS,
-                                 UI::UICHARFRAGINSTANCEFAIL, UI::UICHARFRAGINSTANCEMAIN}) {
+        for (const char* path :
+             {UI::UIMAINRESULTSUCCESS, UI::UIMAINRESULTFAIL, UI::UIDEBUFFINSTANCERESULTSUCCESS,
+              UI::UIDEBUFFINSTANCERESULTFAIL, UI::UIDEBUFFINSTANCEMAIN, UI::UIEXPEDITIONINSTANCEMAPMAIN, UI::UIMINERWIN,
+              UI::UIMINERFAIL, UI::UIMINERMAIN, UI::UICHARFRAGINSTANCESUCCESS, UI::UICHARFRAGINSTANCEFAIL,
+              UI::UICHARFRAGINSTANCEMAIN}) {
             MainBattleScreenProbe::paths.push_back(path);
             engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
                                                            "children": [{"name": "Container_Anim"}]})"));
@@ -68,8 +68,8 @@ protected:
         InstallScreens();
 
         LogicStatiscManager::Instance().Triggered.Add([this](StatiscTP type, int a, int b, int c, int pro) {
-            Note("stat " + std::to_string(static_cast<int>(type)) + " " + std::to_string(a) + " " +
-                 std::to_string(b) + " " + std::to_string(c) + " " + std::to_string(pro));
+            Note("stat " + std::to_string(static_cast<int>(type)) + " " + std::to_string(a) + " " + std::to_string(b) +
+                 " " + std::to_string(c) + " " + std::to_string(pro));
         });
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string json, std::string) {
             std::string line = "dot " + key;
@@ -78,13 +78,16 @@ protected:
             Note(line);
         });
         MsgManager::Instance().Register(BattleMsg::HUDState, MsgManager::MsgDelegate::Make([this](MsgArgs* msg) {
-            std::string line = "top bar";
-            for (int i = 0; i < 6; ++i) line += " " + Text(msg->Get(i) ? *msg->Get(i) : std::any());
-            Note(line);
-        }));
-        MsgManager::Instance().Register(BattleMsg::InstanceRefreshRed, MsgManager::MsgDelegate::Make([this](MsgArgs*) {
-            Note("miner run closed at saved wave " + std::to_string(MinerManager::Instance().Data().minerBattleData.CurWave));
-        }));
+                                            std::string line = "top bar";
+                                            for (int i = 0; i < 6; ++i)
+                                                line += " " + Text(msg->Get(i) ? *msg->Get(i) : std::any());
+                                            Note(line);
+                                        }));
+        MsgManager::Instance().Register(
+            BattleMsg::InstanceRefreshRed, MsgManager::MsgDelegate::Make([this](MsgArgs*) {
+                Note("miner run closed at saved wave " +
+                     std::to_string(MinerManager::Instance().Data().minerBattleData.CurWave));
+            }));
     }
     void TearDown() override {
         OpenedScreen::events = nullptr;
@@ -149,24 +152,47 @@ TEST_F(BattleLevelDataDefaultsTest, InstanceModesSendTheirEventsAndOpenTheirScre
         bool tornDown;
         Lines expected;
     } cases[] = {
-        {debuff, BattleTP::DebuffInstance, &BattleLevelData::onEnter, false,
+        {debuff,
+         BattleTP::DebuffInstance,
+         &BattleLevelData::onEnter,
+         false,
          {"stat 22 701 134 701 1", "dot DebuffInstanceBattleEnterLevel 701 0"}},
-        {debuff, BattleTP::DebuffInstance, &BattleLevelData::onSuccess, true,
+        {debuff,
+         BattleTP::DebuffInstance,
+         &BattleLevelData::onSuccess,
+         true,
          {"dot LevelEnd 2 701 1 0", open + UI::UIDEBUFFINSTANCERESULTSUCCESS}},
-        {debuff, BattleTP::DebuffInstance, &BattleLevelData::onFail, true,
+        {debuff,
+         BattleTP::DebuffInstance,
+         &BattleLevelData::onFail,
+         true,
          {"dot LevelEnd 2 701 0 0", "dot DebuffInstanceBattleFailedLevel 701 0",
           open + UI::UIDEBUFFINSTANCERESULTFAIL}},
-        {debuff, BattleTP::DebuffInstance, &BattleLevelData::onExit, false,
+        {debuff,
+         BattleTP::DebuffInstance,
+         &BattleLevelData::onExit,
+         false,
          {"dot LevelEnd 2 701 0 0", "dot DebuffInstanceBattleFailedLevel 701 0", "top bar 4 false 100 103 101 106",
           open + UI::UIMAINMENUBTNS, open + UI::UIDEBUFFINSTANCEMAIN}},
-        {charFrag, BattleTP::CharFragInstance, &BattleLevelData::onEnter, false,
+        {charFrag,
+         BattleTP::CharFragInstance,
+         &BattleLevelData::onEnter,
+         false,
          {"stat 22 801 147 801 1", "dot CharFragInstanceBattleEnterLevel 801 0"}},
-        {charFrag, BattleTP::CharFragInstance, &BattleLevelData::onSuccess, true,
+        {charFrag,
+         BattleTP::CharFragInstance,
+         &BattleLevelData::onSuccess,
+         true,
          {"dot LevelEnd 5 801 1 0", open + UI::UICHARFRAGINSTANCESUCCESS}},
-        {charFrag, BattleTP::CharFragInstance, &BattleLevelData::onFail, true,
-         {"dot LevelEnd 5 801 0 0", "dot CharFragInstanceBattleFailedLevel 801 0",
-          open + UI::UICHARFRAGINSTANCEFAIL}},
-        {charFrag, BattleTP::CharFragInstance, &BattleLevelData::onExit, false,
+        {charFrag,
+         BattleTP::CharFragInstance,
+         &BattleLevelData::onFail,
+         true,
+         {"dot LevelEnd 5 801 0 0", "dot CharFragInstanceBattleFailedLevel 801 0", open + UI::UICHARFRAGINSTANCEFAIL}},
+        {charFrag,
+         BattleTP::CharFragInstance,
+         &BattleLevelData::onExit,
+         false,
          {"dot LevelEnd 5 801 0 0", "dot CharFragInstanceBattleFailedLevel 801 0", "top bar 4 false 100 103 101 106",
           open + UI::UIMAINMENUBTNS, open + UI::UICHARFRAGINSTANCEMAIN}},
     };
@@ -203,7 +229,8 @@ TEST_F(BattleLevelDataDefaultsTest, ExpeditionCountsHiredRolesAndReportsThePoint
 
     Enter(data, BattleTP::ExpeditionInstance);
     data->onEnter(*data);
-    EXPECT_EQ(events, (Lines{"stat 22 9 137 9 1", "dot ExpeditionInstanceBattleEnterLevel 9 " + std::to_string(attack)}));
+    EXPECT_EQ(events,
+              (Lines{"stat 22 9 137 9 1", "dot ExpeditionInstanceBattleEnterLevel 9 " + std::to_string(attack)}));
 
     const std::string map = std::string("open ") + UI::UIEXPEDITIONINSTANCEMAPMAIN;
     const struct {
@@ -212,11 +239,17 @@ TEST_F(BattleLevelDataDefaultsTest, ExpeditionCountsHiredRolesAndReportsThePoint
         Lines expected;
         const char* reported;
     } cases[] = {
-        {&BattleLevelData::onSuccess, true, {"dot LevelEnd 3 9 1 0", "dot ExpeditionInstanceBattleSuccessLevel 9 2 2 5", map},
+        {&BattleLevelData::onSuccess,
+         true,
+         {"dot LevelEnd 3 9 1 0", "dot ExpeditionInstanceBattleSuccessLevel 9 2 2 5", map},
          "point A3 won"},
-        {&BattleLevelData::onFail, true, {"dot LevelEnd 3 9 0 0", "dot ExpeditionInstanceBattleFailedLevel 9 2 2 5", map},
+        {&BattleLevelData::onFail,
+         true,
+         {"dot LevelEnd 3 9 0 0", "dot ExpeditionInstanceBattleFailedLevel 9 2 2 5", map},
          "point A3 lost"},
-        {&BattleLevelData::onExit, false, {"dot LevelEnd 3 9 0 0", "dot ExpeditionInstanceBattleFailedLevel 9 2 2 5", map},
+        {&BattleLevelData::onExit,
+         false,
+         {"dot LevelEnd 3 9 0 0", "dot ExpeditionInstanceBattleFailedLevel 9 2 2 5", map},
          "point A3 lost"},
     };
     for (const auto& c : cases) {
@@ -271,7 +304,8 @@ TEST_F(BattleLevelDataDefaultsTest, MinerSavesTheRunBeforeClosingItAndLeavesTheT
     run->CurWave = 7;
     events.clear();
     data->onExit(*data);
-    EXPECT_EQ(events, (Lines{"miner run closed at saved wave 6", "dot LevelEnd 1 5 0 0", "dot MinerBattleFailedLevel 5 0"}));
+    EXPECT_EQ(events,
+              (Lines{"miner run closed at saved wave 6", "dot LevelEnd 1 5 0 0", "dot MinerBattleFailedLevel 5 0"}));
 
     events.clear();
     data->onShowExtraUI(*data);
@@ -282,8 +316,8 @@ TEST_F(BattleLevelDataDefaultsTest, ASkillPreviewSendsNothingAndOpensNothing) {
     const CharacterSkillPreviewConfig row;
     auto data = BattleLevelData::CreateSkillPreviewBattleBattleLevelData(row);
     Enter(data, BattleTP::SkillPreview);
-    for (auto callback : {&BattleLevelData::onEnter, &BattleLevelData::onSuccess, &BattleLevelData::onFail,
-                          &BattleLevelData::onExit})
+    for (auto callback :
+         {&BattleLevelData::onEnter, &BattleLevelData::onSuccess, &BattleLevelData::onFail, &BattleLevelData::onExit})
         (data.get()->*callback)(*data);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(SGameManager::Instance().isInite);

@@ -50,7 +50,9 @@ public:
 
 private:
     void ReadTrapPoints(engine::Transform* points);
-    MsgManager::Handler SceneReadyHandler() { return MsgManager::MsgDelegate::Bind(this, &BattleTrapManager::OnSceneReadyEnd); }
+    MsgManager::Handler SceneReadyHandler() {
+        return MsgManager::MsgDelegate::Bind(this, &BattleTrapManager::OnSceneReadyEnd);
+    }
     MsgManager::Handler EndGameHandler() { return MsgManager::MsgDelegate::Bind(this, &BattleTrapManager::OnEndGame); }
     bool listening_ = false;
 };

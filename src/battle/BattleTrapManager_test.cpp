@@ -63,7 +63,9 @@ protected:
         return o;
     }
     static BattleTrapManager& Traps() { return BattleTrapManager::Instance(); }
-    static void Place(std::map<int, int> placement) { TrapManager::Instance().Data().TrapConfigDic = std::move(placement); }
+    static void Place(std::map<int, int> placement) {
+        TrapManager::Instance().Data().TrapConfigDic = std::move(placement);
+    }
     /// Swaps each placed trap's buff container for one that lists what it is given.
     std::vector<std::shared_ptr<ListedBuffs>> WatchBuffs() {
         std::vector<std::shared_ptr<ListedBuffs>> all;

@@ -48,7 +48,9 @@ protected:
         if (phase == 'e') InputInjection::TouchEnd(0, at);
         engine::Loop::Step(0.02);
     }
-    bool MarkerShown() const { return Touch().m_TouchSprite && Touch().m_TouchSprite->gameObject()->activeInHierarchy(); }
+    bool MarkerShown() const {
+        return Touch().m_TouchSprite && Touch().m_TouchSprite->gameObject()->activeInHierarchy();
+    }
 
     struct Call {
         std::string what;

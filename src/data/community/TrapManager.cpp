@@ -8,7 +8,8 @@ namespace NuvoFramework::Persistent {
 namespace {
 
 const Trap_LevelConfig* CurrentLevelRow(const TrapManager& traps, int trapId) {
-    return Formula::GetConfig(Trap_LevelConfig::ConfigDic(), Trap_LevelConfig::LevelId(trapId, traps.TrapLevel(trapId)));
+    return Formula::GetConfig(Trap_LevelConfig::ConfigDic(),
+                              Trap_LevelConfig::LevelId(trapId, traps.TrapLevel(trapId)));
 }
 
 }  // namespace

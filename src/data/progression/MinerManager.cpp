@@ -15,6 +15,8 @@ void MinerManager::SaveBattleData(const MinerBattleData& data) {
     Data().SaveFlag();
 }
 
-void MinerManager::FinishEnterBattle(int, bool) { MsgManager::Instance().Broadcast(BattleMsg::InstanceRefreshRed); }
+void MinerManager::FinishEnterBattle(int, bool) {
+    MsgManager::Instance().Broadcast(BattleMsg::InstanceRefreshRed);
+}
 
 }  // namespace NuvoFramework::Persistent
