@@ -52,7 +52,7 @@ void LevelEnd(BattleTP mode, const BattleLevelData& data, int result) {
     Dot(DotID::LevelEnd, {static_cast<int>(mode), data.levelId, result, data.totalKilledEnemy});
 }
 
-/// A result screen that cannot be built costs its own opening, not the rest of the callback.
+/// A screen that cannot be built costs its own opening, not the rest of the callback.
 void Open(const std::string& path, const UIManager::ShowArgs& args = {}) {
     try {
         UIManager::Instance().Show(path, args);
