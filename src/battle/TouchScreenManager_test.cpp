@@ -161,4 +161,24 @@ TEST_F(TouchScreenManagerTest, UninstalledItHearsNoTouchAndTheMarkerOutlivesTheB
     EXPECT_EQ(calls.size(), 1u) << "heard once after two installs";
 }
 
+TEST_F(TouchScreenManagerTest, EveryModeHearsSlidesWhileItsBattleIsInstalled) {
+    Touch().Uninstall();
+    for (const BattleTP mode : {BattleTP::Miner, BattleTP::DebuffInstance, BattleTP::ExpeditionInstance,
+                                BattleTP::SkillPreview, BattleTP::CharFragInstance}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        calls.clear();
+        Game().Install(std::make_shared<BattleLevelData>(), mode);
+        Touch().SlidingScreen(Record("end"), false, nullptr);
+        Finger('b', {500, 500});
+        Finger('e', {500, 500});
+        EXPECT_EQ(calls.size(), 1u);
+
+        Game().Uninstall();
+        Touch().SlidingScreen(Record("end"), false, nullptr);
+        Finger('b', {500, 500});
+        Finger('e', {500, 500});
+        EXPECT_EQ(calls.size(), 1u) << "torn down";
+    }
+}
+
 }  // namespace
