@@ -23,9 +23,7 @@ void StandInGameMgrBase::Install(std::shared_ptr<BattleLevelData> battleLevelDat
     SGameManager::Instance().StartBattle();
 }
 
-void StandInGameMgrBase::RestartBattle() {
-    SGameManager::Instance().StartBattle();
-}
+void StandInGameMgrBase::RestartBattle() { SGameManager::Instance().StartBattle(); }
 
 void StandInGameMgrBase::StartBattle() {
     MsgManager::Instance().Broadcast(BattleMsg::SceneReadyEnd);
