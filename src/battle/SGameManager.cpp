@@ -6,6 +6,7 @@
 #include "battle/ABGameMgr.h"
 #include "battle/BattleEnemyManager.h"
 #include "battle/BattlePlayerManager.h"
+#include "battle/BattleTrapManager.h"
 #include "battle/CharacterActionControl.h"
 #include "battle/CharacterRefs.h"
 #include "battle/ExComHurt.h"
@@ -90,6 +91,8 @@ void SGameManager::RecycleBattle() {
     RecoveryPools();
     // The lists hold handles only, but a battle's characters must not outlive it there.
     OtherCharacterList.clear();
+    // Any mode's pre-battle step may write the trap tables; only the main mode empties them.
+    BattleTrapManager::Instance().ClearBuffTables();
     SpawnManager::ReleaseMemory();
 }
 

@@ -5,6 +5,7 @@
 #include "battle/BattleLevelData.h"
 #include "battle/BattlePlayerManager.h"
 #include "battle/SGameManager.h"
+#include "battle/TouchScreenManager.h"
 #include "battle/skills/BattleSkillManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
@@ -18,6 +19,7 @@ void StandInGameMgrBase::Install(std::shared_ptr<BattleLevelData> battleLevelDat
     BattlePlayerManager::Instance().Install();
     BattleEnemyManager::Instance().Install();
     BattleSkillManager::Instance().Install();
+    TouchScreenManager::Instance().Install();
     SGameManager::Instance().StartBattle();
 }
 
@@ -40,6 +42,7 @@ void StandInGameMgrBase::Uninstall() {
     BattleEnemyManager::Instance().Uninstall();
     BattleHouseManager::Instance().Uninstall();
     BattleSkillManager::Instance().Uninstall();
+    TouchScreenManager::Instance().Uninstall();
 }
 
 void StandInGameMgrBase::Exit() {

@@ -2,10 +2,13 @@
 #include <cstdint>
 #include <map>
 
+#include "data/RecordFields.h"
+
 namespace NuvoFramework::Persistent {
 
 /// The data of one mining run, handed from battle to battle of the run.
 struct MinerBattleData {
+    using Self = MinerBattleData;
     /// The run's stage; below 1 means no run.
     int StageID = -1;
     /// Waves reached in this run.
@@ -19,6 +22,8 @@ struct MinerBattleData {
     std::map<int, int> BuffDic;
 
     void ResetData() { *this = MinerBattleData(); }
+    HD_JSON_FIELDS(HD_JSON_FIELD(StageID), HD_JSON_FIELD(CurWave), HD_JSON_FIELD(HouseHp), HD_JSON_FIELD(CurExp),
+                   HD_JSON_FIELD(SeletectBuffCount), HD_JSON_FIELD(BuffDic))
 };
 
 }  // namespace NuvoFramework::Persistent

@@ -22,6 +22,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "framework/InputControlManager.h"
 #include "platform/SdkStatisticManager.h"
 
 namespace {
@@ -83,9 +84,9 @@ TEST_F(MainGameMgrTest, InstallPlaysTheMusicClosesTheMenusLoadsTheSceneAndInstal
         atStart = {BattleHouseManager::Instance().CurBattleHouseMgr == &MainBattleHouseMgr::Instance(),
                    BattlePlayerManager::Instance().CurBattlePlayerMgr == &MainBattlePlayerMgr::Instance(),
                    BattleEnemyManager::Instance().CurBattleEnemyMsg == BattleModeSet::Of(BattleTP::MainBattle).enemy,
-                   BattleTrapManager::Instance().m_TrapRoot.get() != nullptr,
+                   BattleTrapManager::Instance().m_trapRoot.get() != nullptr,
                    BattleSkillManager::Instance().SkillRoot.get() != nullptr,
-                   TouchScreenManager::Instance().isInite};
+                   InputControlManager::Instance()->TouchBeganCallback.Count() > 0};
     }));
 
     auto data = InstallStage(100001, [&](BattleLevelData& d) {
@@ -157,7 +158,7 @@ TEST_F(MainGameMgrTest, UninstallTearsDownAndTheSceneGoesAtTheNextUnscaledTick) 
     EXPECT_FALSE(AudioManager::Instance()->MusicChannel()->isPlaying());
     EXPECT_TRUE(Recorded().empty());
     EXPECT_FALSE(BattleSkillManager::Instance().isInite);
-    EXPECT_FALSE(TouchScreenManager::Instance().isInite);
+    EXPECT_FALSE(InputControlManager::Instance()->TouchBeganCallback.HasSubscribers());
     EXPECT_TRUE(scene) << "the scene stays until the clock's tick";
     engine::Time::SetTimeScale(0);  // a paused game does not hold it back
     Play(0.15);
@@ -347,7 +348,8 @@ TEST_F(MainGameMgrTest, TheFirstEntryOfATrackedStageSendsItsAttributionEventOnce
         if (c.recorded) records.SetFuncNum(c.key, c.recorded);
         sent.clear();
 
-        InstallStage(c.stage);
+        // The stage's own entry statistics are not attribution events.
+        InstallStage(c.stage, [](BattleLevelData&) {});
 
         EXPECT_EQ(sent, c.sent);
         EXPECT_EQ(records.GetFuncNum(c.key), c.sent.empty() ? c.recorded : 1);
