@@ -157,3 +157,15 @@ TEST_F(PassiveConditionTest, LevelsMoveTheThresholdsAndWriteTheirTexts) {
     copy = SkillManager::Instance().GetPassiveSkillData(601, 3, 1);
     EXPECT_EQ(static_cast<CreateMaxSkillNumConElement&>(*copy->ConBaseAndList.at(0)).Num, 3);
 }
+
+TEST_F(PassiveConditionTest, TheSampleConditionFilesNameOnlyBuiltKinds) {
+    for (int id = 301; id <= 306; ++id) {
+        auto conditions = SkillManager::Instance().GetPassiveSkillData(id);
+        ASSERT_NE(conditions, nullptr) << id;
+        EXPECT_FALSE(conditions->ConBaseAndList.empty() && conditions->ConBaseOrList.empty()) << id;
+        for (const auto* list : {&conditions->ConBaseAndList, &conditions->ConBaseOrList})
+            for (const auto& c : *list) EXPECT_NE(c->GetAction(), nullptr) << id << " " << c->TypeName;
+        EXPECT_NE(SkillManager::Instance().GetBattleSkillData(2200 + id - 300), nullptr) << id;
+    }
+    EXPECT_FALSE(Logged("策划"));
+}
