@@ -5,7 +5,9 @@
 #include "battle/PlayerContr.h"
 #include "battle/equipment/EquipmentEntry.h"
 #include "battle/equipment/EquipmentStateTable.h"
+#include "config/CharacterEquipmentConfig.h"
 #include "data/CharacterManager.h"
+#include "data/EquipmentManager.h"
 #include "data/battledata/EquipmentAction.h"
 #include "framework/Log.h"
 
@@ -46,14 +48,21 @@ void EquipmentActionRun::Start(EquipmentAction& action, PlayerContr* role) {
     }
     action.m_playerContr = role;
     action.m_playerInstanceId = role->GetInstanceID();
-    EquipmentAction* a = &action;
-    action.m_updateKey = role->UpdateAction.Add([a] { Update(*a); });
-    EventHandler begin = CharacterContrBase::EnemyActionEvent::Make([a](int, const CharacterContrBase::EventArgs& args) {
-        const auto* cast = args.empty() ? nullptr : std::any_cast<engine::Ref<BattleSkillControl>>(&args[0]);
-        a->m_skillControl = cast ? cast->get() : nullptr;
+    // The hooks find an action dropped without its end gone, rather than call into it.
+    std::weak_ptr<EquipmentAction> weak = action.weak_from_this();
+    EquipmentAction* raw = weak.expired() ? &action : nullptr;
+    auto live = [weak, raw]() -> EquipmentAction* { return raw ? raw : weak.lock().get(); };
+    action.m_updateKey = role->UpdateAction.Add([live] {
+        if (EquipmentAction* a = live()) Update(*a);
     });
+    EventHandler begin = CharacterContrBase::EnemyActionEvent::Make(
+        [live](int id, const CharacterContrBase::EventArgs& args) {
+            if (EquipmentAction* a = live()) OnSkillBegin(*a, id, args);
+        });
     EventHandler end = CharacterContrBase::EnemyActionEvent::Make(
-        [a](int, const CharacterContrBase::EventArgs&) { a->m_skillControl = nullptr; });
+        [live](int id, const CharacterContrBase::EventArgs& args) {
+            if (EquipmentAction* a = live()) OnSkillEnd(*a, id, args);
+        });
     action.m_skillBeginKey = begin.key;
     action.m_skillEndKey = end.key;
     role->AddListening(CharacterEventTP::WillMaxSkill, begin);
@@ -98,6 +107,22 @@ void EquipmentActionRun::End(EquipmentAction& action) {
 void EquipmentActionRun::Update(EquipmentAction& action) {
     if (!action.m_isStart) return;
     ForUnlocked(action, [](EquipmentEntry& e) { e.Update(); });
+}
+
+void EquipmentActionRun::OnSkillBegin(EquipmentAction& action, int, const CharacterContrBase::EventArgs& args) {
+    const auto* cast = args.empty() ? nullptr : std::any_cast<engine::Ref<BattleSkillControl>>(&args[0]);
+    action.m_skillControl = cast ? cast->get() : nullptr;
+}
+
+void EquipmentActionRun::OnSkillEnd(EquipmentAction& action, int, const CharacterContrBase::EventArgs&) {
+    action.m_skillControl = nullptr;
+}
+
+std::shared_ptr<EquipmentAction> EquipmentActionRun::GetRoleAction(const NuvoFramework::Persistent::RoleInfo& role) {
+    CharacterManager& roles = CharacterManager::Instance();
+    const CharacterEquipmentConfig* equipment = roles.GetCharacterEquipmentConfig(role.roleId);
+    if (!equipment || !roles.IsCharacterEquipmentEntryUnlock(&role, 0)) return nullptr;
+    return EquipmentManager::Instance().GetEquipmentAction(equipment->ActionID);
 }
 
 void EquipmentActionRun::Pause(EquipmentAction& action) {

@@ -1,8 +1,14 @@
 #pragma once
+#include <memory>
 #include <string>
+
+#include "battle/CharacterContrBase.h"
 
 class EquipmentAction;
 class PlayerContr;
+namespace NuvoFramework::Persistent {
+struct RoleInfo;
+}
 
 /// Runs a role's equipment skill on the role's frame: the instance's entries (built
 /// from its file on its first start), their machines and states, and the attribute
@@ -24,5 +30,12 @@ void End(EquipmentAction& action);
 void Update(EquipmentAction& action);
 void Pause(EquipmentAction& action);
 void Resume(EquipmentAction& action);
+/// The role events `WillMaxSkill` [the cast] and `WillRemoveMaxSkill`: the running max skill.
+void OnSkillBegin(EquipmentAction& action, int id, const CharacterContrBase::EventArgs& args);
+void OnSkillEnd(EquipmentAction& action, int id, const CharacterContrBase::EventArgs& args);
+
+/// A stopped action of the role's own, for a role whose equipment has an action and
+/// whose entry 0 is unlocked; else null.
+std::shared_ptr<EquipmentAction> GetRoleAction(const NuvoFramework::Persistent::RoleInfo& role);
 
 }  // namespace EquipmentActionRun

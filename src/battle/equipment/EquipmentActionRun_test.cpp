@@ -259,3 +259,23 @@ TEST_F(EquipmentRunTest, UnknownStatesAndBadShapesAreDesignerErrorsAndEntriesKee
     EXPECT_EQ(Log(), (std::vector<std::string>{"install A", "enter A", "update A"}));
     EquipmentActionRun::End(*action);
 }
+
+TEST_F(EquipmentRunTest, ARoleGetsAnActionOnlyWithAnEquipmentAndItsFirstEntryOpen) {
+    auto action = EquipmentActionRun::GetRoleAction(role->role);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->m_id, 701);
+    EXPECT_FALSE(action->IsStart());
+    EXPECT_EQ(EquipmentActionRun::GetRoleAction(RoleInfo(9999)), nullptr) << "no equipment";
+    CharacterEquipmentConfig::GetConfigByID(501)->UnlockEntryRoleLevel = {10, 1, 1};
+    EXPECT_EQ(EquipmentActionRun::GetRoleAction(role->role), nullptr) << "entry 0 opens at level 10";
+}
+
+TEST_F(EquipmentRunTest, AnActionDroppedWithoutItsEndIsNotCalledByTheRole) {
+    auto action = File(json::array({Entry(json::array({Machine(json::array({S("A")}))}))}));
+    EquipmentActionRun::Start(*action, role);
+    action.reset();
+    ProbeEquipmentS::log.clear();
+    role->UpdateAction.Invoke();
+    role->BroadcastListening(CharacterEventTP::WillRemoveMaxSkill);
+    EXPECT_TRUE(Log().empty());
+}

@@ -16,7 +16,7 @@ class EquipmentEntry;
 /// same action never share running state. Its entries (the state machines) are kept as
 /// the file gives them; the battle's equipment runtime builds them on an instance's
 /// first start. Main thread only.
-class EquipmentAction {
+class EquipmentAction : public std::enable_shared_from_this<EquipmentAction> {
 public:
     enum EquipmentActionType { CONSTANT = 1, CHARGING = 2, CRITICALHIT = 3, ACCUMULATEPOWER = 4, CALLSOLDIER = 5 };
 
