@@ -47,6 +47,8 @@ BattlePassiveSkillControl::~BattlePassiveSkillControl() { Unhook(); }
 CharacterContrBase* BattlePassiveSkillControl::Role() const { return role_.get(); }
 
 void BattlePassiveSkillControl::IniteData(CharacterContrBase* role, int passiveSkillId, int level) {
+    // A running one ends first, so its conditions and copies are not left behind.
+    RecoveryPassiveSkill();
     FromCharacter = role;
     role_ = role;
     PassiveSkillConfigID = passiveSkillId;

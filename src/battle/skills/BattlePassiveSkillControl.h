@@ -59,6 +59,7 @@ public:
 
     /// Takes the row, the level copies of the condition file and of the skill, and the
     /// cool-down. A missing row or file leaves the passive skill ended, so it never starts.
+    /// One still running is ended first.
     void IniteData(CharacterContrBase* role, int passiveSkillId, int level);
     /// Starts the conditions and hooks the per-frame check on the role.
     void StartSkill();

@@ -1,5 +1,6 @@
 #include "battle/skills/BattlePassiveSkillControl.h"
 
+#include "battle/skills/KillEnemyNumConElement.h"
 #include "battle/skills/PassiveTestKit.h"
 #include "data/battledata/LevelDataPool.h"
 #include "framework/BattleMsg.h"
@@ -140,11 +141,18 @@ TEST_F(PassiveTest, EndingUnhooksEveryConditionAndTheCheckAndReinitialisingStart
     EXPECT_TRUE(passive->ConAndActionList.empty());
     EXPECT_TRUE(passive->isDestroy);
 
-    // The role's next battle reuses the object.
+    // The role's next battle reuses the object; initialising a running one ends it first.
     passive->IniteData(role, PassiveId, 1);
     passive->StartSkill();
     EXPECT_EQ(passive->ConAndActionList.size(), 3u);
-    EXPECT_TRUE(MsgManager::Instance().Contains(BattleMsg::CharacterDie));
+    passive->IniteData(role, PassiveId, 1);
+    passive->StartSkill();
+    EXPECT_EQ(passive->ConAndActionList.size(), 3u) << "the first run's conditions ended";
+    ProbeCharacter* enemy = Make(CampTP::Enemy, {5, 0, 0});
+    Die(enemy, role);
+    auto* kills = dynamic_cast<KillEnemyNumConAction*>(passive->ConAndActionList.at(0).get());
+    ASSERT_NE(kills, nullptr);
+    EXPECT_EQ(kills->curNum, 1) << "listening once";
     passive->RecoveryPassiveSkill();
 }
 
