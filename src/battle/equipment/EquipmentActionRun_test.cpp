@@ -279,3 +279,22 @@ TEST_F(EquipmentRunTest, AnActionDroppedWithoutItsEndIsNotCalledByTheRole) {
     role->BroadcastListening(CharacterEventTP::WillRemoveMaxSkill);
     EXPECT_TRUE(Log().empty());
 }
+
+TEST_F(EquipmentRunTest, APausedMachineStillWalksButWithholdsUpdates) {
+    auto action = File(json::array({Entry(json::array({Machine(json::array({S("A"), S("B")}))}))}));
+    EquipmentActionRun::Start(*action, role);
+    EquipmentActionRun::Pause(*action);
+    ProbeEquipmentS::log.clear();
+    EquipmentActionRun::Update(*action);
+    EXPECT_TRUE(Log().empty()) << "no update while paused";
+    ProbeEquipmentS::holds["A"] = 1;
+    EquipmentActionRun::Update(*action);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"leave A", "enter B", "update B"})) << "entering clears the paused mark";
+    ProbeEquipmentS::log.clear();
+    EquipmentActionRun::Pause(*action);
+    EquipmentActionRun::Update(*action);
+    EquipmentActionRun::Resume(*action);
+    EquipmentActionRun::Update(*action);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"update B"}));
+    EquipmentActionRun::End(*action);
+}
