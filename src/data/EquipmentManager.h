@@ -20,8 +20,12 @@ public:
     void FirstIniteData() override {}
     void UpVersion() override {}
 
-    /// The cached object itself, shared by every role that starts it.
-    std::shared_ptr<EquipmentAction> GetEquipmentAction(int id) { return m_EquipmentActionDataDic.Item(id); }
+    /// A new stopped instance of the action for one role, who keeps it while it needs it;
+    /// null when the file cannot be read. The cached file object is never started.
+    std::shared_ptr<EquipmentAction> GetEquipmentAction(int id) {
+        std::shared_ptr<EquipmentAction> loaded = m_EquipmentActionDataDic.Item(id);
+        return loaded ? loaded->NewInstance() : nullptr;
+    }
 
     EquipmentEditorDic m_EquipmentActionDataDic;
 };

@@ -7,8 +7,8 @@
 /// button is shown again.
 class GuideStep_EquipTypeConstant : public GuideStep_EquipTypeCharging {
 public:
-    /// Whether the role's equipment skill exists and has started; the battle's player
-    /// roles install it.
+    /// Whether the battle's role of that id has its equipment skill and it has started.
+    /// Tests may replace it.
     static std::function<bool(int)>& EquipSkillRunning();
 
 protected:

@@ -7,7 +7,13 @@
 #include "engine/core/Loop.h"
 #include "engine/testing/CommaDecimalLocale.h"
 #include "engine/core/Time.h"
+#include "battle/ABBattlePlayerMgr.h"
+#include "battle/BattlePlayerManager.h"
+#include "battle/PlayerContr.h"
+#include "data/battledata/EquipmentAction.h"
+#include "engine/core/SceneObject.h"
 #include "guide/GuideServiceSlots.h"
+#include "guide/GuideStep_EquipTypeConstant.h"
 #include "guide/GuideSkillButton.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "ui/UINetLoading.h"
@@ -103,6 +109,25 @@ TEST_F(GuideStepTest, WaitForNoPopupReadsItsSecondsUnderACommaDecimalLocale) {
     EXPECT_TRUE(g.IsInGuide) << "0.5 is half a second, not 0";
     for (int i = 0; i < 4; ++i) engine::Loop::Step(0.1);
     EXPECT_FALSE(g.IsInGuide);
+}
+
+class EquipSkillRunningTest : public engine::testing::EngineTest {};
+
+TEST_F(EquipSkillRunningTest, OnlyTheBattleRoleWithAStartedEquipmentSkillRuns) {
+    const auto& running = GuideStep_EquipTypeConstant::EquipSkillRunning();
+    EXPECT_FALSE(running(1004)) << "no battle";
+    ABBattlePlayerMgr players;
+    BattlePlayerManager::Instance().CurBattlePlayerMgr = &players;
+    auto* role = engine::SceneObject::Create("Role")->AddComponent<PlayerContr>();
+    role->ID = 1004;
+    players.PlayerList.emplace_back(role);
+    EXPECT_FALSE(running(1004)) << "no equipment skill";
+    role->equipAction = std::make_shared<EquipmentAction>();
+    EXPECT_FALSE(running(1004)) << "not started";
+    role->equipAction->m_isStart = true;
+    EXPECT_TRUE(running(1004));
+    EXPECT_FALSE(running(1005)) << "another role";
+    BattlePlayerManager::Instance().CurBattlePlayerMgr = nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/BattleComponents.h"
 #include "battle/behaviours/BehaviourElementSlots.h"
+#include "battle/skills/PassiveConElementSlots.h"
 #include "battle/skills/SkillElementSlots.h"
 #include "battle/buffs/BuffElementSlots.h"
 #include "config/FormulaTables.h"
@@ -37,6 +38,7 @@ void RegisterGame() {
     BattleComponents::Register();
     BehaviourElementSlots::Regist();
     SkillElementSlots::Regist();
+    PassiveConElementSlots::Regist();
     BuffElementSlots::Regist();
     FrameworkSys::SpawnPoolReflection::Regist();
     GuideServiceSlots::Regist();

@@ -189,5 +189,10 @@ TEST_F(BattleDataTest, PassiveAndEquipmentDataLoadThroughTheirManagers) {
     auto action = EquipmentManager::Instance().GetEquipmentAction(4);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->m_curConfig.at("icon"), "Equip_4");
-    EXPECT_EQ(EquipmentManager::Instance().GetEquipmentAction(4), action);
+    // Each role gets an instance of its own from the one cached file object.
+    auto other = EquipmentManager::Instance().GetEquipmentAction(4);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, action);
+    EXPECT_EQ(other->m_curConfig, action->m_curConfig);
+    EXPECT_NE(EquipmentManager::Instance().m_EquipmentActionDataDic.Item(4), action);
 }

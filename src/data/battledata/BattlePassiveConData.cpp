@@ -16,6 +16,10 @@ void LevelList(BattlePassiveConData& owner, const std::vector<BattleConBasePtr>&
 
 }  // namespace
 
+void BattleConBaseData::AddUpDes(const std::string& text) const {
+    if (ParentPassiveSkillData) ParentPassiveSkillData->AddUpDes(text);
+}
+
 std::shared_ptr<BattlePassiveConData> BattlePassiveConData::FromJson(const data::JsonValue& json,
                                                                      const std::string& source) {
     auto d = std::make_shared<BattlePassiveConData>();

@@ -1,0 +1,61 @@
+#pragma once
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "battle/skills/BattleConActionInterface.h"
+#include "engine/core/Engine.h"
+
+/// The base of every condition action, closed over its pair: `TAction` derives from it
+/// and `TData` is its data class. Actions of one kind are pooled without bound.
+template <class TAction, class TData>
+class BattleConActionBase : public BattleConActionInterface,
+                            public std::enable_shared_from_this<BattleConActionBase<TAction, TData>> {
+public:
+    /// A spare action of this kind (or a new one) bound to `d`.
+    static std::shared_ptr<TAction> GetAction(TData* d) {
+        auto& spare = pool();
+        std::shared_ptr<TAction> action;
+        if (!spare.empty()) {
+            action = spare.front();
+            spare.erase(spare.begin());
+        } else {
+            action = std::make_shared<TAction>();
+        }
+        action->data = d;
+        return action;
+    }
+    /// Adds the action to its kind's pool unless it is there already.
+    static void RecoveryAction(const std::shared_ptr<TAction>& action) {
+        auto& spare = pool();
+        if (std::find(spare.begin(), spare.end(), action) == spare.end()) spare.push_back(action);
+    }
+    static std::vector<std::shared_ptr<TAction>>& pool() {
+        static std::vector<std::shared_ptr<TAction>> spare;
+        static const bool hooked = (engine::AddResetHook([] { spare.clear(); }), true);
+        (void)hooked;
+        return spare;
+    }
+
+    bool IsCanLauncher() override = 0;
+    void ResetCon() override = 0;
+    void StartAction(BattlePassiveSkillControl* passive) override {
+        m_PassiveSkillControl = passive;
+        RealizationElement();
+    }
+    void RecoveryDestroy() override {
+        OnRecovery();
+        m_PassiveSkillControl = nullptr;
+        RecoveryAction(std::static_pointer_cast<TAction>(this->shared_from_this()));
+    }
+
+    /// The condition data; owned by the passive skill's condition copy.
+    TData* data = nullptr;
+    BattlePassiveSkillControl* m_PassiveSkillControl = nullptr;
+
+protected:
+    /// Starts listening.
+    virtual void RealizationElement() = 0;
+    /// Stops listening; may run on an action that never started.
+    virtual void OnRecovery() = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include "battle/skills/PassiveConCommon.h"
+
+/// Holds while some living enemy stands at x <= `XMin`; `XMin` grows by `Up` per level.
+class IfHaveEnemyInRangeConElement : public BattleElementFields<IfHaveEnemyInRangeConElement, BattleConBaseData> {
+public:
+    static constexpr const char* KindName = "IfHaveEnemyInRangeConElement";
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        BattleConBaseData::Fields(self, io);
+        io("XMin", self.XMin);
+        io("Up", self.Up);
+    }
+    /// The text is the distance from the house, which stands 4 to the left of 0.
+    void SetDataLevel(const BattleElementData& master) override;
+    std::shared_ptr<BattleConActionInterface> GetAction() override;
+
+    float XMin = 0;
+    float Up = 0;
+};
+
+class IfHaveEnemyInRangeConAction
+    : public BattleConActionBase<IfHaveEnemyInRangeConAction, IfHaveEnemyInRangeConElement> {
+public:
+    bool IsCanLauncher() override;
+    void ResetCon() override {}
+
+protected:
+    void RealizationElement() override {}
+    void OnRecovery() override {}
+};
