@@ -12,6 +12,7 @@
 #include "data/GuideManager.h"
 #include "data/LocalAndCloudMgr.h"
 #include "data/LocalDataManager.h"
+#include "data/RecordWriter.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/TaskByPoolManager.h"
@@ -148,6 +149,7 @@ TEST_F(StartupTest, ACloudSaveArrivingAfterLoadingRestartsTheGameOnIt) {
     const std::string user = sdk->State().userServerId;
     ASSERT_TRUE(sdk->State().cloudSaves.contains(user));
 
+    RecordWriter::WaitIdle();  // a save still writing would race the removal
     std::filesystem::remove_all(engine::Application::persistentDataPath() + "/LocalData");
     sdkstub::ZarnetSdkStandIn::Reply refuse;
     refuse.kind = sdkstub::ZarnetSdkStandIn::ReplyKind::Fail;
