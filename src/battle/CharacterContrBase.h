@@ -413,6 +413,11 @@ protected:
     /// The developer overlay: "ATK:{0},CurATK:{1}" in a 100 x 100 box at the character's
     /// screen position, while `s_isGUI` is on.
     void DrawAttackOverlay(std::int64_t recorded, std::int64_t current);
+    /// For kinds that initialise themselves without the base `Inite` (the house).
+    void SetLevelAndStar(int level, int star) {
+        level_ = level;
+        star_ = star;
+    }
 
     std::int64_t _hp = 0;
     std::int64_t _maxHp = 0;
