@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "battle/ABBattlePlayerMgr.h"
+#include "battle/BattlePlayerManager.h"
 #include "config/GuideConfig.h"
+#include "data/battledata/EquipmentAction.h"
+#include "engine/core/SceneObject.h"
+#include "guide/GuideStep_EquipTypeConstant.h"
 #include "data/FuncGuideServices.h"
 #include "data/GuideManager.h"
 #include "data/OpenFuncManager.h"
@@ -103,6 +108,28 @@ TEST_F(GuideStepTest, WaitForNoPopupReadsItsSecondsUnderACommaDecimalLocale) {
     EXPECT_TRUE(g.IsInGuide) << "0.5 is half a second, not 0";
     for (int i = 0; i < 4; ++i) engine::Loop::Step(0.1);
     EXPECT_FALSE(g.IsInGuide);
+}
+
+TEST_F(GuideStepTest, TheConstantEquipmentStepAsksWhetherThatRolesEquipmentSkillRuns) {
+    struct Side : ABBattlePlayerMgr {} side;
+    const auto role = [&](int id, std::shared_ptr<EquipmentAction> action) {
+        auto* r = engine::SceneObject::Create("Role")->AddComponent<PlayerContr>();
+        r->ID = id;
+        r->equipAction = std::move(action);
+        side.PlayerList.emplace_back(r);
+    };
+    auto started = std::make_shared<EquipmentAction>();
+    started->m_isStart = true;
+    role(1004, std::make_shared<EquipmentAction>());
+    role(1005, started);
+    role(1006, nullptr);
+    const auto& running = GuideStep_EquipTypeConstant::EquipSkillRunning();
+    ASSERT_TRUE(running);
+    EXPECT_FALSE(running(1005)) << "no battle";
+    BattlePlayerManager::Instance().CurBattlePlayerMgr = &side;
+    const std::pair<int, bool> cases[] = {{1004, false}, {1005, true}, {1006, false}, {1001, false}};
+    for (const auto& [id, expected] : cases) EXPECT_EQ(running(id), expected) << id;
+    BattlePlayerManager::Instance().CurBattlePlayerMgr = nullptr;
 }
 
 }  // namespace
