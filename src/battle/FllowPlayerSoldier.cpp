@@ -28,11 +28,11 @@ void FllowPlayerSoldier::OnDestroy() {
 }
 
 void FllowPlayerSoldier::OnRoleEvent(int id, const CharacterContrBase::EventArgs& args) {
-    const bool relaying = following_;
     if (id == static_cast<int>(CharacterEventTP::Inite) ||
-        (relaying && id == static_cast<int>(CharacterEventTP::DieBack)))
+        (following_ && id == static_cast<int>(CharacterEventTP::DieBack)))
         OnInite(id, args);
-    if (relaying) OnBroadcastListening(id, args);
+    // Also the event that started the soldier: its behaviours may wait for it.
+    if (following_) OnBroadcastListening(id, args);
 }
 
 void FllowPlayerSoldier::OnInite(int, const CharacterContrBase::EventArgs&) {

@@ -36,6 +36,7 @@ void HouseContr::Awake() {
     if (!AttackHitTrans) AttackHitTrans = self;
     if (!CheckTrans) CheckTrans = self;
     if (!VfxRoot) VfxRoot = self->Find("VfxRoot");
+    if (!HpPivot) HpPivot = self->Find("HpPivot");
 }
 
 void HouseContr::Inite(int id, const CharAttr& attr, CharacterTP kind, CampTP camp, int level, int star) {

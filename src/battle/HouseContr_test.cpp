@@ -15,8 +15,13 @@ protected:
         for (const char* path : {"SceneMain/Skill/SkillVFX/Vfx_Building_Hit", "SceneMain/Skill/SkillVFX/Vfx_Buff_Rebound"})
             engine::AssetTestHooks::Add(path, engine::Template::FromJson("Vfx", R"({"name": "Vfx", "components": [
                 {"type": "ParticleSystem", "duration": 0.1, "startLifetime": 0.1}]})"));
-        engine::SceneObject::Create("VfxRoot")->transform()->SetParent(house->transform(), false);
-        house->VfxRoot = house->transform()->Find("VfxRoot");
+        // A house of its own, whose first initialisation sees these effects.
+        engine::Destroy(house->gameObject());
+        engine::SceneObject* object = engine::SceneObject::Create("HouseContr");
+        object->transform()->SetPosition({HouseX, 0, 0});
+        engine::SceneObject::Create("VfxRoot")->transform()->SetParent(object->transform(), false);
+        house = object->AddComponent<HouseContr>();
+        houseSide.Contr = house;
         CommonData::Instance->HouseHurtHpVfxPos = {0.5f, 2};
         house->Inite(100001, CharAttr(1000, 1000, 0, 0, 0, 0, 0), CharacterTP::House, CampTP::Player, 1, 1);
         house->AllActionEvent.Add([this](int e, const CharacterContrBase::EventArgs& a) {

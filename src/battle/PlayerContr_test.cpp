@@ -264,7 +264,7 @@ TEST_F(RoleTest, OneShotAnimationsReturnToIdleAndFollowTheGameSpeed) {
     EXPECT_EQ(sk->CurrentName(), "idle") << "roles do not walk";
 }
 
-TEST_F(RoleTest, AFollowingSoldierStartsWithItsRoleAndHearsEveryLaterEventPlus1000) {
+TEST_F(RoleTest, AFollowingSoldierStartsWithItsRoleAndHearsItsEventsPlus1000) {
     engine::AssetTestHooks::Add("Battle/RoleWithSoldier", engine::Template::FromJson("RoleWithSoldier", R"({
         "name": "Role", "components": [{"type": "PlayerContr"}], "children": [
           {"name": "Soldier", "components": [{"type": "CharacterActionControl"},
@@ -286,6 +286,8 @@ TEST_F(RoleTest, AFollowingSoldierStartsWithItsRoleAndHearsEveryLaterEventPlus10
     EXPECT_EQ(soldier->Star(), 2);
     EXPECT_EQ(soldier->MaxHp(), 100);
     EXPECT_TRUE(Listed(playerSide.PlayerSoldierList, soldier));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().first, 1001) << "the role's Inite, after the soldier's own";
 
     heard.clear();
     role->BroadcastListening(CharacterEventTP::Attack, {std::int64_t{9}});
