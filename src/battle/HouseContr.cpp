@@ -32,10 +32,8 @@ void HideWhenPlayed(const engine::Ref<engine::SceneObject>& vfx) {
 
 void HouseContr::Awake() {
     CharacterContrBase::Awake();
+    TakeAnchors("VfxRoot");
     engine::Transform* self = transform();
-    if (!AttackHitTrans) AttackHitTrans = self;
-    if (!CheckTrans) CheckTrans = self;
-    if (!VfxRoot) VfxRoot = self->Find("VfxRoot");
     if (!HpPivot) HpPivot = self->Find("HpPivot");
 }
 

@@ -28,10 +28,8 @@
 
 void PlayerContr::Awake() {
     CharacterContrBase::Awake();
+    TakeAnchors("VFXRoot");
     engine::Transform* self = transform();
-    if (!AttackHitTrans) AttackHitTrans = self;
-    if (!CheckTrans) CheckTrans = self;
-    if (!VfxRoot) VfxRoot = self->Find("VFXRoot");
     if (!m_skillStartTrans) m_skillStartTrans = self->Find("SkillPos");
     if (!HUDTrans) HUDTrans = self->Find("HUDTrans");
     IniteSkeleton();
