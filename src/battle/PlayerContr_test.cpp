@@ -298,4 +298,26 @@ TEST_F(RoleTest, AFollowingSoldierStartsWithItsRoleAndHearsItsEventsPlus1000) {
     EXPECT_EQ(heard[1].first, 1077);
 }
 
+
+TEST_F(RoleTest, TheSampleRoleAndHouseTemplatesCarryTheirAnchors) {
+    for (const char* id : {"1001", "1002", "1003", "1004_Equipment", "1104", "1106_Equipment"}) {
+        SCOPED_TRACE(id);
+        auto* role = RsLoadManager::Instance().Get<PlayerContr>(std::string("Prefabs/Role/Role") + id);
+        ASSERT_NE(role, nullptr);
+        EXPECT_NE(role->VfxRoot, nullptr);
+        EXPECT_NE(role->HUDTrans, nullptr);
+        EXPECT_NE(role->m_skillStartTrans, nullptr);
+        EXPECT_EQ(role->startposBone, "Attack_Pose");
+        ASSERT_NE(role->SkAni(), nullptr);
+        EXPECT_TRUE(role->SkAni()->HasAnimation(role->DefaultIdleAni));
+    }
+    auto* sampleHouse = RsLoadManager::Instance().Get<HouseContr>("SceneMain/HouseContr");
+    ASSERT_NE(sampleHouse, nullptr);
+    EXPECT_NE(sampleHouse->VfxRoot, nullptr);
+    EXPECT_NE(sampleHouse->HpPivot, nullptr);
+    sampleHouse->Inite(1, CharAttr(10, 10, 0, 0, 0, 0, 0), CharacterTP::House, CampTP::Player, 1, 1);
+    EXPECT_NE(sampleHouse->m_HurtVfx, nullptr);
+    EXPECT_NE(sampleHouse->m_HurtReboundVfx, nullptr);
+}
+
 }  // namespace
