@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/CallbackList.h"
@@ -413,6 +414,18 @@ protected:
     /// The developer overlay: "ATK:{0},CurATK:{1}" in a 100 x 100 box at the character's
     /// screen position, while `s_isGUI` is on.
     void DrawAttackOverlay(std::int64_t recorded, std::int64_t current);
+    /// The anchors a template may leave empty: hits and distances on the character's own
+    /// node, effects under its child `vfxRoot`.
+    void TakeAnchors(std::string_view vfxRoot) {
+        if (!AttackHitTrans) AttackHitTrans = transform();
+        if (!CheckTrans) CheckTrans = transform();
+        if (!VfxRoot) VfxRoot = transform()->Find(vfxRoot);
+    }
+    /// For kinds that initialise themselves without the base `Inite` (the house).
+    void SetLevelAndStar(int level, int star) {
+        level_ = level;
+        star_ = star;
+    }
 
     std::int64_t _hp = 0;
     std::int64_t _maxHp = 0;

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "battle/BattlePlayerManager.h"
 #include "data/community/CommunityManager.h"
+#include "data/battledata/EquipmentAction.h"
 #include "data/FuncGuideServices.h"
 #include "data/GuideStep.h"
 #include "guide/GuideStep_ClickButtonPitchWork.h"
@@ -37,6 +39,13 @@ void GuideServiceSlots::Regist() {
     };
     FuncGuideServices::CloseUI() = [](const std::string& path) { UIManager::Instance().Close(path); };
     FuncGuideServices::GuideShowPanel() = [](int id) { UIGuide::ShowPanel(id); };
+    GuideStep_EquipTypeConstant::EquipSkillRunning() = [](int roleId) {
+        const auto* roles = BattlePlayerManager::Instance().PlayerList();
+        if (!roles) return false;
+        for (const auto& role : *roles)
+            if (role && role->ID == roleId) return role->equipAction != nullptr && role->equipAction->IsStart();
+        return false;
+    };
 
     Step<GuideStep_ClickButtonPitchWork>("GuideStep_ClickButtonPitchWork");
     Step<GuideStep_EquipTypeCharging>("GuideStep_EquipTypeCharging");

@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "battle/ABBattlePlayerMgr.h"
+#include "battle/BattlePlayerManager.h"
 #include "config/GuideConfig.h"
+#include "data/battledata/EquipmentAction.h"
+#include "engine/core/SceneObject.h"
+#include "guide/GuideStep_EquipTypeConstant.h"
 #include "data/FuncGuideServices.h"
 #include "data/GuideManager.h"
 #include "data/OpenFuncManager.h"
 #include "engine/core/Loop.h"
 #include "engine/testing/CommaDecimalLocale.h"
 #include "engine/core/Time.h"
-#include "battle/ABBattlePlayerMgr.h"
-#include "battle/BattlePlayerManager.h"
 #include "battle/PlayerContr.h"
-#include "data/battledata/EquipmentAction.h"
-#include "engine/core/SceneObject.h"
 #include "guide/GuideServiceSlots.h"
-#include "guide/GuideStep_EquipTypeConstant.h"
 #include "guide/GuideSkillButton.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "ui/UINetLoading.h"
@@ -111,22 +111,25 @@ TEST_F(GuideStepTest, WaitForNoPopupReadsItsSecondsUnderACommaDecimalLocale) {
     EXPECT_FALSE(g.IsInGuide);
 }
 
-class EquipSkillRunningTest : public engine::testing::EngineTest {};
-
-TEST_F(EquipSkillRunningTest, OnlyTheBattleRoleWithAStartedEquipmentSkillRuns) {
+TEST_F(GuideStepTest, TheConstantEquipmentStepAsksWhetherThatRolesEquipmentSkillRuns) {
+    struct Side : ABBattlePlayerMgr {} side;
+    const auto role = [&](int id, std::shared_ptr<EquipmentAction> action) {
+        auto* r = engine::SceneObject::Create("Role")->AddComponent<PlayerContr>();
+        r->ID = id;
+        r->equipAction = std::move(action);
+        side.PlayerList.emplace_back(r);
+    };
+    auto started = std::make_shared<EquipmentAction>();
+    started->m_isStart = true;
+    role(1004, std::make_shared<EquipmentAction>());
+    role(1005, started);
+    role(1006, nullptr);
     const auto& running = GuideStep_EquipTypeConstant::EquipSkillRunning();
-    EXPECT_FALSE(running(1004)) << "no battle";
-    ABBattlePlayerMgr players;
-    BattlePlayerManager::Instance().CurBattlePlayerMgr = &players;
-    auto* role = engine::SceneObject::Create("Role")->AddComponent<PlayerContr>();
-    role->ID = 1004;
-    players.PlayerList.emplace_back(role);
-    EXPECT_FALSE(running(1004)) << "no equipment skill";
-    role->equipAction = std::make_shared<EquipmentAction>();
-    EXPECT_FALSE(running(1004)) << "not started";
-    role->equipAction->m_isStart = true;
-    EXPECT_TRUE(running(1004));
-    EXPECT_FALSE(running(1005)) << "another role";
+    ASSERT_TRUE(running);
+    EXPECT_FALSE(running(1005)) << "no battle";
+    BattlePlayerManager::Instance().CurBattlePlayerMgr = &side;
+    const std::pair<int, bool> cases[] = {{1004, false}, {1005, true}, {1006, false}, {1001, false}};
+    for (const auto& [id, expected] : cases) EXPECT_EQ(running(id), expected) << id;
     BattlePlayerManager::Instance().CurBattlePlayerMgr = nullptr;
 }
 
