@@ -26,14 +26,13 @@ public:
     /// `distance` along the ray: nearest first (ties in collider creation order), at most
     /// `results.size()` of them. Answers the count written.
     static int RaycastAll(const Ray& ray, std::span<RayHit> results,
-                                          float distance = std::numeric_limits<float>::infinity());
+                          float distance = std::numeric_limits<float>::infinity());
     /// The colliders on the layers of `layerMask` (one bit per layer index) that a ray in
     /// the x-y plane crosses within `distance` of `origin`: nearest first (ties in
     /// collider creation order), a collider holding the origin at distance 0, at most
     /// `results.size()` of them. The hit point is where the ray enters the box. Answers
     /// the count written; a zero direction hits only the boxes holding the origin.
-    static int RaycastFlat(Vector2 origin, Vector2 direction, std::span<RayHit> results, float distance,
-                           int layerMask);
+    static int RaycastFlat(Vector2 origin, Vector2 direction, std::span<RayHit> results, float distance, int layerMask);
 };
 
 }  // namespace engine

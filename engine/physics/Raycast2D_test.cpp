@@ -97,8 +97,8 @@ TEST_F(Raycast2DTest, FlatRayHitsOnlyItsLayersNearestFirstWithinItsLength) {
     BoxCollider2D* near = on(Box({3, 0, 5}), enemy);       // z plays no part
     BoxCollider2D* friendly = on(Box({5, 0, 0}), player);  // another layer
     BoxCollider2D* far = on(Box({7, 0.5f, 0}), enemy);
-    on(Box({12, 0, 0}), enemy);                            // beyond the length
-    BoxCollider2D* off = on(Box({3, 5, 0}), enemy);        // beside the ray
+    on(Box({12, 0, 0}), enemy);                      // beyond the length
+    BoxCollider2D* off = on(Box({3, 5, 0}), enemy);  // beside the ray
     off->gameObject()->SetActive(false);
     on(Box({3, 5, 0}), enemy)->SetEnabled(false);
 
