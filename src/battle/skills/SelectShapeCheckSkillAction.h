@@ -20,7 +20,8 @@ public:
         attrTP = SelectGroups::FlipMask(this->data->ReferenceCamp(camp), this->data->IsSelectSelf,
                                         this->data->IsContansOther);
     }
-    void CheckPass() {
+    void CheckPass() { CheckAttack(); }
+    void CheckAttack() {
         BattleSkillBulletControl* bullet = this->Bullet();
         if (!bullet) return;
         skillPos = SelectGroups::FlatPosition(*bullet);

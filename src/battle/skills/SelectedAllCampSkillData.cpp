@@ -12,7 +12,7 @@ void SelectedAllCampSkillAction::BeginChecks() {
     TP = SelectGroups::ComplementMask(data->ReferenceCamp(camp), data->IsSelectSelf, data->IsContansOther);
 }
 
-void SelectedAllCampSkillAction::CheckPass() {
+void SelectedAllCampSkillAction::CheckSlected() {
     BattleSkillBulletControl* bullet = Bullet();
     if (!bullet) return;
     SelectGroups::Walk(SelectGroups::OfCamps(TP), [&](CharacterContrBase* c) {

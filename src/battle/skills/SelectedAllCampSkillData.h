@@ -30,5 +30,6 @@ public:
     int TP = 0;
 
     void BeginChecks();
-    void CheckPass();
+    void CheckPass() { CheckSlected(); }
+    void CheckSlected();
 };

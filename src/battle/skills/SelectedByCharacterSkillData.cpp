@@ -18,7 +18,7 @@ bool SelectedByCharacterSkillAction::IsFull(const BattleSkillBulletControl& bull
            bullet.GetSelectCharacter().size() >= static_cast<std::size_t>(data->SelectedCount);
 }
 
-void SelectedByCharacterSkillAction::CheckPass() {
+void SelectedByCharacterSkillAction::CheckSlected() {
     BattleSkillBulletControl* bullet = Bullet();
     if (!bullet) return;
     // A full selection skips each character, and so each group.

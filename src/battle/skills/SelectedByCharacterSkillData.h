@@ -47,7 +47,8 @@ public:
     std::vector<engine::Ref<CharacterContrBase>> curSelectedList;
 
     void BeginChecks();
-    void CheckPass();
+    void CheckPass() { CheckSlected(); }
+    void CheckSlected();
     /// The random draw after a single pass.
     void AfterSinglePass() { RandomList(); }
 
