@@ -31,16 +31,16 @@ void SelectedByCharacterSkillAction::CheckCharacter(BattleSkillBulletControl& bu
     const int kind = static_cast<int>(c->CharacterType);
     const bool matches = (kind & TP) == kind;
     const bool selected = SelectGroups::IsSelected(bullet, c);
-    if (SelectGroups::IsLiveTarget(*c) && !(selected && !matches)) {
-        if (selected || !matches) return;
-        if (data->CheckCount == 1 && data->IsRandom)
-            CharacterRefs::AddOnce(curSelectedList, c);
-        else
-            bullet.AddSelect(c);
+    if (!SelectGroups::IsLiveTarget(*c) || (selected && !matches)) {
+        CharacterRefs::Remove(curSelectedList, c);
+        bullet.RemoveSelect(c);
         return;
     }
-    CharacterRefs::Remove(curSelectedList, c);
-    bullet.RemoveSelect(c);
+    if (selected || !matches) return;
+    if (data->CheckCount == 1 && data->IsRandom)
+        CharacterRefs::AddOnce(curSelectedList, c);
+    else
+        bullet.AddSelect(c);
 }
 
 void SelectedByCharacterSkillAction::RandomList() {
