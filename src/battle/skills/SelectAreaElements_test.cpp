@@ -193,7 +193,18 @@ TEST_F(SelectTest, ARayPickReplacesTheSelectionWithTheFirstLiveCharacterItMeetsO
     CharacterActionControl* before = Enemy("before", {9, 9, 0});
     // Crossed only by the ray along the bullet's right axis, which meets the dead one first.
     CharacterActionControl* dead = Enemy("dead", {1.6f, 0, 0});
-    Enemy("right", {0.8f, 0, 0});
+    CharacterActionControl* right = Enemy("right", {0.8f, 0, 0});
+    // Its collider sits on a child, as on the templates.
+    right->gameObject()->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+    engine::SceneObject* body = engine::SceneObject::Create("Body");
+    body->transform()->SetParent(right->transform(), false);
+    body->SetLayer(right->gameObject()->layer());
+    body->AddComponent<engine::BoxCollider2D>();
+    // The ray along the up axis meets only a box that carries no character.
+    engine::SceneObject* crate = engine::SceneObject::Create("Crate");
+    crate->transform()->SetPosition({0, 1.2f, 0});
+    crate->SetLayer(right->gameObject()->layer());
+    crate->AddComponent<engine::BoxCollider2D>();
     Enemy("ally", {0, 0.5f, 0}, CampTP::Player, CharacterTP::PlayerCall);
     dead->SetIsDead(true);
     ASSERT_EQ(engine::LayerMask::LayerToName(before->gameObject()->layer()), "Enemy");
