@@ -239,3 +239,17 @@ TEST_F(SelectTest, AnAreaElementWithAFieldOfTheWrongKindIsSkippedAsADesignerErro
     EXPECT_EQ(Picked(*bullet), Names{"e"});
     EXPECT_EQ(LinesWith("策划数据错误").size(), 2u);
 }
+
+TEST_F(SelectTest, ACharacterTakenOutOfItsListDuringAPassDoesNotHideTheNextOne) {
+    CharacterActionControl* caster = Enemy("pc", {20, 0, 0}, CampTP::Player, CharacterTP::PlayerCall);
+    CharacterActionControl* first = Enemy("first", {0, 0, 0});
+    Enemy("second", {1, 0, 0});
+    Enemy("third", {-1, 0, 0});
+    BattleSkillBulletControl* bullet = Bullet(json::array({E("SelectCircleCheckElement", {{"Radius", 2}})}), caster);
+    // A handler of the first selection takes it out of the enemy list, as a death would.
+    bullet->AddSelectCallBack.Add([&](CharacterContrBase* c) {
+        if (c == first) CharacterRefs::Remove(enemySide.EnemyList, first);
+    });
+    bullet->StartLauncher();
+    EXPECT_EQ(Picked(*bullet), (Names{"first", "second", "third"}));
+}

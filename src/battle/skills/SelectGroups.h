@@ -42,15 +42,15 @@ std::vector<engine::Ref<CharacterContrBase>>* OtherList();
 CharacterContrBase* House();
 
 /// Walks `list` by position, re-reading its length at every step; entries whose
-/// character is gone are skipped. When a visit shortened the list (a handler took a
-/// dying character out), the same position is examined again.
+/// character is gone are skipped. When a visit changed the list's length (a handler took
+/// a dying character out), the same position is examined again.
 template <class T, class Visit>
 void WalkList(std::vector<engine::Ref<T>>* list, Visit&& visit) {
     if (!list) return;
     for (std::size_t i = 0; i < list->size();) {
         const std::size_t before = list->size();
         if (T* c = (*list)[i].get()) visit(static_cast<CharacterContrBase*>(c));
-        if (list->size() >= before) ++i;
+        if (list->size() == before) ++i;
     }
 }
 
