@@ -79,6 +79,13 @@ public:
         });
         return found;
     }
+    /// The first T on this object, else on the nearest ancestor that has one; or null.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = transform_; t; t = t->parent())
+            if (T* found = t->gameObject()->GetComponent<T>()) return found;
+        return nullptr;
+    }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;

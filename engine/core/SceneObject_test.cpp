@@ -195,6 +195,22 @@ TEST_F(SceneObjectTest, SiblingOrderAndComponentLookups) {
     EXPECT_EQ(root->GetComponentInChildren<Probe>()->tag, "k1");
 }
 
+TEST_F(SceneObjectTest, ParentLookupTakesSelfThenTheNearestAncestor) {
+    auto* top = engine::SceneObject::Create("top");
+    auto* mid = engine::SceneObject::Create("mid");
+    auto* leaf = engine::SceneObject::Create("leaf");
+    mid->transform()->SetParent(top->transform());
+    leaf->transform()->SetParent(mid->transform());
+    EXPECT_EQ(leaf->GetComponentInParent<Probe>(), nullptr);
+    top->AddComponent<Probe>()->tag = "top";
+    EXPECT_EQ(leaf->GetComponentInParent<Probe>()->tag, "top");
+    mid->AddComponent<Probe>()->tag = "mid";
+    EXPECT_EQ(leaf->GetComponentInParent<Probe>()->tag, "mid");
+    leaf->AddComponent<Probe>()->tag = "leaf";
+    EXPECT_EQ(leaf->GetComponentInParent<Probe>()->tag, "leaf");
+    EXPECT_EQ(top->GetComponentInParent<Probe>()->tag, "top");  // never looks down
+}
+
 TEST_F(SceneObjectTest, SingleSceneLoadKeepsOnlySurvivors) {
     engine::SceneManager::RegisterScene("Menu", [] { engine::SceneObject::Create("menuRoot"); });
     auto* keep = engine::SceneObject::Create("keep");

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/core/Camera.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Application.h"
@@ -84,6 +85,46 @@ TEST_F(Raycast2DTest, BoxFollowsPositionScaleAndOffset) {
     EXPECT_EQ(Cast({590, 500}), 0);
     EXPECT_EQ(Cast({800, 740}), 1);
     EXPECT_EQ(Cast({800, 760}), 0);
+}
+
+TEST_F(Raycast2DTest, FlatRayHitsOnlyItsLayersNearestFirstWithinItsLength) {
+    const int enemy = LayerMask::NameToLayer("Enemy"), player = LayerMask::NameToLayer("Player");
+    auto on = [&](BoxCollider2D* c, int layer) {
+        c->gameObject()->SetLayer(layer);
+        return c;
+    };
+    BoxCollider2D* holder = on(Box({0, 0, 0}), enemy);     // holds the origin
+    BoxCollider2D* near = on(Box({3, 0, 5}), enemy);       // z plays no part
+    BoxCollider2D* friendly = on(Box({5, 0, 0}), player);  // another layer
+    BoxCollider2D* far = on(Box({7, 0.5f, 0}), enemy);
+    on(Box({12, 0, 0}), enemy);                      // beyond the length
+    BoxCollider2D* off = on(Box({3, 5, 0}), enemy);  // beside the ray
+    off->gameObject()->SetActive(false);
+    on(Box({3, 5, 0}), enemy)->SetEnabled(false);
+
+    std::array<RayHit, 5> out{};
+    ASSERT_EQ(Raycast2D::RaycastFlat({0, 0}, {2, 0}, out, 10, LayerMask::GetMask({"Enemy"})), 3);
+    EXPECT_EQ(out[0].collider, holder);
+    EXPECT_FLOAT_EQ(out[0].distance, 0);
+    EXPECT_EQ(out[1].collider, near);
+    EXPECT_FLOAT_EQ(out[1].distance, 2);
+    EXPECT_EQ(out[1].point, Vector2(2, 0));
+    EXPECT_EQ(out[2].collider, far);
+    EXPECT_FLOAT_EQ(out[2].distance, 6);
+
+    ASSERT_EQ(Raycast2D::RaycastFlat({0, 0}, {1, 0}, out, 10, LayerMask::GetMask({"Enemy", "Player"})), 4);
+    EXPECT_EQ(out[2].collider, friendly);
+    EXPECT_EQ(Raycast2D::RaycastFlat({0, 0}, {1, 0}, out, 10, 0), 0);
+    // Backwards from the far side; a vertical ray; a one-slot buffer keeps the nearest.
+    ASSERT_EQ(Raycast2D::RaycastFlat({9, 0}, {-1, 0}, out, 7, LayerMask::GetMask({"Enemy"})), 2);
+    EXPECT_EQ(out[0].collider, far);
+    EXPECT_EQ(out[1].collider, near);
+    ASSERT_EQ(Raycast2D::RaycastFlat({3, -5}, {0, 1}, out, 10, LayerMask::GetMask({"Enemy"})), 1);
+    EXPECT_EQ(out[0].collider, near);
+    EXPECT_FLOAT_EQ(out[0].distance, 4);
+    std::array<RayHit, 1> one{};
+    ASSERT_EQ(Raycast2D::RaycastFlat({9, 0}, {-1, 0}, one, 10, LayerMask::GetMask({"Enemy"})), 1);
+    EXPECT_EQ(one[0].collider, far);
 }
 
 }  // namespace

@@ -1,8 +1,42 @@
 #include "battle/skills/SkillElementSlots.h"
 
 #include "battle/skills/DelayTimeDestroyElemet.h"
+#include "battle/skills/SelectCircleCheckElement.h"
+#include "battle/skills/SelectRectCheckElement.h"
+#include "battle/skills/SelectSectorCheckElement.h"
+#include "battle/skills/SelectedAllCampSkillData.h"
+#include "battle/skills/SelectedByCharacterSkillData.h"
+#include "battle/skills/SelectRayElement.h"
+#include "battle/skills/SelectEnemyAmongBulletsSkillData.h"
+#include "battle/skills/SelectEnemyByHpSkillData.h"
+#include "battle/skills/SelectEnemyByStateSkillData.h"
+#include "battle/skills/SelectNearestEnemySkillData.h"
+#include "battle/skills/SelectOfStrongestSoldierSkillData.h"
+#include "battle/skills/SelectOfTargetAndPlayerSkillData.h"
+#include "battle/skills/SelectRandomOfListElemet.h"
+#include "battle/skills/SelectRangTargetSkillData.h"
+#include "battle/skills/SelectTargetSkillData.h"
+#include "battle/skills/SelectedFromSkillData.h"
+#include "battle/skills/SelectedHouseSkillData.h"
 #include "data/battledata/BattleElementRegistry.h"
 
 void SkillElementSlots::Regist() {
     BattleElementRegistry::Regist<DelayTimeDestroyElemet>(DelayTimeDestroyElemet::KindName);
+    BattleElementRegistry::Regist<SelectCircleCheckElement>(SelectCircleCheckElement::KindName);
+    BattleElementRegistry::Regist<SelectRectCheckElement>(SelectRectCheckElement::KindName);
+    BattleElementRegistry::Regist<SelectSectorCheckElement>(SelectSectorCheckElement::KindName);
+    BattleElementRegistry::Regist<SelectedAllCampSkillData>(SelectedAllCampSkillData::KindName);
+    BattleElementRegistry::Regist<SelectedByCharacterSkillData>(SelectedByCharacterSkillData::KindName);
+    BattleElementRegistry::Regist<SelectRayElement>(SelectRayElement::KindName);
+    BattleElementRegistry::Regist<SelectEnemyAmongBulletsSkillData>(SelectEnemyAmongBulletsSkillData::KindName);
+    BattleElementRegistry::Regist<SelectEnemyByHpSkillData>(SelectEnemyByHpSkillData::KindName);
+    BattleElementRegistry::Regist<SelectEnemyByStateSkillData>(SelectEnemyByStateSkillData::KindName);
+    BattleElementRegistry::Regist<SelectNearestEnemySkillData>(SelectNearestEnemySkillData::KindName);
+    BattleElementRegistry::Regist<SelectOfStrongestSoldierSkillData>(SelectOfStrongestSoldierSkillData::KindName);
+    BattleElementRegistry::Regist<SelectOfTargetAndPlayerSkillData>(SelectOfTargetAndPlayerSkillData::KindName);
+    BattleElementRegistry::Regist<SelectRandomOfListElemet>(SelectRandomOfListElemet::KindName);
+    BattleElementRegistry::Regist<SelectRangTargetSkillData>(SelectRangTargetSkillData::KindName);
+    BattleElementRegistry::Regist<SelectTargetSkillData>(SelectTargetSkillData::KindName);
+    BattleElementRegistry::Regist<SelectedFromSkillData>(SelectedFromSkillData::KindName);
+    BattleElementRegistry::Regist<SelectedHouseSkillData>(SelectedHouseSkillData::KindName);
 }
