@@ -187,13 +187,16 @@ TEST_F(RoleTest, AnUnlockedEquipmentSkillStartsAtOnceUnlessItIsConstant) {
         PlayerContr* role = Spawn();
         Start(role, c.id);
         EXPECT_EQ(role->equipAction != nullptr, c.hasAction);
-        if (role->equipAction) {
-            EXPECT_EQ(role->equipAction, action) << "the manager's action";
+        const std::shared_ptr<EquipmentAction> own = role->equipAction;
+        if (own) {
+            EXPECT_NE(own, action) << "an instance of the role's own";
+            EXPECT_EQ(own->m_type, c.type);
+            EXPECT_EQ(own->IsStart(), c.started);
         }
-        EXPECT_EQ(action->IsStart(), c.started);
+        EXPECT_FALSE(action->IsStart()) << "the loaded action is never started";
         role->DestroyDic();
         EXPECT_EQ(role->equipAction, nullptr);
-        EXPECT_FALSE(action->IsStart()) << "ended with the battle";
+        if (own) EXPECT_FALSE(own->IsStart()) << "ended with the battle";
     }
 }
 
