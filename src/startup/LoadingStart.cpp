@@ -20,6 +20,7 @@
 #include "guide/GuideServiceSlots.h"
 #include "guide/GuideScreenSlots.h"
 #include "screens/offers/OffersScreenSlots.h"
+#include "screens/battle/BattleScreenSlots.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "screens/shop/ShopScreenSlots.h"
 #include "startup/FrameworkController.h"
@@ -44,6 +45,7 @@ void RegisterGame() {
     GuideServiceSlots::Regist();
     UiScreenSlots::Regist();
     MenuScreenSlots::Regist();
+    BattleScreenSlots::Regist();
     ShopScreenSlots::Regist();
     OffersScreenSlots::Regist();
     GuideScreenSlots::Regist();

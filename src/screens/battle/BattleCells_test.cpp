@@ -27,7 +27,7 @@ public:
     int refreshes = 0;
 
 protected:
-    void RefreshSelectedLevel() override { ++refreshes; }
+    void OnRefresh() override { ++refreshes; }
 };
 
 /// The cells over copies of the sample templates, on a stage table of one chapter of
