@@ -72,7 +72,7 @@ protected:
         StageTable::SetStages({
             {{"ID", "100001"}, {"Chapter", "1"}, {"StageName", "9001"}, {"Cost", "5"}, {"Reward", "100|30;103|2"}},
             {{"ID", "100002"}, {"Chapter", "1"}, {"StageName", "9002"}, {"Cost", "5"}, {"IsBossLevel", "1"},
-             {"StageExhibitionBOSS", "0"}},
+             {"StageExhibitionBOSS", "1003"}},
             {{"ID", "100003"}, {"Chapter", "1"}, {"StageName", "9003"}, {"Cost", "5"}},
             {{"ID", "100101"}, {"Chapter", "2"}, {"StageName", "9101"}, {"Cost", "6"}},
             {{"ID", "100102"}, {"Chapter", "2"}, {"Cost", "6"}},
@@ -218,6 +218,19 @@ TEST_F(LevelChildTest, SelectedStageShowsItsBottomAreaUnlockTextAndClearedMark) 
         EXPECT_EQ(On(page->text_UnlockDes), r.unlock != nullptr);
         if (r.unlock) EXPECT_EQ(page->text_UnlockDes->text(), r.unlock);
     }
+
+    // The boss of the stage: a silhouette with its hint until beaten.
+    const engine::Color black{0, 0, 0, 1}, white{1, 1, 1, 1};
+    Select(page, 1, 1);
+    EXPECT_TRUE(On(page->image_ChapterBOSSHint));
+    EXPECT_EQ(page->image_ChapterBOSS->color(), black);
+    page = ShowAt(100003);
+    Select(page, 1, 1);
+    EXPECT_FALSE(On(page->image_ChapterBOSSHint));
+    EXPECT_EQ(page->image_ChapterBOSS->color(), white);
+    Select(page, 1, 2);
+    EXPECT_FALSE(On(page->image_ChapterBOSSHint)) << "no boss shown: the hint stays down";
+    EXPECT_EQ(page->image_ChapterBOSS->color(), white);
 }
 
 TEST_F(LevelChildTest, SweepControlsFollowTheFeatureTicketsAndAdvertAllowance) {
