@@ -14,6 +14,7 @@
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MainLevelTest.h"
 #include "engine/assets/Template.h"
+#include "nlohmann/json.hpp"
 #include "platform/ZarnetConfig.h"
 #include "resources/SpawnManager.h"
 #include "screens/battle/BattleScreenSlots.h"
@@ -192,6 +193,27 @@ TEST_F(LevelChildTest, StartChecksTheEndAndTheStaminaAtTheChargedPrice) {
     EXPECT_EQ(SGameManager::Instance().battleLevelData->levelId, 100002);
     EXPECT_EQ(SGameManager::Instance().CurBattleType, BattleTP::MainBattle);
     EXPECT_EQ(Items().Item(ItemManager::PHYSICAL), 8);
+}
+
+TEST_F(LevelChildTest, PowerUpOfferShowsWhenItsFeatureIsOpenAndTheRemoteSwitchAllowsIt) {
+    const struct {
+        bool open;
+        const char* remote;  // the remote value as JSON; null: absent
+        bool shown;
+    } rows[] = {
+        {true, nullptr, false},  // hidden by the local default
+        {true, "false", true},   {true, "0", true}, {true, "true", false}, {false, "false", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.remote ? r.remote : "absent") + (r.open ? " open" : " closed"));
+        OpenFuncManager::Instance().SwitchToCloudData();
+        if (r.open) OpenFuncManager::Instance().UnlockFuncID(UILevelChild::PowerUpFuncID);
+        nlohmann::json global = nlohmann::json::object();
+        if (r.remote) global["IsHidePowerUpAdsFunc"] = nlohmann::json::parse(r.remote);
+        ZarnetConfig::Instance().TakeConfigDocument({{"GlobalConfig", global}});
+        UILevelChild* page = ShowAt(100002);
+        EXPECT_EQ(On(page->button_PowerUpAds), r.shown);
+    }
 }
 
 TEST_F(LevelChildTest, SelectedStageShowsItsBottomAreaUnlockTextAndClearedMark) {
