@@ -19,6 +19,7 @@
 #include "framework/TimeTools.h"
 #include "guide/GuideServiceSlots.h"
 #include "guide/GuideScreenSlots.h"
+#include "screens/battle/BattleScreenSlots.h"
 #include "screens/offers/OffersScreenSlots.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "screens/shop/ShopScreenSlots.h"
@@ -46,6 +47,7 @@ void RegisterGame() {
     MenuScreenSlots::Regist();
     ShopScreenSlots::Regist();
     OffersScreenSlots::Regist();
+    BattleScreenSlots::Regist();
     GuideScreenSlots::Regist();
     AccountManager::ShowLoginTips = [] { UILoginTips::Instance().Show(); };
     AccountManager::RestartGame = [] { FrameworkController::Instance().RestartGame(); };

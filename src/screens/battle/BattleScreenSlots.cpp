@@ -1,0 +1,10 @@
+#include "screens/battle/BattleScreenSlots.h"
+
+#include "screens/battle/UIMainScene.h"
+#include "screens/battle/UIMainSceneHud.h"
+#include "ui/UIClassRegistry.h"
+
+void BattleScreenSlots::Regist() {
+    UIClassRegistry::Add<UIMainScene>("", "UIMainScene");
+    UIClassRegistry::Add<UIMainSceneHud>("", "UIMainSceneHud");
+}
