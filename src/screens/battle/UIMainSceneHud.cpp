@@ -9,7 +9,10 @@
 #include "battle/SGameManager.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/main/MainGameMgr.h"
+#include "config/BattleBuffConfig.h"
 #include "config/CharacterActionConfig.h"
+#include "config/FriendConfig.h"
+#include "config/PreWarBuffConfig.h"
 #include "config/PropConfig.h"
 #include "config/StageConfig.h"
 #include "data/CommonData.h"
@@ -28,7 +31,9 @@
 #include "framework/MsgManager.h"
 #include "platform/SDKHelper.h"
 #include "resources/RsLoadManager.h"
+#include "screens/battle/ElementSceneFriendBuff.h"
 #include "screens/battle/ElementSceneLootBuff.h"
+#include "screens/battle/ElementSceneWishBuff.h"
 #include "screens/battle/ExComDoubleSpeed.h"
 #include "screens/battle/ExComPropoInfo.h"
 #include "ui/EngineHelper.h"
@@ -124,6 +129,8 @@ void UIMainSceneHud::OnAwake() {
     SetIsAdaptAnchors(true);
     if (recTrans_PropBuff) orPropSize = recTrans_PropBuff->sizeDelta();
     propContent = ExComParts::ChildRect(RootAniTrans(), "Image_PlayerHpBg/BuffList/List_LootBuff/Content");
+    friendContent = ExComParts::ChildRect(RootAniTrans(), "Image_PlayerHpBg/BuffList/List_FriendBuff/Content");
+    wishContent = ExComParts::ChildRect(RootAniTrans(), "Image_WishBuff/List_WishIcon/Content");
     if (button_EnmeyPro) button_EnmeyPro->onClick().AddListener([this] { OnClickEnemyCDEnd(); });
     if (button_PropBuff) button_PropBuff->onClick().AddListener([this] { OnClickPropBuff(); });
     if (button_Setting) button_Setting->onClick().AddListener([this] { OnClickSetting(); });
@@ -170,6 +177,7 @@ void UIMainSceneHud::OnShow(const ShowArgs&) {
 
     const auto& level = SGameManager::Instance().battleLevelData;
     friendBuffDic = level ? level->friendEffectiveDic : std::map<int, int>{};
+    RefreshFriendCells();
     ExComParts::Show(text_LC_500068, true);
 
     SetHp();
@@ -181,6 +189,8 @@ void UIMainSceneHud::OnClose() {
     propBuffDic.clear();
     RefreshLootCells();
     friendBuffDic.clear();
+    RefreshFriendCells();
+    FillCells(wishCells, wishContent.get(), 0, [](ElementSceneWishBuff&, std::size_t) {});
     m_curBoss = nullptr;
     m_oldBossHp = m_oldBossMaxHp = 0;
     lastTime = -1;
@@ -339,12 +349,12 @@ void UIMainSceneHud::RefreshWarBuff(MsgArgs* args) {
     const std::any* a = args ? args->Get(0) : nullptr;
     const std::any* isList = args ? args->Get(1) : nullptr;
     const bool list = isList && std::any_cast<bool>(isList) && *std::any_cast<bool>(isList);
-    if (!a) return;
-    if (list) {
+    if (list && a) {
         if (const auto* blocks = std::any_cast<std::vector<DropBlock>>(a)) wishBuffList = *blocks;
-    } else if (const auto* block = std::any_cast<DropBlock>(a)) {
+    } else if (const auto* block = a ? std::any_cast<DropBlock>(a) : nullptr) {
         wishBuffList.push_back(*block);
     }
+    RefreshWishCells();
 }
 
 void UIMainSceneHud::OnEnemyDie(MsgArgs* args) {
@@ -465,28 +475,56 @@ void UIMainSceneHud::OnGetProp(int propId, BuffActionContr* buff) {
     RefreshLootCells();
 }
 
-// One cell per collected prop, named by its id so that a later pick-up flies to it.
-void UIMainSceneHud::RefreshLootCells() {
-    while (lootCells.size() > propBuffDic.size()) {
-        if (auto* root = lootCells.back()->linkedTrans()) engine::Destroy(root->gameObject());
-        lootCells.pop_back();
+// The rows keep one cell per entry under their content node, added from the cell's
+// template and dropped from the end.
+template <class Cell, class Fill>
+void UIMainSceneHud::FillCells(std::vector<std::unique_ptr<Cell>>& cells, engine::RectTransform* content, std::size_t n,
+                               Fill fill) {
+    while (cells.size() > n) {
+        if (auto* root = cells.back()->linkedTrans()) engine::Destroy(root->gameObject());
+        cells.pop_back();
     }
-    if (!propContent) return;
-    for (std::size_t i = 0; i < propBuffDic.size(); ++i) {
-        if (i == lootCells.size()) {
-            engine::SceneObject* obj = RsLoadManager::Instance().Get(ElementSceneLootBuff::AssetsName);
+    if (!content) return;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i == cells.size()) {
+            engine::SceneObject* obj = RsLoadManager::Instance().Get(Cell::AssetsName);
             if (!obj) return;
             auto* rect = engine::RectTransform::Ensure(obj);
-            rect->SetParent(propContent.get(), false);
-            lootCells.push_back(std::make_unique<ElementSceneLootBuff>(rect));
+            rect->SetParent(content, false);
+            cells.push_back(std::make_unique<Cell>(rect));
         }
+        fill(*cells[i], i);
+    }
+}
+
+// Each cell is named by its prop id so that a later pick-up flies to it.
+void UIMainSceneHud::RefreshLootCells() {
+    FillCells(lootCells, propContent.get(), propBuffDic.size(), [this](ElementSceneLootBuff& cell, std::size_t i) {
         const auto [propId, count] = propBuffDic[i];
-        ElementSceneLootBuff& cell = *lootCells[i];
         if (auto* root = cell.linkedTrans()) root->gameObject()->SetName(std::to_string(propId));
         const PropConfig* row = PropConfig::GetConfigByID(propId);
         if (cell.image_LootBuffIcon1 && row) cell.image_LootBuffIcon1->SetSprite(IconSprites::Get(row->Icon));
         if (cell.text_BuffLevel1) cell.text_BuffLevel1->SetText("×" + std::to_string(count));
-    }
+    });
+}
+
+void UIMainSceneHud::RefreshFriendCells() {
+    std::vector<int> ids;
+    for (const auto& entry : friendBuffDic) ids.push_back(entry.first);
+    FillCells(friendCells, friendContent.get(), ids.size(), [&ids](ElementSceneFriendBuff& cell, std::size_t i) {
+        const FriendConfig* bond = FriendConfig::GetConfigByID(ids[i]);
+        const BattleBuffConfig* buff = bond ? BattleBuffConfig::GetConfigByID(bond->BuffID) : nullptr;
+        if (cell.image_self) cell.image_self->SetSprite(buff ? IconSprites::Get(buff->Icon) : nullptr);
+    });
+}
+
+void UIMainSceneHud::RefreshWishCells() {
+    FillCells(wishCells, wishContent.get(), wishBuffList.size(), [this](ElementSceneWishBuff& cell, std::size_t i) {
+        const PreWarBuffConfig* row = PreWarBuffConfig::GetConfigByID(wishBuffList[i].ID);
+        std::string icon = row ? row->Icon : std::string();
+        if (const auto slash = icon.rfind('/'); slash != std::string::npos) icon = icon.substr(slash + 1);
+        if (cell.img_WishIcon) cell.img_WishIcon->SetSprite(row ? IconSprites::Get(icon) : nullptr);
+    });
 }
 
 void UIMainSceneHud::OnClickSetting() { UIManager::Instance().Show(SettingPath); }

@@ -20,7 +20,9 @@
 
 class BuffActionContr;
 class CharacterContrBase;
+class ElementSceneFriendBuff;
 class ElementSceneLootBuff;
+class ElementSceneWishBuff;
 class ExComDoubleSpeed;
 class ExComPropoInfo;
 struct StageConfig;
@@ -92,6 +94,10 @@ public:
     std::unique_ptr<ExComDoubleSpeed> exCom_DoubleSpeed;
     /// The collected-prop cells, one per entry of `propBuffDic`.
     std::vector<std::unique_ptr<ElementSceneLootBuff>> lootCells;
+    std::vector<std::unique_ptr<ElementSceneFriendBuff>> friendCells;
+    std::vector<std::unique_ptr<ElementSceneWishBuff>> wishCells;
+    engine::Ref<engine::RectTransform> friendContent;
+    engine::Ref<engine::RectTransform> wishContent;
 
     UIMainSceneHud();
     ~UIMainSceneHud() override;
@@ -126,6 +132,11 @@ private:
     void PropLies();
     void ResetPropLook();
     void RefreshLootCells();
+    void RefreshFriendCells();
+    void RefreshWishCells();
+    template <class Cell, class Fill>
+    static void FillCells(std::vector<std::unique_ptr<Cell>>& cells, engine::RectTransform* content, std::size_t n,
+                          Fill fill);
     engine::Vector2 ToRootLocal(engine::Vector3 world, bool fromScene) const;
 
     /// The label's text as the template had it, before the show's tween adds to it.

@@ -291,5 +291,27 @@ TEST_F(MainHudTest, EachHandlerIsHeardOnceAfterACloseAndASecondShow) {
     EXPECT_FLOAT_EQ(hud->curPropProb, 0.0001f);
 }
 
+TEST_F(MainHudTest, TheBondAndWishRowsHoldACellPerEntryAndEmptyAtClose) {
+    Game().battleLevelData->friendEffectiveDic = {{1, 1}, {2, 1}};
+    UIMainSceneHud* hud = Show<UIMainSceneHud>();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(hud->friendCells.size(), 2u);
+    EXPECT_EQ(hud->friendContent->childCount(), 2);
+
+    const std::vector<DropBlock> two{{1, 1, 0}, {2, 1, 0}};
+    MsgArgs list(MsgArgs::Array{two, true});
+    MsgManager::Instance().Broadcast(BattleMsg::SelectWarPreBuff, &list);
+    EXPECT_EQ(hud->wishCells.size(), 2u);
+    MsgArgs one(MsgArgs::Array{DropBlock{3, 1, 0}, false});
+    MsgManager::Instance().Broadcast(BattleMsg::SelectWarPreBuff, &one);
+    ASSERT_EQ(hud->wishBuffList.size(), 1u);
+    EXPECT_EQ(hud->wishBuffList[0].ID, 3);
+    EXPECT_EQ(hud->wishCells.size(), 1u);
+
+    Close<UIMainSceneHud>();
+    EXPECT_TRUE(hud->friendCells.empty());
+    EXPECT_TRUE(hud->wishCells.empty());
+}
+
 }  // namespace
 }  // namespace skillbutton_test
