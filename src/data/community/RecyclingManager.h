@@ -1,15 +1,32 @@
 #pragma once
+#include <map>
+
+#include "data/BuffToObj.h"
 #include "data/MinimalFuncManager.h"
+#include "data/progression/DropBlock.h"
 
 namespace NuvoFramework::Persistent {
 
-/// The saved state of the recycling station; its members come with the feature.
+/// The saved state of the recycling station: the owned loot props and their levels.
 struct RecyclingLocalData : LocalDataRecord<RecyclingLocalData> {
     using Self = RecyclingLocalData;
-    HD_JSON_FIELDS()
+    /// Prop id to owned level; a prop not listed is not owned.
+    std::map<int, int> PropLevelDic;
+    HD_JSON_FIELDS(HD_JSON_FIELD(PropLevelDic))
 };
 
-class RecyclingManager : public MinimalFuncManager<RecyclingManager, RecyclingLocalData> {};
+/// The station's battle side: which props may drop and what buff each gives. The
+/// building, its purchases and the moving drop weights come with the feature.
+class RecyclingManager : public MinimalFuncManager<RecyclingManager, RecyclingLocalData> {
+public:
+    /// Battle buff id to the buff at its level for its targets, one per owned prop's buff.
+    std::map<int, BuffToObj> BuffIDDic;
+
+    /// One owned prop drawn by its drop weight: `ID` its buff id, `NUM` 1, `Index` the
+    /// prop id. An empty block (all zero) when no owned prop has a row with a weight.
+    DropBlock GetDrop();
+    const std::map<int, BuffToObj>& GetBuffList() const { return BuffIDDic; }
+};
 
 }  // namespace NuvoFramework::Persistent
 

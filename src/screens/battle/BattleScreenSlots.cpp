@@ -1,6 +1,12 @@
 #include "screens/battle/BattleScreenSlots.h"
 
 #include "screens/battle/UILevelChild.h"
+#include "screens/battle/UIMainScene.h"
+#include "screens/battle/UIMainSceneHud.h"
 #include "ui/UIClassRegistry.h"
 
-void BattleScreenSlots::Regist() { UIClassRegistry::Add<UILevelChild>("", "UILevelChild"); }
+void BattleScreenSlots::Regist() {
+    UIClassRegistry::Add<UILevelChild>("", "UILevelChild");
+    UIClassRegistry::Add<UIMainScene>("", "UIMainScene");
+    UIClassRegistry::Add<UIMainSceneHud>("", "UIMainSceneHud");
+}
