@@ -195,8 +195,8 @@ const std::vector<int>& CharFragInstanceManager::UnlockedList() {
         _UnlockedList.clear();
         for (const RoleInfo* info : owned) _UnlockedList.push_back(info->roleId);
         hasUnlockedList = true;
+        LineUpRules::SortRoles(_UnlockedList, RoleToSite);
     }
-    LineUpRules::SortRoles(_UnlockedList, RoleToSite);
     return _UnlockedList;
 }
 
