@@ -10,6 +10,8 @@
 #include "battle/ExComHurt.h"
 #include "battle/ExComSceneHP.h"
 #include "battle/modes/StandInModeMgrs.h"
+#include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"
+#include "battle/modes/charfrag/CharFragInstanceGameMgr.h"
 #include "battle/skills/BattleSkillManager.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/ModeSides.h"

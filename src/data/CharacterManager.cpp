@@ -7,6 +7,7 @@
 #include "config/RoleTypeConfig.h"
 #include "data/AccountManager.h"
 #include "data/CommonData.h"
+#include "data/LineUpRules.h"
 #include "data/DataManager.h"
 #include "data/FriendManager.h"
 #include "data/GuideManager.h"
@@ -213,24 +214,9 @@ void CharacterManager::SendFirstQualityAttribution(const PlayerCharacterConfig& 
 
 bool CharacterManager::SetRoleInfoSite(int site, int roleId) {
     auto& sites = Data().BattleRoleDic;
-    const auto occupantIt = sites.find(site);
-    const int occupant = occupantIt == sites.end() ? -1 : occupantIt->second;
-    if (roleId == occupant) return false;
-    const auto formerIt = RoleToSite.find(roleId);
-    const int former = formerIt == RoleToSite.end() ? -1 : formerIt->second;
-    sites.erase(site);
-    sites.erase(former);
-    RoleToSite.erase(roleId);
-    RoleToSite.erase(occupant);
-    if (former >= 0 && occupant > 0) {
-        sites[former] = occupant;
-        RoleToSite[occupant] = former;
-        BroadcastSite(former);
-    }
-    if (site >= 0 && roleId > 0) {
-        sites[site] = roleId;
-        RoleToSite[roleId] = site;
-    }
+    const LineUpRules::SeatChange change = LineUpRules::Seat(sites, RoleToSite, site, roleId);
+    if (!change.changed) return false;
+    if (change.former >= 0 && sites.contains(change.former)) BroadcastSite(change.former);
     Data().SaveFlag();
     BroadcastSite(site);
     SetCharacterBattleSiteProperty();
@@ -246,6 +232,7 @@ void CharacterManager::RefreshRoleList() {
         if (IsUnlockRole(type->ID)) UnlockedList.push_back(type->ID);
         else if (type->IsActive >= 1) LockedList.push_back(type->ID);
     }
+    LineUpRules::SortRoles(UnlockedList, RoleToSite);
     auto quality = [this](int id) {
         const PlayerCharacterConfig* c = GetRoleConfig(id, -1);
         return c ? c->Quality : 0;
@@ -254,12 +241,6 @@ void CharacterManager::RefreshRoleList() {
         RoleTypeConfig* const* t = RoleTypeConfig::ConfigDic().TryGet(id);
         return t ? (*t)->Sort : 0;
     };
-    std::sort(UnlockedList.begin(), UnlockedList.end(), [&](int a, int b) {
-        if (IsOnline(a) != IsOnline(b)) return IsOnline(a);
-        if (CountPower(a) != CountPower(b)) return CountPower(a) > CountPower(b);
-        if (quality(a) != quality(b)) return quality(a) > quality(b);
-        return sort(a) < sort(b);
-    });
     std::sort(LockedList.begin(), LockedList.end(), [&](int a, int b) {
         const bool fa = IsCanUnlockRole(a), fb = IsCanUnlockRole(b);
         if (fa != fb) return fa;

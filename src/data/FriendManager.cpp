@@ -5,6 +5,7 @@
 #include "config/FriendConfig.h"
 #include "config/FriendLevelConfig.h"
 #include "data/CharacterManager.h"
+#include "data/LineUpRules.h"
 #include "data/OpenFuncManager.h"
 #include "framework/BattleMsg.h"
 
@@ -38,16 +39,7 @@ int FriendManager::LevelOneBuff(int bondId) {
 }
 
 void FriendManager::RefreshFriendBuff() {
-    if (!OpenFuncManager::Instance().IsFuncOpen(OpenFuncID)) return;
-    curFriendDic.clear();
-    waitFriendDic.clear();
-    const auto& onSite = CharacterManager::Instance().RoleToSite;
-    for (const FriendConfig* bond : FriendConfig::ConfigList()) {
-        const auto placed = std::count_if(bond->Friends.begin(), bond->Friends.end(),
-                                          [&onSite](int role) { return onSite.contains(role); });
-        if (placed == static_cast<long>(bond->Friends.size())) curFriendDic[bond->ID] = LevelOneBuff(bond->ID);
-        else if (placed > 0) waitFriendDic[bond->ID] = LevelOneBuff(bond->ID);
-    }
+    LineUpRules::RefreshFriends(CharacterManager::Instance().RoleToSite, curFriendDic, &waitFriendDic);
 }
 
 void FriendManager::GetFriendBuffByBattle(const std::map<int, RoleInfo>& lineUp, std::map<int, int>& bonds) {

@@ -41,10 +41,11 @@ public:
     bool IsNewFriend(int bondId);
     /// True the first time for a bond.
     bool ActiveNewFriend(int bondId);
+    /// The buff level of a bond at level one; 0 when the table has no such row.
+    int LevelOneBuff(int bondId);
 
 private:
     void OnUnlockBuild(MsgArgs* args);
-    int LevelOneBuff(int bondId);
     FriendLocalData& Data();
 
     std::map<int, int> curFriendDic;

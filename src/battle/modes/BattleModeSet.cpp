@@ -2,6 +2,8 @@
 
 #include "battle/modes/ModeSides.h"
 #include "battle/modes/StandInModeMgrs.h"
+#include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"
+#include "battle/modes/charfrag/CharFragInstanceGameMgr.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/main/MainGameMgr.h"
 

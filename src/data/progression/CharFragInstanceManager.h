@@ -1,23 +1,112 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <vector>
 
-#include "data/MinimalFuncManager.h"
+#include "data/BaseFuncManager.h"
+#include "data/progression/CharFragInstanceLevel.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Routine.h"
+#include "framework/MsgManager.h"
 
 namespace NuvoFramework::Persistent {
 
-/// The saved state of the character-fragment instance; the rest of its members come with
-/// the feature.
+/// The saved state of the character-fragment instance.
 struct CharFragInstanceLocalData : LocalDataRecord<CharFragInstanceLocalData> {
     using Self = CharFragInstanceLocalData;
+    /// s: the local midnight after which the day's counts reset.
+    std::int64_t RefreshEndTimeStamp = 0;
+    /// Normal challenges used today, monthly-card extras included.
+    int CurChallengeCount = 0;
+    /// Challenges paid by an advert today.
+    int CurChallengeCountByAd = 0;
+    /// Levels cleared at least once; the key is what counts.
+    std::map<int, bool> IsLevelCmpDic;
     /// Battle site (0 to 5) to role id.
     std::map<int, int> BattleRoleDic;
-    HD_JSON_FIELDS(HD_JSON_FIELD(BattleRoleDic))
+    HD_JSON_FIELDS(HD_JSON_FIELD(RefreshEndTimeStamp), HD_JSON_FIELD(CurChallengeCount),
+                   HD_JSON_FIELD(CurChallengeCountByAd), HD_JSON_FIELD(IsLevelCmpDic), HD_JSON_FIELD(BattleRoleDic))
 };
 
-class CharFragInstanceManager : public MinimalFuncManager<CharFragInstanceManager, CharFragInstanceLocalData> {
+/// The character-fragment instance: its levels, the day's challenges (normal, monthly
+/// card, advert), the daily reset at local midnight, this mode's line-up with its bonds,
+/// and the booking of a won fight or sweep. Nothing is open until its feature opens.
+/// Main thread only.
+class CharFragInstanceManager : public BaseFuncManager<CharFragInstanceManager, CharFragInstanceLocalData> {
 public:
-    /// The bonds active for this instance's formation: bond id to level.
+    static constexpr int FuncID = 147;
+
+    void Install() override;
+    /// Memory state goes, the record stays.
+    void Uninstall() override;
+    void FirstIniteData() override {}
+    void UpVersion() override {}
+
+    CharFragInstanceLocalData& Data();
+
+    /// One view per table row once the feature is open; empty before.
+    std::vector<CharFragInstanceLevel> LevelList;
+    /// Role id to site: the reverse of `BattleRoleDic`.
+    std::map<int, int> RoleToSite;
+    /// Bonds (friend-group id to buff level) with all their roles seated, and with some.
     std::map<int, int> curFriendDic;
+    std::map<int, int> waitFriendDic;
+    std::function<void()> OnLevelDataChanged = [] {};
+    std::function<void()> OnSelectRoleChanged = [] {};
+
+    bool HasUnlock() const { return !LevelList.empty(); }
+    bool IsRed() { return HasUnlock() && LeftChallengeCount() > 0; }
+    /// The first unlocked level not cleared; else the last unlocked; 0 when none is.
+    int GetCurLevelIdx() const;
+    /// Null when the list has no such level.
+    CharFragInstanceLevel* GetLevelById(int levelId);
+
+    int ChallengeCountByMouthlyCard() const;
+    bool CanSweep() const;
+    int ChallengeCount() const;
+    bool CanChallenge();
+    bool CanChallengeByAd();
+    int LeftChallengeCount();
+    /// The caller marks the record.
+    void AddCurChallengeCount(bool isAd, int count);
+    /// Books a won fight or a sweep of a level of `LevelList`; the caller pays the reward.
+    void FinishLevel(int levelId, bool isAd);
+
+    int CurSelectRoleID() const { return curSelectRoleID; }
+    /// A new value fires `OnSelectRoleChanged`.
+    void SetCurSelectRoleID(int roleId);
+    /// -1 for an empty site.
+    int GetRoleIdBySite(int site);
+    bool IsOnline(int roleId) const { return RoleToSite.contains(roleId); }
+    /// Seats a role, swapping with the role on that site; false when it already sits there.
+    bool SetRoleInfoSite(int site, int roleId);
+    /// The owned roles, seated first, then by power, quality and type order.
+    const std::vector<int>& UnlockedList();
+    const std::map<int, int>& EffectiveFriendBuffDic() const { return curFriendDic; }
+    const std::map<int, int>& SubFriendBuffDic() const { return waitFriendDic; }
+
+    /// Developer reset: empty line-up, no level cleared, the day's counts reset.
+    void RefreshLevelsByDebug();
+
+private:
+    /// Waits one frame, then opens the instance when its feature is open; a later
+    /// uninstall or reinstall makes it do nothing.
+    static engine::Routine Init(int generation);
+    void InitCharFragInstance();
+    void RefreshFuncOpen(MsgArgs* args);
+    void Update();
+    void RefreshLevels();
+    void RefreshFriendBuff();
+
+    int curSelectRoleID = -1;
+    std::vector<int> _UnlockedList;
+    bool hasUnlockedList = false;
+    bool listeningUnlock = false;
+    bool subscribed = false;
+    int installGeneration = 0;
+    engine::HandlerKey updateKey{};
+    MsgManager::Handler unlockHandler = MsgManager::MsgDelegate::Bind(this, &CharFragInstanceManager::RefreshFuncOpen);
 };
 
 }  // namespace NuvoFramework::Persistent

@@ -12,6 +12,7 @@
 #include "battle/BattleTrapManager.h"
 #include "battle/SGameManager.h"
 #include "battle/TouchScreenManager.h"
+#include "battle/modes/BattleScenePlace.h"
 #include "battle/skills/BattleSkillManager.h"
 #include "data/GuideManager.h"
 #include "data/community/CommunityManager.h"
@@ -28,24 +29,13 @@
 
 namespace {
 
-/// A screen that cannot be built costs its own opening, not the battle.
 bool OpenScreen(const std::string& path, const UIManager::ShowArgs& args = {}) {
-    try {
-        UIManager::Instance().Show(path, args);
-        return true;
-    } catch (const std::exception& e) {
-        Log::Error("MainGameMgr: cannot open " + path + ": " + e.what(), LogColor::red);
-        return false;
-    }
+    return BattleScenePlace::OpenScreen(path, "MainGameMgr", args);
 }
 
 void AnnounceStart() {
     MsgManager::Instance().Broadcast(BattleMsg::SceneReadyEnd);
     MsgManager::Instance().Broadcast(BattleMsg::StartGame);
-}
-
-engine::Transform* Under(engine::Transform* parent, const char* path) {
-    return parent ? parent->Find(path) : nullptr;
 }
 
 }  // namespace
@@ -97,27 +87,7 @@ void MainGameMgr::LoadBattleScene() {
 void MainGameMgr::LoadBattleSceneEnd() {
     IsLoadEnd = true;
     UIManager::Instance().HideFade(nullptr, FadeTime);
-    engine::Transform* root = SceneRoot.get();
-    SceneCanvas = Under(root, "@SceneCanvas");
-    ScenePoolParent = Under(root, "@ScenePool");
-    engine::Transform* content = Under(root, "@Content");
-    engine::Transform* cameraNode = Under(root, "Node_Camera/Main Camera");
-    SceneCamera = cameraNode ? cameraNode->gameObject()->GetComponent<engine::Camera>() : nullptr;
-    SGameManager& game = SGameManager::Instance();
-    game.HurtUIRoot = Under(SceneCanvas.get(), "Hurt");
-    game.HUDUIRoot = Under(SceneCanvas.get(), "HUD");
-
-    if (CurStageConfig && content) {
-        if (engine::SceneObject* bg = RsLoadManager::Instance().Get(CurStageConfig->BG)) {
-            engine::Transform* t = bg->transform();
-            t->SetParent(content, false);
-            t->SetLocalPosition(engine::Vector3::zero());
-            t->SetLocalScale(engine::Vector3::one());
-            t->SetLocalRotation(engine::Quaternion::identity());
-        } else {
-            Log::Error("MainGameMgr: no stage background at " + CurStageConfig->BG, LogColor::red);
-        }
-    }
+    BattleScenePlace::Bind(*this, CurStageConfig ? CurStageConfig->BG : std::string(), "MainGameMgr");
 
     BattleHouseManager::Instance().Install();
     BattlePlayerManager::Instance().Install();
@@ -125,7 +95,7 @@ void MainGameMgr::LoadBattleSceneEnd() {
     BattleTrapManager::Instance().Install();
     BattleSkillManager::Instance().Install();
     TouchScreenManager::Instance().Install();
-    game.StartBattle();
+    SGameManager::Instance().StartBattle();
 }
 
 void MainGameMgr::RestartBattle() { SGameManager::Instance().StartBattle(); }

@@ -1,0 +1,53 @@
+#include "battle/modes/BattleScenePlace.h"
+
+#include <exception>
+
+#include "battle/ABGameMgr.h"
+#include "battle/SGameManager.h"
+#include "engine/core/SceneObject.h"
+#include "framework/Log.h"
+#include "resources/RsLoadManager.h"
+
+namespace BattleScenePlace {
+
+namespace {
+engine::Transform* Under(engine::Transform* parent, const char* path) {
+    return parent ? parent->Find(path) : nullptr;
+}
+}  // namespace
+
+void Bind(ABGameMgr& game, const std::string& bgPath, const char* owner) {
+    engine::Transform* root = game.SceneRoot.get();
+    game.SceneCanvas = Under(root, "@SceneCanvas");
+    game.ScenePoolParent = Under(root, "@ScenePool");
+    engine::Transform* content = Under(root, "@Content");
+    engine::Transform* cameraNode = Under(root, "Node_Camera/Main Camera");
+    game.SceneCamera = cameraNode ? cameraNode->gameObject()->GetComponent<engine::Camera>() : nullptr;
+    SGameManager& battle = SGameManager::Instance();
+    battle.HurtUIRoot = Under(game.SceneCanvas.get(), "Hurt");
+    battle.HUDUIRoot = Under(game.SceneCanvas.get(), "HUD");
+
+    if (bgPath.empty() || !content) return;
+    engine::SceneObject* bg = RsLoadManager::Instance().Get(bgPath);
+    if (!bg) {
+        Log::Error(std::string(owner) + ": no stage background at " + bgPath, LogColor::red);
+        return;
+    }
+    engine::Transform* t = bg->transform();
+    t->SetParent(content, false);
+    t->SetLocalPosition(engine::Vector3::zero());
+    t->SetLocalScale(engine::Vector3::one());
+    t->SetLocalRotation(engine::Quaternion::identity());
+}
+
+bool OpenScreen(const std::string& path, const char* owner, const UIManager::ShowArgs& args) {
+    try {
+        UIManager::Instance().Show(path, args);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string(owner) + ": cannot open " + path + ": " + e.what(), LogColor::red);
+        return false;
+    }
+}
+
+}  // namespace BattleScenePlace

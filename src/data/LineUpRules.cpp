@@ -1,0 +1,79 @@
+#include "data/LineUpRules.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+
+#include "config/FriendConfig.h"
+#include "config/PlayerCharacterConfig.h"
+#include "config/RoleTypeConfig.h"
+#include "data/CharacterManager.h"
+#include "data/FriendManager.h"
+#include "data/OpenFuncManager.h"
+
+namespace LineUpRules {
+
+SeatChange Seat(std::map<int, int>& siteToRole, std::map<int, int>& roleToSite, int site, int roleId) {
+    const auto occupantIt = siteToRole.find(site);
+    const int occupant = occupantIt == siteToRole.end() ? -1 : occupantIt->second;
+    if (roleId == occupant) return {};
+    const auto formerIt = roleToSite.find(roleId);
+    const int former = formerIt == roleToSite.end() ? -1 : formerIt->second;
+    siteToRole.erase(site);
+    siteToRole.erase(former);
+    roleToSite.erase(roleId);
+    roleToSite.erase(occupant);
+    if (former >= 0 && occupant > 0) {
+        siteToRole[former] = occupant;
+        roleToSite[occupant] = former;
+    }
+    if (site >= 0 && roleId > 0) {
+        siteToRole[site] = roleId;
+        roleToSite[roleId] = site;
+    }
+    return {true, former};
+}
+
+void RebuildReverse(const std::map<int, int>& siteToRole, std::map<int, int>& roleToSite) {
+    roleToSite.clear();
+    for (const auto& [site, role] : siteToRole) roleToSite[role] = site;
+}
+
+bool RefreshFriends(const std::map<int, int>& roleToSite, std::map<int, int>& full, std::map<int, int>* partial) {
+    if (!OpenFuncManager::Instance().IsFuncOpen(FriendManager::OpenFuncID)) return false;
+    full.clear();
+    if (partial) partial->clear();
+    FriendManager& friends = FriendManager::Instance();
+    for (const FriendConfig* bond : FriendConfig::ConfigList()) {
+        const auto seated = std::count_if(bond->Friends.begin(), bond->Friends.end(),
+                                          [&roleToSite](int role) { return roleToSite.contains(role); });
+        if (seated == static_cast<long>(bond->Friends.size())) full[bond->ID] = friends.LevelOneBuff(bond->ID);
+        else if (seated > 0 && partial) (*partial)[bond->ID] = friends.LevelOneBuff(bond->ID);
+    }
+    return true;
+}
+
+void SortRoles(std::vector<int>& roles, const std::map<int, int>& roleToSite) {
+    CharacterManager& characters = CharacterManager::Instance();
+    // Power walks the role's whole record: read each key once, not per comparison.
+    struct Key {
+        bool seated;
+        std::int64_t power;
+        int quality;
+        int sort;
+    };
+    std::map<int, Key> keys;
+    for (int id : roles) {
+        const PlayerCharacterConfig* config = characters.GetRoleConfig(id, -1);
+        RoleTypeConfig* const* type = RoleTypeConfig::ConfigDic().TryGet(id);
+        keys[id] = {roleToSite.contains(id), characters.CountPower(id), config ? config->Quality : 0,
+                    type ? (*type)->Sort : 0};
+    }
+    std::sort(roles.begin(), roles.end(), [&keys](int a, int b) {
+        const Key& x = keys[a];
+        const Key& y = keys[b];
+        return std::tuple(!x.seated, -x.power, -x.quality, x.sort) < std::tuple(!y.seated, -y.power, -y.quality, y.sort);
+    });
+}
+
+}  // namespace LineUpRules

@@ -1,0 +1,214 @@
+#include "data/progression/CharFragInstanceManager.h"
+
+#include <cmath>
+
+#include "config/AchievementType.h"
+#include "config/CharFragInstanceLevelConfig.h"
+#include "config/ComBuffTP.h"
+#include "config/PoolTaskType.h"
+#include "config/StatiscTP.h"
+#include "data/BuffManager.h"
+#include "data/CharacterManager.h"
+#include "data/CommonData.h"
+#include "data/LineUpRules.h"
+#include "data/OpenFuncManager.h"
+#include "data/tasks/AchievementManager.h"
+#include "data/tasks/LogicStatiscManager.h"
+#include "data/tasks/TaskByPoolManager.h"
+#include "framework/BattleMsg.h"
+#include "framework/GameDriver.h"
+#include "framework/TimeTools.h"
+
+namespace NuvoFramework::Persistent {
+
+namespace {
+void BroadcastSite(const int* site) {
+    MsgArgs args = site ? MsgArgs(MsgArgs::Array{*site}) : MsgArgs();
+    MsgManager::Instance().Broadcast(BattleMsg::ChangeCharFragInstanceBattleRole, &args);
+}
+}  // namespace
+
+CharFragInstanceLocalData& CharFragInstanceManager::Data() {
+    if (!_localData) _localData = std::make_shared<CharFragInstanceLocalData>();
+    return *_localData;
+}
+
+void CharFragInstanceManager::Install() {
+    if (subscribed) Uninstall();
+    if (!OpenFuncManager::Instance().IsFuncOpen(FuncID)) {
+        MsgManager::Instance().Register(BattleMsg::UnlockFunc, unlockHandler);
+        listeningUnlock = true;
+    }
+    updateKey = GameDriver::Instance()->UpdateEventHandler.Add([this] { Update(); });
+    subscribed = true;
+    GameDriver::Instance()->StartRoutine(Init(++installGeneration));
+}
+
+engine::Routine CharFragInstanceManager::Init(int generation) {
+    co_await engine::NextFrame{};
+    // The manager may have been dropped or reinstalled while this routine waited.
+    if (!HasInstance()) co_return;
+    CharFragInstanceManager& self = Instance();
+    if (self.installGeneration != generation || !self.subscribed) co_return;
+    if (OpenFuncManager::Instance().IsFuncOpen(FuncID)) self.InitCharFragInstance();
+}
+
+void CharFragInstanceManager::Uninstall() {
+    ++installGeneration;
+    RoleToSite.clear();
+    curFriendDic.clear();
+    waitFriendDic.clear();
+    LevelList.clear();
+    _UnlockedList.clear();
+    hasUnlockedList = false;
+    OnLevelDataChanged = [] {};
+    OnSelectRoleChanged = [] {};
+    curSelectRoleID = -1;
+    if (listeningUnlock) {
+        MsgManager::Instance().UnRegister(BattleMsg::UnlockFunc, unlockHandler);
+        listeningUnlock = false;
+    }
+    if (subscribed) {
+        if (GameDriver::HasInstance()) GameDriver::Instance()->UpdateEventHandler.Remove(updateKey);
+        subscribed = false;
+    }
+}
+
+void CharFragInstanceManager::RefreshFuncOpen(MsgArgs* args) {
+    if (!args || args->Get<int>(0) != FuncID) return;
+    InitCharFragInstance();
+    MsgManager::Instance().UnRegister(BattleMsg::UnlockFunc, unlockHandler);
+    listeningUnlock = false;
+}
+
+void CharFragInstanceManager::InitCharFragInstance() {
+    LineUpRules::RebuildReverse(Data().BattleRoleDic, RoleToSite);
+    RefreshFriendBuff();
+    LevelList.clear();
+    for (const CharFragInstanceLevelConfig* row : CharFragInstanceLevelConfig::ConfigList())
+        LevelList.emplace_back(row->ID);
+}
+
+void CharFragInstanceManager::Update() {
+    if (!OpenFuncManager::Instance().IsFuncOpen(FuncID)) return;
+    if (Data().RefreshEndTimeStamp < TimeTools::GetTimeStamp()) RefreshLevels();
+}
+
+void CharFragInstanceManager::RefreshLevels() {
+    CharFragInstanceLocalData& data = Data();
+    data.CurChallengeCount = 0;
+    data.CurChallengeCountByAd = 0;
+    data.RefreshEndTimeStamp = TimeTools::NextDay0();
+    data.SaveFlag();
+    OnLevelDataChanged();
+}
+
+int CharFragInstanceManager::GetCurLevelIdx() const {
+    int lastUnlocked = -1;
+    for (int i = 0; i < static_cast<int>(LevelList.size()); ++i) {
+        const CharFragInstanceLevel& level = LevelList[i];
+        if (!level.IsUnlock()) continue;
+        if (!level.IsComplete()) return i;
+        lastUnlocked = i;
+    }
+    return lastUnlocked < 0 ? 0 : lastUnlocked;
+}
+
+CharFragInstanceLevel* CharFragInstanceManager::GetLevelById(int levelId) {
+    for (CharFragInstanceLevel& level : LevelList)
+        if (level.Id == levelId) return &level;
+    return nullptr;
+}
+
+int CharFragInstanceManager::ChallengeCountByMouthlyCard() const {
+    return static_cast<int>(std::trunc(BuffManager::Instance().GetComBuff(static_cast<int>(ComBuffTP::MonthlyCardDailyChallengeAdd))));
+}
+
+bool CharFragInstanceManager::CanSweep() const {
+    return BuffManager::Instance().GetComBuff(static_cast<int>(ComBuffTP::MonthlyCardCharFragSweep)) > 0;
+}
+
+int CharFragInstanceManager::ChallengeCount() const {
+    const CommonData& common = CommonData::Current();
+    return ChallengeCountByMouthlyCard() + common.ChallengeThreshold + common.ChallengeThresholdByAd;
+}
+
+bool CharFragInstanceManager::CanChallenge() {
+    return Data().CurChallengeCount < ChallengeCountByMouthlyCard() + CommonData::Current().ChallengeThreshold;
+}
+
+bool CharFragInstanceManager::CanChallengeByAd() {
+    return !CanChallenge() && Data().CurChallengeCountByAd < CommonData::Current().ChallengeThresholdByAd;
+}
+
+int CharFragInstanceManager::LeftChallengeCount() {
+    return ChallengeCount() - Data().CurChallengeCount - Data().CurChallengeCountByAd;
+}
+
+void CharFragInstanceManager::AddCurChallengeCount(bool isAd, int count) {
+    (isAd ? Data().CurChallengeCountByAd : Data().CurChallengeCount) += count;
+}
+
+void CharFragInstanceManager::FinishLevel(int levelId, bool isAd) {
+    CharFragInstanceLocalData& data = Data();
+    bool spend = true;
+    if (!data.IsLevelCmpDic.contains(levelId)) {
+        data.IsLevelCmpDic[levelId] = true;
+        const CharFragInstanceLevel* level = GetLevelById(levelId);
+        const CharFragInstanceLevelConfig* row = level ? level->Config() : nullptr;
+        spend = row && row->IsCostChallengeCount >= 1;
+    }
+    if (spend) AddCurChallengeCount(isAd, 1);
+    data.SaveFlag();
+    LogicStatiscManager::Instance().Trigger(StatiscTP::ComplentBattle, levelId, FuncID, levelId, 1);
+    const std::vector<int> completed{1, 6, levelId, levelId};
+    AchievementManager::Instance().TriggerAchievementTask(AchievementType::CompleteLevel, completed);
+    TaskByPoolManager::Instance().TriggerPoolTask(PoolTaskType::CompleteLevel, completed);
+    OnLevelDataChanged();
+}
+
+void CharFragInstanceManager::SetCurSelectRoleID(int roleId) {
+    if (roleId == curSelectRoleID) return;
+    curSelectRoleID = roleId;
+    OnSelectRoleChanged();
+}
+
+int CharFragInstanceManager::GetRoleIdBySite(int site) {
+    const auto it = Data().BattleRoleDic.find(site);
+    return it == Data().BattleRoleDic.end() ? -1 : it->second;
+}
+
+bool CharFragInstanceManager::SetRoleInfoSite(int site, int roleId) {
+    const LineUpRules::SeatChange change = LineUpRules::Seat(Data().BattleRoleDic, RoleToSite, site, roleId);
+    if (!change.changed) return false;
+    Data().SaveFlag();
+    RefreshFriendBuff();
+    if (hasUnlockedList) LineUpRules::SortRoles(_UnlockedList, RoleToSite);
+    if (change.former >= 0) BroadcastSite(&change.former);
+    BroadcastSite(&site);
+    return true;
+}
+
+const std::vector<int>& CharFragInstanceManager::UnlockedList() {
+    const auto& owned = CharacterManager::Instance().GetRoleInfoList();
+    if (!hasUnlockedList || _UnlockedList.size() != owned.size()) {
+        _UnlockedList.clear();
+        for (const RoleInfo* info : owned) _UnlockedList.push_back(info->roleId);
+        hasUnlockedList = true;
+        LineUpRules::SortRoles(_UnlockedList, RoleToSite);
+    }
+    return _UnlockedList;
+}
+
+void CharFragInstanceManager::RefreshFriendBuff() { LineUpRules::RefreshFriends(RoleToSite, curFriendDic, &waitFriendDic); }
+
+void CharFragInstanceManager::RefreshLevelsByDebug() {
+    if (!OpenFuncManager::Instance().IsFuncOpen(FuncID)) return;
+    Data().BattleRoleDic.clear();
+    RoleToSite.clear();
+    BroadcastSite(nullptr);
+    Data().IsLevelCmpDic.clear();
+    RefreshLevels();
+}
+
+}  // namespace NuvoFramework::Persistent
