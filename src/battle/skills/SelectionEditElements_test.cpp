@@ -98,3 +98,22 @@ TEST_F(SelectionEditTest, ARecycledFollowerNoLongerHearsItsTargetDie) {
     bullet->SkillActionEnd();
     EXPECT_EQ(near->DieCallBack.Count(), 0u);
 }
+
+TEST_F(SelectionEditTest, DestroyBallisticSendsItsMessageWithoutArguments) {
+    std::vector<std::size_t> heard;
+    BattleSkillBulletControl* bullet = Bullet(json::array(), nullptr);
+    bullet->StartLauncher();
+    bullet->AddListening(12, BattleSkillBulletControl::MsgEvent::Make(
+                                 [&](int, const BattleSkillBulletControl::ObjArray& args) { heard.push_back(args.size()); }));
+    masters.push_back(BattleSkillData::FromJson(
+        {{"ConfigId", 78},
+         {"LauncherData",
+          {{"SkillBullet", {{"SkillElements", json::array({E("DestroyBallisticSkillData", {{"Index", 12}})})}}}}}},
+        "test"));
+    auto action = masters.back()->LauncherData.SkillBullet.SkillElements.at(0)->GetAction();
+    action->StartAction(bullet);
+    bullet->BroadcastListening(0, {1, 2});
+    EXPECT_EQ(heard, std::vector<std::size_t>{0});
+    EXPECT_EQ(passedOn, 1);
+    action->RecoveryDestroy();
+}

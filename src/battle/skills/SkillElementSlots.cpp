@@ -2,6 +2,7 @@
 
 #include "battle/skills/ContinuousSelectionSkillData.h"
 #include "battle/skills/DelayTimeDestroyElemet.h"
+#include "battle/skills/DestroyBallisticSkillData.h"
 #include "battle/skills/NormalAttackSelectElemet.h"
 #include "battle/skills/NormalAttackTargetElemet.h"
 #include "battle/skills/NormolAttackDelHouseMaxHPSkillData.h"
@@ -51,4 +52,5 @@ void SkillElementSlots::Regist() {
     BattleElementRegistry::Regist<RemoveAllSelectElement>(RemoveAllSelectElement::KindName);
     BattleElementRegistry::Regist<RemoveSelectedByTypeSkillData>(RemoveSelectedByTypeSkillData::KindName);
     BattleElementRegistry::Regist<ContinuousSelectionSkillData>(ContinuousSelectionSkillData::KindName);
+    BattleElementRegistry::Regist<DestroyBallisticSkillData>(DestroyBallisticSkillData::KindName);
 }
