@@ -71,7 +71,7 @@ TEST_F(SkillTest, EverySampleNormalSkillLoadsWholeAndItsCastEndsOnItsOwn) {
         ended.clear();
         auto skill = SkillManager::Instance().GetBattleSkillData(id, 1, caster->ID);
         ASSERT_NE(skill, nullptr) << id;
-        EXPECT_EQ(skill->LauncherData.SkillBullet.SkillElements.size(), 1u) << id;
+        EXPECT_EQ(skill->LauncherData.SkillBullet.SkillElements.size(), 3u) << id;
         BattleSkillControl* cast = Cast(caster, skill, id);
         Frames(6);
         EXPECT_EQ(ended, std::vector<BattleSkillControl*>{cast}) << id;

@@ -1,6 +1,13 @@
 #include "battle/skills/SkillElementSlots.h"
 
+#include "battle/skills/ContinuousSelectionSkillData.h"
 #include "battle/skills/DelayTimeDestroyElemet.h"
+#include "battle/skills/DestroyBallisticSkillData.h"
+#include "battle/skills/NormalAttackSelectElemet.h"
+#include "battle/skills/NormalAttackTargetElemet.h"
+#include "battle/skills/NormolAttackDelHouseMaxHPSkillData.h"
+#include "battle/skills/RemoveAllSelectElement.h"
+#include "battle/skills/RemoveSelectedByTypeSkillData.h"
 #include "battle/skills/SelectCircleCheckElement.h"
 #include "battle/skills/SelectRectCheckElement.h"
 #include "battle/skills/SelectSectorCheckElement.h"
@@ -39,4 +46,11 @@ void SkillElementSlots::Regist() {
     BattleElementRegistry::Regist<SelectTargetSkillData>(SelectTargetSkillData::KindName);
     BattleElementRegistry::Regist<SelectedFromSkillData>(SelectedFromSkillData::KindName);
     BattleElementRegistry::Regist<SelectedHouseSkillData>(SelectedHouseSkillData::KindName);
+    BattleElementRegistry::Regist<NormalAttackSelectElemet>(NormalAttackSelectElemet::KindName);
+    BattleElementRegistry::Regist<NormalAttackTargetElemet>(NormalAttackTargetElemet::KindName);
+    BattleElementRegistry::Regist<NormolAttackDelHouseMaxHPSkillData>(NormolAttackDelHouseMaxHPSkillData::KindName);
+    BattleElementRegistry::Regist<RemoveAllSelectElement>(RemoveAllSelectElement::KindName);
+    BattleElementRegistry::Regist<RemoveSelectedByTypeSkillData>(RemoveSelectedByTypeSkillData::KindName);
+    BattleElementRegistry::Regist<ContinuousSelectionSkillData>(ContinuousSelectionSkillData::KindName);
+    BattleElementRegistry::Regist<DestroyBallisticSkillData>(DestroyBallisticSkillData::KindName);
 }
