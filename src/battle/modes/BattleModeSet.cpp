@@ -4,6 +4,8 @@
 #include "battle/modes/StandInModeMgrs.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/main/MainGameMgr.h"
+#include "battle/modes/preview/SkillPreviewBattleEnemyMgr.h"
+#include "battle/modes/preview/SkillPreviewGameMgr.h"
 
 namespace {
 template <class Game, class Enemy, class House, class Player>
