@@ -34,6 +34,10 @@ public:
     float farClipPlane() const { return far_; }
     void SetFarClipPlane(float d) { far_ = d; }
 
+    /// Drawing order among cameras: a camera of lower depth draws first.
+    float depth() const { return depth_; }
+    void SetDepth(float d) { depth_ = d; }
+
     /// Width over height: the pixel ratio until set, again after `ResetAspect`.
     float aspect() const;
     void SetAspect(float a) { aspect_ = a; }
@@ -68,6 +72,7 @@ private:
     float near_ = 0.3f;
     float far_ = 1000;
     float aspect_ = 0;  // 0: follow the pixel ratio
+    float depth_ = 0;
     Ref<RenderTexture> target_;
     Color background_{0.19f, 0.3f, 0.47f, 1};
 };

@@ -18,6 +18,8 @@
 #include "battle/modes/main/MainBattleHouseMgr.h"
 #include "battle/modes/main/MainBattlePlayerMgr.h"
 #include "battle/modes/main/MainGameMgr.h"
+#include "battle/modes/preview/SkillPreviewBattleEnemyMgr.h"
+#include "battle/modes/preview/SkillPreviewGameMgr.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"

@@ -32,8 +32,7 @@ void UIMaskManager::Install() {
     }
     engine::SceneObject* cameraObject = engine::SceneObject::FindWithTag(UISysDefine::SYS_TAG_UICAMERA);
     _uiCamera = cameraObject ? cameraObject->GetComponent<engine::Camera>() : nullptr;
-    // The engine's cameras have no depth; the recorded value stays 0.
-    _oriUICameraDepth = 0;
+    _oriUICameraDepth = _uiCamera ? _uiCamera->depth() : 0;
 }
 
 void UIMaskManager::Uninstall() { MaskEnableEventHandler = nullptr; }

@@ -31,7 +31,10 @@ void UiComponents::Register() {
     engine::ComponentRegistry::Register<TouchEventHandler>("TouchEventHandler");
     UIGUIDrawLine::Register();
     // The root canvas template carries the UI camera and the event system.
-    engine::ComponentRegistry::Register<engine::Camera>("Camera");
+    engine::ComponentRegistry::Register<engine::Camera>(
+        "Camera", [](engine::Camera& c, const nlohmann::json& j, const engine::TemplateContext&) {
+            c.SetDepth(j.value("depth", 0.0f));
+        });
     engine::ComponentRegistry::Register<engine::EventSystem>("EventSystem");
     engine::ComponentRegistry::Register<engine::UIPointerInput>("UIPointerInput");
     engine::ComponentRegistry::Register<PipelineCam>("PipelineCam");

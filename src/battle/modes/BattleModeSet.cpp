@@ -6,6 +6,8 @@
 #include "battle/modes/charfrag/CharFragInstanceGameMgr.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/main/MainGameMgr.h"
+#include "battle/modes/preview/SkillPreviewBattleEnemyMgr.h"
+#include "battle/modes/preview/SkillPreviewGameMgr.h"
 
 namespace {
 template <class Game, class Enemy, class House, class Player>

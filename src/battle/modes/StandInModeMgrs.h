@@ -39,11 +39,9 @@ class StandInBattleEnemyMgr : public ABBattleEnemyMgr,
 using MinerGameMgr = StandInGameMgr<BattleTP::Miner>;
 using DebuffInstanceGameMgr = StandInGameMgr<BattleTP::DebuffInstance>;
 using ExpeditionInstanceGameMgr = StandInGameMgr<BattleTP::ExpeditionInstance>;
-using SkillPreviewGameMgr = StandInGameMgr<BattleTP::SkillPreview>;
 
 using MinerBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::Miner>;
 using DebuffInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::DebuffInstance>;
 using ExpeditionInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::ExpeditionInstance>;
-using SkillPreviewBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::SkillPreview>;
 
 
