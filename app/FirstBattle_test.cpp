@@ -31,15 +31,15 @@ AutoRun AutoPlay(const std::filesystem::path& home) {
     return run;
 }
 
-TEST(FirstBattle, AutoplayInstallsTheFirstStageAndPlaysItTheSameWayOnEveryRun) {
+TEST(FirstBattle, AutoplayPlaysTheFirstStageToItsEndTheSameWayOnEveryRun) {
     const std::filesystem::path base =
         std::filesystem::temp_directory_path() / ("hd_first_battle_" + std::to_string(::getpid()));
     const AutoRun first = AutoPlay(base / "a");
     const AutoRun second = AutoPlay(base / "b");
     std::filesystem::remove_all(base);
     ASSERT_NE(first.summary.find("stage 100001"), std::string::npos) << first.summary;
-    EXPECT_TRUE(first.exitCode == 0 || first.exitCode == 1) << first.exitCode;
-    EXPECT_EQ(first.exitCode == 0, first.summary.find("unfinished") == std::string::npos) << first.summary;
+    EXPECT_EQ(first.exitCode, 0) << "the first battle comes to an end: " << first.summary;
+    EXPECT_EQ(first.summary.find("unfinished"), std::string::npos) << first.summary;
     EXPECT_EQ(second.exitCode, first.exitCode);
     EXPECT_EQ(second.summary, first.summary) << "the same outcome and kill count";
 }
