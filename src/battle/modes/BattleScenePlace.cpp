@@ -1,12 +1,21 @@
 #include "battle/modes/BattleScenePlace.h"
 
 #include <exception>
+#include <utility>
 
 #include "battle/ABGameMgr.h"
+#include "battle/BattleEnemyManager.h"
+#include "battle/BattleHouseManager.h"
+#include "battle/BattlePlayerManager.h"
+#include "battle/BattleTrapManager.h"
 #include "battle/SGameManager.h"
+#include "battle/TouchScreenManager.h"
+#include "battle/skills/BattleSkillManager.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Log.h"
+#include "framework/TimeTools.h"
 #include "resources/RsLoadManager.h"
+#include "resources/RsLoadManagerSystem.h"
 
 namespace BattleScenePlace {
 
@@ -48,6 +57,33 @@ bool OpenScreen(const std::string& path, const char* owner, const UIManager::Sho
         Log::Error(std::string(owner) + ": cannot open " + path + ": " + e.what(), LogColor::red);
         return false;
     }
+}
+
+void InstallSides(bool withTraps) {
+    BattleHouseManager::Instance().Install();
+    BattlePlayerManager::Instance().Install();
+    BattleEnemyManager::Instance().Install();
+    if (withTraps) BattleTrapManager::Instance().Install();
+    BattleSkillManager::Instance().Install();
+    TouchScreenManager::Instance().Install();
+}
+
+void UninstallSides(bool withTraps) {
+    BattlePlayerManager::Instance().Uninstall();
+    BattleEnemyManager::Instance().Uninstall();
+    BattleHouseManager::Instance().Uninstall();
+    if (withTraps) BattleTrapManager::Instance().Uninstall();
+    BattleSkillManager::Instance().Uninstall();
+    TouchScreenManager::Instance().Uninstall();
+}
+
+void DestroySceneLater(engine::Ref<engine::Transform> root, float delay) {
+    TimeTools::DelayPlayFunction(
+        delay,
+        [scene = std::move(root)] {
+            if (scene) RsLoadManagerSystem::Destroy(scene.get());
+        },
+        true, true);
 }
 
 }  // namespace BattleScenePlace

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "ui/UIManager.h"
 
 class ABGameMgr;
@@ -15,5 +17,16 @@ void Bind(ABGameMgr& game, const std::string& bgPath, const char* owner);
 
 /// A screen that cannot be built costs its own opening, not the battle: logged, false.
 bool OpenScreen(const std::string& path, const char* owner, const UIManager::ShowArgs& args = {});
+
+/// The battle's sides come in, in the order every mode installs them; `withTraps` for the
+/// modes that place the player's traps.
+void InstallSides(bool withTraps);
+
+/// The battle's sides leave, in the order every mode tears down in; `withTraps` for the
+/// modes that place the player's traps.
+void UninstallSides(bool withTraps);
+
+/// The scene goes `delay` seconds of real time after the screens closing over it.
+void DestroySceneLater(engine::Ref<engine::Transform> root, float delay);
 
 }  // namespace BattleScenePlace

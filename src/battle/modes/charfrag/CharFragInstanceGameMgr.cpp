@@ -3,24 +3,17 @@
 #include <exception>
 #include <utility>
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/BattleHouseManager.h"
 #include "battle/BattleLevelData.h"
-#include "battle/BattlePlayerManager.h"
 #include "battle/SGameManager.h"
-#include "battle/TouchScreenManager.h"
 #include "battle/modes/BattleModeSet.h"
 #include "battle/modes/BattleScenePlace.h"
 #include "battle/modes/PreBattleBuffs.h"
-#include "battle/skills/BattleSkillManager.h"
 #include "engine/core/SceneObject.h"
 #include "framework/AudioManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
-#include "framework/TimeTools.h"
 #include "resources/RsLoadManager.h"
-#include "resources/RsLoadManagerSystem.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -75,11 +68,7 @@ void CharFragInstanceGameMgr::StartBattle() {
     SGameManager& game = SGameManager::Instance();
     game.GameIsStart = true;
     game.IsSuccess = false;
-    BattleHouseManager::Instance().Install();
-    BattlePlayerManager::Instance().Install();
-    BattleEnemyManager::Instance().Install();
-    BattleSkillManager::Instance().Install();
-    TouchScreenManager::Instance().Install();
+    BattleScenePlace::InstallSides(false);
     UIManager::Instance().CloseAll(false, false, false);
     BattleScenePlace::OpenScreen(SkillBarPath, Owner);
     BattleScenePlace::OpenScreen(BattleHudPath, Owner);
@@ -107,18 +96,8 @@ void CharFragInstanceGameMgr::Uninstall() {
     CurStageConfig.reset();
     battleLevelData.reset();
 
-    BattlePlayerManager::Instance().Uninstall();
-    BattleEnemyManager::Instance().Uninstall();
-    BattleHouseManager::Instance().Uninstall();
-    BattleSkillManager::Instance().Uninstall();
-    TouchScreenManager::Instance().Uninstall();
-
-    TimeTools::DelayPlayFunction(
-        SceneDestroyDelay,
-        [scene = SceneRoot] {
-            if (scene) RsLoadManagerSystem::Destroy(scene.get());
-        },
-        true, true);
+    BattleScenePlace::UninstallSides(false);
+    BattleScenePlace::DestroySceneLater(SceneRoot, SceneDestroyDelay);
 }
 
 void CharFragInstanceGameMgr::Exit() {

@@ -5,15 +5,9 @@
 #include <functional>
 #include <utility>
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/BattleHouseManager.h"
 #include "battle/BattleLevelData.h"
-#include "battle/BattlePlayerManager.h"
-#include "battle/BattleTrapManager.h"
 #include "battle/SGameManager.h"
-#include "battle/TouchScreenManager.h"
 #include "battle/modes/BattleScenePlace.h"
-#include "battle/skills/BattleSkillManager.h"
 #include "data/GuideManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/community/WishTreeManager.h"
@@ -22,9 +16,7 @@
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
-#include "framework/TimeTools.h"
 #include "resources/RsLoadManager.h"
-#include "resources/RsLoadManagerSystem.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -89,12 +81,7 @@ void MainGameMgr::LoadBattleSceneEnd() {
     UIManager::Instance().HideFade(nullptr, FadeTime);
     BattleScenePlace::Bind(*this, CurStageConfig ? CurStageConfig->BG : std::string(), "MainGameMgr");
 
-    BattleHouseManager::Instance().Install();
-    BattlePlayerManager::Instance().Install();
-    BattleEnemyManager::Instance().Install();
-    BattleTrapManager::Instance().Install();
-    BattleSkillManager::Instance().Install();
-    TouchScreenManager::Instance().Install();
+    BattleScenePlace::InstallSides(true);
     SGameManager::Instance().StartBattle();
 }
 
@@ -144,19 +131,8 @@ void MainGameMgr::Uninstall() {
     CurStageConfig.reset();
     battleLevelData.reset();
 
-    BattlePlayerManager::Instance().Uninstall();
-    BattleEnemyManager::Instance().Uninstall();
-    BattleHouseManager::Instance().Uninstall();
-    BattleTrapManager::Instance().Uninstall();
-    BattleSkillManager::Instance().Uninstall();
-    TouchScreenManager::Instance().Uninstall();
-
-    TimeTools::DelayPlayFunction(
-        SceneDestroyDelay,
-        [scene = SceneRoot] {
-            if (scene) RsLoadManagerSystem::Destroy(scene.get());
-        },
-        true, true);
+    BattleScenePlace::UninstallSides(true);
+    BattleScenePlace::DestroySceneLater(SceneRoot, SceneDestroyDelay);
 }
 
 void MainGameMgr::Exit() {

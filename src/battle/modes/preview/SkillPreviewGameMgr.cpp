@@ -4,13 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/BattleHouseManager.h"
 #include "battle/BattleLevelData.h"
-#include "battle/BattlePlayerManager.h"
 #include "battle/SGameManager.h"
-#include "battle/TouchScreenManager.h"
-#include "battle/skills/BattleSkillManager.h"
+#include "battle/modes/BattleScenePlace.h"
 #include "config/CharacterSkillPreviewConfig.h"
 #include "engine/assets/RenderTexture.h"
 #include "engine/platform/Application.h"
@@ -82,11 +78,7 @@ void SkillPreviewGameMgr::LoadBattleSceneEnd() {
         }
     }
 
-    BattleHouseManager::Instance().Install();
-    BattlePlayerManager::Instance().Install();
-    BattleEnemyManager::Instance().Install();
-    BattleSkillManager::Instance().Install();
-    TouchScreenManager::Instance().Install();
+    BattleScenePlace::InstallSides(false);
     // Directly, not through the battle manager: the preview keeps its extra coins and
     // start time as they are.
     StartBattle();
@@ -117,11 +109,7 @@ void SkillPreviewGameMgr::Uninstall() {
     CurStageConfig = nullptr;
     battleLevelData.reset();
 
-    BattlePlayerManager::Instance().Uninstall();
-    BattleEnemyManager::Instance().Uninstall();
-    BattleHouseManager::Instance().Uninstall();
-    BattleSkillManager::Instance().Uninstall();
-    TouchScreenManager::Instance().Uninstall();
+    BattleScenePlace::UninstallSides(false);
 
     // The loop makes a texture per preview: give each back with its scene.
     if (engine::Camera* camera = SceneCamera.get()) {
