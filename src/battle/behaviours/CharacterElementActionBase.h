@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/ActionPool.h"
 #include "battle/CharacterActionControl.h"
 #include "battle/behaviours/CharacterActionElementInterface.h"
 #include "engine/core/Engine.h"
@@ -18,23 +19,13 @@ public:
 
     /// A spare action of this kind, or a new one, bound to `data`.
     static std::shared_ptr<TAction> GetAction(std::shared_ptr<TData> data) {
-        auto& pool = Pool();
-        std::shared_ptr<TAction> action;
-        if (!pool.empty()) {
-            action = pool.front();
-            pool.erase(pool.begin());
-        } else {
-            action = std::make_shared<TAction>();
-        }
+        std::shared_ptr<TAction> action = ActionPool<TAction>::Take();
         action->SetData(std::move(data));
         return action;
     }
     /// Keeps the action for the next `GetAction`; an action already kept is not added twice.
-    static void RecoveryAction(const std::shared_ptr<TAction>& action) {
-        auto& pool = Pool();
-        if (std::find(pool.begin(), pool.end(), action) == pool.end()) pool.push_back(action);
-    }
-    static std::size_t SpareCount() { return Pool().size(); }
+    static void RecoveryAction(const std::shared_ptr<TAction>& action) { ActionPool<TAction>::Give(action); }
+    static std::size_t SpareCount() { return ActionPool<TAction>::Spare().size(); }
 
     void StartAction(CharacterActionControl* aCharacterContr, int aCurIndex, int aListType) override {
         mSoldierContr = engine::Ref<CharacterActionControl>(aCharacterContr);
@@ -130,12 +121,6 @@ private:
         RealizationElement();
     }
 
-    static std::vector<std::shared_ptr<TAction>>& Pool() {
-        static std::vector<std::shared_ptr<TAction>> pool;
-        static const bool hooked = (engine::AddResetHook([] { pool.clear(); }), true);
-        (void)hooked;
-        return pool;
-    }
 
     CharacterContrBase::EnemyActionEvent::Handler startHandler;
     CharacterContrBase::DelayFunc realizationStep;

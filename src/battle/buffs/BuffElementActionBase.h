@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/ActionPool.h"
 #include "battle/buffs/BuffActionContr.h"
 #include "battle/buffs/BuffActionElementInterface.h"
 #include "data/battledata/BuffData.h"
@@ -20,23 +21,13 @@ class BuffElementActionBase : public BuffActionElementInterface {
 public:
     /// A spare action of this class (taken out of the pool), or a new one, bound to `aData`.
     static std::shared_ptr<TAction> GetAction(std::shared_ptr<TData> aData) {
-        auto& spare = Pool();
-        std::shared_ptr<TAction> action;
-        if (spare.empty()) {
-            action = std::make_shared<TAction>();
-        } else {
-            action = spare.front();
-            spare.erase(spare.begin());
-        }
+        std::shared_ptr<TAction> action = ActionPool<TAction>::Take();
         action->data = std::move(aData);
         return action;
     }
     /// Puts a recycled action back, once.
-    static void RecoveryAction(const std::shared_ptr<TAction>& action) {
-        auto& spare = Pool();
-        if (std::find(spare.begin(), spare.end(), action) == spare.end()) spare.push_back(action);
-    }
-    static std::size_t SpareCount() { return Pool().size(); }
+    static void RecoveryAction(const std::shared_ptr<TAction>& action) { ActionPool<TAction>::Give(action); }
+    static std::size_t SpareCount() { return ActionPool<TAction>::Spare().size(); }
 
     void StartAction(BuffActionContr* aBuffActionContr, int aCurIndex, BuffCallback aEndCallBack) override {
         isStop = false;
@@ -87,14 +78,6 @@ protected:
     engine::Ref<engine::Transform> hangContr;
     bool isStop = false;
     bool isRealization = false;
-
-private:
-    static std::vector<std::shared_ptr<TAction>>& Pool() {
-        static std::vector<std::shared_ptr<TAction>> pool;
-        static const bool hooked = (engine::AddResetHook([] { pool.clear(); }), true);
-        (void)hooked;
-        return pool;
-    }
 };
 
 /// The base of a buff element data class paired with its action class; `TData` reads and
