@@ -3,10 +3,12 @@
 #include "screens/battle/UILevelChild.h"
 #include "screens/battle/UIMainScene.h"
 #include "screens/battle/UIMainSceneHud.h"
+#include "screens/battle/UIChooseLevel.h"
 #include "ui/UIClassRegistry.h"
 
 void BattleScreenSlots::Regist() {
     UIClassRegistry::Add<UILevelChild>("", "UILevelChild");
     UIClassRegistry::Add<UIMainScene>("", "UIMainScene");
     UIClassRegistry::Add<UIMainSceneHud>("", "UIMainSceneHud");
+    UIClassRegistry::Add<UIChooseLevel>("", "UIChooseLevel");
 }

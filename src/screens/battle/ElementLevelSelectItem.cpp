@@ -4,7 +4,6 @@
 
 #include "config/StageConfig.h"
 #include "data/progression/MainLevelManager.h"
-#include "screens/battle/UILevelChild.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ void ElementLevelSelectItem::UpdateInfo(MsgArgs*) {
     SetSize(selected ? SelectedSize : NormalSize);
 
     const MainLevelManager& levels = MainLevelManager::Instance();
-    const StageConfig* stage = levelChildui ? levels.GetChapterIndexConfig(levelChildui->CurSelectedChapter, index) : nullptr;
+    const StageConfig* stage = levelChildui ? levels.GetChapterIndexConfig(levelChildui->SelectedChapter(), index) : nullptr;
     SetShown(recTrans_Boss, stage && stage->IsBossLevel == 1);
     SetShown(recTrans_Completed, stage && levels.IsLevelComplete(stage->ID));
     if (text_Level) text_Level->SetText(std::to_string(index + 1));
@@ -56,7 +55,8 @@ void ElementLevelSelectItem::OnClickToSelectLevel(bool isOn) {
     }
     if (levelChildui) levelChildui->SetCurSelectedIndex(index);
     if (sClick_Callback) sClick_Callback(index);
-    SetSize(SelectedSize);
+    // An owner may keep its selection on another row; the cell then stays small.
+    SetSize(!levelChildui || levelChildui->CurSelectedIndex() == index ? SelectedSize : NormalSize);
 }
 
 void ElementLevelSelectItem::SetSize(float side) {

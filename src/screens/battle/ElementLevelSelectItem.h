@@ -6,9 +6,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "screens/battle/LevelSelectOwner.h"
 #include "ui/ElementCell.h"
-
-class UILevelChild;
 
 /// One stage of the level-select list: a toggle with the stage's number in its chapter,
 /// a boss mark and a cleared mark; the selected stage's cell is the larger one. Turning
@@ -19,8 +18,9 @@ public:
     static constexpr float SelectedSize = 69;
     static constexpr float NormalSize = 46;
 
-    /// The screen whose list holds the cell; it outlives its cells. Set before binding.
-    UILevelChild* levelChildui = nullptr;
+    /// The screen whose list holds the cell; it outlives its cells. Set before binding;
+    /// without one the cell shows its stage unselected and a press selects nothing.
+    LevelSelectOwner* levelChildui = nullptr;
     /// The screen's group, joined when the cell is bound. Set before binding.
     engine::Ref<engine::ToggleGroup> toggleGroup;
     /// Run with the row when the cell turns on; no screen sets one yet.

@@ -16,6 +16,7 @@
 #include "ui/ExComDiamondBtn.h"
 #include "ui/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
+#include "screens/battle/LevelSelectOwner.h"
 #include "screens/battle/SweepsPayTP.h"
 #include "ui/RondixHorizontalRect.h"
 
@@ -25,7 +26,7 @@ class ElementVertocalItem;
 /// picture, texts, rewards and boss, and at the bottom the start, power-up and sweep
 /// controls. Only the current stage can be started; stamina is compared here and taken
 /// by the victory screen. Main thread only.
-class UILevelChild : public NuvoFramework::HotFix::BaseUI {
+class UILevelChild : public NuvoFramework::HotFix::BaseUI, public LevelSelectOwner {
 public:
     static constexpr const char* Path = "Prefabs/UI/MainBattle/Canvas_LevelChild";
     static constexpr const char* BuyPhyPath = "Prefabs/UI/Shop/Canvas_BuyPhy";
@@ -92,10 +93,11 @@ public:
     void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override;
     void OnClose() override;
 
+    int SelectedChapter() const override { return CurSelectedChapter; }
     /// The 0-based stage selected within the chapter.
-    int CurSelectedIndex() const { return curSelectedIndex_; }
+    int CurSelectedIndex() const override { return curSelectedIndex_; }
     /// Stores the index and redraws the selected stage; the level cells call it when turned on.
-    void SetCurSelectedIndex(int index) {
+    void SetCurSelectedIndex(int index) override {
         curSelectedIndex_ = index;
         OnRefresh();
     }
