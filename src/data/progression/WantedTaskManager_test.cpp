@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "config/FormulaTables.h"
+#include "config/LanguageConfig.h"
 #include "config/StageConfig.h"
 #include "config/WantedTaskConfig.h"
 #include "data/LocalDataHandle.h"
@@ -318,6 +320,30 @@ TEST_F(WantedTaskTest, ATaskWhoseKindsAndCountsDifferIsLoggedAndCountsOnlyTheKin
     EXPECT_EQ(CurrentKills(), (Kills{{1001, 0}, {1002, 0}}));
     W().UpdateProgress(1001, 3);
     EXPECT_TRUE(W().taskEx->IsComplete());
+}
+
+TEST_F(WantedTaskTest, TheViewReadsItsRowsTextsAndReward) {
+    LanguageConfig::SetString(
+        "ID,CN,TC,VI,EN,TH,KR\nint,string,string,string,string,string,string\n,,,,,,\n"
+        "11,thug,,,,,\n12,boss,,,,,\n21,go,,,,,\n22,done,,,,,\n31,Gate,,,,,\n");
+    FormulaTables::Install();
+    SetStageRows({Stage(100001, 1), Stage(100002, 1, {{"Name", "31"}}), Stage(100101, 2)});
+    SetTasks("1,101,30,1001;1002,1;1,100002;100001,11;12,21,22\n");
+    WantedTaskEx view(WantedTask(1));
+    EXPECT_EQ(view.StartDialogue(), "go");
+    EXPECT_EQ(view.EndDialogue(), "done");
+    EXPECT_EQ(view.TargetName(), "thug");
+    EXPECT_EQ(view.TargetStageName(), "Gate") << "the first target stage as listed, not the lowest";
+    ASSERT_EQ(view.RewardsList().size(), 1u);
+    EXPECT_EQ(view.RewardsList()[0].ID, 101);
+    EXPECT_EQ(view.RewardsList()[0].Num, 30);
+
+    WantedTaskEx gone(WantedTask(7, {{1001, 5}}));
+    EXPECT_EQ(gone.Config(), nullptr);
+    EXPECT_FALSE(gone.IsComplete()) << "a task without its row never completes";
+    gone.AddProgress(1001, 1);
+    EXPECT_EQ(gone.progress(), (Kills{{1001, 5}}));
+    EXPECT_TRUE(gone.RewardsList().empty());
 }
 
 }  // namespace
