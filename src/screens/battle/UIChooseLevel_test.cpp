@@ -108,6 +108,8 @@ protected:
 TEST_F(ChooseLevelTest, ShowFollowsTheCurrentStageAndTheArrowsPageThroughEveryChapter) {
     UIChooseLevel* screen = ShowAt(100002);
     ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(Logged("the template lacks a node")) << "the sample template holds the screen's nodes";
+    ASSERT_TRUE(screen->button_Return && screen->text_Title && screen->image_Icon && screen->recTrans_TransfButtons);
     ASSERT_NE(CSExtention::GetGrayMat(), nullptr);
     const struct {
         void (UIChooseLevel::*tap)();
