@@ -17,8 +17,7 @@ std::vector<Canvas*> UIRaycast::RootCanvasesInDrawOrder() {
     for (SceneObject* top : LoadedRootObjects())
         for (Canvas* c : top->GetComponentsInChildren<Canvas>(false))
             if (c->IsRunning() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->SortKey() < b->SortKey(); });
     return roots;
 }
 
@@ -44,12 +43,15 @@ SceneObject* UIRaycast::Hit(Vector2 screenPoint) {
                 auto* raycaster = g->canvas()->gameObject()->GetComponent<UIHitTester>();
                 if (raycaster && raycaster->enabled()) targets.push_back(g);
             }
+        // A nested canvas that overrides sorting lifts its graphics above lower keys.
+        std::stable_sort(targets.begin(), targets.end(),
+                         [](Graphic* a, Graphic* b) { return a->canvas()->SortKey() < b->canvas()->SortKey(); });
         seen = UIChanges::Count();
     }
     // Later canvases and later graphics draw on top, so the last match wins.
     SceneObject* hit = nullptr;
     for (Graphic* g : targets)
-        if (g->rectTransform()->WorldRect().Contains(screenPoint)) hit = g->gameObject();
+        if (g->RaycastRect().Contains(screenPoint)) hit = g->gameObject();
     return hit;
 }
 
