@@ -44,8 +44,11 @@ SceneObject* UIRaycast::Hit(Vector2 screenPoint) {
                 if (raycaster && raycaster->enabled()) targets.push_back(g);
             }
         // A nested canvas that overrides sorting lifts its graphics above lower keys.
-        std::stable_sort(targets.begin(), targets.end(),
-                         [](Graphic* a, Graphic* b) { return a->canvas()->SortKey() < b->canvas()->SortKey(); });
+        std::vector<std::pair<std::pair<int, int>, Graphic*>> keyed;
+        keyed.reserve(targets.size());
+        for (Graphic* g : targets) keyed.emplace_back(g->canvas()->SortKey(), g);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i) targets[i] = keyed[i].second;
         seen = UIChanges::Count();
     }
     // Later canvases and later graphics draw on top, so the last match wins.

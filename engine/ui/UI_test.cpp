@@ -129,6 +129,23 @@ TEST_F(UITest, SortingLayersAndOverridesDecideWhichCanvasTakesTheHit) {
     EXPECT_EQ(btn->GetComponent<Canvas>(), nullptr);
 }
 
+TEST_F(UITest, TemplatesSetSortingPaddingAndTheButtonsGraphic) {
+    auto t = Template::FromJson("Raised", R"({"name": "Raised", "components": [{"type": "Canvas",
+        "overrideSorting": true, "sortingLayerName": "Top", "sortingOrder": 7, "pixelPerfect": true}],
+      "children": [{"name": "Art", "components": [{"type": "Image", "raycastPadding": [1, 2, 3, 4]}]},
+                   {"name": "Btn", "components": [{"type": "Button", "targetGraphic": "Art"}]}]})");
+    SceneObject* root = Instantiate(t.get());
+    ASSERT_NE(root, nullptr);
+    auto* canvas = root->GetComponent<Canvas>();
+    EXPECT_TRUE(canvas->overrideSorting());
+    EXPECT_EQ(canvas->sortingLayerName(), "Top");
+    EXPECT_EQ(canvas->SortKey(), std::make_pair(1, 7));
+    EXPECT_TRUE(canvas->pixelPerfect());
+    auto* art = root->transform()->Find("Art")->gameObject()->GetComponent<Image>();
+    EXPECT_EQ(art->raycastPadding(), (RaycastPadding{1, 2, 3, 4}));
+    EXPECT_EQ(root->transform()->Find("Btn")->gameObject()->GetComponent<Button>()->targetGraphic(), art);
+}
+
 TEST_F(UITest, RaycastPaddingShrinksTheHitArea) {
     SceneObject* root = Make();
     SceneObject* btn = root->transform()->Find("Btn")->gameObject();
