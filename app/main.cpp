@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AutoPlay.h"
+#include "app/AutoTutorial.h"
 #include "app/console/AppConsole.h"
 #include "app/console/ConsoleOutput.h"
 #include "app/console/LogOutputs.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     LoadingStart::BuildFirstScene();
 
     if (!autoplay.empty()) {
+        AutoTutorial::Start();
         const int code = AutoPlay::Run(autoplay, seconds);
         DataManager::Instance().SaveBeforeQuit();
         engine::ThreadPool::Shutdown();

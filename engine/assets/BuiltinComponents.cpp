@@ -71,6 +71,11 @@ Sprite* ReadSprite(const std::string& ref, const TemplateContext& ctx) {
 void ApplyGraphic(Graphic& g, const json& j, const TemplateContext& ctx) {
     g.SetColor(ReadColor(j, "color", g.color()));
     g.SetRaycastTarget(j.value("raycastTarget", g.raycastTarget()));
+    if (j.contains("raycastPadding")) {
+        const auto v = j.at("raycastPadding").get<std::vector<float>>();
+        if (v.size() != 4) throw std::runtime_error("\"raycastPadding\" is not 4 numbers (left, bottom, right, top)");
+        g.SetRaycastPadding({v[0], v[1], v[2], v[3]});
+    }
     if (j.contains("material")) g.SetMaterial(dynamic_cast<Material*>(ctx.LoadAsset(j.at("material").get<std::string>())));
 }
 
@@ -79,6 +84,9 @@ void RegisterUi() {
         c.SetRenderMode(static_cast<RenderMode>(SettingInt(j, "renderMode", 0)));
         c.SetSortingOrder(SettingInt(j, "sortingOrder", 0));
         c.SetPlaneDistance(j.value("planeDistance", 100.0f));
+        c.SetOverrideSorting(j.value("overrideSorting", false));
+        if (j.contains("sortingLayerName")) c.SetSortingLayerName(j.at("sortingLayerName").get<std::string>());
+        c.SetPixelPerfect(j.value("pixelPerfect", false));
     });
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler", [](CanvasScaler& s, const json& j, const TemplateContext&) {
         s.uiScaleMode = static_cast<ScaleMode>(SettingInt(j, "uiScaleMode", 1));
@@ -109,8 +117,16 @@ void RegisterUi() {
     ComponentRegistry::Register<Outline>("Outline", [](Outline& o, const json& j, const TemplateContext&) {
         o.SetEffectColor(ReadColor(j, "effectColor", o.effectColor()));
     });
-    ComponentRegistry::Register<Button>("Button", [](Button& b, const json& j, const TemplateContext&) {
+    // "targetGraphic" is the path of the graphic's node from the template's root; without
+    // it the button shows its state on the graphic of its own node, if any.
+    ComponentRegistry::Register<Button>("Button", [](Button& b, const json& j, const TemplateContext& ctx) {
         b.SetInteractable(j.value("interactable", true));
+        SceneObject* node = j.contains("targetGraphic") ? ctx.FindNode(j.at("targetGraphic").get<std::string>())
+                                                        : b.gameObject();
+        auto* graphic = node ? node->GetComponent<Graphic>() : nullptr;
+        if (j.contains("targetGraphic") && !graphic)
+            throw std::runtime_error("\"targetGraphic\" names no node with a graphic");
+        b.SetTargetGraphic(graphic);
     });
     ComponentRegistry::Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& g, const json& j, const TemplateContext&) {
         g.allowSwitchOff = j.value("allowSwitchOff", false);

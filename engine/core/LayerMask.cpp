@@ -12,8 +12,14 @@ struct NamedLayer {
     int index;
     std::string_view name;
 };
-constexpr std::array<NamedLayer, 6> kLayers{
-    {{0, "Default"}, {5, "UI"}, {8, "Dialogue"}, {9, "Player"}, {10, "Enemy"}, {11, "Other"}}};
+constexpr std::array<NamedLayer, 8> kLayers{{{0, "Default"},
+                                             {5, "UI"},
+                                             {8, "Dialogue"},
+                                             {9, "Player"},
+                                             {10, "Enemy"},
+                                             {11, "Other"},
+                                             {13, "UIMain"},
+                                             {14, "Guid"}}};
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
@@ -34,6 +36,9 @@ public:
     ButtonClickedEvent& onClick() { return onClick_; }
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
+    /// The graphic that shows the button's state (null for none).
+    Graphic* targetGraphic() const { return targetGraphic_.get(); }
+    void SetTargetGraphic(Graphic* g) { targetGraphic_ = g; }
     /// Whether a tap reaches the listeners now.
     bool IsInteractable() const { return interactable_ && IsRunning(); }
     /// A tap: the listeners run when the button is interactable; answers whether they did.
@@ -44,6 +49,7 @@ public:
 private:
     ButtonClickedEvent onClick_;
     bool interactable_ = true;
+    Ref<Graphic> targetGraphic_;
 };
 
 }  // namespace engine

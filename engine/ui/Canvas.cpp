@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SortingLayer.h"
 
 namespace engine {
 
@@ -30,6 +31,24 @@ Canvas* Canvas::rootCanvas() const {
     for (Transform* t = transform(); t; t = t->parent())
         if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && !c->IsPendingDestroy()) root = c;
     return root;
+}
+
+std::string Canvas::sortingLayerName() const { return SortingLayer::IDToName(sortingLayerID_); }
+
+void Canvas::SetSortingLayerName(std::string_view name) { SetSortingLayerID(SortingLayer::NameToID(name)); }
+
+const Canvas* Canvas::SortingCanvas() const {
+    for (Transform* t = transform(); t; t = t->parent()) {
+        auto* c = t->gameObject()->GetComponent<Canvas>();
+        if (!c || c->IsPendingDestroy()) continue;
+        if (c->overrideSorting_ || c->isRootCanvas()) return c;
+    }
+    return this;
+}
+
+std::pair<int, int> Canvas::SortKey() const {
+    const Canvas* c = SortingCanvas();
+    return {SortingLayer::GetLayerValueFromID(c->sortingLayerID_), c->sortingOrder_};
 }
 
 bool Canvas::isRootCanvas() const { return rootCanvas() == this; }

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Camera.h"
@@ -34,6 +37,31 @@ public:
         sortingOrder_ = o;
         UIChanges::Note();
     }
+    /// A nested canvas that overrides sorting draws and takes hits by its own sorting
+    /// layer and order; otherwise it follows its parent canvas.
+    bool overrideSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool on) {
+        overrideSorting_ = on;
+        UIChanges::Note();
+    }
+    int sortingLayerID() const { return sortingLayerID_; }
+    void SetSortingLayerID(int id) {
+        sortingLayerID_ = id;
+        UIChanges::Note();
+    }
+    std::string sortingLayerName() const;
+    void SetSortingLayerName(std::string_view name);
+    // Pixel snapping has no effect headless; the flags are kept for the game to set and read.
+    bool pixelPerfect() const { return pixelPerfect_; }
+    void SetPixelPerfect(bool on) { pixelPerfect_ = on; }
+    bool overridePixelPerfect() const { return overridePixelPerfect_; }
+    void SetOverridePixelPerfect(bool on) { overridePixelPerfect_ = on; }
+    /// The canvas whose sorting layer and order place this one: itself when it is a root
+    /// or overrides sorting, else the nearest such canvas above it.
+    const Canvas* SortingCanvas() const;
+    /// Draw and hit order key: the sorting layer's place, then the sorting order.
+    std::pair<int, int> SortKey() const;
+
     /// The scaler's factor on a root canvas, 1 without a scaler; nested canvases read their root's.
     float scaleFactor() const;
 
@@ -55,6 +83,10 @@ private:
     Ref<Camera> worldCamera_;
     float planeDistance_ = 100;
     int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
+    int sortingLayerID_ = 0;
+    bool pixelPerfect_ = false;
+    bool overridePixelPerfect_ = false;
     // What the canvas was last laid over: screen width, height and scale.
     float laidWidth_ = -1, laidHeight_ = -1, laidScale_ = -1;
 };

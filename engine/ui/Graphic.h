@@ -4,11 +4,18 @@
 #include "engine/core/UIChanges.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 
 namespace engine {
 
 class Canvas;
 class RectTransform;
+
+/// Margins taken off a graphic's rectangle for the hit test, in its local units.
+struct RaycastPadding {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool operator==(const RaycastPadding&) const = default;
+};
 
 /// Base of everything drawn on a canvas: a tint, a material (none is the default UI
 /// material) and whether the UI raycast may hit it.
@@ -27,6 +34,18 @@ public:
         UIChanges::Note();
     }
 
+    RaycastPadding raycastPadding() const { return raycastPadding_; }
+    void SetRaycastPadding(RaycastPadding p) {
+        raycastPadding_ = p;
+        UIChanges::Note();
+    }
+    /// The rectangle the hit test takes, in screen pixels: the rectangle less the padding.
+    Rect RaycastRect() const;
+    /// The local rectangle aligned to whole pixels (headless: the rectangle itself).
+    Rect GetPixelAdjustedRect() const;
+    /// Asks for the graphic to be laid out and drawn again.
+    void SetAllDirty() { UIChanges::Note(); }
+
     RectTransform* rectTransform() const;
     /// The nearest canvas at or above this graphic, or null.
     Canvas* canvas() const;
@@ -36,6 +55,7 @@ private:
     Ref<Material> material_;
     int materialVersion_ = 0;
     bool raycastTarget_ = true;
+    RaycastPadding raycastPadding_;
 };
 
 }  // namespace engine

@@ -17,8 +17,7 @@ std::vector<Canvas*> UIRaycast::RootCanvasesInDrawOrder() {
     for (SceneObject* top : LoadedRootObjects())
         for (Canvas* c : top->GetComponentsInChildren<Canvas>(false))
             if (c->IsRunning() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->SortKey() < b->SortKey(); });
     return roots;
 }
 
@@ -44,12 +43,18 @@ SceneObject* UIRaycast::Hit(Vector2 screenPoint) {
                 auto* raycaster = g->canvas()->gameObject()->GetComponent<UIHitTester>();
                 if (raycaster && raycaster->enabled()) targets.push_back(g);
             }
+        // A nested canvas that overrides sorting lifts its graphics above lower keys.
+        std::vector<std::pair<std::pair<int, int>, Graphic*>> keyed;
+        keyed.reserve(targets.size());
+        for (Graphic* g : targets) keyed.emplace_back(g->canvas()->SortKey(), g);
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i) targets[i] = keyed[i].second;
         seen = UIChanges::Count();
     }
     // Later canvases and later graphics draw on top, so the last match wins.
     SceneObject* hit = nullptr;
     for (Graphic* g : targets)
-        if (g->rectTransform()->WorldRect().Contains(screenPoint)) hit = g->gameObject();
+        if (g->RaycastRect().Contains(screenPoint)) hit = g->gameObject();
     return hit;
 }
 

@@ -11,11 +11,12 @@ class SceneObject;
 
 /// The UI hit test behind the event system: graphics that are raycast targets, active and
 /// enabled, under a canvas with a raycaster, whose rectangle holds the screen point. The
-/// topmost wins: the higher canvas sorting order, then the later in draw order.
+/// topmost wins: the higher sorting layer, then the higher sorting order, then the later in
+/// draw order.
 class UIRaycast {
 public:
     static SceneObject* Hit(Vector2 screenPoint);
-    /// Root canvases that show, in draw order (sorting order, then hierarchy order).
+    /// Root canvases that show, in draw order (sorting layer, sorting order, then hierarchy order).
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
     /// Every graphic that is drawn under `root`, in draw order.
     static std::vector<Graphic*> DrawnGraphics(Canvas* root);

@@ -11,6 +11,8 @@
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIHitTester.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -93,6 +95,72 @@ TEST_F(UITest, TapsHitTheTopmostTargetAndRespectInteractable) {
     EXPECT_EQ(clicks, 1);
     root->SetActive(false);
     EXPECT_EQ(UIRaycast::Hit({540, 960}), nullptr);
+}
+
+// Two screens laid over each other: the later one ("Over") normally takes the hit.
+TEST_F(UITest, SortingLayersAndOverridesDecideWhichCanvasTakesTheHit) {
+    SceneObject* under = Make();
+    SceneObject* over = Make();
+    over->SetName("Over");
+    SceneObject* btn = under->transform()->Find("Btn")->gameObject();
+    EXPECT_EQ(UIRaycast::Hit({540, 960}), over->transform()->Find("Btn")->gameObject());
+    EXPECT_EQ(btn->GetComponent<Button>()->targetGraphic(), btn->GetComponent<Image>());
+
+    // A canvas added at run time without a hit tester of its own takes no hits.
+    over->SetActive(false);
+    auto* raised = btn->AddComponent<Canvas>();
+    EXPECT_EQ(UIRaycast::Hit({540, 960})->name(), "Back");
+    btn->AddComponent<UIHitTester>();
+    EXPECT_EQ(UIRaycast::Hit({540, 960}), btn);
+    // With an override it rises above the later screen.
+    over->SetActive(true);
+    EXPECT_EQ(UIRaycast::Hit({540, 960}), over->transform()->Find("Btn")->gameObject());
+    raised->SetOverrideSorting(true);
+    raised->SetSortingLayerName("Top");
+    raised->SetSortingOrder(999);
+    EXPECT_EQ(raised->sortingLayerName(), "Top");
+    EXPECT_EQ(UIRaycast::Hit({540, 960}), btn);
+    // The sorting layer outranks any order on a lower layer.
+    raised->SetSortingLayerName("Default");
+    raised->SetSortingOrder(5);
+    over->GetComponent<Canvas>()->SetSortingLayerName("Top");
+    EXPECT_EQ(UIRaycast::Hit({540, 960}), over->transform()->Find("Btn")->gameObject());
+    DestroyNow(raised);
+    EXPECT_EQ(btn->GetComponent<Canvas>(), nullptr);
+}
+
+TEST_F(UITest, TemplatesSetSortingPaddingAndTheButtonsGraphic) {
+    auto t = Template::FromJson("Raised", R"({"name": "Raised", "components": [{"type": "Canvas",
+        "overrideSorting": true, "sortingLayerName": "Top", "sortingOrder": 7, "pixelPerfect": true}],
+      "children": [{"name": "Art", "components": [{"type": "Image", "raycastPadding": [1, 2, 3, 4]}]},
+                   {"name": "Btn", "components": [{"type": "Button", "targetGraphic": "Art"}]}]})");
+    SceneObject* root = Instantiate(t.get());
+    ASSERT_NE(root, nullptr);
+    auto* canvas = root->GetComponent<Canvas>();
+    EXPECT_TRUE(canvas->overrideSorting());
+    EXPECT_EQ(canvas->sortingLayerName(), "Top");
+    EXPECT_EQ(canvas->SortKey(), std::make_pair(1, 7));
+    EXPECT_TRUE(canvas->pixelPerfect());
+    auto* art = root->transform()->Find("Art")->gameObject()->GetComponent<Image>();
+    EXPECT_EQ(art->raycastPadding(), (RaycastPadding{1, 2, 3, 4}));
+    EXPECT_EQ(root->transform()->Find("Btn")->gameObject()->GetComponent<Button>()->targetGraphic(), art);
+}
+
+TEST_F(UITest, RaycastPaddingShrinksTheHitArea) {
+    SceneObject* root = Make();
+    SceneObject* btn = root->transform()->Find("Btn")->gameObject();
+    Vector2 centre;
+    ASSERT_TRUE(UITestHooks::CenterOf(btn, centre));
+    const float scale = btn->transform()->lossyScale().x;
+    auto* image = btn->GetComponent<Image>();
+    // 100 × 50 around the centre; 40 off the left and 30 off the top.
+    image->SetRaycastPadding({40, 0, 0, 30});
+    const Rect r = image->RaycastRect();
+    EXPECT_NEAR(r.width, 60 * scale, 1e-3);
+    EXPECT_NEAR(r.height, 20 * scale, 1e-3);
+    EXPECT_NE(UIRaycast::Hit({centre.x - 45 * scale, centre.y}), btn);
+    EXPECT_EQ(UIRaycast::Hit({centre.x + 45 * scale, centre.y - 20 * scale}), btn);
+    EXPECT_NE(UIRaycast::Hit({centre.x, centre.y + 20 * scale}), btn);
 }
 
 TEST_F(UITest, ClicksNeedThePressAndTheReleaseOnOneButtonOfALiveEventSystem) {

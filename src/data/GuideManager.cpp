@@ -85,6 +85,7 @@ int GuideManager::CheckGuide(int group, bool isNextCheck) {
 void GuideManager::StartGuide(int guideId, std::function<void()> endAction) {
     if (IsInGuide) return;
     IsInGuide = true;
+    const unsigned start = ++startCount_;
     Log::Debug("GuideStartID:" + std::to_string(guideId), LogColor::green);
     checkGuideEndCallBack = std::move(endAction);
     const GuideConfig* row = GuideConfig::GetConfigByID(guideId);
@@ -94,10 +95,14 @@ void GuideManager::StartGuide(int guideId, std::function<void()> endAction) {
     } else if (type == 1 && FuncGuideServices::DialogueStartShow()) {
         FuncGuideServices::DialogueStartShow()(guideId);
     } else if (type == 3) {
-        CurrentCustomGuideStep = GuideStep::Create(row->ClassName, guideId);
-        if (!CurrentCustomGuideStep) {
+        std::shared_ptr<GuideStep> step = GuideStep::Create(row->ClassName, guideId);
+        if (!step) {
             Log::Warning("GuideStep class missing: " + row->ClassName, LogColor::yellow);
             EndGuide(guideId);
+        } else if (IsInGuide && start == startCount_) {
+            // A step that ended while it started (its target was not found) is not kept:
+            // it would stand in for the step its end chained to.
+            CurrentCustomGuideStep = std::move(step);
         }
     } else {
         EndGuide(guideId);

@@ -50,6 +50,8 @@ private:
     /// The chain's end action, once.
     void CallCheckEnd();
     GuideLocalData& Data();
+    /// Counts the starts, so that a start can tell whether another began inside it.
+    unsigned startCount_ = 0;
 };
 
 }  // namespace NuvoFramework::Persistent

@@ -2,6 +2,8 @@
 
 #include "battle/BattleLevelData.h"
 #include "battle/SGameManager.h"
+#include "data/IconSprites.h"
+#include "engine/ui/Image.h"
 #include "framework/Log.h"
 #include "ui/EngineHelper.h"
 #include "ui/UIManager.h"
@@ -23,6 +25,20 @@ void UITutorialOpen::SetUIType() {
 
 void UITutorialOpen::FindMember() {
     SetUIType();
+    engine::Transform* root = RootAniTrans();
+    auto rect = [root](const char* path) {
+        engine::Transform* t = EngineHelper::FindTheChildNode(root, path);
+        return t ? engine::RectTransform::Ensure(t->gameObject()) : nullptr;
+    };
+    recTrans_1 = rect("Page1/_1");
+    recTrans_2 = rect("Page1/_2");
+    recTrans_3 = rect("Page1/_3");
+    recTrans_4 = rect("Page1/_4");
+    recTrans_5 = rect("Page2/_5");
+    recTrans_6 = rect("Page2/_6");
+    recTrans_7 = rect("Page2/_7");
+    text_LC_500190 = EngineHelper::GetTheChildNodeComponetScripts<CustomText::Text>(root, "Button_Skip/LC_500190");
+    anims = AnimationManager::GetAllAnim(root->gameObject());
     button_Return = EngineHelper::GetTheChildNodeComponetScripts<engine::Button>(RootAniTrans(), "Button_Return");
     button_Skip = EngineHelper::GetTheChildNodeComponetScripts<engine::Button>(RootAniTrans(), "Button_Skip");
 }
@@ -30,6 +46,15 @@ void UITutorialOpen::FindMember() {
 void UITutorialOpen::OnAwake() {
     for (engine::Button* b : {button_Return.get(), button_Skip.get()})
         if (b) b->onClick().AddListener([this] { OnClickExit(); });
+}
+
+void UITutorialOpen::OnShow(const ShowArgs&) {
+    const std::pair<engine::RectTransform*, const char*> pictures[] = {
+        {recTrans_1.get(), "1"}, {recTrans_2.get(), "2"}, {recTrans_3.get(), "3"},
+        {recTrans_5.get(), "5"}, {recTrans_6.get(), "6"}};
+    for (const auto& [rect, sprite] : pictures)
+        if (rect) IconSprites::SetByLang(rect->gameObject()->GetComponent<engine::Image>(), sprite);
+    AnimationManager::Restart(anims, "start");
 }
 
 void UITutorialOpen::OnClickExit() {

@@ -3,21 +3,29 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/AnimationManager.h"
+#include "ui/CustomText/Text.h"
 #include "ui/HotFix/BaseUI.h"
 
-/// The first-launch intro. For now a title and the two buttons that leave it and start
-/// the first main-level battle; the pages and their pictures come later.
+/// The first-launch intro: two pages of pictures, five of them in the player's language,
+/// and two buttons that both leave it and start the first main-level battle.
 class UITutorialOpen : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Tutorial/Canvas_TutorialOpen";
     static constexpr int FirstStage = 100001;
     static int RegistSystem(const std::string& className);
 
+    engine::Ref<engine::RectTransform> recTrans_1, recTrans_2, recTrans_3, recTrans_4;
+    engine::Ref<engine::RectTransform> recTrans_5, recTrans_6, recTrans_7;
     engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::Button> button_Skip;
+    engine::Ref<CustomText::Text> text_LC_500190;
+    AnimationManager::Anims anims;
 
     void FindMember() override;
     void OnAwake() override;
+    void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override;
     void OnClickExit();
 
     /// Installs the main battle of `stageId`.

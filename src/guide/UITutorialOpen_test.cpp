@@ -10,7 +10,12 @@
 #include "engine/ui/UITestHooks.h"
 #include "framework/InputControlManager.h"
 #include "framework/TimeTools.h"
+#include "engine/ui/Image.h"
+#include "framework/Formula.h"
 #include "guide/GuideScreenSlots.h"
+#include "guide/UIGuide.h"
+#include "ui/EngineHelper.h"
+#include "ui/SpriteAtlasHelper.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "screens/menu/UIMainMenuBtns.h"
 #include "ui/UIManager.h"
@@ -46,7 +51,7 @@ TEST_F(FirstScreensTest, TheIntroSkipClosesItAndStartsTheFirstBattleWhichClosesT
     engine::Loop::Step(0.05);
     const std::string screen = engine::UITestHooks::VisibleScreen();
     EXPECT_NE(screen.find("Button_Skip"), std::string::npos) << screen;
-    EXPECT_NE(screen.find("LC_590001: 欢迎"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("LC_500190: 跳过"), std::string::npos) << screen;
 
     const auto* ui = m.GetUIByName(UITutorialOpen::Path);
     ASSERT_NE(engine::UITestHooks::Tap(engine::UITestHooks::PathOf(ui->RootAniTrans()->gameObject()) + "/Button_Skip"), nullptr);
@@ -57,6 +62,43 @@ TEST_F(FirstScreensTest, TheIntroSkipClosesItAndStartsTheFirstBattleWhichClosesT
     ASSERT_TRUE(SGameManager::Instance().isInite);
     EXPECT_EQ(SGameManager::Instance().battleLevelData->levelId, 100001);
     EXPECT_EQ(SGameManager::Instance().CurBattleType, BattleTP::MainBattle);
+}
+
+TEST_F(FirstScreensTest, TheIntroShowsThePicturesOfTheLanguageChosenWhenItOpens) {
+    UIManager& m = UIManager::Instance();
+    const auto sprite = [&](const char* path) {
+        const auto* ui = m.GetUIByName(UITutorialOpen::Path);
+        auto* image = EngineHelper::GetTheChildNodeComponetScripts<engine::Image>(ui->RootAniTrans(), path);
+        return image && image->sprite() ? image->sprite() : nullptr;
+    };
+    for (const char* lang : {"EN", "KR"}) {
+        Formula::SetCurLang(lang);
+        m.Show(UITutorialOpen::Path);
+        engine::Loop::Step(0.05);
+        auto* atlas = SpriteAtlasHelper::Instance().LoadAtlas(std::string("LanguageImgs_") + lang);
+        ASSERT_NE(atlas, nullptr) << lang;
+        const std::pair<const char*, const char*> own[] = {
+            {"Page1/_1", "1"}, {"Page1/_2", "2"}, {"Page1/_3", "3"}, {"Page2/_5", "5"}, {"Page2/_6", "6"}};
+        for (const auto& [path, name] : own) EXPECT_EQ(sprite(path), atlas->GetSprite(name)) << lang << " " << path;
+        // The two pictures without words stay as the template gives them.
+        for (const char* path : {"Page1/_4", "Page2/_7"})
+            EXPECT_EQ(sprite(path)->name(), "Image_Mask") << lang << " " << path;
+        m.Close(UITutorialOpen::Path, false, false, false);
+        engine::Loop::Step(0.05);
+    }
+}
+
+TEST_F(FirstScreensTest, LeavingTheIntroLeavesTheGuideOverlayOpen) {
+    UIManager& m = UIManager::Instance();
+    m.Show(UIGuide::Path);
+    m.Show(UITutorialOpen::Path);
+    engine::Loop::Step(0.05);
+    const auto* ui = m.GetUIByName(UITutorialOpen::Path);
+    engine::UITestHooks::Tap(engine::UITestHooks::PathOf(ui->RootAniTrans()->gameObject()) + "/Button_Return");
+    engine::Loop::Step(0.05);
+    EXPECT_FALSE(ui->IsShowing());
+    EXPECT_TRUE(m.GetUIByName(UIGuide::Path)->IsShowing());
+    EXPECT_TRUE(SGameManager::Instance().isInite);
 }
 
 }  // namespace

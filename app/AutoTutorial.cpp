@@ -1,0 +1,47 @@
+#include "app/AutoTutorial.h"
+
+#include "engine/ui/PointerEvent.h"
+#include "engine/ui/UITestHooks.h"
+#include "framework/GameDriver.h"
+#include "guide/UIGuide.h"
+#include "guide/UISceneGuideHit.h"
+#include "ui/UIManager.h"
+
+namespace AutoTutorial {
+
+namespace {
+// About a second at the autoplay's 30 frames a second: a player reads before tapping.
+constexpr int FramesBeforeTap = 30;
+
+bool TapGuide() {
+    UIGuide* guide = UIGuide::Instance();
+    if (!guide || !guide->IsShowing() || !guide->canTouch) return false;
+    if (guide->onTouchEnd) {
+        // Down and up on the middle of the click area, where the target lies.
+        engine::PointerEvent e;
+        if (guide->recTrans_Click) engine::UITestHooks::CenterOf(guide->recTrans_Click->gameObject(), e.position);
+        e.pressPosition = e.position;
+        guide->OnTouchBegin(e);
+        guide->OnTouchEnd(e);
+    } else {
+        guide->OnClickButton();
+    }
+    return true;
+}
+
+bool TapHint() {
+    auto* hint = dynamic_cast<UISceneGuideHit*>(UIManager::Instance().GetUIByName(UISceneGuideHit::Path));
+    if (!hint || !hint->IsShowing() || !hint->button_Next) return false;
+    hint->button_Next->Press();
+    return true;
+}
+}  // namespace
+
+void Start() {
+    GameDriver::Instance()->UpdateEventHandler.Add([waited = 0]() mutable {
+        if (++waited < FramesBeforeTap) return;
+        if (TapGuide() || TapHint()) waited = 0;
+    });
+}
+
+}  // namespace AutoTutorial
