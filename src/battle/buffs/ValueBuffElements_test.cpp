@@ -342,3 +342,27 @@ TEST_F(ValueBuffTest, APushMovesTheHostOneUnitASecondOfBuffClockUntilTheBuffEnds
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ValueBuffTest, TheSampleBuffsCarryTheirValueElements) {
+    struct Case {
+        int id;
+        int level;
+        Texts texts;
+    };
+    // Life and interval texts first, where shown, then the elements'.
+    const Case cases[] = {
+        {3001, 1, {"3.5", "30"}},
+        {3003, 2, {"0.8", "+20"}},
+        {3004, 2, {"7", "+20"}},
+        {3007, 1, {"4.5", "40"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_NE(BuffManager::Instance().BuffDataDic.Item(c.id), nullptr);
+        EXPECT_EQ(TextsAt(c.id, c.level), c.texts);
+    }
+}
+
+}  // namespace
