@@ -61,7 +61,7 @@ void ChangeHPPercBuffAction::RealizationElement() {
 void ChangeMaxHPBuffData::SetDataLevel(const BuffElementDataBase& database) {
     const auto& base = static_cast<const ChangeMaxHPBuffData&>(database);
     if (UpRota > 0)
-        HP = static_cast<std::int64_t>(std::floor(UpRota * static_cast<float>(CurLevel) + static_cast<float>(base.HP)));
+        HP = BuffGrowth::Floor<std::int64_t>(UpRota * static_cast<float>(CurLevel) + static_cast<float>(base.HP));
     if (BuffGrowth::HasText(*this)) parent->AddUpDes(BuffValueText::Whole(HP));
 }
 
@@ -94,13 +94,14 @@ void UpHouseRestoreHPSpeedBuffData::SetDataLevel(const BuffElementDataBase& data
 
 void UpHouseRestoreHPSpeedBuffAction::RealizationElement() {
     const float value = BuffHostLookup::FitmentValue(UpHouseRestoreHPSpeedBuffData::FitmentType);
-    AddHp = static_cast<int>(std::floor(value * data->Pre));
+    AddHp = BuffGrowth::Floor<int>(value * data->Pre);
     if (HouseContr* house = BattleHouseManager::Instance().Contr()) house->AddHP(AddHp, nullptr, -1);
     RealizationElementEnd();
 }
 
 void UpHouseRestoreHPSpeedBuffAction::OnRecovery() {
-    if (HouseContr* house = BattleHouseManager::Instance().Contr()) house->AddHP(-AddHp, nullptr, -1);
+    if (HouseContr* house = BattleHouseManager::Instance().Contr())
+        house->AddHP(-static_cast<std::int64_t>(AddHp), nullptr, -1);
     AddHp = 0;
 }
 

@@ -121,6 +121,7 @@ TEST_F(ValueBuffTest, LevelsGrowTheValuesAndWriteTheirTexts) {
         {E("ChangeCriticalProbBuffData", R"("IsPrec":true,"Prec":0.1,"UpRota":0.05)"), 2, {"20"}},
         {E("AddHPBuffData", R"("AddHp":30,"UpRota":2.5)"), 3, {"+38"}},  // R(7.5) = 8
         {E("ChangeMaxHPBuffData", R"("HP":10,"UpRota":2.5)"), 3, {"17"}},  // rounded down
+        {E("ChangeMaxHPBuffData", R"("HP":10,"UpRota":1e30)"), 1, {"9223372036854775807"}},  // held, not wrapped
         {E("AddShieldByLevelPowerBuffData", R"("OneDefensivePre":0.2,"UpRota":1)"), 2, {"3"}},
         {E("AddShieldValueBuffData", R"("OneDefensive":10,"UpRota":2.5)"), 1, {"12"}},  // R(12.5) halves to even
         {E("ContinuousDamageBuffData", R"("DamageRota":0.2)"), 1, {"120"}},
