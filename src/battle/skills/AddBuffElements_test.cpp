@@ -4,6 +4,7 @@
 #include "battle/buffs/BuffTestKit.h"
 #include "battle/skills/AddBuffSelectElement.h"
 #include "battle/skills/SelectTestKit.h"
+#include "data/SkillManager.h"
 
 namespace {
 
@@ -241,6 +242,27 @@ TEST_F(AddBuffTest, TheCasterAndTheHouseLoseTheirBuffAtTheStopOnlyWhileItIsTheOn
     ASSERT_NE(other->AddBuff(801, 0, nullptr, 0), nullptr);
     StopElement(bullet);
     EXPECT_NE(Buff(other), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AddBuffTest, TheSamplePassiveRaisesItsCastersAttackAndDescribesTheBuff) {
+    PlayerContr* role = BuffRole("r", {-3, 1, 0});
+    role->AddAttack(100 - role->Attack());
+    auto skill = SkillManager::Instance().GetBattleSkillData(2201, 1, 7);
+    ASSERT_NE(skill, nullptr);
+    // The buff's life at level 1, then its attack share.
+    EXPECT_EQ(skill->UpDesList, (Names{"6", "+15"}));
+    auto* bullet = engine::SceneObject::Create("Bullet")->AddComponent<BattleSkillBulletControl>();
+    bullet->IniteData(nullptr, &skill->LauncherData.SkillBullet);
+    bullet->FromCharacter = role;
+    bullet->StartLauncher();
+    ASSERT_NE(Buff(role, 3004), nullptr);
+    EXPECT_EQ(role->Attack(), 115);
+    bullet->SkillActionEnd();
+    SkillManager::Instance().RecoveryBattleSkillData(skill);
 }
 
 }  // namespace
