@@ -27,6 +27,11 @@
 #include "battle/skills/SelectedHouseSkillData.h"
 #include "data/battledata/BattleElementRegistry.h"
 
+#include "battle/skills/AddBuffFromSkillData.h"
+#include "battle/skills/AddBuffHouseSkillData.h"
+#include "battle/skills/AddBuffSelectElement.h"
+#include "battle/skills/AddBuffToSelfCampSkillData.h"
+
 void SkillElementSlots::Regist() {
     BattleElementRegistry::Regist<DelayTimeDestroyElemet>(DelayTimeDestroyElemet::KindName);
     BattleElementRegistry::Regist<SelectCircleCheckElement>(SelectCircleCheckElement::KindName);
@@ -53,4 +58,9 @@ void SkillElementSlots::Regist() {
     BattleElementRegistry::Regist<RemoveSelectedByTypeSkillData>(RemoveSelectedByTypeSkillData::KindName);
     BattleElementRegistry::Regist<ContinuousSelectionSkillData>(ContinuousSelectionSkillData::KindName);
     BattleElementRegistry::Regist<DestroyBallisticSkillData>(DestroyBallisticSkillData::KindName);
+
+    BattleElementRegistry::Regist<AddBuffSelectElement>(AddBuffSelectElement::KindName);
+    BattleElementRegistry::Regist<AddBuffFromSkillData>(AddBuffFromSkillData::KindName);
+    BattleElementRegistry::Regist<AddBuffHouseSkillData>(AddBuffHouseSkillData::KindName);
+    BattleElementRegistry::Regist<AddBuffToSelfCampSkillData>(AddBuffToSelfCampSkillData::KindName);
 }
