@@ -25,6 +25,12 @@
 #include "battle/skills/SelectTargetSkillData.h"
 #include "battle/skills/SelectedFromSkillData.h"
 #include "battle/skills/SelectedHouseSkillData.h"
+#include "battle/skills/CreateVFXFromElement.h"
+#include "battle/skills/CreateVFXOnSelectElement.h"
+#include "battle/skills/CreateVFXFloorBulletElement.h"
+#include "battle/skills/CreatBezierVFXToSelectSkillData.h"
+#include "battle/skills/CreateBallisticElement.h"
+#include "battle/skills/CreateLuncherSkillData.h"
 #include "data/battledata/BattleElementRegistry.h"
 
 void SkillElementSlots::Regist() {
@@ -53,4 +59,10 @@ void SkillElementSlots::Regist() {
     BattleElementRegistry::Regist<RemoveSelectedByTypeSkillData>(RemoveSelectedByTypeSkillData::KindName);
     BattleElementRegistry::Regist<ContinuousSelectionSkillData>(ContinuousSelectionSkillData::KindName);
     BattleElementRegistry::Regist<DestroyBallisticSkillData>(DestroyBallisticSkillData::KindName);
+    BattleElementRegistry::Regist<CreateVFXFromElement>(CreateVFXFromElement::KindName);
+    BattleElementRegistry::Regist<CreateVFXOnSelectElement>(CreateVFXOnSelectElement::KindName);
+    BattleElementRegistry::Regist<CreateVFXFloorBulletElement>(CreateVFXFloorBulletElement::KindName);
+    BattleElementRegistry::Regist<CreatBezierVFXToSelectSkillData>(CreatBezierVFXToSelectSkillData::KindName);
+    BattleElementRegistry::Regist<CreateBallisticElement>(CreateBallisticElement::KindName);
+    BattleElementRegistry::Regist<CreateLuncherSkillData>(CreateLuncherSkillData::KindName);
 }
