@@ -293,6 +293,7 @@ TEST_F(CreationTest, PathHooksDropTheTemplateExtension) {
 class LauncherCreationTest : public CreationTest {
 protected:
     BattleSkillControl* CastWith(json fields) {
+        // An id per cast: spare level copies are kept per skill id.
         const int id = 91 + static_cast<int>(masters.size());
         fields["LauncherData"] = {{"DestroyTime", 1}, {"SkillBullet", {{"SkillElements", json::array()}}}};
         json skill = {{"ConfigId", id},
@@ -374,4 +375,16 @@ TEST_F(LauncherCreationTest, TheNestedLauncherIsLevelledWithItsSkill) {
     EXPECT_EQ(creator.LauncherData.SkillBullet.SkillElements[0]->CurLevel, 3);
     EXPECT_EQ(copy->UpDesList, std::vector<std::string>{"150"}) << "the nested level text reaches the skill";
     BattleSkillData::Recovery(copy);
+}
+
+TEST_F(LauncherCreationTest, ARecycledStepNoLongerWaitsForItsLauncher) {
+    BattleSkillControl* cast = CastWith({{"StarMsgIndex", 20}, {"IsDestroyNext", true}});
+    BattleSkillBulletControl* bullet = TopBullet(cast);
+    bullet->BroadcastListening(20);
+    BattleSkillLauncherControl* nested = cast->LauncherList.at(1).get();
+    ASSERT_EQ(nested->DestroyCallBack.Count(), 1u);
+    bullet->SkillActionEnd();
+    EXPECT_EQ(nested->DestroyCallBack.Count(), 0u) << "the pooled action would pass on on another bullet";
+    EXPECT_FALSE(nested->isDestroy);
+    cast->RecoveryDestroy();
 }
