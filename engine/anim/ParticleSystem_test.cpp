@@ -18,7 +18,8 @@ namespace {
 /// A one-second system with a two-second child "Spark".
 std::string Effect(const std::string& stopAction, bool loop = false) {
     return R"({"name": "Fx", "components": [{"type": "ParticleSystem", "duration": 1, "startLifetime": 0,
-               "loop": )" + std::string(loop ? "true" : "false") + R"(, "stopAction": ")" + stopAction + R"("}],
+               "loop": )" +
+           std::string(loop ? "true" : "false") + R"(, "stopAction": ")" + stopAction + R"("}],
                "children": [{"name": "Spark", "components": [
                  {"type": "ParticleSystem", "duration": 1.5, "startLifetime": 0.5}]}]})";
 }
@@ -28,7 +29,9 @@ protected:
     SceneObject* Make(const std::string& json) {
         return Instantiate(AssetStore::Adopt(Template::FromJson("Fx", json)));
     }
-    static ParticleSystem* Spark(SceneObject* o) { return o->transform()->Find("Spark")->gameObject()->GetComponent<ParticleSystem>(); }
+    static ParticleSystem* Spark(SceneObject* o) {
+        return o->transform()->Find("Spark")->gameObject()->GetComponent<ParticleSystem>();
+    }
 };
 
 TEST_F(ParticleSystemTest, ChildrenPlayAndStopWithTheirParent) {

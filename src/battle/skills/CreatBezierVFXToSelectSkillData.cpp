@@ -27,8 +27,12 @@ std::shared_ptr<BattleSkillActionInterface> CreatBezierVFXToSelectSkillData::Get
     return CreatBezierVFXToSelectSkillAction::GetAction(this);
 }
 
-void CreatBezierVFXToSelectSkillData::OnChangePath() { SkillVfx::StripTemplateExtension(VfxPath); }
-void CreatBezierVFXToSelectSkillData::OnChangeVfxPathEnd() { SkillVfx::StripTemplateExtension(VfxPathEnd); }
+void CreatBezierVFXToSelectSkillData::OnChangePath() {
+    SkillVfx::StripTemplateExtension(VfxPath);
+}
+void CreatBezierVFXToSelectSkillData::OnChangeVfxPathEnd() {
+    SkillVfx::StripTemplateExtension(VfxPathEnd);
+}
 
 CharacterContrBase* CreatBezierVFXToSelectSkillAction::Target(const BattleSkillBulletControl& bullet) {
     for (const auto& c : bullet.GetSelectCharacter())
@@ -80,13 +84,13 @@ void CreatBezierVFXToSelectSkillAction::OnUpdate() {
     // Without jitter the height is a world height, not one above the line.
     p1.y = data->IsRandom ? p1.y + data->Height * engine::Random::Range(0.9f, 1.1f) : data->Height;
     pathPontArr = {p0, p1, p2};
-    const std::vector<engine::Vector3>& points =
-        BezierPath::GetBezierPathPoints(std::span<const engine::Vector3>(pathPontArr), BezierTP::Quadratic,
-                                        data->PointCount);
+    const std::vector<engine::Vector3>& points = BezierPath::GetBezierPathPoints(
+        std::span<const engine::Vector3>(pathPontArr), BezierTP::Quadratic, data->PointCount);
     pathArr.assign(points.begin(), points.end());
     if (engine::LineRenderer* beam = water.get()) {
         beam->SetPositionCount(static_cast<int>(pathArr.size()));
-        for (int i = 0; i < static_cast<int>(pathArr.size()); ++i) beam->SetPosition(i, pathArr[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < static_cast<int>(pathArr.size()); ++i)
+            beam->SetPosition(i, pathArr[static_cast<std::size_t>(i)]);
     }
     if (engine::ParticleSystem* end = particleSystem.get()) end->transform()->SetPosition(pathArr.back());
 }

@@ -12,7 +12,9 @@ std::shared_ptr<BattleSkillActionInterface> CreateBallisticElement::GetAction() 
     return CreateBallisticSkillAction::GetAction(this);
 }
 
-void CreateBallisticElement::OnChangePath() { SkillVfx::StripTemplateExtension(PrefabPath); }
+void CreateBallisticElement::OnChangePath() {
+    SkillVfx::StripTemplateExtension(PrefabPath);
+}
 
 void CreateBallisticSkillAction::RealizationElement() {
     BattleSkillBulletControl* bullet = Bullet();

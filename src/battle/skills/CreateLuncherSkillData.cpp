@@ -27,7 +27,8 @@ void CreateLuncherSkillData::SetDataLevel(const BattleElementData& master) {
     const auto* m = dynamic_cast<const CreateLuncherSkillData*>(&master);
     if (!m || !BulletData) return;
     LauncherData.SetCurLevel(BulletData->_level);
-    LauncherData.SetDataLevel(m->LauncherData, BulletData->OfLauncherData ? BulletData->OfLauncherData->OfSkill : nullptr);
+    LauncherData.SetDataLevel(m->LauncherData,
+                              BulletData->OfLauncherData ? BulletData->OfLauncherData->OfSkill : nullptr);
 }
 
 void CreateLuncherSkillAction::RealizationElement() {

@@ -10,7 +10,9 @@ std::shared_ptr<BattleSkillActionInterface> CreateVFXFloorBulletElement::GetActi
     return CreateVFXFloorBulletSkillActon::GetAction(this);
 }
 
-void CreateVFXFloorBulletElement::OnChangePath() { SkillVfx::StripTemplateExtension(VfxPath); }
+void CreateVFXFloorBulletElement::OnChangePath() {
+    SkillVfx::StripTemplateExtension(VfxPath);
+}
 
 void CreateVFXFloorBulletSkillActon::RealizationElement() {
     BattleSkillBulletControl* bullet = Bullet();

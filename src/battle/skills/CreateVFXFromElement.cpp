@@ -10,7 +10,9 @@ std::shared_ptr<BattleSkillActionInterface> CreateVFXFromElement::GetAction() {
     return CreateVFXFromSkillAction::GetAction(this);
 }
 
-void CreateVFXFromElement::OnChangePath() { SkillVfx::StripTemplateExtension(VfxPath); }
+void CreateVFXFromElement::OnChangePath() {
+    SkillVfx::StripTemplateExtension(VfxPath);
+}
 
 void CreateVFXFromSkillAction::RealizationElement() {
     BattleSkillBulletControl* bullet = Bullet();

@@ -9,7 +9,9 @@ namespace {
 
 using Hook = BattleSkillBulletControl::CharacterEvent;
 
-engine::Transform* EffectRoot(CharacterContrBase* c) { return c->VfxRoot ? c->VfxRoot.get() : c->transform(); }
+engine::Transform* EffectRoot(CharacterContrBase* c) {
+    return c->VfxRoot ? c->VfxRoot.get() : c->transform();
+}
 
 }  // namespace
 
@@ -17,7 +19,9 @@ std::shared_ptr<BattleSkillActionInterface> CreateVFXOnSelectElement::GetAction(
     return CreateVFXOnSelectSkillAction::GetAction(this);
 }
 
-void CreateVFXOnSelectElement::OnChangePath() { SkillVfx::StripTemplateExtension(VfxPath); }
+void CreateVFXOnSelectElement::OnChangePath() {
+    SkillVfx::StripTemplateExtension(VfxPath);
+}
 
 void CreateVFXOnSelectSkillAction::RealizationElement() {
     BattleSkillBulletControl* bullet = Bullet();

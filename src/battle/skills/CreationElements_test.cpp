@@ -70,7 +70,7 @@ TEST_F(CreationTest, AnEffectAtTheCasterStaysInTheWorldAndOnlyALoopingOneGoesAtT
     std::vector<BattleSkillBulletControl*> bullets;
     for (const char* path : {Looping, Once}) {
         bullets.push_back(Launch(E("CreateVFXFromElement",
-                                {{"VfxPath", path}, {"OffsetPos", {{"x", 1}, {"y", 0.25}}}, {"HeightRota", 0.5}})));
+                                   {{"VfxPath", path}, {"OffsetPos", {{"x", 1}, {"y", 0.25}}}, {"HeightRota", 0.5}})));
         std::vector<engine::SceneObject*> made = Named(root, path);
         ASSERT_EQ(made.size(), 1u) << path;
         const engine::Vector3 expected = caster->VfxRoot->TransformPoint({1, 0.25f + 0.5f * caster->Height, 0});
@@ -136,12 +136,12 @@ TEST_F(CreationTest, AnAttachedEffectGoesWithItsCharactersDeathUnlessTheCharacte
     CharacterActionControl* stays = Enemy("stays", {1, 0, 0});
     CharacterActionControl* leaves = Enemy("leaves", {2, 0, 0});
     BattleSkillBulletControl* bullet = Launch(E("CreateVFXOnSelectElement", {{"VfxPath", Once},
-                                                                          {"State", 1},
-                                                                          {"IsFloorCharacter", true},
-                                                                          {"IsFloorCharacterDie", true},
-                                                                          {"OffsetSize", 2},
-                                                                          {"IsSizeFloorHeight", true}}),
-                                           {stays, leaves});
+                                                                             {"State", 1},
+                                                                             {"IsFloorCharacter", true},
+                                                                             {"IsFloorCharacterDie", true},
+                                                                             {"OffsetSize", 2},
+                                                                             {"IsSizeFloorHeight", true}}),
+                                              {stays, leaves});
     ASSERT_EQ(Named(stays->VfxRoot.get(), Once).size(), 1u);
     EXPECT_FLOAT_EQ(Named(stays->VfxRoot.get(), Once)[0]->transform()->localScale().x, 2 * stays->Height);
     bullet->RemoveSelect(leaves);
@@ -195,10 +195,11 @@ TEST_F(CreationTest, TheBeamCurvesToTheFirstLivingEnemyAndHidesOrHoldsWithoutOne
     CharacterActionControl* foe = Enemy("foe", {4, 0, 0});
     for (bool hide : {true, false}) {
         BattleSkillBulletControl* bullet =
-            Launch(E("CreatBezierVFXToSelectSkillData", {{"VfxPath", Beam}, {"VfxPathEnd", Once},
-                                                      {"OffsetEndPos", {{"x", 1}, {"y", 1}}},
-                                                      {"IsHideOnNoSelected", hide}}),
-                {ally, foe}, {0, 2, 0});
+            Launch(E("CreatBezierVFXToSelectSkillData", {{"VfxPath", Beam},
+                                                         {"VfxPathEnd", Once},
+                                                         {"OffsetEndPos", {{"x", 1}, {"y", 1}}},
+                                                         {"IsHideOnNoSelected", hide}}),
+                   {ally, foe}, {0, 2, 0});
         auto* action = Action<CreatBezierVFXToSelectSkillAction>(bullet);
         engine::LineRenderer* beam = action->water.get();
         ASSERT_NE(beam, nullptr);
@@ -226,6 +227,26 @@ TEST_F(CreationTest, TheBeamCurvesToTheFirstLivingEnemyAndHidesOrHoldsWithoutOne
         EXPECT_FALSE(kept);
         passedOn = 0;
         bullet->SkillActionEnd();
+    }
+}
+
+TEST_F(CreationTest, AJitteredBeamKeepsItsMiddleNearTheFractionAndAboveTheLine) {
+    CharacterActionControl* foe = Enemy("foe", {4, 0, 0});
+    BattleSkillBulletControl* bullet = Launch(E("CreatBezierVFXToSelectSkillData", {{"VfxPath", Beam},
+                                                                                    {"CenterRota", 0.5},
+                                                                                    {"Height", 2},
+                                                                                    {"IsRandom", true}}),
+                                              {foe});
+    auto* action = Action<CreatBezierVFXToSelectSkillAction>(bullet);
+    for (int frame = 0; frame < 20; ++frame) {
+        const engine::Vector3 p0 = action->pathPontArr[0], p1 = action->pathPontArr[1], p2 = action->pathPontArr[2];
+        const float f = (p1.x - p0.x) / (p2.x - p0.x);
+        EXPECT_GE(f, 0.45f - 1e-5f);
+        EXPECT_LE(f, 0.55f + 1e-5f);
+        const float lineY = p0.y + f * (p2.y - p0.y);
+        EXPECT_GE(p1.y - lineY, 1.8f - 1e-4f);
+        EXPECT_LE(p1.y - lineY, 2.2f + 1e-4f);
+        Frames(1);
     }
 }
 
@@ -297,7 +318,8 @@ protected:
         const int id = 91 + static_cast<int>(masters.size());
         fields["LauncherData"] = {{"DestroyTime", 1}, {"SkillBullet", {{"SkillElements", json::array()}}}};
         json skill = {{"ConfigId", id},
-                      {"LauncherData", {{"SkillBullet", {{"SkillElements", json::array({E("CreateLuncherSkillData", fields)})}}}}}};
+                      {"LauncherData",
+                       {{"SkillBullet", {{"SkillElements", json::array({E("CreateLuncherSkillData", fields)})}}}}}};
         masters.push_back(BattleSkillData::FromJson(skill, "test"));
         auto* cast = BattleSkillManager::Instance().GetSkillControlFromPool(id);
         cast->IniteData(BattleSkillData::CopyData(masters.back(), 1, 7), id, 1);
@@ -322,9 +344,12 @@ TEST_F(LauncherCreationTest, AStoppedStepLeavesItsLauncherUnlessItFollowsTheBull
         int atStart, afterStop, afterLauncherEnd;
         std::size_t launchersAfterStop;
     };
-    for (const Case& c : {Case{true, false, 0, 0, 1, 2}, Case{false, false, 1, 1, 1, 2}, Case{true, true, 0, 0, 0, 1}}) {
-        BattleSkillControl* cast = CastWith({{"NextMsgIndex", 9}, {"StarMsgIndex", 20},
-                                             {"IsDestroyNext", c.destroyNext}, {"IsFloorButtleDestroy", c.floorDestroy}});
+    for (const Case& c :
+         {Case{true, false, 0, 0, 1, 2}, Case{false, false, 1, 1, 1, 2}, Case{true, true, 0, 0, 0, 1}}) {
+        BattleSkillControl* cast = CastWith({{"NextMsgIndex", 9},
+                                             {"StarMsgIndex", 20},
+                                             {"IsDestroyNext", c.destroyNext},
+                                             {"IsFloorButtleDestroy", c.floorDestroy}});
         BattleSkillBulletControl* bullet = TopBullet(cast);
         ListenForPassOn(bullet);
         passedOn = 0;
@@ -348,7 +373,8 @@ TEST_F(LauncherCreationTest, TheLauncherStandsAtTheCastOrFollowsTheBullet) {
         float xAfterMove;
     };
     for (const Case& c : {Case{false, false, -2}, Case{true, false, 2}, Case{true, true, 4}}) {
-        BattleSkillControl* cast = CastWith({{"StarMsgIndex", 20}, {"IsUseBattlePos", c.useBullet}, {"IsFllowBattle", c.follow}});
+        BattleSkillControl* cast =
+            CastWith({{"StarMsgIndex", 20}, {"IsUseBattlePos", c.useBullet}, {"IsFllowBattle", c.follow}});
         BattleSkillBulletControl* bullet = TopBullet(cast);
         bullet->transform()->SetPosition({2, 0, 0});
         bullet->BroadcastListening(20);

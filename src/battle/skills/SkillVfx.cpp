@@ -8,7 +8,9 @@ void SkillVfx::Release(engine::SceneObject* obj) {
     RsLoadManagerSystem::Destroy(obj);
 }
 
-engine::Transform* SkillVfx::SkillRoot() { return BattleSkillManager::Instance().SkillRoot.get(); }
+engine::Transform* SkillVfx::SkillRoot() {
+    return BattleSkillManager::Instance().SkillRoot.get();
+}
 
 void SkillVfx::LeaveInWorld(engine::Transform* t) {
     if (t) t->SetParent(SkillRoot(), true);
