@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonPlayer.h"
+#include "engine/anim/LineRenderer.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TweenAnimation.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -234,7 +235,10 @@ void RegisterAnim() {
         p.loop = j.value("loop", p.loop);
         p.playOnAwake = j.value("playOnAwake", p.playOnAwake);
         p.useUnscaledTime = j.value("useUnscaledTime", p.useUnscaledTime);
+        if (auto it = j.find("stopAction"); it != j.end() && it->is_string())
+            p.stopAction = ParticleSystem::StopActionNamed(it->get<std::string>());
     });
+    ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<UIParticle>("UIParticle", [](UIParticle& u, const json& j, const TemplateContext&) {
         u.scale = j.value("scale", u.scale);
     });

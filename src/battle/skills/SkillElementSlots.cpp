@@ -25,6 +25,12 @@
 #include "battle/skills/SelectTargetSkillData.h"
 #include "battle/skills/SelectedFromSkillData.h"
 #include "battle/skills/SelectedHouseSkillData.h"
+#include "battle/skills/CreateVFXFromElement.h"
+#include "battle/skills/CreateVFXOnSelectElement.h"
+#include "battle/skills/CreateVFXFloorBulletElement.h"
+#include "battle/skills/CreatBezierVFXToSelectSkillData.h"
+#include "battle/skills/CreateBallisticElement.h"
+#include "battle/skills/CreateLuncherSkillData.h"
 #include "data/battledata/BattleElementRegistry.h"
 
 #include "battle/skills/AddBuffFromSkillData.h"
@@ -63,4 +69,10 @@ void SkillElementSlots::Regist() {
     BattleElementRegistry::Regist<AddBuffFromSkillData>(AddBuffFromSkillData::KindName);
     BattleElementRegistry::Regist<AddBuffHouseSkillData>(AddBuffHouseSkillData::KindName);
     BattleElementRegistry::Regist<AddBuffToSelfCampSkillData>(AddBuffToSelfCampSkillData::KindName);
+    BattleElementRegistry::Regist<CreateVFXFromElement>(CreateVFXFromElement::KindName);
+    BattleElementRegistry::Regist<CreateVFXOnSelectElement>(CreateVFXOnSelectElement::KindName);
+    BattleElementRegistry::Regist<CreateVFXFloorBulletElement>(CreateVFXFloorBulletElement::KindName);
+    BattleElementRegistry::Regist<CreatBezierVFXToSelectSkillData>(CreatBezierVFXToSelectSkillData::KindName);
+    BattleElementRegistry::Regist<CreateBallisticElement>(CreateBallisticElement::KindName);
+    BattleElementRegistry::Regist<CreateLuncherSkillData>(CreateLuncherSkillData::KindName);
 }

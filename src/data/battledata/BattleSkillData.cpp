@@ -12,17 +12,6 @@ void ReadBullet(const data::JsonValue& b, BattleSkillBulletData& bullet, const s
         BattleElementRegistry::Member(b, "SkillElements"), source);
 }
 
-void ReadLauncher(const data::JsonValue& l, BattleSkillLauncherData& ld, const std::string& source) {
-    BattleDataValue::Read(l, "BulletNum", ld.BulletNum, source);
-    BattleDataValue::Read(l, "LauncherAngleRange", ld.LauncherAngleRange, source);
-    BattleDataValue::Read(l, "LauncherSpaceTime", ld.LauncherSpaceTime, source);
-    BattleDataValue::Read(l, "SpaceTimeRandomMin", ld.SpaceTimeRandomMin, source);
-    BattleDataValue::Read(l, "SpaceTimeRandomMax", ld.SpaceTimeRandomMax, source);
-    BattleDataValue::Read(l, "DestroyTime", ld.DestroyTime, source);
-    if (const auto* b = BattleElementRegistry::Member(l, "SkillBullet"); b && b->is_object())
-        ReadBullet(*b, ld.SkillBullet, source);
-}
-
 }  // namespace
 
 std::shared_ptr<BattleSkillData> BattleSkillData::FromJson(const data::JsonValue& json, const std::string& source) {
@@ -35,27 +24,40 @@ std::shared_ptr<BattleSkillData> BattleSkillData::FromJson(const data::JsonValue
     BattleDataValue::Read(json, "SkillSpceTime", d->SkillSpceTime, source);
     BattleDataValue::Read(json, "IsDestroyFloorFromDie", d->IsDestroyFloorFromDie, source);
     if (const auto* l = BattleElementRegistry::Member(json, "LauncherData"); l && l->is_object())
-        ReadLauncher(*l, d->LauncherData, source);
+        d->LauncherData.Read(*l, source);
     // The links inside one object are fixed; only a copy's levels change.
     d->LauncherData.OfSkill = d.get();
     d->LauncherData.SkillBullet.OfLauncherData = &d->LauncherData;
-    for (auto& element : d->LauncherData.SkillBullet.SkillElements) element->BulletData = &d->LauncherData.SkillBullet;
     return d;
 }
 
+void BattleSkillLauncherData::Read(const data::JsonValue& l, const std::string& source) {
+    BattleDataValue::Read(l, "BulletNum", BulletNum, source);
+    BattleDataValue::Read(l, "LauncherAngleRange", LauncherAngleRange, source);
+    BattleDataValue::Read(l, "LauncherSpaceTime", LauncherSpaceTime, source);
+    BattleDataValue::Read(l, "SpaceTimeRandomMin", SpaceTimeRandomMin, source);
+    BattleDataValue::Read(l, "SpaceTimeRandomMax", SpaceTimeRandomMax, source);
+    BattleDataValue::Read(l, "DestroyTime", DestroyTime, source);
+    if (const auto* b = BattleElementRegistry::Member(l, "SkillBullet"); b && b->is_object())
+        ReadBullet(*b, SkillBullet, source);
+    SkillBullet.OfLauncherData = this;
+    for (auto& element : SkillBullet.SkillElements) element->BulletData = &SkillBullet;
+}
+
+data::JsonValue BattleSkillLauncherData::ToJson() const {
+    data::JsonValue bullet = {{"_level", SkillBullet._level},
+                              {"SkillElements", BattleElementRegistry::WriteListOf(SkillBullet.SkillElements)}};
+    return {{"BulletNum", BulletNum},
+            {"LauncherAngleRange", LauncherAngleRange},
+            {"LauncherSpaceTime", LauncherSpaceTime},
+            {"SpaceTimeRandomMin", SpaceTimeRandomMin},
+            {"SpaceTimeRandomMax", SpaceTimeRandomMax},
+            {"DestroyTime", DestroyTime},
+            {"_level", _level},
+            {"SkillBullet", std::move(bullet)}};
+}
+
 data::JsonValue BattleSkillData::ToJson() const {
-    const BattleSkillLauncherData& ld = LauncherData;
-    data::JsonValue bullet = {
-        {"_level", ld.SkillBullet._level},
-        {"SkillElements", BattleElementRegistry::WriteListOf(ld.SkillBullet.SkillElements)}};
-    data::JsonValue launcher = {{"BulletNum", ld.BulletNum},
-                                {"LauncherAngleRange", ld.LauncherAngleRange},
-                                {"LauncherSpaceTime", ld.LauncherSpaceTime},
-                                {"SpaceTimeRandomMin", ld.SpaceTimeRandomMin},
-                                {"SpaceTimeRandomMax", ld.SpaceTimeRandomMax},
-                                {"DestroyTime", ld.DestroyTime},
-                                {"_level", ld._level},
-                                {"SkillBullet", std::move(bullet)}};
     return {{"Des", Des},
             {"ConfigId", ConfigId},
             {"_level", _level},
@@ -64,7 +66,7 @@ data::JsonValue BattleSkillData::ToJson() const {
             {"IsDestroyFloorFromDie", IsDestroyFloorFromDie},
             {"UpDesList", UpDesList},
             {"FromID", FromID},
-            {"LauncherData", std::move(launcher)}};
+            {"LauncherData", LauncherData.ToJson()}};
 }
 
 void BattleSkillBulletData::SetCurLevel(int level) {

@@ -40,6 +40,10 @@ struct BattleSkillLauncherData {
     int CurLevel() const { return _level; }
     void SetCurLevel(int level);
     void SetDataLevel(const BattleSkillLauncherData& orData, BattleSkillData* parentSkill);
+    /// Takes the members `l` gives and links the bullet and its elements to this
+    /// launcher; `OfSkill` is left to the owner.
+    void Read(const data::JsonValue& l, const std::string& source);
+    data::JsonValue ToJson() const;
 };
 
 /// One active skill as its file "Config/BattleSkillData/<id>.bin" describes it. The
