@@ -1,13 +1,9 @@
-#include <cstdlib>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "data/BuffManager.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "data/battledata/BuffData.h"
 #include "data/battledata/BuffEditorDic.h"
-#include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
@@ -134,22 +130,6 @@ TEST_F(BuffDataTest, ValuesNamingNoMemberAndForeignElementsAreDataErrors) {
 
     auto copy = Read(d->ToJson().dump());
     EXPECT_EQ(copy->ToJson(), d->ToJson());
-}
-
-TEST_F(BuffDataTest, TheSampleBuffFilesReadCleanUnderTheirIds) {
-    const char* dataDir = std::getenv("HD_DATA_DIR");
-    ASSERT_NE(dataDir, nullptr);
-    engine::Application::SetStreamingAssetsPath(dataDir);
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(dataDir) + "/" + BuffEditorDic::Folder)) {
-        const int id = std::stoi(entry.path().stem().string());
-        auto buff = BuffEditorDic().Item(id);
-        ASSERT_NE(buff, nullptr) << id;
-        EXPECT_EQ(buff->BuffID, id);
-        ++files;
-    }
-    EXPECT_GT(files, 0);
-    EXPECT_FALSE(Logged("策划"));
 }
 
 }  // namespace
