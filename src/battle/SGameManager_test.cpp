@@ -11,6 +11,7 @@
 #include "battle/ExComSceneHP.h"
 #include "battle/modes/StandInModeMgrs.h"
 #include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"
+#include "battle/modes/miner/MinerBattleEnemyMgr.h"
 #include "battle/modes/charfrag/CharFragInstanceGameMgr.h"
 #include "battle/skills/BattleSkillManager.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
