@@ -30,10 +30,10 @@ protected:
         LanguageConfig::SetString(Table<LanguageConfig>({{{"ID", "77"},
                                                           {"CN", "眩晕"},
                                                           {"TC", "眩晕"},
-                                                          {"VI", "Stun"},
-                                                          {"EN", "Stun"},
-                                                          {"TH", "Stun"},
-                                                          {"KR", "Stun"}}}));
+                                                          {"VI", "眩晕"},
+                                                          {"EN", "眩晕"},
+                                                          {"TH", "眩晕"},
+                                                          {"KR", "眩晕"}}}));
         FormulaTables::Install();
     }
     /// The slots of the tips handed out, shown or not.
@@ -152,7 +152,7 @@ TEST_F(PresentationBuffTest, ATipShowsItsCountEveryIntervalThenLetsItsListGoOn) 
         EXPECT_EQ(shows, c.shows);
         EXPECT_EQ(ended >= 0, c.ends);
         if (watched) {
-            EXPECT_EQ(watched->text_HurtArray[1]->text(), "Stun");
+            EXPECT_EQ(watched->text_HurtArray[1]->text(), "眩晕");
             EXPECT_EQ(watched->recTrans->position(), host->hurtUITranRoot->position());
         }
         End(host, buff);
@@ -167,8 +167,9 @@ TEST_F(PresentationBuffTest, ATipSitsOverEachKindOfHostAndShowsOnlyASlotInRange)
     Define(727, E("ShowBattleTipTextBuffData", R"("LangId":77,"Num":1,"showWay":3)"));
     houseSide.HouseHpPivot = engine::SceneObject::Create("HouseHpPivot")->transform();
     houseSide.HouseHpPivot->SetPosition({-4, 3, 0});
+    Record(7, RoleInfo(7));
     PlayerContr* role = Spawn({-4, 1, 0});
-    role->HUDTrans = role->transform()->Find("HUDTrans");
+    Start(role, 7);
     role->HUDTrans->SetPosition({-4, 2.5f, 0});
     CharacterActionControl* enemy = Make(Walker, {2, 0, 0});
     struct Case {
