@@ -2,6 +2,8 @@
 
 #include "battle/CharacterContrBase.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/NumberText.h"
+#include "framework/Log.h"
 
 namespace BuffElementValues {
 

@@ -6,8 +6,6 @@
 #include "battle/CampTP.h"
 #include "battle/CharacterState.h"
 #include "data/battledata/BuffData.h"
-#include "engine/math/NumberText.h"
-#include "framework/Log.h"
 
 class CharacterContrBase;
 namespace engine {

@@ -1,5 +1,4 @@
 #pragma once
-#include "battle/CallbackList.h"
 #include "battle/buffs/BuffHostAction.h"
 
 // Buff elements that change the host's skill cool-downs: their lengths, rates and speed,
