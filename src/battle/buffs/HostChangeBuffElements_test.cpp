@@ -93,6 +93,23 @@ TEST_F(HostChangeBuffTest, TwoAttackBlocksHoldUntilBothBuffsEnd) {
     EXPECT_FALSE(host->isStopAttack);
 }
 
+TEST_F(HostChangeBuffTest, EachLoopPassAddsItsChangeAndTheEndTakesThemAllBack) {
+    auto data = BuffData::FromJson(nlohmann::json::parse(R"({"BuffID":705,"LifeTime":-1,"SpaceTime":1,
+        "ElementLoopArray":[{"$type":"AttackStateBuffData","IsStop":true},
+                            {"$type":"MaxSkillCDPercBuffData","BigPrec":1}]})"),
+                                   "test");
+    BuffManager::Instance().BuffDataDic.item[705] = data;
+    CharacterActionControl* host = Make(Walker, {2, 0, 0});
+    host->SetBigSkillCD(2);
+    BuffActionContr* buff = Put(host, 705);
+    for (int i = 0; i < 40 && host->attackStopStateNum < 3; ++i) engine::Loop::Step(0.25);
+    ASSERT_EQ(host->attackStopStateNum, 3) << "three passes";
+    EXPECT_FLOAT_EQ(host->BigSkillCD(), 16) << "each pass doubles the length it finds";
+    End(host, buff);
+    EXPECT_EQ(host->attackStopStateNum, 0);
+    EXPECT_FLOAT_EQ(host->BigSkillCD(), 2);
+}
+
 TEST_F(HostChangeBuffTest, ANumberThatNamesNoCampOrStateIsADesignerErrorAndChangesNothing) {
     struct Case {
         std::string element;
