@@ -160,8 +160,8 @@ public:
     std::vector<std::shared_ptr<BattlePassiveSkillControl>> PassiveSkillControlList;
     /// States refused (repeats count).
     std::vector<CharacterState> resistanceStateList;
-    /// Told of a buff refused for its state.
-    std::function<void(CharacterState)> OnResistanceState = [](CharacterState) {};
+    /// Told of a buff refused for its state; several elements may wait for one at once.
+    engine::Delegate<void(CharacterState)> OnResistanceState;
     /// Holders per state.
     std::map<CharacterState, int> StateDic;
     /// Mirrors of skin and animation changes: (name); (track, name, loop, speed).

@@ -80,7 +80,7 @@ BuffActionContr* CharacterContrBase::AddBuff(int buffId, int level, engine::Tran
         // Only the state was needed: the container takes its own copy.
         buffs.RecoveryBattleBuffData(data);
         if (std::find(resistanceStateList.begin(), resistanceStateList.end(), state) != resistanceStateList.end()) {
-            if (OnResistanceState) OnResistanceState(state);
+            OnResistanceState.Invoke(state);
             return nullptr;
         }
     }

@@ -95,7 +95,7 @@ TEST_F(CharacterBusTest, StatesCountTheirHoldersAndReportEachChange) {
 TEST_F(CharacterBusTest, AddBuffRefusesDeadHostsAndResistedIdsOrStates) {
     ProbeCharacter* c = Make(CampTP::Enemy, {0, 0, 0});
     std::vector<CharacterState> resisted;
-    c->OnResistanceState = [&](CharacterState s) { resisted.push_back(s); };
+    c->OnResistanceState.Add([&](CharacterState s) { resisted.push_back(s); });
     c->AddResistanceBuff(502);
     c->AddResistanceState(CharacterState::Vertigo);
     EXPECT_EQ(c->AddBuff(502, 1, nullptr, 0), nullptr);

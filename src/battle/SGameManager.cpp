@@ -9,6 +9,7 @@
 #include "battle/BattleTrapManager.h"
 #include "battle/CharacterActionControl.h"
 #include "battle/CharacterRefs.h"
+#include "battle/ExComBattleTextTip.h"
 #include "battle/ExComHurt.h"
 #include "battle/ExComSceneHP.h"
 #include "battle/modes/BattleModeSet.h"
@@ -88,6 +89,7 @@ void SGameManager::LeaveInstalled() {
 void SGameManager::RecycleBattle() {
     ExComHurt::RecyclePool();
     ExComSceneHP::RecyclePool();
+    ExComBattleTextTip::RecyclePool();
     RecoveryPools();
     // The lists hold handles only, but a battle's characters must not outlive it there.
     OtherCharacterList.clear();

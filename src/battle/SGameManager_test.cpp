@@ -7,10 +7,12 @@
 #include "battle/BattlePlayerManager.h"
 #include "battle/BattleTestBase.h"
 #include "battle/BattleWidgetPool.h"
+#include "battle/ExComBattleTextTip.h"
 #include "battle/ExComHurt.h"
 #include "battle/ExComSceneHP.h"
 #include "battle/modes/StandInModeMgrs.h"
 #include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"
+#include "battle/modes/miner/MinerBattleEnemyMgr.h"
 #include "battle/modes/charfrag/CharFragInstanceGameMgr.h"
 #include "battle/skills/BattleSkillManager.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
@@ -203,6 +205,9 @@ TEST_F(BattleManagerTest, ExitEndsAsLostThenTearsDownInOrder) {
     Game().HurtUIRoot = hurtLayer;
     engine::AssetTestHooks::Add(ExComHurt::AssetsName, engine::Template::FromJson("ExCom_Hurt", R"({"name": "H"})"));
     ASSERT_NE(ExComHurt::GetExComHurtByPool(nullptr), nullptr);
+    engine::AssetTestHooks::Add(ExComBattleTextTip::AssetsName,
+                                engine::Template::FromJson("ExCom_BattleTextTip", R"({"name": "T"})"));
+    ASSERT_NE(ExComBattleTextTip::GetExComBattleTextTipByPool(), nullptr);
     Game().CreatePool(SoldierPath, 4);
     CharacterActionControl* dying = Game().CreateSoldier(1001, CampTP::Other, CharacterTP::OtherCall, {}, 1, 10, 1, 1);
     ASSERT_NE(dying, nullptr);
@@ -221,6 +226,7 @@ TEST_F(BattleManagerTest, ExitEndsAsLostThenTearsDownInOrder) {
     EXPECT_FALSE(Game().isInite);
     EXPECT_TRUE(Game().DieNoDestroyActionList.empty());
     EXPECT_TRUE(BattleWidgetPool<ExComHurt>::curList.empty());
+    EXPECT_TRUE(BattleWidgetPool<ExComBattleTextTip>::curList.empty());
     EXPECT_TRUE(Game().poolPath.empty());
     EXPECT_TRUE(Game().OtherCharacterList.empty());
     EXPECT_EQ(MainBattleEnemyMgr::Instance().EnemyList.size(), 0u);

@@ -40,7 +40,6 @@ using MinerGameMgr = StandInGameMgr<BattleTP::Miner>;
 using DebuffInstanceGameMgr = StandInGameMgr<BattleTP::DebuffInstance>;
 using ExpeditionInstanceGameMgr = StandInGameMgr<BattleTP::ExpeditionInstance>;
 
-using MinerBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::Miner>;
 using DebuffInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::DebuffInstance>;
 using ExpeditionInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::ExpeditionInstance>;
 

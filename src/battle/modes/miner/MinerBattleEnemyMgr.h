@@ -1,0 +1,14 @@
+#pragma once
+#include "battle/ABBattleEnemyMgr.h"
+#include "framework/Singleton.h"
+
+/// The mining mode's enemy side. Its waves and rules come with the mining mode; what
+/// stands now is the run's experience bonus per soldier, which buffs raise and lower.
+class MinerBattleEnemyMgr : public ABBattleEnemyMgr, public NuvoFramework::Singleton::Singleton<MinerBattleEnemyMgr> {
+public:
+    /// Adds `aAddPre` to the experience bonus rate per soldier; a negative rate takes it
+    /// back. Nothing else resets it.
+    void AddSoldierExpPre(float aAddPre) { oneSoldierExpAddPre += aAddPre; }
+
+    float oneSoldierExpAddPre = 0;
+};
