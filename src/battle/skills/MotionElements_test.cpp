@@ -258,3 +258,49 @@ TEST_F(MotionTest, TheSampleRangedSkillsFlyToTheirTargetStrikeItAndEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MotionTest, ALineFlightAimsAheadOfAWalkerUnlessThatLiesPastWhereItWalksTo) {
+    struct Case {
+        const char* what;
+        float x;      // where the walker stands; it walks to the house at x = -4
+        float aimDx;  // where the flight ends, from its hit point along x
+    } cases[] = {{"far from the house: ahead of it", 4, -2.3094f}, {"close to the house: at it", -3, 0}};
+    for (const Case& c : cases) {
+        passedOn = 0;
+        CharacterActionControl* walker = Enemy("walker", {c.x, 0, 0});
+        walker->SetIsMoveEnd(false);
+        walker->SetMoveDirc({-1, 0, 0});
+        walker->SetSpeed(2);
+        ASSERT_EQ(walker->TargetCharacterPos(), Vector3(HouseX, 0, 0));
+        const Vector3 hit = BulletAim::HitPoint(*walker);
+        // Straight above the hit point at twice its speed: they meet after 2.31 of its steps.
+        BattleSkillBulletControl* bullet = Bullet(
+            json::array({E("MoveToSelectByLineElement", {{"StarMsgIndex", 5}, {"MoveSpeed", 4}, {"IsAniEndNext", true}})}),
+            nullptr, hit + Vector3(0, 4, 0));
+        bullet->StartLauncher();
+        bullet->AddSelect(walker);
+        bullet->BroadcastListening(5);
+        EXPECT_GT(FramesToPassOn(40), 1) << c.what;
+        EXPECT_LT(Off(bullet->transform()->position(), hit + Vector3(c.aimDx, 0.1f, 0)), 1e-3f) << c.what;
+    }
+}
+
+TEST_F(MotionTest, AReturnToAStuckCasterFliesAlongItsUpAxisToAboveItsHitPointAndEndsThere) {
+    CharacterActionControl* caster = Standing("caster", {2, 0, 0});
+    caster->IsStopMove(true);
+    const Vector3 goal = BulletAim::HitPoint(*caster) + Vector3(0, 0.5f, 0);
+    BattleSkillBulletControl* bullet = Start(
+        json::array({E("MoveToFromSkillData", {{"MoveSpeed", 8}, {"IsMoveEndNext", true}})}), caster,
+        goal + Vector3(4, 0, 0));
+    EXPECT_LT(Off(bullet->transform()->up(), {-1, 0, 0}), 1e-5f);
+    EXPECT_EQ(passedOn, 0);
+    EXPECT_EQ(FramesToPassOn(10), 4);  // 4 units at 1 a frame
+    EXPECT_EQ(bullet->transform()->position(), goal);
+    caster->transform()->SetPosition({0, 0, 0});
+    Frames(3);
+    EXPECT_EQ(bullet->transform()->position(), goal) << "the goal was fixed at the start";
+}
+
+}  // namespace

@@ -58,8 +58,12 @@ void MoveToFromSkillAction::MoveToPoint() {
     if (!bullet) return;
     engine::Transform* t = bullet->transform();
     const engine::Vector3 here = t->position();
-    const engine::Vector3 next = here + t->up() * (data->MoveSpeed * engine::Time::deltaTime());
-    if (engine::Vector3::Dot(targetPos - here, targetPos - next) > 0) {
+    const engine::Vector3 up = t->up();
+    const engine::Vector3 next = here + up * (data->MoveSpeed * engine::Time::deltaTime());
+    // The goal lies along the up axis, so (goal - here) . (goal - next) has the sign of what
+    // is left ahead; measured along the axis, a landing right on the goal is not missed
+    // for a rounding error across it.
+    if (engine::Vector3::Dot(targetPos - next, up) > 1e-5f) {
         t->SetPosition(next);
         return;
     }
