@@ -8,7 +8,16 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioTestHooks.h"
 #include "engine/core/Time.h"
+#include "engine/assets/AssetTestHooks.h"
+#include "engine/assets/Template.h"
 #include "framework/AudioManager.h"
+#include "framework/InputControlManager.h"
+#include "framework/TimeTools.h"
+#include "resources/RsLoadManager.h"
+#include "ui/HotFix/BaseUI.h"
+#include "ui/UIClassRegistry.h"
+#include "ui/UIManager.h"
+#include "ui/UiComponents.h"
 
 namespace {
 
@@ -267,6 +276,43 @@ TEST_F(FlowTest, TheSoundFollowsWhoIsSelectedAndABadNameIsReportedAndPassesOn) {
     Launch(json::array({E("PlayAudioSkillData", {{"AudioName", "missing"}})}));
     EXPECT_TRUE(Logged("策划数据错误: PlayAudioSkillData"));
     EXPECT_EQ(passedOn, 1) << "the chain goes on";
+}
+
+/// A screen a skill opens; counts its shows and closes.
+class SkillTipScreen : public NuvoFramework::HotFix::BaseUI {
+public:
+    static constexpr const char* PathName = "Prefabs/UI/Skill/Canvas_SkillTip";
+    static int RegistSystem(const std::string& className) {
+        UIManager::Instance().RegistFunctionCallFun(PathName, className);
+        return 1;
+    }
+    void FindMember() override {}
+    void OnAwake() override {}
+    void OnShow(const NuvoFramework::UI::Base::ShowArgs&) override { ++shows; }
+    void OnClose() override { ++closes; }
+    inline static int shows = 0, closes = 0;
+};
+
+TEST_F(FlowTest, AScreenOpensWithTheElementAndClosesKeptWhenItsBulletEnds) {
+    UiComponents::Register();
+    UIClassRegistry::Add<SkillTipScreen>("Test", "SkillTipScreen");
+    engine::AssetTestHooks::Add(SkillTipScreen::PathName, engine::Template::FromJson("Canvas_SkillTip", R"({
+        "name": "Canvas_SkillTip", "components": [{"type": "Canvas"}, {"type": "UIHitTester"}],
+        "children": [{"name": "Container_Anim"}]})"));
+    InputControlManager::Instance()->Install();
+    TimeTools::Instance();
+    UIManager& ui = UIManager::Instance();
+    ui.LoadResourceFunc = [](const std::string& path) { return RsLoadManager::Instance().Get(path); };
+    ui.Install();
+    SkillTipScreen::shows = SkillTipScreen::closes = 0;
+    BattleSkillBulletControl* bullet = Launch(json::array({E("ShowUISkillData", {{"UIPath", SkillTipScreen::PathName}})}));
+    EXPECT_EQ(SkillTipScreen::shows, 1);
+    EXPECT_EQ(passedOn, 1);
+    bullet->SkillActionEnd();
+    Frames(4);
+    EXPECT_EQ(SkillTipScreen::closes, 1);
+    ASSERT_NE(ui.GetUIByName(SkillTipScreen::PathName), nullptr) << "kept, not destroyed";
+    EXPECT_FALSE(ui.GetUIByName(SkillTipScreen::PathName)->IsShowing());
 }
 
 TEST_F(FlowTest, AScreenThatCannotOpenIsReportedAndTheChainGoesOn) {
