@@ -261,12 +261,22 @@ TEST_F(MotionTest, TheSampleRangedSkillsFlyToTheirTargetStrikeItAndEnd) {
 
 namespace {
 
-TEST_F(MotionTest, ALineFlightAimsAheadOfAWalkerUnlessThatLiesPastWhereItWalksTo) {
+TEST_F(MotionTest, FlightsAimAheadOfAWalkerUnlessThatLiesPastWhereItWalksTo) {
+    const json line = E("MoveToSelectByLineElement", {{"StarMsgIndex", 5}, {"MoveSpeed", 4}, {"IsAniEndNext", true}});
+    const json curve = E("MoveToSelectByParabolaElement", {{"StarMsgIndex", 5}, {"FlyTime", 4}, {"IsRandom", false},
+                                                           {"OffestVector", json::object()}, {"IsAniEndNext", true}});
     struct Case {
         const char* what;
+        json element;
+        float lift;   // what the element adds to the goal's height
         float x;      // where the walker stands; it walks to the house at x = -4
         float aimDx;  // where the flight ends, from its hit point along x
-    } cases[] = {{"far from the house: ahead of it", 4, -2.3094f}, {"close to the house: at it", -3, 0}};
+    } cases[] = {
+        {"line, far from the house: ahead of it", line, 0.1f, 4, -2.3094f},
+        {"line, close to the house: at it", line, 0.1f, -3, 0},
+        {"curve, far from the house: ahead of it", curve, 0, 4, -2.3094f},
+        {"curve, close to the house: at it", curve, 0, -3, 0},
+    };
     for (const Case& c : cases) {
         passedOn = 0;
         CharacterActionControl* walker = Enemy("walker", {c.x, 0, 0});
@@ -276,14 +286,12 @@ TEST_F(MotionTest, ALineFlightAimsAheadOfAWalkerUnlessThatLiesPastWhereItWalksTo
         ASSERT_EQ(walker->TargetCharacterPos(), Vector3(HouseX, 0, 0));
         const Vector3 hit = BulletAim::HitPoint(*walker);
         // Straight above the hit point at twice its speed: they meet after 2.31 of its steps.
-        BattleSkillBulletControl* bullet = Bullet(
-            json::array({E("MoveToSelectByLineElement", {{"StarMsgIndex", 5}, {"MoveSpeed", 4}, {"IsAniEndNext", true}})}),
-            nullptr, hit + Vector3(0, 4, 0));
+        BattleSkillBulletControl* bullet = Bullet(json::array({c.element}), nullptr, hit + Vector3(0, 4, 0));
         bullet->StartLauncher();
         bullet->AddSelect(walker);
         bullet->BroadcastListening(5);
         EXPECT_GT(FramesToPassOn(40), 1) << c.what;
-        EXPECT_LT(Off(bullet->transform()->position(), hit + Vector3(c.aimDx, 0.1f, 0)), 1e-3f) << c.what;
+        EXPECT_LT(Off(bullet->transform()->position(), hit + Vector3(c.aimDx, c.lift, 0)), 1e-3f) << c.what;
     }
 }
 
