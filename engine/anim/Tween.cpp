@@ -31,6 +31,7 @@ void Tween::Finish() {
 
 void Tween::Advance(float dt) {
     if (!active_ || !playing_ || complete_) return;
+    dt *= timeScale_;
     if (delayElapsed_ < delay_) {
         delayElapsed_ += dt;
         if (delayElapsed_ < delay_) return;
@@ -46,7 +47,8 @@ void Tween::Advance(float dt) {
         Finish();
         return;
     }
-    apply_(Easing::Evaluate(ease_, elapsed_ / duration_));
+    const float progress = elapsed_ / duration_;
+    apply_(easeCurve_ ? easeCurve_(progress) : Easing::Evaluate(ease_, progress));
     if (onUpdate_) onUpdate_();
 }
 

@@ -19,7 +19,11 @@ public:
     Tween(Object* target, float duration, std::function<void()> capture, std::function<void(float)> apply);
 
     Tween& SetDelay(float d) { delay_ = d; return *this; }
-    Tween& SetEase(Ease e) { ease_ = e; return *this; }
+    Tween& SetEase(Ease e) { ease_ = e; easeCurve_ = nullptr; return *this; }
+    /// Eases by a curve of progress (0..1 in, eased progress out) instead of a named ease.
+    Tween& SetEase(std::function<float(float)> curve) { easeCurve_ = std::move(curve); return *this; }
+    /// Multiplies the time the tween advances by; may change while it runs.
+    Tween& SetTimeScale(float scale) { timeScale_ = scale; return *this; }
     /// True advances on unscaled time.
     Tween& SetUpdate(bool ignoreTimeScale) { ignoreTimeScale_ = ignoreTimeScale; return *this; }
     Tween& SetId(std::string id) { id_ = std::move(id); return *this; }
@@ -34,6 +38,7 @@ public:
     Ease ease() const { return ease_; }
     bool ignoreTimeScale() const { return ignoreTimeScale_; }
     bool autoKill() const { return autoKill_; }
+    float timeScale() const { return timeScale_; }
     InstanceId targetId() const { return targetId_; }
     float elapsed() const { return elapsed_; }
 
@@ -50,7 +55,8 @@ public:
     bool IsActive() const { return active_; }
     bool IsComplete() const { return complete_; }
 
-    /// One step of `dt` seconds of its own time; the manager calls it.
+    /// One step of `dt` seconds of the clock it follows, times its own time scale; the
+    /// manager calls it.
     void Advance(float dt);
     /// False when it had a target that is gone.
     bool TargetAlive() const;
@@ -66,6 +72,8 @@ private:
     std::function<void(float)> apply_;
     float delay_ = 0;
     Ease ease_ = Ease::OutQuad;
+    std::function<float(float)> easeCurve_;
+    float timeScale_ = 1;
     bool ignoreTimeScale_ = false;
     std::string id_;
     bool autoKill_ = true;

@@ -28,6 +28,42 @@ std::shared_ptr<Tween> Tweens::LocalRotate(Transform* t, Vector3 euler, float du
         from);
 }
 
+std::shared_ptr<Tween> Tweens::LocalRotate(Transform* t, Vector3 euler, float duration, RotateMode mode) {
+    auto start = std::make_shared<std::pair<Quaternion, Vector3>>();
+    auto tween = std::make_shared<Tween>(
+        t, duration, [t, start] { *start = {t->localRotation(), t->localEulerAngles()}; },
+        [t, start, euler, mode](float p) {
+            switch (mode) {
+                case RotateMode::Shortest:
+                    t->SetLocalRotation(Quaternion::Slerp(start->first, Quaternion::Euler(euler), p));
+                    break;
+                case RotateMode::FullAngles:
+                    t->SetLocalEulerAngles(Lerp(start->second, euler, p));
+                    break;
+                case RotateMode::AddParentAxes:
+                    t->SetLocalRotation(Quaternion::Euler(euler * p) * start->first);
+                    break;
+                case RotateMode::AddLocalAxes:
+                    t->SetLocalRotation(start->first * Quaternion::Euler(euler * p));
+                    break;
+            }
+        });
+    TweenManager::Add(tween);
+    return tween;
+}
+
+std::shared_ptr<Tween> Tweens::Path(Transform* t, std::vector<Vector3> points, float duration, PathKind kind,
+                                    PathFacing facing, int resolution) {
+    auto path = std::make_shared<TweenPath>(std::move(points), kind, resolution);
+    auto tween = std::make_shared<Tween>(t, duration, [] {}, [t, path, facing](float p) {
+        t->SetPosition(path->At(p));
+        Quaternion turn;
+        if (TweenPath::Facing(facing, path->Tangent(p), turn)) t->SetRotation(turn);
+    });
+    TweenManager::Add(tween);
+    return tween;
+}
+
 std::shared_ptr<Tween> Tweens::AnchorPos(RectTransform* t, Vector2 to, float duration, bool from) {
     return To<Vector2>(
         t, [t] { return t->anchoredPosition(); }, [t](Vector2 v) { t->SetAnchoredPosition(v); }, to, duration, from);

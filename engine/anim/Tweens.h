@@ -2,9 +2,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenManager.h"
+#include "engine/anim/TweenPath.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -15,6 +17,11 @@ class Graphic;
 class RectTransform;
 class Text;
 class Transform;
+
+/// How a rotation tween reaches its angles: the shortest way to them; through every
+/// degree of them, beyond a full turn; or turning by them about the parent's axes, or
+/// about the object's own axes.
+enum class RotateMode { Shortest = 0, FullAngles = 1, AddParentAxes = 2, AddLocalAxes = 3 };
 
 /// The code tween kinds. Each starts from the value found when the tween starts (after its
 /// delay) and is live from the next frame; `from` swaps the ends (from `to` to the value found).
@@ -40,6 +47,11 @@ public:
     static std::shared_ptr<Tween> LocalMove(Transform* t, Vector3 to, float duration, bool from = false);
     static std::shared_ptr<Tween> Scale(Transform* t, Vector3 to, float duration, bool from = false);
     static std::shared_ptr<Tween> LocalRotate(Transform* t, Vector3 euler, float duration, bool from = false);
+    static std::shared_ptr<Tween> LocalRotate(Transform* t, Vector3 euler, float duration, RotateMode mode);
+    /// Moves the world position along a path through `points` (the first is where it
+    /// starts), sampled `resolution` times per segment, turning the object by `facing`.
+    static std::shared_ptr<Tween> Path(Transform* t, std::vector<Vector3> points, float duration, PathKind kind,
+                                       PathFacing facing, int resolution = 10);
     static std::shared_ptr<Tween> AnchorPos(RectTransform* t, Vector2 to, float duration, bool from = false);
     static std::shared_ptr<Tween> Color(Graphic* g, engine::Color to, float duration, bool from = false);
     /// The alpha of a graphic's colour.

@@ -85,6 +85,23 @@ void Transform::SetPosition(Vector3 world) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
+void Transform::SetUp(Vector3 direction) {
+    const Vector3 from = Vector3::up();
+    const Vector3 to = direction.normalized();
+    const float dot = Vector3::Dot(from, to);
+    if (to.sqrMagnitude() == 0 || dot >= 1.0f - 1e-7f) {
+        SetRotation(Quaternion::identity());
+        return;
+    }
+    if (dot <= -1.0f + 1e-7f) {
+        SetRotation(Quaternion::AngleAxis(180, Vector3::forward()));
+        return;
+    }
+    // Half-angle form of the turn from `from` to `to`.
+    const Vector3 axis = Vector3::Cross(from, to);
+    SetRotation(Quaternion{axis.x, axis.y, axis.z, 1 + dot}.normalized());
+}
+
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quaternion world) {

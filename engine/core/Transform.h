@@ -65,6 +65,10 @@ public:
     Matrix4x4 localToWorldMatrix() const;
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
+    /// Turns the object the shortest way from no rotation so that its up axis points
+    /// along `direction` (a half turn about z when it points straight down); a zero
+    /// direction gives no rotation.
+    void SetUp(Vector3 direction);
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
     Vector3 InverseTransformPoint(Vector3 world) const;

@@ -31,6 +31,17 @@
 #include "battle/skills/CreatBezierVFXToSelectSkillData.h"
 #include "battle/skills/CreateBallisticElement.h"
 #include "battle/skills/CreateLuncherSkillData.h"
+#include "battle/skills/BattleWideElements.h"
+#include "battle/skills/CasterSettingElements.h"
+#include "battle/skills/JumpElements.h"
+#include "battle/skills/MoveToDisElement.h"
+#include "battle/skills/MoveToFromSkillData.h"
+#include "battle/skills/MoveToSelectByLineElement.h"
+#include "battle/skills/MoveToSelectByParabolaElement.h"
+#include "battle/skills/PlacementElements.h"
+#include "battle/skills/RotateElement.h"
+#include "battle/skills/SlidingScreenSetPosSkillData.h"
+#include "battle/skills/WaitElements.h"
 #include "data/battledata/BattleElementRegistry.h"
 
 #include "battle/skills/AddBuffFromSkillData.h"
@@ -75,4 +86,32 @@ void SkillElementSlots::Regist() {
     BattleElementRegistry::Regist<CreatBezierVFXToSelectSkillData>(CreatBezierVFXToSelectSkillData::KindName);
     BattleElementRegistry::Regist<CreateBallisticElement>(CreateBallisticElement::KindName);
     BattleElementRegistry::Regist<CreateLuncherSkillData>(CreateLuncherSkillData::KindName);
+    BattleElementRegistry::Regist<MoveToDisElement>(MoveToDisElement::KindName);
+    BattleElementRegistry::Regist<MoveToFromSkillData>(MoveToFromSkillData::KindName);
+    BattleElementRegistry::Regist<MoveToSelectByLineElement>(MoveToSelectByLineElement::KindName);
+    BattleElementRegistry::Regist<MoveToSelectByParabolaElement>(MoveToSelectByParabolaElement::KindName);
+    BattleElementRegistry::Regist<RotateElement>(RotateElement::KindName);
+    BattleElementRegistry::Regist<SetWordPositionElement>(SetWordPositionElement::KindName);
+    BattleElementRegistry::Regist<SetWordDirectElement>(SetWordDirectElement::KindName);
+    BattleElementRegistry::Regist<SetLocalDirectElement>(SetLocalDirectElement::KindName);
+    BattleElementRegistry::Regist<SetLocalPositionElement>(SetLocalPositionElement::KindName);
+    BattleElementRegistry::Regist<SetPosFllowLuncherSkillData>(SetPosFllowLuncherSkillData::KindName);
+    BattleElementRegistry::Regist<SetPosOfAniBoneSkillData>(SetPosOfAniBoneSkillData::KindName);
+    BattleElementRegistry::Regist<SetFromPathAtiveSkillData>(SetFromPathAtiveSkillData::KindName);
+    BattleElementRegistry::Regist<SlidingScreenSetPosSkillData>(SlidingScreenSetPosSkillData::KindName);
+    BattleElementRegistry::Regist<AniEventNextSkillData>(AniEventNextSkillData::KindName);
+    BattleElementRegistry::Regist<JumpElementByMaxSkillSkillData>(JumpElementByMaxSkillSkillData::KindName);
+    BattleElementRegistry::Regist<JumpElementBySelectedYSkillData>(JumpElementBySelectedYSkillData::KindName);
+    BattleElementRegistry::Regist<LimitLifeTimeNextSkillData>(LimitLifeTimeNextSkillData::KindName);
+    BattleElementRegistry::Regist<NoEnemyNextSkillData>(NoEnemyNextSkillData::KindName);
+    BattleElementRegistry::Regist<NoSelectedWaitTimeSkillData>(NoSelectedWaitTimeSkillData::KindName);
+    BattleElementRegistry::Regist<WaitSelectSkillData>(WaitSelectSkillData::KindName);
+    BattleElementRegistry::Regist<IsSkillStopMoveSkillData>(IsSkillStopMoveSkillData::KindName);
+    BattleElementRegistry::Regist<RemoveActionSkillData>(RemoveActionSkillData::KindName);
+    BattleElementRegistry::Regist<SetMaxSkillStopNorSkillStateSkillData>(SetMaxSkillStopNorSkillStateSkillData::KindName);
+    BattleElementRegistry::Regist<IfNorSkillSkillData>(IfNorSkillSkillData::KindName);
+    BattleElementRegistry::Regist<GetSkillDesSkillData>(GetSkillDesSkillData::KindName);
+    BattleElementRegistry::Regist<GameDecelerationSkillData>(GameDecelerationSkillData::KindName);
+    BattleElementRegistry::Regist<ShowUISkillData>(ShowUISkillData::KindName);
+    BattleElementRegistry::Regist<PlayAudioSkillData>(PlayAudioSkillData::KindName);
 }
