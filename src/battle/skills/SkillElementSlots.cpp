@@ -25,6 +25,14 @@
 #include "battle/skills/SelectTargetSkillData.h"
 #include "battle/skills/SelectedFromSkillData.h"
 #include "battle/skills/SelectedHouseSkillData.h"
+#include "battle/skills/ChangeFromSelectedSkillData.h"
+#include "battle/skills/FloorTargetSkillData.h"
+#include "battle/skills/HouseFloorElements.h"
+#include "battle/skills/SetBoneBySelectSkillData.h"
+#include "battle/skills/SetDirecToOneSelectElement.h"
+#include "battle/skills/SetFromAniToSelectSkillData.h"
+#include "battle/skills/SetPosOfSelectSkillData.h"
+#include "battle/skills/SkinToFloorSkillElement.h"
 #include "data/battledata/BattleElementRegistry.h"
 
 void SkillElementSlots::Regist() {
@@ -53,4 +61,17 @@ void SkillElementSlots::Regist() {
     BattleElementRegistry::Regist<RemoveSelectedByTypeSkillData>(RemoveSelectedByTypeSkillData::KindName);
     BattleElementRegistry::Regist<ContinuousSelectionSkillData>(ContinuousSelectionSkillData::KindName);
     BattleElementRegistry::Regist<DestroyBallisticSkillData>(DestroyBallisticSkillData::KindName);
+    // Placement from the selection and the house's storeys.
+    BattleElementRegistry::Regist<ChangeFromSelectedSkillData>(ChangeFromSelectedSkillData::KindName);
+    BattleElementRegistry::Regist<SetDirecToOneSelectElement>(SetDirecToOneSelectElement::KindName);
+    BattleElementRegistry::Regist<SetPosOfSelectSkillData>(SetPosOfSelectSkillData::KindName);
+    BattleElementRegistry::Regist<SetBoneBySelectSkillData>(SetBoneBySelectSkillData::KindName);
+    BattleElementRegistry::Regist<SetFromAniToSelectSkillData>(SetFromAniToSelectSkillData::KindName);
+    BattleElementRegistry::Regist<FloorActiveSkillData>(FloorActiveSkillData::KindName);
+    BattleElementRegistry::Regist<FloorNumDelSkillData>(FloorNumDelSkillData::KindName);
+    BattleElementRegistry::Regist<FloorParentSkillData>(FloorParentSkillData::KindName);
+    BattleElementRegistry::Regist<FloorPlayerRemoveSkillData>(FloorPlayerRemoveSkillData::KindName);
+    BattleElementRegistry::Regist<SkinToFloorSkillElement>(SkinToFloorSkillElement::KindName);
+    BattleElementRegistry::Regist<RemoveFloorSkillData>(RemoveFloorSkillData::KindName);
+    BattleElementRegistry::Regist<FloorTargetSkillData>(FloorTargetSkillData::KindName);
 }
