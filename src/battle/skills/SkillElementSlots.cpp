@@ -33,6 +33,10 @@
 #include "battle/skills/SetFromAniToSelectSkillData.h"
 #include "battle/skills/SetPosOfSelectSkillData.h"
 #include "battle/skills/SkinToFloorSkillElement.h"
+#include "battle/skills/CasterLookElements.h"
+#include "battle/skills/FlyCoinSkillData.h"
+#include "battle/skills/PlayFromCharacterAniElement.h"
+#include "battle/skills/RandomSknBonePosSkillData.h"
 #include "data/battledata/BattleElementRegistry.h"
 
 void SkillElementSlots::Regist() {
@@ -74,4 +78,11 @@ void SkillElementSlots::Regist() {
     BattleElementRegistry::Regist<SkinToFloorSkillElement>(SkinToFloorSkillElement::KindName);
     BattleElementRegistry::Regist<RemoveFloorSkillData>(RemoveFloorSkillData::KindName);
     BattleElementRegistry::Regist<FloorTargetSkillData>(FloorTargetSkillData::KindName);
+    // How the caster looks and plays, and the coin show.
+    BattleElementRegistry::Regist<PlayFromCharacterAniElement>(PlayFromCharacterAniElement::KindName);
+    BattleElementRegistry::Regist<ChangeFromIdleAniElement>(ChangeFromIdleAniElement::KindName);
+    BattleElementRegistry::Regist<ChangeFromWalkAniElement>(ChangeFromWalkAniElement::KindName);
+    BattleElementRegistry::Regist<ChangeFromSkinSkillData>(ChangeFromSkinSkillData::KindName);
+    BattleElementRegistry::Regist<RandomSknBonePosSkillData>(RandomSknBonePosSkillData::KindName);
+    BattleElementRegistry::Regist<FlyCoinSkillData>(FlyCoinSkillData::KindName);
 }
