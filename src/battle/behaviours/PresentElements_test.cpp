@@ -205,7 +205,8 @@ TEST_F(PresentTest, TheLastAttachedNameRewriteDecides) {
 
 TEST_F(PresentTest, RandomBoneMoveDrawsEveryStoreyWhenTheTargetIsTheHouse) {
     CharacterActionControl* c =
-        Ready({E("RandomSknBonePos", 77, 500, R"(,"BoneName":"Hand","UseFloor":true,"IsSetTo":true,"IsAtionOne":false)")});
+        Ready({E("RandomSknBonePos", 77, 500, R"(,"BoneName":"Hand","UseFloor":true,"IsSetTo":true,"IsAtionOne":false)"),
+               E("RandomSknBonePos", 78, 501, R"(,"BoneName":"Hand","UseFloor":true,"MinFloor":4,"MaxFloor":4)")});
     auto* hand = engine::SceneObject::Create("Hand")->transform();
     hand->SetParent(c->SkAni()->transform(), false);
     c->SetTargetCharacter(house);
@@ -217,6 +218,13 @@ TEST_F(PresentTest, RandomBoneMoveDrawsEveryStoreyWhenTheTargetIsTheHouse) {
     }
     EXPECT_EQ(heights, (std::set<float>{0, 2, 4}));
     EXPECT_EQ(Count(c, 500), 60);
+
+    // A storey the house lacks: logged, the bone stays, the step ends.
+    const engine::Vector3 before = hand->localPosition();
+    c->BroadcastListening(78);
+    EXPECT_TRUE(Logged(std::string(RandomSknBonePosCharacterData::NoFloorError) + "4"));
+    EXPECT_TRUE(hand->localPosition() == before);
+    EXPECT_EQ(Count(c, 501), 1);
 }
 
 TEST_F(PresentTest, RandomBoneMoveReachesItsTargetOnTheFrameItsStepWouldPassIt) {
