@@ -11,6 +11,7 @@
 #include "battle/skills/SelectTestKit.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/math/Random.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "framework/AudioManager.h"
 #include "framework/TimeTools.h"
@@ -157,10 +158,15 @@ protected:
 };
 
 TEST_F(FlyCoinTest, EveryDeathShowsOneCoinThatIsReleasedOnce) {
+    engine::AudioClip* chime = engine::AssetStore::Adopt(std::make_unique<engine::AudioClip>(FlyCoinSkillData::Sound, 3.0f));
+    AudioManager* audio = AudioManager::Instance();
+    audio->LoadResourceFunc = [chime](const std::string&) { return chime; };
+    audio->Install();
     const json coin = E("FlyCoinSkillData", {{"AddCoinPath", CoinPath}, {"AddCoinCoefficient", 0.2}});
     BattleSkillBulletControl* bullet = Go(coin);
     bullet->BroadcastListening(5);  // started twice, listening once
     EXPECT_EQ(passedOn, 2);
+    EXPECT_EQ(std::count(Game().poolPath.begin(), Game().poolPath.end(), CoinPath), 1);
     CharacterActionControl* a = Enemy("a", {1, 1, 0});
     CharacterActionControl* b = Enemy("b", {3, 2, 0});
     Die(a);
@@ -170,6 +176,14 @@ TEST_F(FlyCoinTest, EveryDeathShowsOneCoinThatIsReleasedOnce) {
     EXPECT_EQ(coins[0]->transform()->position(), (engine::Vector3{1, 1, 0}));
     EXPECT_EQ(coins[1]->transform()->position(), (engine::Vector3{3, 2, 0}));
     EXPECT_EQ(Game().ExtraCoin(), 20) << "10 a death, added up";
+    int chimes = 0;
+    for (auto* source : audio->gameObject()->GetComponents<engine::AudioSource>())
+        if (source->isPlaying() && source->clip() == chime) {
+            ++chimes;
+            EXPECT_EQ(source->volume(), 1.0f);
+            EXPECT_FALSE(source->loop());
+        }
+    EXPECT_EQ(chimes, 2) << "the second sound does not cut off the first";
     for (engine::SceneObject* c : coins) {
         EXPECT_EQ(c->transform()->Find("Coin/Text_Coin")->gameObject()->GetComponent<engine::Text>()->text(), "10");
         EXPECT_TRUE(c->transform()->Find("Vfx_Skill_Shamate_AddCoin")
