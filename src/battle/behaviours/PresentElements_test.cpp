@@ -349,7 +349,8 @@ TEST_F(PresentTest, MissingPartsAreLoggedForTheDesignersAndTheChainGoesOn) {
 
 TEST_F(PresentTest, CountedBlocksStayThroughRecoveryAndWidgetsFollowTheirSwitch) {
     CharacterActionControl* c = Ready({E("IsCanPlayIdleAni", 77, 500), E("IsCanPlayWalkAni", 77, 501),
-                                       E("ShowHideHPUI", 78, 502), E("ShowHideObj", 79, 503, R"(,"Path":"VFXRoot")")});
+                                       E("ShowHideHPUI", 78, 502), E("ShowHideObj", 79, 503, R"(,"Path":"VFXRoot")"),
+                                       E("ShowHideHurtUI", 78, 504)});
     c->BroadcastListening(77);
     EXPECT_EQ(c->idleStopNum, 1);
     EXPECT_EQ(c->walkStopNum, 1);
@@ -361,6 +362,9 @@ TEST_F(PresentTest, CountedBlocksStayThroughRecoveryAndWidgetsFollowTheirSwitch)
     EXPECT_FALSE(c->VfxRoot->gameObject()->activeSelf());
     auto bar = c->exComSceneHP.lock();
     ASSERT_TRUE(bar);
+    auto numbers = c->exComHurt.lock();
+    ASSERT_TRUE(numbers);
     c->BroadcastListening(78);
     EXPECT_FALSE(bar->isShow);
+    EXPECT_FALSE(numbers->isShow);
 }
