@@ -117,6 +117,9 @@ public:
                  std::function<void()> onComplete) override;
     void PlayDieAni() override;
     void DeadPlayEnd() override;
+    /// Makes `entry` the one-shot in progress: its completion clears it, runs
+    /// `otherAniComplete` and lets idle and walk resume.
+    void OtherPlayEnd(engine::TrackPlay* entry);
 
     /// Starts the death without `CharacterDie`: the battle manager keeps the character
     /// until it is removed. Nothing when already dead.

@@ -47,7 +47,12 @@ void CharacterActionControl::PlayAni(const std::string& name, bool isLoop, bool 
     ApplyAniTimeScale();
     if (isLoop || !entry) return;
     otherAniComplete = std::move(onComplete);
+    OtherPlayEnd(entry);
+}
+
+void CharacterActionControl::OtherPlayEnd(engine::TrackPlay* entry) {
     curTrackEntryOther = entry;
+    if (!entry) return;
     const engine::Ref<CharacterActionControl> self(this);
     entry->complete.Add([self](engine::TrackPlay& done) {
         // Only the one-shot still pending: a later one has taken its place otherwise.

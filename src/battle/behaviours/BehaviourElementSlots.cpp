@@ -7,6 +7,10 @@
 #include "battle/behaviours/MessageElements.h"
 #include "battle/behaviours/ShieldElements.h"
 #include "battle/behaviours/SkillBehaviourElements.h"
+#include "battle/behaviours/AniBehaviourElements.h"
+#include "battle/behaviours/PlayOtherInsertCharacterData.h"
+#include "battle/behaviours/RandomSknBonePosCharacterData.h"
+#include "battle/behaviours/ShowBehaviourElements.h"
 #include "data/battledata/BattleElementRegistry.h"
 
 namespace {
@@ -32,4 +36,12 @@ void BehaviourElementSlots::Regist() {
                 DelBuffLifeTimeCharacterData, RemoveAllBuffCharacterData, RemoveResistanceStateCharacterData,
                 ResistanceBuffCharacterData, ResistanceStateCharacterData, SetAttackCharacterData,
                 SetInvincibleCharacterData, SetIsCanSelectCharacterData, StateLifeTimeCharacterData>();
+    // Animation, effects, sound and visibility.
+    RegistKinds<PlayIdleAniCharacterData, PlayWalkAniCharacterData, IsCanPlayIdleAniCharacterData,
+                IsCanPlayWalkAniCharacterData, PlayOtherAniCharacterData, PlayOtherInsertCharacterData,
+                PlayPathAniOfOtherAniCharacterData, ChangeAniIndexCharacterData, ChangeOtherAniCharacterData,
+                RandomSknBonePosCharacterData, PlayVFXCharacterData, CreatePrefabCharacterData,
+                RemoveAllVfxCharacterData, PlayAudioCharacterData, PlayBGAudioCharacterData,
+                ShowHideAniSlotCharacterData, ShowHideHPUICharacterData, ShowHideHurtUICharacterData,
+                ShowHideObjCharacterData>();
 }

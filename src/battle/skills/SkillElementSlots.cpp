@@ -42,6 +42,18 @@
 #include "battle/skills/RotateElement.h"
 #include "battle/skills/SlidingScreenSetPosSkillData.h"
 #include "battle/skills/WaitElements.h"
+#include "battle/skills/ChangeFromSelectedSkillData.h"
+#include "battle/skills/FloorTargetSkillData.h"
+#include "battle/skills/HouseFloorElements.h"
+#include "battle/skills/SetBoneBySelectSkillData.h"
+#include "battle/skills/SetDirecToOneSelectElement.h"
+#include "battle/skills/SetFromAniToSelectSkillData.h"
+#include "battle/skills/SetPosOfSelectSkillData.h"
+#include "battle/skills/SkinToFloorSkillElement.h"
+#include "battle/skills/CasterLookElements.h"
+#include "battle/skills/FlyCoinSkillData.h"
+#include "battle/skills/PlayFromCharacterAniElement.h"
+#include "battle/skills/RandomSknBonePosSkillData.h"
 #include "data/battledata/BattleElementRegistry.h"
 
 #include "battle/skills/AddBuffFromSkillData.h"
@@ -114,4 +126,24 @@ void SkillElementSlots::Regist() {
     BattleElementRegistry::Regist<GameDecelerationSkillData>(GameDecelerationSkillData::KindName);
     BattleElementRegistry::Regist<ShowUISkillData>(ShowUISkillData::KindName);
     BattleElementRegistry::Regist<PlayAudioSkillData>(PlayAudioSkillData::KindName);
+    // Placement from the selection and the house's storeys.
+    BattleElementRegistry::Regist<ChangeFromSelectedSkillData>(ChangeFromSelectedSkillData::KindName);
+    BattleElementRegistry::Regist<SetDirecToOneSelectElement>(SetDirecToOneSelectElement::KindName);
+    BattleElementRegistry::Regist<SetPosOfSelectSkillData>(SetPosOfSelectSkillData::KindName);
+    BattleElementRegistry::Regist<SetBoneBySelectSkillData>(SetBoneBySelectSkillData::KindName);
+    BattleElementRegistry::Regist<SetFromAniToSelectSkillData>(SetFromAniToSelectSkillData::KindName);
+    BattleElementRegistry::Regist<FloorActiveSkillData>(FloorActiveSkillData::KindName);
+    BattleElementRegistry::Regist<FloorNumDelSkillData>(FloorNumDelSkillData::KindName);
+    BattleElementRegistry::Regist<FloorParentSkillData>(FloorParentSkillData::KindName);
+    BattleElementRegistry::Regist<FloorPlayerRemoveSkillData>(FloorPlayerRemoveSkillData::KindName);
+    BattleElementRegistry::Regist<SkinToFloorSkillElement>(SkinToFloorSkillElement::KindName);
+    BattleElementRegistry::Regist<RemoveFloorSkillData>(RemoveFloorSkillData::KindName);
+    BattleElementRegistry::Regist<FloorTargetSkillData>(FloorTargetSkillData::KindName);
+    // How the caster looks and plays, and the coin show.
+    BattleElementRegistry::Regist<PlayFromCharacterAniElement>(PlayFromCharacterAniElement::KindName);
+    BattleElementRegistry::Regist<ChangeFromIdleAniElement>(ChangeFromIdleAniElement::KindName);
+    BattleElementRegistry::Regist<ChangeFromWalkAniElement>(ChangeFromWalkAniElement::KindName);
+    BattleElementRegistry::Regist<ChangeFromSkinSkillData>(ChangeFromSkinSkillData::KindName);
+    BattleElementRegistry::Regist<RandomSknBonePosSkillData>(RandomSknBonePosSkillData::KindName);
+    BattleElementRegistry::Regist<FlyCoinSkillData>(FlyCoinSkillData::KindName);
 }
