@@ -37,7 +37,7 @@ protected:
     static bool Gone(const engine::Ref<CharacterActionControl>& c) { return !c || !c->gameObject()->activeSelf(); }
     /// Casts of the sample normal skill fly on after their caster's death.
     void CastsOutliveTheirCaster() {
-        auto master = SkillManager::Instance().GetBattleSkillData(2111);
+        auto master = SkillManager::Instance().GetBattleSkillData(2101);
         ASSERT_NE(master, nullptr);
         master->IsDestroyFloorFromDie = false;
         restoreMaster = [master] { master->IsDestroyFloorFromDie = true; };

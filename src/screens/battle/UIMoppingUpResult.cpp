@@ -6,6 +6,7 @@
 #include "config/ItemConfig.h"
 #include "data/BuffManager.h"
 #include "data/CommonData.h"
+#include "data/FuncRecordManager.h"
 #include "data/IconSprites.h"
 #include "data/ItemConfigData.h"
 #include "data/offers/MonthlyCardManager.h"
@@ -46,6 +47,23 @@ void Shown(const engine::Ref<T>& part, bool on) {
 }
 
 }  // namespace
+
+namespace {
+
+void SetPendingPaid(int pay) {
+    FuncRecordManager& records = FuncRecordManager::Instance();
+    records.SetFuncNum(UIMoppingUpResult::PendingPaidKey, pay);
+    if (auto* data = records.LocalData()) data->SaveImmit();
+}
+
+}  // namespace
+
+std::optional<SweepsPayTP> UIMoppingUpResult::PendingPaidSweep() {
+    const int pay = FuncRecordManager::Instance().GetFuncNum(PendingPaidKey);
+    if (pay == static_cast<int>(SweepsPayTP::Video) || pay == static_cast<int>(SweepsPayTP::Diamond))
+        return static_cast<SweepsPayTP>(pay);
+    return std::nullopt;
+}
 
 int UIMoppingUpResult::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);
@@ -108,6 +126,8 @@ void UIMoppingUpResult::OnShow(const ShowArgs& args) {
     payTP = pay ? *pay : isByPhysical ? SweepsPayTP::Physical : SweepsPayTP::Ticket;
     claimed_ = false;
     claimsOpen_ = false;
+    const bool paid = payTP == SweepsPayTP::Video || payTP == SweepsPayTP::Diamond;
+    if (paid) SetPendingPaid(static_cast<int>(payTP));
 
     SetCommBuffUp();
     buffup = BuffManager::Instance().GetComBuff(static_cast<int>(ComBuffTP::MOPPING_FAG_UP));
@@ -299,6 +319,7 @@ void UIMoppingUpResult::Claim(int blocks, int way) {
     if (!CanClaim()) return;
     claimed_ = true;
     OnRefreshGetRewardButton(false);
+    if (PendingPaidSweep()) SetPendingPaid(0);
     for (int i = 0; i < blocks; ++i)
         if (sDropDatas[i].ID != 0) ItemManager::AddCount(fixRewardDic, sDropDatas[i].ID, sDropDatas[i].NUM);
     for (const auto& [item, count] : fixRewardDic)

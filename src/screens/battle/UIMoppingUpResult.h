@@ -2,6 +2,7 @@
 #include <any>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "config/StageConfig.h"
@@ -35,6 +36,11 @@ public:
     /// Items raised by the sweep buff.
     static constexpr int BuffItemMin = 2001;
     static constexpr int BuffItemMax = 2999;
+    /// Day-record key of a sweep paid by advert or diamonds and not claimed yet (its
+    /// `SweepsPayTP`, 0 for none): a quit before the claim must not lose what was paid.
+    static constexpr const char* PendingPaidKey = "MoppingUpPendingPaid";
+    /// The paid sweep a quit left unclaimed, or nothing.
+    static std::optional<SweepsPayTP> PendingPaidSweep();
     static int RegistSystem(const std::string& className);
 
     std::array<DropBlock, CardCount> sDropDatas{};
