@@ -179,10 +179,13 @@ void UIMainResultSuccess::OnShow(const ShowArgs&) {
         *coins += engine::FloatMath::RoundToInt(rate * static_cast<float>(*coins));
     }
 
+    // A removal below zero removes nothing: only a removal that happened is reported.
     const int cost = curStage ? curStage->Cost : 0;
-    ItemManager::Instance().ChangeItem(ItemManager::PHYSICAL, -cost);
-    SDKHelper::Instance().Dot(DotID::MainBattleSuccessLevel, ItemManager::PHYSICAL, cost, false,
-                              {id, LineUpAttack()});
+    ItemManager& items = ItemManager::Instance();
+    const bool paid = items.Physical() >= cost;
+    items.ChangeItem(ItemManager::PHYSICAL, -cost);
+    if (paid) SDKHelper::Instance().Dot(DotID::DelItem, {ItemManager::PHYSICAL, cost, DotID::MainBattleSuccessLevel});
+    SDKHelper::Instance().Dot(DotID::MainBattleSuccessLevel, {id, LineUpAttack()});
 
     if (game.ExtraCoin() < 1) {
         extraCoin = 0;

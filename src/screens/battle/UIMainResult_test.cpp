@@ -169,6 +169,14 @@ TEST_F(ResultScreenTest, AWinRecordsTheStageTakesTheStaminaAndCreditsTheRaisedCo
     EXPECT_EQ(Items().Item(2001), 6);
 }
 
+TEST_F(ResultScreenTest, StaminaBelowTheCostIsNeitherTakenNorReported) {
+    Items().SetItem(ItemManager::PHYSICAL, 3);
+    ASSERT_NE(Win(100004, {{2001, 1}}), nullptr);
+    EXPECT_EQ(Items().Item(ItemManager::PHYSICAL), 3);
+    EXPECT_TRUE(Dots("DelItem").empty());
+    EXPECT_EQ(Dots("MainBattleSuccessLevel").size(), 1u) << "the win is reported all the same";
+}
+
 TEST_F(ResultScreenTest, ExtraCoinsAndCoinBonusesAppearOnlyWhenThereAreCoins) {
     const std::int64_t coins = Items().Item(ItemManager::COIN);
     UIMainResultSuccess* screen = Win(100004, {{2001, 3}}, 0, 0.5f);
