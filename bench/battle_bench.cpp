@@ -124,3 +124,5 @@ void BM_FirstBattleWhole(benchmark::State& state) {
 BENCHMARK(BM_FirstBattleWhole)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+BENCHMARK_MAIN();
