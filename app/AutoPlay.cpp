@@ -1,6 +1,7 @@
 #include "AutoPlay.h"
 
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -8,12 +9,18 @@
 #include "app/console/ConsoleRunner.h"
 #include "battle/BattleLevelData.h"
 #include "battle/SGameManager.h"
+#include "data/ItemManager.h"
+#include "data/progression/MainLevelManager.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "framework/BattleMsg.h"
+#include "framework/InputControlManager.h"
 #include "framework/MsgManager.h"
 #include "framework/RandomHelper.h"
+#include "screens/battle/UIMainResultFail.h"
+#include "screens/battle/UIMainResultSuccess.h"
+#include "ui/UIManager.h"
 
 namespace AutoPlay {
 
@@ -21,7 +28,49 @@ namespace {
 constexpr double FrameSeconds = 1.0 / 30;
 /// A fresh save opens the tutorial intro, whose skip button starts the first battle.
 constexpr const char* IntroSkip = "tap Container_Anim/Button_Skip";
+/// The victory's plain choice: the reward as it is, without doubling.
+constexpr const char* TakeReward = "tap Container_Anim/Layout/Button_Sure";
+constexpr const char* BackHome = "tap Container_Anim/Button_Sure";
+constexpr const char* MainMenuBtns = "Prefabs/UI/Common/Canvas_MainMenuBtns";
 constexpr int FramesBetweenTaps = 30;
+
+template <class S>
+S* Showing() {
+    auto* ui = dynamic_cast<S*>(UIManager::Instance().GetUIByName(S::Path));
+    return ui && ui->IsShowing() ? ui : nullptr;
+}
+
+bool MenuShowing() {
+    const auto* ui = UIManager::Instance().GetUIByName(MainMenuBtns);
+    return ui && ui->IsShowing();
+}
+
+/// Runs frames until `done` holds or the game clock reaches `limit` seconds.
+bool Until(const std::function<bool()>& done, double limit) {
+    const int frames = static_cast<int>((limit - engine::Time::time()) / FrameSeconds);
+    return frames > 0 && engine::Loop::RunUntil(done, frames, FrameSeconds);
+}
+
+/// Plays on from the battle's end to the main menu; answers what the victory screen
+/// credited, and in `home` whether the menu was reached.
+std::string ToTheMenu(ConsoleRunner& player, double limit, bool won, bool& home) {
+    std::string credited;
+    const auto resultShown = [won] {
+        return won ? Showing<UIMainResultSuccess>() != nullptr : Showing<UIMainResultFail>() != nullptr;
+    };
+    home = false;
+    if (!Until(resultShown, limit)) return credited;
+    if (UIMainResultSuccess* result = Showing<UIMainResultSuccess>()) {
+        for (const auto& [item, count] : result->rewardDict) credited += fmt::format(" {} x{}", item, count);
+        if (result->extraCoin > 0) credited += fmt::format(" {} x{} (fight)", ItemManager::COIN, result->extraCoin);
+    }
+    // The screen's opening animation holds the input back.
+    Until([] { return InputControlManager::Instance()->IsEnable(); }, limit);
+    player.Execute(won ? TakeReward : BackHome);
+    home = Until(MenuShowing, limit);
+    return credited;
+}
+
 }  // namespace
 
 void SeedDraws() {
@@ -30,7 +79,8 @@ void SeedDraws() {
 }
 
 int Run(const std::string& point, double limitSeconds) {
-    if (point != FirstBattle) {
+    const bool wholeRoad = point == FirstStage;
+    if (point != FirstBattle && !wholeRoad) {
         std::printf("autoplay: unknown point \"%s\"\n", point.c_str());
         return 2;
     }
@@ -42,29 +92,38 @@ int Run(const std::string& point, double limitSeconds) {
         ended = true;
     });
     MsgManager::Instance().Register(BattleMsg::EndGame, onEnd);
-    int framesLeft = static_cast<int>(limitSeconds / FrameSeconds);
     SGameManager& game = SGameManager::Instance();
     // A player's taps: what the console answers is not part of the summary.
     std::ostringstream taps;
     ConsoleRunner player(taps, false);
-    while (!game.isInite && framesLeft > 0) {
+    while (!game.isInite && engine::Time::time() < limitSeconds) {
         if (engine::Loop::RunUntil([&game] { return game.isInite; }, FramesBetweenTaps, FrameSeconds)) break;
-        framesLeft -= FramesBetweenTaps;
         player.Execute(IntroSkip);
     }
-    if (framesLeft > 0) engine::Loop::RunUntil([&ended] { return ended; }, framesLeft, FrameSeconds);
+    Until([&ended] { return ended; }, limitSeconds);
     MsgManager::Instance().UnRegister(BattleMsg::EndGame, onEnd);
 
     const auto data = game.battleLevelData;
     const int stage = data ? data->levelId : 0;
     const int kills = data ? data->totalKilledEnemy : 0;
-    const char* outcome = !ended ? "unfinished" : game.IsSuccess ? "won" : "lost";
+    const bool won = ended && game.IsSuccess;
+    const char* outcome = !ended ? "unfinished" : won ? "won" : "lost";
     const std::string when = ended ? fmt::format("after {:.1f} s of battle", battleSeconds)
                                    : fmt::format("within {:.0f} s of game time", engine::Time::time());
-    std::fputs(fmt::format("autoplay: first battle, stage {} {} {}, kills {}\n", stage, outcome, when, kills).c_str(),
-               stdout);
+    std::string summary = fmt::format("autoplay: {}, stage {} {} {}, kills {}", wholeRoad ? "first stage" : "first battle",
+                                      stage, outcome, when, kills);
+    bool reached = ended;
+    if (wholeRoad && ended) {
+        bool home = false;
+        const std::string credited = ToTheMenu(player, limitSeconds, won, home);
+        summary += won ? "; credited" + (credited.empty() ? std::string(" nothing") : credited) : "; nothing credited";
+        summary += fmt::format("; stamina {}; current stage {}; {}", ItemManager::Instance().Physical(),
+                               MainLevelManager::Instance().CurStage(), home ? "back on the main menu" : "menu not reached");
+        reached = home;
+    }
+    std::fputs((summary + "\n").c_str(), stdout);
     std::fflush(stdout);
-    return ended ? 0 : 1;
+    return reached ? 0 : 1;
 }
 
 }  // namespace AutoPlay

@@ -2,20 +2,23 @@
 #include <string>
 
 /// Plays the game on its own, unpaced, until a given point, and says what happened.
-/// The only point so far is "first-battle": the end of the first main battle, which the
-/// start-up installs. Draws are seeded so that every run plays the same battle.
+/// "first-battle" stops at the end of the first main battle, which the start-up installs;
+/// "first-stage" plays the whole road on: the result screen, the reward taken as it is,
+/// and back to the main menu, with the save written. Draws are seeded so that every run
+/// on the same save plays the same way.
 namespace AutoPlay {
 
 inline constexpr const char* FirstBattle = "first-battle";
+inline constexpr const char* FirstStage = "first-stage";
 inline constexpr unsigned Seed = 1;
-/// Game seconds after which a battle that has not ended counts as not reached.
+/// Game seconds after which a point not reached counts as not reached.
 inline constexpr double DefaultLimitSeconds = 900;
 
 /// Seeds the game's and the engine's random draws; call before the start-up.
 void SeedDraws();
 /// Runs frames until `point` is reached or `limitSeconds` of game time passed (a
 /// negative limit takes the default), prints one summary line to standard output and
-/// answers the exit code: 0 when the point was reached.
+/// answers the exit code: 0 when the point was reached, 2 for an unknown point.
 int Run(const std::string& point, double limitSeconds);
 
 }  // namespace AutoPlay

@@ -2,6 +2,7 @@
 
 #include "app/AutoPlay.h"
 #include "app/AutoTutorial.h"
+#include "ui/UIManager.h"
 #include "app/console/AppConsole.h"
 #include "app/console/ConsoleOutput.h"
 #include "app/console/LogOutputs.h"
@@ -43,11 +44,15 @@ int main(int argc, char** argv) {
     cli.add_option("--log-level", logLevel, "The least severe log lines shown on standard error (default warning)")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     cli.add_option("--autoplay", autoplay,
-                   "Play on its own, unpaced and with fixed draws, until this point and print what happened: "
-                   "first-battle (the first main battle's end, within --seconds of game time, default 900)")
-        ->check(CLI::IsMember({AutoPlay::FirstBattle}));
+                   "Play on its own, unpaced and with fixed draws, until this point and print what happened "
+                   "(within --seconds of game time, default 900): first-stage (the default: the first main "
+                   "stage's battle, its result, the reward and back to the menu) or first-battle (the first "
+                   "main battle's end)")
+        ->expected(0, 1)
+        ->check(CLI::IsMember({AutoPlay::FirstStage, AutoPlay::FirstBattle}));
     cli.add_flag("--log-stderr", logStderr, "Show the whole log on standard error, not only warnings and errors");
     CLI11_PARSE(cli, argc, argv);
+    if (cli.count("--autoplay") > 0 && autoplay.empty()) autoplay = AutoPlay::FirstStage;
 
     engine::BindMainThread();
     engine::Application::SetStreamingAssetsPath(std::filesystem::absolute(dataDir).string());
@@ -67,6 +72,8 @@ int main(int argc, char** argv) {
         AutoTutorial::Start();
         const int code = AutoPlay::Run(autoplay, seconds);
         DataManager::Instance().SaveBeforeQuit();
+        // Screens go while the bus and the frame driver they unhook from still stand.
+        UIManager::Instance().Uninstall();
         engine::ThreadPool::Shutdown();
         engine::Console::CloseLogFile();
         return code;
@@ -83,6 +90,7 @@ int main(int argc, char** argv) {
     }
     // The last passes' writes land, and what changed after them is written.
     DataManager::Instance().SaveBeforeQuit();
+    UIManager::Instance().Uninstall();
     engine::ThreadPool::Shutdown();
     Log::Info("frames run: " + std::to_string(ran), LogColor::green);
     engine::Console::CloseLogFile();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "config/ItemConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "config/RoleTypeConfig.h"
 #include "data/AccountManager.h"
@@ -73,6 +74,23 @@ void CharacterManager::Install() {
     GuideManager& guide = GuideManager::Instance();
     if (Data().BattleRoleDic.size() > 2 && !guide.IsSaveGuide(GuideThreeRolesPlaced)) guide.SaveGuide(GuideThreeRolesPlaced);
     if (m_RoleInfoList.size() > 2 && !guide.IsSaveGuide(GuideThreeRolesOwned)) guide.SaveGuide(GuideThreeRolesOwned);
+}
+
+void CharacterManager::FirstIniteData() {
+    if (!CommonData::Instance) return;
+    int site = 0;
+    for (const auto& [itemId, count] : CommonData::Instance->DefuatItem) {
+        const ItemConfig* item = ItemConfig::GetConfigByID(itemId);
+        if (!item || item->Type != RoleCardItemType || count < 1 || site >= SiteCount) continue;
+        const int roleId = item->Arg1;
+        if (!GetRoleConfig(roleId, 0) || Data().RoleInfoDic.contains(roleId)) continue;
+        // Written straight into the record: the other managers are not installed yet.
+        RoleInfo info(roleId);
+        info.CurPassiveProb = GetRoleConfig(roleId, 0)->PassiceBaseProb;
+        Data().RoleInfoDic.emplace(roleId, info);
+        Data().BattleRoleDic[site++] = roleId;
+    }
+    Data().SaveFlag();
 }
 
 void CharacterManager::Uninstall() {

@@ -33,12 +33,16 @@ struct CharacterLocalData : LocalDataRecord<CharacterLocalData> {
 class CharacterManager : public BaseFuncManager<CharacterManager, CharacterLocalData> {
 public:
     static constexpr int SiteCount = 6;
+    /// Item type of a role card: crediting one gives the role named by its `Arg1`.
+    static constexpr int RoleCardItemType = 5;
     /// Saves last started before this version lose the stars of their quality-3 roles.
     static constexpr const char* QualityThreeStarResetVersion = "1.0.0";
 
     void Install() override;
     void Uninstall() override;
-    void FirstIniteData() override {}
+    /// A new account owns and fields the roles whose cards stand among the default items,
+    /// seated from site 0 in item order, so the first battle has someone to fight it.
+    void FirstIniteData() override;
     /// Once per save: the quality-3 star reset when the old version is older than
     /// `QualityThreeStarResetVersion`; evolution levels below 1 become 1.
     void UpVersion() override;

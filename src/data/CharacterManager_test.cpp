@@ -84,6 +84,29 @@ TEST_F(CharacterManagerTest, UnlockingMakesTheRecordCountsItAndSavesTheGuideAtTh
     EXPECT_EQ(Roles().GetRoleInfoList().size(), 3u);
 }
 
+// The first battle starts before any screen can seat a role: the new account's role
+// cards are its first line-up, and the item record keeps no count of them.
+TEST_F(CharacterManagerTest, ANewAccountFieldsTheRolesOfItsDefaultCards) {
+    // 9001 and 9003 are role cards, 2001 a fragment, 9002 a card given 0 times.
+    CommonData::Dictionary<int, int> defaults;
+    for (auto [id, count] : {std::pair{100, 500}, {9001, 1}, {2001, 5}, {9002, 0}, {9003, 1}}) defaults.Set(id, count);
+    CommonData::Instance->DefuatItem = defaults;
+    ItemManager::Instance().FirstIniteData();
+    Roles().FirstIniteData();
+    Roles().Install();
+    EXPECT_EQ(Roles().Data().BattleRoleDic, (std::map<int, int>{{0, 1001}, {1, 1003}}));
+    EXPECT_TRUE(Roles().IsUnlockRole(1001));
+    EXPECT_FALSE(Roles().IsUnlockRole(1002));
+    EXPECT_TRUE(Roles().IsOnline(1003));
+    EXPECT_EQ(Roles().GetRoleInfoList().size(), 2u);
+    EXPECT_FLOAT_EQ(Roles().GetRoleInfo(1001)->CurPassiveProb, Roles().GetRoleConfig(1001, 0)->PassiceBaseProb);
+    const ItemLocalData& items = ItemManager::Instance().Item();
+    EXPECT_EQ(items.Item(100), 500);
+    EXPECT_EQ(items.Item(2001), 5);
+    EXPECT_FALSE(items.item.ContainsKey(9001));
+    EXPECT_FALSE(items.item.ContainsKey(9003));
+}
+
 // A new role is worth keeping even if the phone is lost at once: its unlock asks for an
 // upload straight away, not at the next ninety-second turn.
 TEST_F(CharacterManagerTest, UnlockingARoleAsksForACloudUpload) {

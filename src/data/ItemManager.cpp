@@ -23,7 +23,12 @@ void ItemManager::Uninstall() { _needBroadcastItem.clear(); }
 
 void ItemManager::FirstIniteData() {
     if (CommonData::Instance)
-        for (const auto& [id, count] : CommonData::Instance->DefuatItem) Item().SetItem(id, count);
+        for (const auto& [id, count] : CommonData::Instance->DefuatItem) {
+            // A role card among them is a role of the new account, not a count.
+            const ItemConfig* config = ItemConfig::GetConfigByID(id);
+            if (config && config->Type == CharacterManager::RoleCardItemType) continue;
+            Item().SetItem(id, count);
+        }
     Item().SaveFlag();
 }
 

@@ -144,7 +144,8 @@ TEST_F(StartupTest, RestartDropsEveryHandlerOfBefore) {
 TEST_F(StartupTest, ACloudSaveArrivingAfterLoadingRestartsTheGameOnIt) {
     Launch();
     CharacterManager& roles = CharacterManager::Instance();
-    for (int id : {1001, 1002}) roles.UnlockRole(id, false);
+    // A new account owns the sample's three starting roles (1001 to 1003) from the start.
+    for (int id : {1004, 1005}) roles.UnlockRole(id, false);
     engine::Loop::StepFrames(5, 1.0 / 30);
     const std::string user = sdk->State().userServerId;
     ASSERT_TRUE(sdk->State().cloudSaves.contains(user));
@@ -157,9 +158,9 @@ TEST_F(StartupTest, ACloudSaveArrivingAfterLoadingRestartsTheGameOnIt) {
     FrameworkController::Instance().RestartGame();
     ASSERT_TRUE(LoadingEnds());
     EXPECT_TRUE(Logged("GetCloudSave Result : False"));
-    EXPECT_FALSE(roles.IsUnlockRole(1001));
-    roles.UnlockRole(1003, false);  // a role of the fresh records, read through the list
-    ASSERT_EQ(roles.GetRoleInfoList().size(), 1u);
+    EXPECT_FALSE(roles.IsUnlockRole(1004));
+    roles.UnlockRole(1006, false);  // a role of the fresh records, read through the list
+    ASSERT_EQ(roles.GetRoleInfoList().size(), 4u);
 
     sdk->ClearScripts();
     TimeTools::SetDateTimeStart(TimeTools::GetTimeStamp() + LocalAndCloudMgr::FetchRetryCD + 1);
@@ -169,14 +170,14 @@ TEST_F(StartupTest, ACloudSaveArrivingAfterLoadingRestartsTheGameOnIt) {
     std::vector<int> owned;
     for (const RoleInfo* info : roles.GetRoleInfoList()) owned.push_back(info->roleId);
     std::sort(owned.begin(), owned.end());
-    EXPECT_EQ(owned, (std::vector<int>{1001, 1002}));
-    for (int id : {1001, 1002}) EXPECT_EQ(roles.GetRoleInfo(id), &roles.Data().RoleInfoDic.at(id));
+    EXPECT_EQ(owned, (std::vector<int>{1001, 1002, 1003, 1004, 1005}));
+    for (int id : {1004, 1005}) EXPECT_EQ(roles.GetRoleInfo(id), &roles.Data().RoleInfoDic.at(id));
 
     // The taken save is this device's now: the next start reads it from the files.
     engine::Loop::StepFrames(3, 1.0 / 30);
     FrameworkController::Instance().RestartGame();
     ASSERT_TRUE(LoadingEnds());
-    EXPECT_TRUE(roles.IsUnlockRole(1002));
+    EXPECT_TRUE(roles.IsUnlockRole(1005));
     EXPECT_EQ(LinesWith("the cloud save came after the records loaded").size(), 1u);
 }
 

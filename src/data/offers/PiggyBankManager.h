@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "data/MinimalFuncManager.h"
 
 namespace NuvoFramework::Persistent {
@@ -9,7 +11,23 @@ struct PiggyBankLocalData : LocalDataRecord<PiggyBankLocalData> {
     HD_JSON_FIELDS()
 };
 
-class PiggyBankManager : public MinimalFuncManager<PiggyBankManager, PiggyBankLocalData> {};
+/// The piggy bank as the victory screen feeds it. Until the feature's phases exist there
+/// is no current phase: it is never full and a win adds nothing, but the pop-up flags
+/// are kept, so the menu asks for the pop-up after each win as it will with phases.
+class PiggyBankManager : public MinimalFuncManager<PiggyBankManager, PiggyBankLocalData> {
+public:
+    /// The pop-up should show once the player is back on the menu.
+    bool IsPop = false;
+    /// The pop-up should tell that the bank was already full before this win.
+    bool IsPopFull = false;
+
+    /// There is a phase to fill (none yet).
+    bool HasCurPhase() const { return false; }
+    /// The current phase holds its full amount.
+    bool IsFull() const { return false; }
+    /// Adds `amount` to the current phase; -1 adds the phase's amount per win.
+    void AddProgress(std::int64_t amount) { (void)amount; }
+};
 
 }  // namespace NuvoFramework::Persistent
 

@@ -1,14 +1,20 @@
 #include "screens/battle/BattleScreenSlots.h"
 
 #include "screens/battle/UILevelChild.h"
+#include "screens/battle/UIMainResultFail.h"
+#include "screens/battle/UIMainResultSuccess.h"
 #include "screens/battle/UIMainScene.h"
 #include "screens/battle/UIMainSceneHud.h"
 #include "screens/battle/UIChooseLevel.h"
+#include "screens/battle/UIMoppingUpResult.h"
 #include "ui/UIClassRegistry.h"
 
 void BattleScreenSlots::Regist() {
     UIClassRegistry::Add<UILevelChild>("", "UILevelChild");
+    UIClassRegistry::Add<UIMainResultFail>("", "UIMainResultFail");
+    UIClassRegistry::Add<UIMainResultSuccess>("", "UIMainResultSuccess");
     UIClassRegistry::Add<UIMainScene>("", "UIMainScene");
     UIClassRegistry::Add<UIMainSceneHud>("", "UIMainSceneHud");
     UIClassRegistry::Add<UIChooseLevel>("", "UIChooseLevel");
+    UIClassRegistry::Add<UIMoppingUpResult>("", "UIMoppingUpResult");
 }

@@ -17,6 +17,7 @@
 #include "framework/GameException.h"
 #include "framework/Log.h"
 #include "screens/battle/ElementLevelSelectItem.h"
+#include "screens/battle/UIMoppingUpResult.h"
 #include "ui/ElementVertocalItem.h"
 #include "ui/EngineHelper.h"
 #include "ui/ExComHitMessage.h"
@@ -176,6 +177,10 @@ void UILevelChild::OnShow(const ShowArgs&) {
     OnRefreshCapter();
     OnRefresh();
     ListenTickets(true);
+
+    // A sweep paid by advert or diamonds and left unclaimed by a quit is offered again.
+    const auto* sweep = UIManager::Instance().GetUIByName(MoppingUpResultPath);
+    if (const auto paid = UIMoppingUpResult::PendingPaidSweep(); paid && !(sweep && sweep->IsShowing())) OpenSweep(*paid);
 
     IconSprites::SetByLang(image_StageIcon_BG.get(), "BG_LevelOP");
     IconSprites::SetByLang(image_Unlock.get(), "BG_LevelOP");

@@ -19,6 +19,7 @@
 #include "resources/SpawnManager.h"
 #include "screens/battle/BattleScreenSlots.h"
 #include "screens/battle/ElementLevelSelectItem.h"
+#include "screens/battle/UIMoppingUpResult.h"
 #include "ui/ElementVertocalItem.h"
 #include "ui/ExComHitMessage.h"
 #include "ui/ExComParts.h"
@@ -85,6 +86,8 @@ protected:
         pools.CreatePool(ElementVertocalItem::AssetsName, "UI", 0);
         UIClassRegistry::Add<OpenedScreen>("", "OpenedScreen");
         BattleScreenSlots::Regist();
+        // The real sweep screen gives its path up to the stand-in.
+        UIClassRegistry::Add<OpenedScreen>("", "UIMoppingUpResult");
         InstallScreens();
         for (const char* p : {UILevelChild::BuyPhyPath, UILevelChild::PowerUpAdsPath, UILevelChild::MoppingUpResultPath}) {
             engine::AssetTestHooks::Add(p, engine::Template::FromJson(RsLoadManager::CheckAlternaltiveName(p),
@@ -337,6 +340,23 @@ TEST_F(LevelChildTest, SweepControlsFollowTheFeatureTicketsAndAdvertAllowance) {
     ExComParts::Show(page->button_Sweeps, false);
     ItemManager::Instance().AddItem(Tickets, 1);
     EXPECT_FALSE(page->button_Sweeps->gameObject()->activeSelf());
+}
+
+// A sweep paid by advert or diamonds that a quit left unclaimed is offered again, paid,
+// when the page next shows; a claimed one is not.
+TEST_F(LevelChildTest, AnUnclaimedPaidSweepIsOfferedAgainWhenThePageShows) {
+    FuncRecordManager::Instance().SetFuncNum(UIMoppingUpResult::PendingPaidKey, static_cast<int>(SweepsPayTP::Diamond));
+    ShowAt(100003);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), std::string(UILevelChild::MoppingUpResultPath) + " [false 3]");
+    const int advertsLeft = FuncRecordManager::Instance().GetFuncNum("VideoBuySweeps");
+
+    UIManager::Instance().Close(UILevelChild::Path, false, false, true);
+    opened.clear();
+    FuncRecordManager::Instance().SetFuncNum(UIMoppingUpResult::PendingPaidKey, 0);
+    ShowAt(100003);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(FuncRecordManager::Instance().GetFuncNum("VideoBuySweeps"), advertsLeft) << "nothing paid twice";
 }
 
 }  // namespace

@@ -1,0 +1,354 @@
+#include "screens/battle/UIMainResultSuccess.h"
+
+#include <cmath>
+
+#include "battle/BattleLevelData.h"
+#include "battle/SGameManager.h"
+#include "config/ComBuffTP.h"
+#include "config/Configs.h"
+#include "config/ItemConfig.h"
+#include "data/BuffManager.h"
+#include "data/CharacterManager.h"
+#include "data/CommonData.h"
+#include "data/GuideManager.h"
+#include "data/IconSprites.h"
+#include "data/LocalAndCloudMgr.h"
+#include "data/offers/PiggyBankManager.h"
+#include "data/progression/MainLevelManager.h"
+#include "engine/anim/SkeletonPlayer.h"
+#include "engine/math/FloatMath.h"
+#include "engine/ui/LayoutGroup.h"
+#include "framework/AudioManager.h"
+#include "framework/BattleMsg.h"
+#include "framework/CSExtention.h"
+#include "framework/Formula.h"
+#include "framework/Log.h"
+#include "framework/MsgManager.h"
+#include "framework/TimeTools.h"
+#include "platform/DOT_ClaimWay.h"
+#include "platform/SDKHelper.h"
+#include "resources/RsLoadManager.h"
+#include "resources/RsLoadManagerSystem.h"
+#include "screens/battle/ElementResultSuccessReward.h"
+#include "ui/ExComParts.h"
+#include "ui/UIHud.h"
+#include "ui/UIManager.h"
+
+using namespace NuvoFramework::UI::Base;
+
+namespace {
+
+constexpr const char* WinSound = "bg_Win";
+constexpr const char* ShowState = "Anim_ResultSuccess";
+constexpr const char* CloseState = "Empty";
+constexpr int MainMenuBtsTP_Board = 5;
+constexpr int FragmentType = 1;
+
+template <class T>
+void Shown(const engine::Ref<T>& part, bool on) {
+    ExComParts::Show(part, on);
+}
+
+void Interactable(const engine::Ref<engine::Button>& button, bool on) {
+    if (button) button->SetInteractable(on);
+}
+
+/// Screens not built yet are only logged, so leaving never takes the game down.
+void OpenScreen(const std::string& path) {
+    try {
+        UIManager::Instance().Show(path);
+    } catch (const std::exception& e) {
+        Log::Error("UIMainResultSuccess: cannot open " + path + ": " + e.what(), LogColor::red);
+    }
+}
+
+int StageId() {
+    const auto& data = SGameManager::Instance().battleLevelData;
+    return data ? data->levelId : 0;
+}
+
+std::int64_t LineUpAttack() {
+    std::map<int, RoleInfo> roles;
+    if (const auto& data = SGameManager::Instance().battleLevelData)
+        for (const auto& [site, role] : data->battleCharacterSiteToRole)
+            if (role) roles.emplace(site, *role);
+    return CharacterManager::Instance().GetTotalBattleAttackOnSite(roles);
+}
+
+}  // namespace
+
+int UIMainResultSuccess::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+
+UIMainResultSuccess::~UIMainResultSuccess() { CancelDelays(); }
+
+void UIMainResultSuccess::SetUIType() {
+    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
+    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
+    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
+    SetFlag(UIFlag::Normal);
+    SetUseLowFrame(false);
+}
+
+void UIMainResultSuccess::FindMember() {
+    SetUIType();
+    engine::Transform* root = RootAniTrans();
+    openAni = root ? root->gameObject()->GetComponent<engine::Animator>() : nullptr;
+    recTrans_PlayerPrefab = ExComParts::ChildRect(root, "Image_Award/Image_win/Image_win7/_PlayerPrefab");
+    image_win_title = ExComParts::Child<engine::Image>(root, "Image_Award/Image_win/Image_win_title");
+    text_ExtraCoin = ExComParts::Child<engine::Text>(root, "Image_Award/Text_ExtraCoin");
+    recTrans_Image_jiangli = ExComParts::ChildRect(root, "_Image_jiangli");
+    image_jianglititle = ExComParts::Child<engine::Image>(root, "_Image_jiangli/_Image_jianglititle");
+    loop_RewardList = ExComParts::Child<RondixVerticalRect>(root, "_Image_jiangli/RewardList");
+    button_Sure = ExComParts::Child<engine::Button>(root, "Layout/Button_Sure");
+    exCom_VideoBtn01 = ExComParts::Wrap<ExComVideoBtn01>(root, "Layout/ExCom_VideoBtn01");
+    button_FreeDouble = ExComParts::Child<engine::Button>(root, "Layout/Button_FreeDouble");
+    exCom_DiamondBtn = ExComParts::Wrap<ExComDiamondBtn>(root, "Layout/ExCom_DiamondBtn");
+    if (!loop_RewardList || !button_Sure || !button_FreeDouble || !exCom_VideoBtn01 || !exCom_DiamondBtn)
+        Log::Error(std::string(Path) + ": the template lacks a node the screen needs", LogColor::red);
+}
+
+void UIMainResultSuccess::OnAwake() {
+    SetIsAdaptAnchors(true);
+    if (button_FreeDouble) button_FreeDouble->onClick().AddListener(this, &UIMainResultSuccess::OnClickDoubleFree);
+    if (button_Sure) button_Sure->onClick().AddListener(this, &UIMainResultSuccess::OnClickSure);
+    if (loop_RewardList && loop_RewardList->templateSource)
+        loop_RewardList->templateSource->ExecuteTypeScript = [this] {
+            auto cell = std::make_shared<ElementResultSuccessReward>();
+            cell->refreshItem = [this](ElementResultSuccessReward* c, int row) { OnRefreshReward(c, row); };
+            return cell;
+        };
+}
+
+void UIMainResultSuccess::OnShow(const ShowArgs&) {
+    CancelDelays();
+    chosen_ = false;
+    const int id = StageId();
+    const CommonData& common = CommonData::Current();
+    SGameManager& game = SGameManager::Instance();
+
+    if (exCom_VideoBtn01)
+        exCom_VideoBtn01->SetExCom(AD_Placement::MainBattleSuccessReward,
+                                   [this](bool ok, const std::any& extra) { VideoEnd(ok, extra); });
+    const bool tutorialDone = GuideManager::Instance().IsSaveGuide(DoubleGuideID);
+    OpenScreen(HudPath);
+    MsgArgs bar(MsgArgs::Array{engine::TextAlignment::MiddleCenter, tutorialDone, ItemManager::COIN, ItemManager::BRICK,
+                               ItemManager::DIAMONDS, ItemManager::WOOD});
+    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
+
+    MainLevelManager::Instance().FinishLevel(id);
+    curStage = Formula::GetConfig(Configs::StageConfigDict(), id);
+
+    PiggyBankManager& bank = PiggyBankManager::Instance();
+    if (bank.HasCurPhase()) {
+        bank.IsPopFull = bank.IsFull();
+        bank.AddProgress(-1);
+    }
+    bank.IsPop = true;
+
+    SetChoicesEnabled(true);
+    if (tutorialDone) {
+        Shown(button_FreeDouble, false);
+        if (exCom_VideoBtn01) exCom_VideoBtn01->SetActive(true);
+        if (exCom_DiamondBtn) exCom_DiamondBtn->SetActive(true);
+    } else if (id < FreeDoubleFromStage) {
+        Shown(button_FreeDouble, false);
+        if (exCom_VideoBtn01) exCom_VideoBtn01->SetActive(false);
+        if (exCom_DiamondBtn) exCom_DiamondBtn->SetActive(false);
+    } else {
+        Shown(button_FreeDouble, true);
+        if (exCom_VideoBtn01) exCom_VideoBtn01->SetActive(false);
+        if (exCom_DiamondBtn) exCom_DiamondBtn->SetActive(true);
+        guideDelay_ = TimeTools::DelayPlayFunction(DoubleGuideDelay, [this] { StartDoubleGuide(); });
+    }
+
+    AudioManager::Instance()->PlaySoloSE(WinSound, 1);
+    if (openAni) openAni->Play(ShowState);
+
+    rewardDict.clear();
+    if (const auto* reward = game.Reward()) {
+        ItemManager::ItemCountDic stage;
+        for (const auto& [item, count] : *reward) stage.Set(item, static_cast<int>(count));
+        ItemManager::Instance().SplitAward(stage, 1, rewardDict, true);
+    }
+    if (int* coins = rewardDict.TryGet(ItemManager::COIN)) {
+        const float rate = BuffManager::Instance().GetComBuff(static_cast<int>(ComBuffTP::BATTLE_MAIN_UP)) +
+                           game.SuccessCoinPre();
+        *coins += engine::FloatMath::RoundToInt(rate * static_cast<float>(*coins));
+    }
+
+    // A removal below zero removes nothing: only a removal that happened is reported.
+    const int cost = curStage ? curStage->Cost : 0;
+    ItemManager& items = ItemManager::Instance();
+    const bool paid = items.Physical() >= cost;
+    items.ChangeItem(ItemManager::PHYSICAL, -cost);
+    if (paid) SDKHelper::Instance().Dot(DotID::DelItem, {ItemManager::PHYSICAL, cost, DotID::MainBattleSuccessLevel});
+    SDKHelper::Instance().Dot(DotID::MainBattleSuccessLevel, {id, LineUpAttack()});
+
+    if (game.ExtraCoin() < 1) {
+        extraCoin = 0;
+        Shown(text_ExtraCoin, false);
+    } else {
+        extraCoin = engine::FloatMath::RoundToInt((game.SuccessCoinPre() + 1) * static_cast<float>(game.ExtraCoin()));
+        Shown(text_ExtraCoin, true);
+        if (text_ExtraCoin) text_ExtraCoin->SetText(Formula::FormatNumber(extraCoin));
+        ItemManager::Instance().AddItem(ItemManager::COIN, extraCoin);
+        SDKHelper::Instance().Dot(DotID::GetItem, {ItemManager::COIN, extraCoin, DotID::MainBattleSuccessLevel});
+    }
+
+    ShowLineUp();
+    if (loop_RewardList) {
+        loop_RewardList->ClearCells();
+        loop_RewardList->totalCount = static_cast<int>(rewardDict.size());
+        loop_RewardList->RefillCells(0);
+    }
+    AddResouce(true);
+    IconSprites::SetByLang(image_jianglititle.get(), "Win_BG007");
+    IconSprites::SetByLang(image_win_title.get(), "Win_BG005");
+    if (exCom_DiamondBtn)
+        exCom_DiamondBtn->SetExCom(
+            common.SkipAdsDiamondCost,
+            [this](bool success, const std::any& arg) { OnPurchasedByDiamondCallBack(success, arg); }, {},
+            tutorialDone);
+}
+
+void UIMainResultSuccess::OnClose() {
+    // A pending tutorial would point at a closed screen, a pending exit would leave twice.
+    CancelDelays();
+    if (exCom_VideoBtn01) exCom_VideoBtn01->CloseExCom();
+    if (exCom_DiamondBtn) exCom_DiamondBtn->CloseExCom();
+    if (openAni) openAni->Play(CloseState);
+    ReleaseLineUp();
+}
+
+void UIMainResultSuccess::CancelDelays() {
+    for (std::int64_t* key : {&guideDelay_, &exitDelay_}) {
+        if (*key != 0) TimeTools::StopDelayPlayFunc(*key);
+        *key = 0;
+    }
+}
+
+void UIMainResultSuccess::StartDoubleGuide() {
+    guideDelay_ = 0;
+    if (!IsShowing() || chosen_) return;
+    GuideManager::Instance().StartGuide(DoubleGuideID);
+}
+
+void UIMainResultSuccess::ShowLineUp() {
+    ReleaseLineUp();
+    if (!recTrans_PlayerPrefab) return;
+    CharacterManager& roles = CharacterManager::Instance();
+    for (const auto& [site, roleId] : roles.Data().BattleRoleDic) {
+        const std::string path =
+            roles.GetPlayerCharacterPrefabPath(roleId, true, false, true, roles.GetRoleInfo(roleId));
+        engine::SceneObject* model = RsLoadManager::Instance().Get(path);
+        if (!model) continue;
+        engine::Transform* t = model->transform();
+        t->SetParent(recTrans_PlayerPrefab.get(), false);
+        t->SetAsLastSibling();
+        t->SetLocalScale(engine::Vector3::one());
+        if (auto* skeleton = model->GetComponentInChildren<engine::SkeletonPlayer>(true)) {
+            skeleton->startingAnimation = "idle";
+            skeleton->Initialize(true);
+        }
+    }
+}
+
+void UIMainResultSuccess::ReleaseLineUp() {
+    if (!recTrans_PlayerPrefab) return;
+    std::vector<engine::Transform*> children;
+    for (int i = 0; i < recTrans_PlayerPrefab->childCount(); ++i) children.push_back(recTrans_PlayerPrefab->GetChild(i));
+    for (engine::Transform* child : children) RsLoadManagerSystem::Destroy(child);
+}
+
+void UIMainResultSuccess::AddResouce(bool isStart) {
+    const DotID from = isStart ? DotID::MainBattleSuccessLevel : DotID::MainBattleSuccessReward;
+    for (const auto& [item, count] : rewardDict) {
+        ItemManager::Instance().ChangeItem(item, count, false);
+        SDKHelper::Instance().Dot(DotID::GetItem, {item, count, from});
+    }
+}
+
+void UIMainResultSuccess::OnRefreshReward(ElementResultSuccessReward* cell, int index) {
+    if (!cell || index < 0 || index >= static_cast<int>(rewardDict.size())) return;
+    auto it = rewardDict.begin();
+    std::advance(it, index);
+    const auto [item, count] = *it;
+    if (cell->recTrans) cell->recTrans->gameObject()->SetName(std::to_string(item));
+    if (cell->exCom_ItemIcon) cell->exCom_ItemIcon->SetExCom(item, nullptr, false);
+    if (cell->text_Num) cell->text_Num->SetText(Formula::FormatNumber(count));
+    const ItemConfig* config = ItemConfig::GetConfigByID(item);
+    if (cell->text_Name) cell->text_Name->SetText(config ? Formula::FormatLanguage(config->Name) : std::string());
+    const bool fragment = config && config->Type == FragmentType;
+    Shown(cell->recTrans_Image_BgFrag, fragment);
+    Shown(cell->recTrans_Image_BgOther, !fragment);
+    Shown(cell->recTrans_New, fragment && !ItemManager::Instance().Item().item.ContainsKey(item));
+    IconSprites::SetByLang(cell->image_New.get(), "new2");
+}
+
+void UIMainResultSuccess::SetChoicesEnabled(bool on) {
+    Interactable(button_FreeDouble, on);
+    Interactable(button_Sure, on);
+    if (exCom_VideoBtn01) exCom_VideoBtn01->SetEnable(on);
+    if (exCom_DiamondBtn) exCom_DiamondBtn->SetEnable(on);
+}
+
+void UIMainResultSuccess::OnClickSure() {
+    if (chosen_) return;
+    Fly();
+    SDKHelper::Instance().Dot(DotID::MainBattleSuccessReward, {StageId(), static_cast<int>(DOT_ClaimWay::Normal)});
+}
+
+void UIMainResultSuccess::Double(int way) {
+    AddResouce(false);
+    Fly();
+    SDKHelper::Instance().Dot(DotID::MainBattleSuccessReward, {StageId(), way});
+}
+
+void UIMainResultSuccess::OnClickDoubleFree() {
+    if (!chosen_) Double(static_cast<int>(DOT_ClaimWay::Video));
+}
+
+void UIMainResultSuccess::VideoEnd(bool ok, const std::any&) {
+    if (ok && !chosen_) Double(static_cast<int>(DOT_ClaimWay::Video));
+}
+
+void UIMainResultSuccess::OnPurchasedByDiamondCallBack(bool success, const std::any&) {
+    if (!success || chosen_) return;
+    Double(static_cast<int>(DOT_ClaimWay::Diamond));
+    SDKHelper::Instance().Dot(DotID::DelItem, {ItemManager::DIAMONDS, CommonData::Current().SkipAdsDiamondCost,
+                                               DotID::MainBattleSuccessReward});
+}
+
+void UIMainResultSuccess::Fly() {
+    chosen_ = true;
+    SetChoicesEnabled(false);
+    _FlyNum = 1;
+    engine::Transform* list = loop_RewardList ? loop_RewardList->transform() : nullptr;
+    for (const auto& [item, count] : rewardDict) {
+        engine::Transform* start = list ? list->Find("Content/" + std::to_string(item)) : nullptr;
+        if (UIHud::FlyItem(item, count, start, -1, nullptr)) ++_FlyNum;
+    }
+    if (_FlyNum <= 1) {
+        OnClickExit();
+        return;
+    }
+    const CommonData& common = CommonData::Current();
+    const float wait = common.CoinExplodeTime + common.CoinSecondsTime + common.CoinExplodeFly + 0.2f;
+    exitDelay_ = TimeTools::DelayPlayFunction(wait, [this] {
+        exitDelay_ = 0;
+        OnClickExit();
+    });
+}
+
+void UIMainResultSuccess::OnClickExit() {
+    UIManager& screens = UIManager::Instance();
+    screens.Close(Path, false, true);
+    screens.Close(HudPath, false, true);
+    MsgArgs tab(MsgArgs::Array{MainMenuBtsTP_Board});
+    MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &tab);
+    OpenScreen(MainMenuBtnsPath);
+    LocalAndCloudMgr::Instance().SetCloudSave();
+}

@@ -1,0 +1,54 @@
+#include "ui/ExComMonthlyCardUp.h"
+
+#include <any>
+
+#include "data/BuffManager.h"
+#include "data/offers/MonthlyCardManager.h"
+#include "ui/ExComParts.h"
+#include "ui/UIHud.h"
+
+namespace {
+/// The supreme monthly card and the lifetime card raise the bonuses this widget offers.
+constexpr int FirstCardSlot = 1;
+constexpr int LastCardSlot = 2;
+}  // namespace
+
+ExComMonthlyCardUp::ExComMonthlyCardUp(engine::RectTransform* root)
+    : recTrans(root), self_(std::make_shared<ExComMonthlyCardUp*>(this)) {
+    button_self = root ? root->gameObject()->GetComponent<engine::Button>() : nullptr;
+    text_Des = root ? ExComParts::Child<engine::Text>(root, "Text_Des") : nullptr;
+    // The listener holds a token of this widget, so a click after it is gone does nothing.
+    if (button_self)
+        button_self->onClick().AddListener([self = self_] {
+            if (*self) (*self)->OnClick();
+        });
+}
+
+ExComMonthlyCardUp::~ExComMonthlyCardUp() { *self_ = nullptr; }
+
+std::unique_ptr<ExComMonthlyCardUp> ExComMonthlyCardUp::CreateInstance() {
+    return ExComParts::Create<ExComMonthlyCardUp>();
+}
+
+void ExComMonthlyCardUp::SetExCom(int aBuffTp, const std::string& description, std::vector<int> cardIds,
+                                  std::function<void()> callBack) {
+    buffTp = aBuffTp;
+    relativeMouthlyCardIds = std::move(cardIds);
+    clickCallBack = std::move(callBack);
+    if (text_Des) text_Des->SetText(description);
+    bool onOffer = false;
+    const MonthlyCardManager& cards = MonthlyCardManager::Instance();
+    for (int slot = FirstCardSlot; slot <= LastCardSlot; ++slot) onOffer = onOffer || cards.IsCardOnOffer(slot);
+    if (button_self) button_self->SetInteractable(onOffer);
+}
+
+void ExComMonthlyCardUp::CloseExCom() {
+    if (text_Des) text_Des->SetText("");
+    relativeMouthlyCardIds.clear();
+    clickCallBack = nullptr;
+}
+
+void ExComMonthlyCardUp::OnClick() {
+    if (BuffManager::Instance().GetComBuff(buffTp) > 0) return;
+    UIHud::OpenScreen(MonthlyCardPopupPath, {std::any(clickCallBack), std::any(relativeMouthlyCardIds)});
+}
