@@ -42,3 +42,6 @@ std::string DrawBackground(const DebuffInstanceCandidates& candidates);
 }  // namespace DebuffInstanceLevelMaker
 
 }  // namespace NuvoFramework::Persistent
+
+using NuvoFramework::Persistent::DebuffInstanceCandidates;
+namespace DebuffInstanceLevelMaker = NuvoFramework::Persistent::DebuffInstanceLevelMaker;
