@@ -10,6 +10,7 @@
 #include "battle/modes/BattleScenePlace.h"
 #include "battle/modes/PreBattleBuffs.h"
 #include "config/DebuffInstanceBuffConfig.h"
+#include "data/progression/DebuffInstanceLevelMaker.h"
 #include "engine/core/SceneObject.h"
 #include "framework/AudioManager.h"
 #include "framework/BattleMsg.h"
@@ -59,7 +60,13 @@ void DebuffInstanceGameMgr::LoadBattleScene() {
 
 void DebuffInstanceGameMgr::LoadBattleSceneEnd() {
     IsLoadEnd = true;
-    BattleScenePlace::Bind(*this, curLevelData ? curLevelData->bgPath : std::string(), Owner);
+    std::string bg = curLevelData ? curLevelData->bgPath : std::string();
+    // The path comes from the save record: only a cleared stage's own background is loaded.
+    if (!bg.empty() && !DebuffInstanceCandidates::FromProgress().IsBackground(bg)) {
+        Log::Error(std::string(Owner) + ": background \"" + bg + "\" is no cleared stage's, none placed", LogColor::red);
+        bg.clear();
+    }
+    BattleScenePlace::Bind(*this, bg, Owner);
     SGameManager::Instance().StartBattle();
 }
 

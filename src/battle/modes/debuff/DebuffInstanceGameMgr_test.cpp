@@ -113,4 +113,15 @@ TEST_F(DebuffInstanceGameMgrTest, LeavingTheBattleReturnsTheTextTipsAndTearsTheB
     }
 }
 
+TEST_F(DebuffInstanceGameMgrTest, ASavedBackgroundNoClearedStageOffersIsNotLoaded) {
+    auto level = std::make_shared<DebuffInstanceLevelData>();
+    level->id = 1;
+    level->bgPath = "../../../etc/passwd";
+    SGameManager::Instance().Install(BattleLevelData::CreateDebuffInstanceBattleLevelData(level), BattleTP::DebuffInstance);
+    EXPECT_TRUE(Logged("background \"../../../etc/passwd\" is no cleared stage's"));
+    EXPECT_FALSE(Logged("no stage background at ../../../etc/passwd")) << "no load was tried";
+    EXPECT_TRUE(SGameManager::Instance().GameIsStart) << "the fight goes on without it";
+    SGameManager::Instance().Uninstall();
+}
+
 }  // namespace
