@@ -6,6 +6,7 @@
 #include "config/DebuffInstanceStageConfig.h"
 #include "config/FormulaTables.h"
 #include "config/LanguageConfig.h"
+#include "data/GuideManager.h"
 #include "data/IconSprites.h"
 #include "data/progression/MainLevelTest.h"
 #include "framework/BattleMsg.h"
@@ -178,6 +179,30 @@ TEST_F(DebuffInstanceManagerTest, LevelViewsReadTheirRowAndTheirScalingStage) {
     EXPECT_EQ(reward.at(102), 3);
     EXPECT_EQ(reward.at(100), 5);
     EXPECT_EQ(level.RewardList(), (std::vector<std::pair<int, int>>{{102, 3}, {100, 5}}));
+}
+
+TEST_F(DebuffInstanceManagerTest, TheLineUpIsRestoredSwapsAnnouncesBothSitesAndCountsOnlyOwnedRoles) {
+    GuideManager::Instance().SwitchToCloudData();
+    for (int id : {1001, 1002}) CharacterManager::Instance().UnlockRole(id, false);
+    Mode().Data().BattleRoleDic = {{0, 1001}, {2, 1002}, {4, 1003}};  // 1003 is not owned
+    std::vector<int> sites;
+    MsgManager::Instance().Register(BattleMsg::ChangeDebuffInstanceBattleRole,
+                                    MsgManager::MsgDelegate::Make([&sites](MsgArgs* args) { sites.push_back(args->Get<int>(0)); }));
+    Start(100003);
+    EXPECT_EQ(Mode().RoleToSite, (std::map<int, int>{{1001, 0}, {1002, 2}, {1003, 4}}));
+    ASSERT_NE(Mode().GetRoleInfoBySite(0), nullptr);
+    EXPECT_EQ(Mode().GetRoleInfoBySite(0)->roleId, 1001);
+    EXPECT_EQ(Mode().GetRoleInfoBySite(4), nullptr);
+    EXPECT_EQ(Mode().GetRoleInfoBySite(5), nullptr);
+    CharacterManager& roles = CharacterManager::Instance();
+    EXPECT_EQ(Mode().BattlePowerAll(), roles.CountPower(1001) + roles.CountPower(1002));
+
+    ASSERT_TRUE(Mode().SetRoleInfoSite(2, 1001));  // 1001 leaves 0, 1002 takes it
+    EXPECT_EQ(sites, (std::vector<int>{0, 2}));
+    EXPECT_EQ(Mode().Data().BattleRoleDic, (std::map<int, int>{{0, 1002}, {2, 1001}, {4, 1003}}));
+    EXPECT_TRUE(Mode().IsOnline(1001));
+    EXPECT_FALSE(Mode().SetRoleInfoSite(2, 1001));
+    EXPECT_EQ(sites.size(), 2u);
 }
 
 }  // namespace
