@@ -14,6 +14,8 @@
 #include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"
 #include "battle/modes/miner/MinerBattleEnemyMgr.h"
 #include "battle/modes/charfrag/CharFragInstanceGameMgr.h"
+#include "battle/modes/debuff/DebuffInstanceBattleEnemyMgr.h"
+#include "battle/modes/debuff/DebuffInstanceGameMgr.h"
 #include "battle/skills/BattleSkillManager.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/ModeSides.h"

@@ -455,7 +455,7 @@ TEST_F(ConfigsTest, SampleTrapsHaveEveryLevelFromZero) {
         soldiers.push_back(s->ID);
         EXPECT_TRUE(Configs::LanguageConfigDict().ContainsKey(s->Name)) << s->ID;
     }
-    EXPECT_EQ(soldiers, (std::vector<int>{1001, 1002, 1003, 1004, 1005, 1006}));
+    EXPECT_EQ(soldiers, (std::vector<int>{1001, 1002, 1003, 1004, 1005, 1006, 6001}));
     EXPECT_EQ(Configs::HouseConfigList().back()->ID, static_cast<int>(Configs::HouseConfigList().size()));
 }
 

@@ -4,6 +4,8 @@
 #include "battle/modes/StandInModeMgrs.h"
 #include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"
 #include "battle/modes/charfrag/CharFragInstanceGameMgr.h"
+#include "battle/modes/debuff/DebuffInstanceBattleEnemyMgr.h"
+#include "battle/modes/debuff/DebuffInstanceGameMgr.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/main/MainGameMgr.h"
 #include "battle/modes/miner/MinerBattleEnemyMgr.h"

@@ -44,32 +44,34 @@ BuffActionContr* GiveEach(const List& targets, int buffId, int level, int ofID) 
 
 namespace PreBattleBuffs {
 
-void Ready(const BattleModeSet& sides, const BattleLevelData& data) {
+void Ready(const BattleModeSet& sides, const BattleLevelData& data, bool withTraps) {
     for (const auto& [friendId, level] : data.friendEffectiveDic) {
         const FriendConfig* row = FriendConfig::GetConfigByID(friendId);
         if (!row) continue;
         if (row->BuffFrom == static_cast<int>(BuffObjType::Friend)) {
-            for (int roleId : row->Friends) Send(sides, &data, row->BuffID, level, row->BuffFrom, roleId);
+            for (int roleId : row->Friends) Send(sides, &data, row->BuffID, level, row->BuffFrom, roleId, withTraps);
         } else {
-            Send(sides, &data, row->BuffID, level, row->BuffFrom, -1);
+            Send(sides, &data, row->BuffID, level, row->BuffFrom, -1, withTraps);
         }
     }
     if (const auto& house = data.houseData) {
         for (const auto& [buffId, count] : house->FitmentBuffDic) {
             if (count <= 0) continue;
             const auto from = house->FitmentBuffFromDic.find(buffId);
-            Send(sides, &data, buffId, count - 1, from == house->FitmentBuffFromDic.end() ? 0 : from->second, -1);
+            Send(sides, &data, buffId, count - 1, from == house->FitmentBuffFromDic.end() ? 0 : from->second, -1,
+                 withTraps);
         }
     }
     // The list is the manager's own and refilled on every call: walk a copy.
     const std::vector<int> attribs = HospitalManager::Instance().GetAttribsData();
     for (int id : attribs) {
         const Build_Hospital_BuffLevelConfig* row = Build_Hospital_BuffLevelConfig::GetConfigByID(id);
-        if (row && row->BuffID > 0) Send(sides, &data, row->BuffID, row->BuffLevel - 1, row->BuffFrom, -1);
+        if (row && row->BuffID > 0) Send(sides, &data, row->BuffID, row->BuffLevel - 1, row->BuffFrom, -1, withTraps);
     }
 }
 
-void Send(const BattleModeSet& sides, const BattleLevelData* data, int aBuffID, int aLevel, int aFrom, int ofID) {
+void Send(const BattleModeSet& sides, const BattleLevelData* data, int aBuffID, int aLevel, int aFrom, int ofID,
+          bool withTraps) {
     ABBattlePlayerMgr& players = *sides.player;
     BattleTrapManager& traps = BattleTrapManager::Instance();
     switch (static_cast<BuffObjType>(aFrom)) {
@@ -80,6 +82,7 @@ void Send(const BattleModeSet& sides, const BattleLevelData* data, int aBuffID, 
         case BuffObjType::AllPlayer: players.PlayerBridsBuffDic[aBuffID] = aLevel; break;
         case BuffObjType::CallObj: players.CallSoldierBirdsBuffDic[aBuffID] = aLevel; break;
         case BuffObjType::Trap:
+            if (!withTraps) break;
             Insert(ofID == -1 ? traps.TrapBridsBuffDic : traps.TrapOfIDBridsBuffDic[ofID], aBuffID, aLevel);
             break;
         case BuffObjType::Enemy: sides.enemy->EnemyBridsBuffDic[aBuffID] = aLevel; break;

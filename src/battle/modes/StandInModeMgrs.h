@@ -37,10 +37,8 @@ class StandInBattleEnemyMgr : public ABBattleEnemyMgr,
                               public NuvoFramework::Singleton::Singleton<StandInBattleEnemyMgr<Mode>> {};
 
 using MinerGameMgr = StandInGameMgr<BattleTP::Miner>;
-using DebuffInstanceGameMgr = StandInGameMgr<BattleTP::DebuffInstance>;
 using ExpeditionInstanceGameMgr = StandInGameMgr<BattleTP::ExpeditionInstance>;
 
-using DebuffInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::DebuffInstance>;
 using ExpeditionInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::ExpeditionInstance>;
 
 

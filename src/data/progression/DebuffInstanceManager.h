@@ -1,33 +1,106 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
+#include <vector>
 
-#include "data/MinimalFuncManager.h"
+#include "data/BaseFuncManager.h"
 #include "data/progression/DebuffInstanceLevelData.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Routine.h"
+#include "framework/MsgManager.h"
 
 struct DebuffInstanceLevelConfig;
 
 namespace NuvoFramework::Persistent {
 
-/// The saved state of the debuff instance; the rest of its members come with the feature.
+struct RoleInfo;
+
+/// The saved state of the debuff instance.
 struct DebuffInstanceLocalData : LocalDataRecord<DebuffInstanceLocalData> {
     using Self = DebuffInstanceLocalData;
+    /// Today's generated levels, one per instance level row, in table order.
+    std::vector<DebuffInstanceLevelData> levelDatas;
+    /// s: the local midnight after which the levels are generated anew.
+    std::int64_t refreshLevelEndTimeStamp = 0;
     /// Battle site (0 to 5) to role id.
     std::map<int, int> BattleRoleDic;
-    HD_JSON_FIELDS(HD_JSON_FIELD(BattleRoleDic))
+    HD_JSON_FIELDS(HD_JSON_FIELD(levelDatas), HD_JSON_FIELD(refreshLevelEndTimeStamp), HD_JSON_FIELD(BattleRoleDic))
 };
 
-class DebuffInstanceManager : public MinimalFuncManager<DebuffInstanceManager, DebuffInstanceLocalData> {
+/// The debuff instance: a fresh chain of levels every local midnight, generated from the
+/// cleared main stages, each with a few debuffs and won in order; this mode's line-up
+/// with its bonds. Nothing is generated until its feature opens and the main levels have
+/// begun. Main thread only.
+class DebuffInstanceManager : public BaseFuncManager<DebuffInstanceManager, DebuffInstanceLocalData> {
 public:
-    /// The first of today's levels not yet completed; none when all are, or while no
-    /// levels are generated (always, until the instance keeps its levels).
-    std::optional<DebuffInstanceLevelData> GetFirstUnCompleteLevel() const { return std::nullopt; }
-    /// A new level of that row, not stored; its waves come with the level generator.
-    std::shared_ptr<DebuffInstanceLevelData> CreateLevel(const DebuffInstanceLevelConfig& config);
+    static constexpr int FUNC_ID = 134;
+    static constexpr int FriendOpenFuncID = 117;
 
-    /// The bonds active for this instance's formation: bond id to level.
+    void Install() override;
+    /// Memory state goes, the record stays.
+    void Uninstall() override;
+    void FirstIniteData() override {}
+    void UpVersion() override {}
+
+    DebuffInstanceLocalData& Data();
+
+    /// Role id to site: the reverse of `BattleRoleDic`.
+    std::map<int, int> RoleToSite;
+    /// Bonds (friend-group id to buff level) with all their roles seated, and with some.
     std::map<int, int> curFriendDic;
+    std::map<int, int> waitFriendDic;
+    /// The role picked on the line-up screen; -1 for none.
+    int CurSelectRoleID = -1;
+    std::function<void()> OnLevelDataChanged = [] {};
+
+    /// Instance level rows (`IsInstanceLevel` above 0).
+    int InstanceCount();
+    /// Today's full set of levels is there.
+    bool HasUnlock();
+    bool IsRed() const { return false; }
+    /// Today's level with that id; null when there is none. Valid until the levels are
+    /// generated anew or the record is replaced.
+    DebuffInstanceLevelData* GetLevelData(int levelId);
+    /// The first of today's levels not yet won; null when all are.
+    DebuffInstanceLevelData* GetFirstUnCompleteLevel();
+    /// Books a win of today's level `levelId`; nothing while the level before it is not won.
+    void FinishLevel(int levelId);
+    /// A new level of that row, not stored.
+    std::shared_ptr<DebuffInstanceLevelData> CreateLevel(const DebuffInstanceLevelConfig& config);
+    /// Developer action: today's levels are generated anew.
+    void RefreshLevelsByDebug();
+
+    bool IsOnline(int roleId) const { return RoleToSite.contains(roleId); }
+    /// Null when the site is empty or the role is not owned.
+    RoleInfo* GetRoleInfoBySite(int site);
+    /// Seats a role, swapping with the role on that site; false when it already sits there.
+    bool SetRoleInfoSite(int site, int roleId);
+    /// The owned roles, seated first, then by power, quality and type order.
+    const std::vector<int>& UnlockedList();
+    std::int64_t BattlePowerAll();
+    const std::map<int, int>& EffectiveFriendBuffDic() const { return curFriendDic; }
+    const std::map<int, int>& SubFriendBuffDic() const { return waitFriendDic; }
+
+private:
+    /// Waits one frame, then initialises; a later uninstall or reinstall makes it do nothing.
+    static engine::Routine Init(int generation);
+    void InitDebuffInstance();
+    void RefreshFuncOpen(MsgArgs* args);
+    void Update();
+    void RefreshLevels();
+    void RefreshFriendBuff();
+    /// Saved backgrounds are template paths: one that no cleared stage offers is drawn anew.
+    void CheckBackgrounds();
+
+    int _InstanceCount = -1;
+    std::vector<int> _UnlockedList;
+    bool hasUnlockedList = false;
+    bool subscribed = false;
+    int installGeneration = 0;
+    engine::HandlerKey updateKey{};
+    MsgManager::Handler unlockHandler = MsgManager::MsgDelegate::Bind(this, &DebuffInstanceManager::RefreshFuncOpen);
 };
 
 }  // namespace NuvoFramework::Persistent
