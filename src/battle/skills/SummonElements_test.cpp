@@ -8,6 +8,8 @@
 #include "battle/skills/CreateCallSoldierSkillData.h"
 #include "battle/skills/SelectTestKit.h"
 #include "battle/skills/SoldierSummon.h"
+#include "data/BuffManager.h"
+#include "data/battledata/BuffData.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 
@@ -150,6 +152,26 @@ TEST_F(SummonTest, SoldierValuesComeFromTheCampTheCasterAndItsBuff) {
     auto* element = static_cast<CreateCallSoldierSkillData*>(copies.back()->LauncherData.SkillBullet.SkillElements[0].get());
     EXPECT_EQ(element->equipValue, 0) << "the weakening is used once";
     (void)bullet;
+}
+
+TEST_F(SummonTest, TheCastersBuffIsHandedOnToEndWithIt) {
+    BuffManager::Instance().BuffDataDic.item[SoldierSummon::InheritedBuff] =
+        BuffData::FromJson(json::parse(R"({"BuffID":40112,"LifeTime":10})"), "test");
+    CharacterActionControl* caster = Make(Walker, {0, 0, 0});
+    BuffActionContr* own = caster->AddBuff(SoldierSummon::InheritedBuff, 2, nullptr, 0);
+    ASSERT_NE(own, nullptr);
+    Frames(32);
+    ASSERT_LT(own->leftLeftTime(), 10) << "the caster's buff has run a while";
+    Start(json::array({E("CreateCallSoldierSkillData", Batch({{"CreateOneMin", 2}, {"CreateOneMax", 2}, {"CreateSum", 2}}))}),
+          caster);
+    const auto made = Enemies(caster);
+    ASSERT_EQ(made.size(), 2u);
+    for (CharacterActionControl* s : made) {
+        BuffActionContr* copy = s->buffManager->GetBuff(SoldierSummon::InheritedBuff);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->Level, 2);
+        EXPECT_NEAR(copy->leftLeftTime(), own->leftLeftTime(), 1e-4);
+    }
 }
 
 TEST_F(SummonTest, EnemyAnchoredWavesAndDivision) {
