@@ -91,6 +91,19 @@ TEST_F(MovementElementTest, DropLandsOnItsHeightAndPassesOnAsAsked) {
     }
 }
 
+TEST_F(MovementElementTest, DropTriggeredTwiceLandsOnce) {
+    CharacterActionControl* c = Behave(
+        {E("Drop", 77, Next, R"(,"IsAtionOne":false,"ToMinY":-5,"ToMaxY":-5,"SpeedTime":10,"IsEndNext":true)")}, {},
+        100, {4, 15, 0});
+    c->BroadcastListening(77);
+    Pass(0.5);
+    c->BroadcastListening(77);  // the fall starts again from where it is
+    Pass(3);
+    EXPECT_FLOAT_EQ(c->transform()->position().y, -5);
+    EXPECT_EQ(Count(c, Next), 1) << "one step per frame, gone at the landing";
+    EXPECT_FALSE(c->IsMoveRent());
+}
+
 TEST_F(MovementElementTest, DropDieFallsToItsHeightBeforeTheDeathAnimation) {
     const float ground = CommonData::Current().EnemyDiMaxPosY;
     struct Case {
