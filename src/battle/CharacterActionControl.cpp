@@ -331,12 +331,14 @@ void CharacterActionControl::RecoveryDestroy() {
     if (isDead()) return;
     BroadcastListening(CharacterEventTP::DieFront, {CharacterRefs::Arg(this)});
     SetIsDead(true);
+    // Taken before the reset: recycling the behaviours would withdraw it.
+    const std::function<void()> customDie = std::exchange(CustomDieFunc, nullptr);
     ResetOnDeath();
     engine::TweenManager::Kill(this);
     engine::TweenManager::Kill(transform());
     DestroyHurtVfx();
-    if (CustomDieFunc)
-        std::exchange(CustomDieFunc, nullptr)();
+    if (customDie)
+        customDie();
     else
         PlayDieAni();
 }

@@ -146,6 +146,9 @@ void CharacterActionControl::TargetCheck() {
 }
 
 void CharacterActionControl::MoveStep() {
+    // A taken-over movement is moved by its taker; a refresh waits for the hand-back, since a
+    // step along a direction zeroed on the prohibited axes would put the character on its goal.
+    if (IsMoveRent()) return;
     const bool run = isRefreshMove || (IsCanMove() && !isMoveEnd());
     isRefreshMove = false;
     if (!run) return;

@@ -11,6 +11,8 @@
 #include "battle/behaviours/PlayOtherInsertCharacterData.h"
 #include "battle/behaviours/RandomSknBonePosCharacterData.h"
 #include "battle/behaviours/ShowBehaviourElements.h"
+#include "battle/behaviours/MoveBehaviourElements.h"
+#include "battle/behaviours/PlaceBehaviourElements.h"
 #include "data/battledata/BattleElementRegistry.h"
 
 namespace {
@@ -44,4 +46,8 @@ void BehaviourElementSlots::Regist() {
                 RemoveAllVfxCharacterData, PlayAudioCharacterData, PlayBGAudioCharacterData,
                 ShowHideAniSlotCharacterData, ShowHideHPUICharacterData, ShowHideHurtUICharacterData,
                 ShowHideObjCharacterData>();
+    // Movement, placement, falls and death.
+    RegistKinds<MoveCharacterData, DropCharacterData, DropDieCharacterData, RandomPosCharacterData,
+                SetPosCharacterData, SetPathTransCharacterData, SetMoveLineMaxCharacterData,
+                SetMoveStateCharacterData, SetProhibitAxesCharacterData, DirctDieCharacterData>();
 }

@@ -61,6 +61,10 @@
 #include "battle/skills/AddBuffSelectElement.h"
 #include "battle/skills/AddBuffToSelfCampSkillData.h"
 
+#include "battle/skills/CreateCallSoldierBySelectEnemySkillData.h"
+#include "battle/skills/CreateCallSoldierSkillData.h"
+#include "battle/skills/DivisionSoldierSkillData.h"
+
 void SkillElementSlots::Regist() {
     BattleElementRegistry::Regist<DelayTimeDestroyElemet>(DelayTimeDestroyElemet::KindName);
     BattleElementRegistry::Regist<SelectCircleCheckElement>(SelectCircleCheckElement::KindName);
@@ -146,4 +150,9 @@ void SkillElementSlots::Regist() {
     BattleElementRegistry::Regist<ChangeFromSkinSkillData>(ChangeFromSkinSkillData::KindName);
     BattleElementRegistry::Regist<RandomSknBonePosSkillData>(RandomSknBonePosSkillData::KindName);
     BattleElementRegistry::Regist<FlyCoinSkillData>(FlyCoinSkillData::KindName);
+    // Summoning.
+    BattleElementRegistry::Regist<CreateCallSoldierSkillData>(CreateCallSoldierSkillData::KindName);
+    BattleElementRegistry::Regist<CreateCallSoldierBySelectEnemySkillData>(
+        CreateCallSoldierBySelectEnemySkillData::KindName);
+    BattleElementRegistry::Regist<DivisionSoldierSkillData>(DivisionSoldierSkillData::KindName);
 }
