@@ -65,8 +65,7 @@ TEST_F(BattleManagerTest, InstallSelectsTheModeSetAndEveryFacadeFollowsIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         Install(static_cast<BattleTP>(c.mode));
-        // A mode that loads its scene in the background installs its sides when it arrives.
-        for (int i = 0; i < 10 && !BattleSkillManager::Instance().isInite; ++i) engine::Loop::Step(0.02);
+        WaitForLoads([] { return BattleSkillManager::Instance().isInite; });
         EXPECT_EQ(Game().CurGameMsg, c.game);
         EXPECT_EQ(BattleEnemyManager::Instance().CurBattleEnemyMsg, c.enemy);
         EXPECT_EQ(BattleHouseManager::Instance().CurBattleHouseMgr, c.house);
@@ -84,7 +83,7 @@ TEST_F(BattleManagerTest, InstallResetsTheResultAndRunsTheModeOnceWhileInstalled
     int entered = 0;
     auto data = BattleLevelData::CreateMainBattleBattleLevelData(100001, [&](BattleLevelData&) { ++entered; });
     Game().Install(data, BattleTP::Miner);
-    for (int i = 0; i < 10 && !Game().GameIsStart; ++i) engine::Loop::Step(0.02);  // the miner's scene loads
+    WaitForLoads([] { return Game().GameIsStart; });  // the miner's scene loads
     EXPECT_TRUE(Game().isInite);
     EXPECT_FALSE(Game().IsSuccess);
     EXPECT_EQ(Game().SuccessCoinPre(), 0);

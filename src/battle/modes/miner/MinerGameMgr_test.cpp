@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -68,6 +70,14 @@ protected:
         });
     }
     static MinerGameMgr& Miner() { return MinerGameMgr::Instance(); }
+    /// Frames, with a little real time for the background load, until the fight starts
+    /// (at most about a second).
+    static void WaitForStart() {
+        for (int i = 0; i < 250 && !SGameManager::Instance().GameIsStart; ++i) {
+            engine::Loop::Step(0.02);
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+    }
     /// Installs a run of stage 1 and lets its scene load and the fight start.
     std::shared_ptr<BattleLevelData> Start(std::shared_ptr<MinerBattleData> run = nullptr) {
         if (!run) {
@@ -76,7 +86,7 @@ protected:
         }
         auto data = BattleLevelData::CreateMinerInstanceBattleLevelData(run);
         SGameManager::Instance().Install(data, BattleTP::Miner);
-        for (int i = 0; i < 20 && !SGameManager::Instance().GameIsStart; ++i) engine::Loop::Step(0.02);
+        WaitForStart();
         return data;
     }
     PlayerContr* Role(const std::string& who, int roleId) {
@@ -105,7 +115,7 @@ TEST_F(MinerGameMgrTest, TheBattleStartsWhenItsSceneHasLoadedOnACopyOfTheRunWith
     EXPECT_FALSE(SGameManager::Instance().GameIsStart);
     EXPECT_TRUE(heard.empty());
 
-    for (int i = 0; i < 20 && heard.empty(); ++i) engine::Loop::Step(0.02);
+    WaitForStart();
     EXPECT_EQ(heard, (std::vector<int>{BattleMsg::SceneReadyEnd, BattleMsg::StartGame}));
     EXPECT_TRUE(Miner().IsLoadEnd);
     EXPECT_TRUE(SGameManager::Instance().GameIsStart);
@@ -241,7 +251,7 @@ TEST_F(MinerGameMgrTest, TheStarterOpensAFreshRunOrTheSavedOneAndARunLeftBeforeI
     EXPECT_EQ(data.Data().minerBattleData.StageID, 2);
     EXPECT_FALSE(MinerBattleStarter::StartEnterBattle(1)) << "one battle at a time";
     SGameManager::Instance().Exit();  // before the scene came
-    for (int i = 0; i < 20; ++i) engine::Loop::Step(0.02);
+    WaitForStart();
     EXPECT_FALSE(Miner().IsLoadEnd);
     EXPECT_FALSE(SGameManager::Instance().GameIsStart);
     EXPECT_TRUE(heard.empty());
@@ -249,7 +259,7 @@ TEST_F(MinerGameMgrTest, TheStarterOpensAFreshRunOrTheSavedOneAndARunLeftBeforeI
     data.Data().minerBattleData.CurWave = 7;
     ASSERT_TRUE(MinerBattleStarter::ContinueEnterBattle(2));
     EXPECT_EQ(data.preWaveIdx, 7);
-    for (int i = 0; i < 20 && !SGameManager::Instance().GameIsStart; ++i) engine::Loop::Step(0.02);
+    WaitForStart();
     EXPECT_EQ(Miner().battleData->CurWave, 7);
     EXPECT_EQ(Miner().MinerID, 2);
 }
