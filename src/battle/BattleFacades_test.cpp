@@ -40,6 +40,7 @@ TEST_F(FacadeTest, BeforeTheirFirstInstallTheFacadesReadAsEmpty) {
 
 TEST_F(FacadeTest, FacadesForwardToTheModeOfTheirLastInstall) {
     Install(BattleTP::Miner);
+    WaitForLoads([] { return Game().GameIsStart; });
     Game().Uninstall();
     MinerBattleHouseMgr::Instance().MaxFloor = 3;
     MainBattleHouseMgr::Instance().MaxFloor = 9;

@@ -73,8 +73,8 @@ protected:
         });
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string json, std::string) {
             std::string line = "dot " + key;
-            const auto args = nlohmann::ordered_json::parse(json);
-            for (const auto& v : args) line += " " + v.dump();
+            if (!json.empty())  // attribution events carry no value
+                for (const auto& v : nlohmann::ordered_json::parse(json)) line += " " + v.dump();
             Note(line);
         });
         MsgManager::Instance().Register(BattleMsg::HUDState, MsgManager::MsgDelegate::Make([this](MsgArgs* msg) {
@@ -85,8 +85,10 @@ protected:
                                         }));
         MsgManager::Instance().Register(
             BattleMsg::InstanceRefreshRed, MsgManager::MsgDelegate::Make([this](MsgArgs*) {
+                const auto& records = MinerManager::Instance().Data().StageWaveRecordDic;
+                const auto record = records.find(5);
                 Note("miner run closed at saved wave " +
-                     std::to_string(MinerManager::Instance().Data().minerBattleData.CurWave));
+                     (record == records.end() ? std::string("none") : std::to_string(record->second.at(0))));
             }));
     }
     void TearDown() override {
@@ -279,6 +281,9 @@ TEST_F(BattleLevelDataDefaultsTest, MinerSavesTheRunBeforeClosingItAndLeavesTheT
     run->CurWave = 3;
     run->HouseHp = 120;
     auto data = BattleLevelData::CreateMinerInstanceBattleLevelData(run);
+    // The run as the mining page opened it; each close records the wave saved last.
+    const auto open = [&miner] { miner.Data().minerBattleData.StageID = 5; };
+    open();
 
     Enter(data, BattleTP::Miner);
     data->onEnter(*data);
@@ -289,8 +294,9 @@ TEST_F(BattleLevelDataDefaultsTest, MinerSavesTheRunBeforeClosingItAndLeavesTheT
     EXPECT_EQ(events, (Lines{"dot LevelEnd 1 5 1 0", "dot MinerBattleSuccessLevel 5 0",
                              "miner run closed at saved wave 3", std::string("open ") + UI::UIMINERWIN}));
     EXPECT_TRUE(SGameManager::Instance().isInite) << "the win screen tears the battle down when it closes";
-    EXPECT_EQ(miner.Data().minerBattleData.HouseHp, 120);
+    EXPECT_EQ(miner.Data().minerBattleData.StageID, -1) << "a won run is over";
 
+    open();
     run->CurWave = 4;
     events.clear();
     data->onFail(*data);
@@ -298,6 +304,7 @@ TEST_F(BattleLevelDataDefaultsTest, MinerSavesTheRunBeforeClosingItAndLeavesTheT
                              "miner run closed at saved wave 4", std::string("open ") + UI::UIMINERFAIL}));
 
     // Every new wave is saved; leaving closes the run without saving it.
+    open();
     run->CurWave = 6;
     data->onCustom(run);
     EXPECT_EQ(miner.Data().minerBattleData.CurWave, 6);

@@ -1,5 +1,8 @@
 #pragma once
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "data/CommonData.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Loop.h"
 #include "engine/platform/Application.h"
 #include "framework/CameraController.h"
 #include "framework/BattleMsg.h"
@@ -61,6 +65,15 @@ protected:
     int Heard(int id) const { return static_cast<int>(std::count(heard.begin(), heard.end(), id)); }
 
     static SGameManager& Game() { return SGameManager::Instance(); }
+    /// Steps frames, with a little real time for the background loads, until `done` (at
+    /// most about two seconds): a mode that loads its scene in the background starts later.
+    static bool WaitForLoads(const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            engine::Loop::Step(0.02);
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+        return done();
+    }
     /// The battle's camera rig on a 1000 x 1000 screen: "Node_Camera" with its controller
     /// over an orthographic "Main Camera" at z -10.
     static engine::Camera* MakeBattleCamera() {

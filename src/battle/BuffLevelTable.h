@@ -33,6 +33,13 @@ public:
     }
     const_iterator find(int buffId) const { return const_cast<BuffLevelTable*>(this)->find(buffId); }
     bool contains(int buffId) const { return find(buffId) != end(); }
+    /// Forgets `buffId`, keeping the others' order; the number of entries removed.
+    std::size_t erase(int buffId) {
+        const auto it = find(buffId);
+        if (it == end()) return 0;
+        entries_.erase(it);
+        return 1;
+    }
 
     iterator begin() { return entries_.begin(); }
     iterator end() { return entries_.end(); }

@@ -13,6 +13,7 @@
 #include "battle/modes/StandInModeMgrs.h"
 #include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"
 #include "battle/modes/miner/MinerBattleEnemyMgr.h"
+#include "battle/modes/miner/MinerGameMgr.h"
 #include "battle/modes/charfrag/CharFragInstanceGameMgr.h"
 #include "battle/modes/debuff/DebuffInstanceBattleEnemyMgr.h"
 #include "battle/modes/debuff/DebuffInstanceGameMgr.h"
@@ -66,6 +67,7 @@ TEST_F(BattleManagerTest, InstallSelectsTheModeSetAndEveryFacadeFollowsIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         Install(static_cast<BattleTP>(c.mode));
+        WaitForLoads([] { return BattleSkillManager::Instance().isInite; });
         EXPECT_EQ(Game().CurGameMsg, c.game);
         EXPECT_EQ(BattleEnemyManager::Instance().CurBattleEnemyMsg, c.enemy);
         EXPECT_EQ(BattleHouseManager::Instance().CurBattleHouseMgr, c.house);
@@ -83,6 +85,7 @@ TEST_F(BattleManagerTest, InstallResetsTheResultAndRunsTheModeOnceWhileInstalled
     int entered = 0;
     auto data = BattleLevelData::CreateMainBattleBattleLevelData(100001, [&](BattleLevelData&) { ++entered; });
     Game().Install(data, BattleTP::Miner);
+    WaitForLoads([] { return Game().GameIsStart; });  // the miner's scene loads
     EXPECT_TRUE(Game().isInite);
     EXPECT_FALSE(Game().IsSuccess);
     EXPECT_EQ(Game().SuccessCoinPre(), 0);

@@ -168,6 +168,7 @@ TEST_F(TouchScreenManagerTest, EveryModeHearsSlidesWhileItsBattleIsInstalled) {
         SCOPED_TRACE(static_cast<int>(mode));
         calls.clear();
         Game().Install(std::make_shared<BattleLevelData>(), mode);
+        WaitForLoads([] { return Game().GameIsStart; });
         Touch().SlidingScreen(Record("end"), false, nullptr);
         Finger('b', {500, 500});
         Finger('e', {500, 500});

@@ -9,6 +9,7 @@
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/main/MainGameMgr.h"
 #include "battle/modes/miner/MinerBattleEnemyMgr.h"
+#include "battle/modes/miner/MinerGameMgr.h"
 #include "battle/modes/preview/SkillPreviewBattleEnemyMgr.h"
 #include "battle/modes/preview/SkillPreviewGameMgr.h"
 

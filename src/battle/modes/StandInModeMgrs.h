@@ -36,7 +36,6 @@ template <BattleTP Mode>
 class StandInBattleEnemyMgr : public ABBattleEnemyMgr,
                               public NuvoFramework::Singleton::Singleton<StandInBattleEnemyMgr<Mode>> {};
 
-using MinerGameMgr = StandInGameMgr<BattleTP::Miner>;
 using ExpeditionInstanceGameMgr = StandInGameMgr<BattleTP::ExpeditionInstance>;
 
 using ExpeditionInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::ExpeditionInstance>;

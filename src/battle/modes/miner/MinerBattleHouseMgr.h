@@ -9,4 +9,6 @@ protected:
     int HouseDefensiveMin(const CommonData& common) const override;
     /// Maximum HP as the main house, HP the run's stored `HouseHp`, not filled up.
     void OnSceneReadyEnd(MsgArgs* args) override;
+    /// The result goes through the mining game manager, which closes the battle screens.
+    void AfterHouseLost() override;
 };
