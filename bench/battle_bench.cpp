@@ -10,10 +10,12 @@
 
 #include "battle/ABBattleEnemyMgr.h"
 #include "battle/BattleEnemyManager.h"
+#include "battle/BattleHouseManager.h"
 #include "battle/BattleLevelData.h"
 #include "battle/BattlePlayerManager.h"
 #include "battle/CharacterActionControl.h"
 #include "battle/CharacterTP.h"
+#include "battle/HouseContr.h"
 #include "battle/SGameManager.h"
 #include "data/CharacterManager.h"
 #include "engine/core/Console.h"
@@ -93,12 +95,18 @@ void BM_FirstBattlePeakFrame(benchmark::State& state) {
         if (CharacterActionControl* e = enemies->CreateEnemyOne(EnemyRow, CharacterTP::NorEnemy, at, 1, 1'000'000'000, 1, 1))
             for (int b = 0; b < BuffsPerEnemy; ++b) e->AddBuff(BenchBuff, 1, nullptr, 0);
     }
+    // The house must stand: a fallen house ends the battle and the frames measured would be empty.
+    if (HouseContr* house = BattleHouseManager::Instance().Contr()) house->SetIsInvincible(true);
     engine::Loop::StepFrames(30, Frame);  // casts and pools warm up
-    for (auto _ : state) engine::Loop::Step(Frame);
     const auto* list = BattleEnemyManager::Instance().EnemyList();
     const auto* players = BattlePlayerManager::Instance().PlayerList();
-    state.counters["enemies"] = list ? static_cast<double>(list->size()) : 0;
-    state.counters["roles"] = players ? static_cast<double>(players->size()) : 0;
+    const auto count = [](const auto* l) { return l ? static_cast<double>(l->size()) : 0.0; };
+    const double enemiesBefore = count(list);
+    for (auto _ : state) engine::Loop::Step(Frame);
+    if (!SGameManager::Instance().GameIsStart) state.SkipWithError("the battle ended while it was measured");
+    state.counters["enemies"] = enemiesBefore;
+    state.counters["enemies_after"] = count(BattleEnemyManager::Instance().EnemyList());
+    state.counters["roles"] = count(players);
     state.counters["peak_rss_kb"] = static_cast<double>(PeakMemoryKb());
     SGameManager::Instance().Uninstall();
 }
