@@ -93,7 +93,10 @@ void ExpeditionInstanceManager::InitExpeditionInstance() {
         for (const auto& [key, type] : data.refreshedPointTypeDic) {
             int row = -1, colum = -1;
             ExpeditionMapPoint::SplitKey(key, row, colum);
-            if (ExpeditionMapPoint* point = Map_->GetPoint(row, colum)) point->Type = type;
+            ExpeditionMapPoint* point = Map_->GetPoint(row, colum);
+            // A saved number outside the kinds would reach the scene as an icon name.
+            if (point && type >= ExpeditionMapPointType::Empty && type <= ExpeditionMapPointType::BossBattle)
+                point->Type = type;
         }
         Map_->SetMapPointType(ExpeditionMapPointType::PostStation);
         SetMapPointStatus();

@@ -153,6 +153,22 @@ TEST_F(ExpeditionInstanceManagerTest, TypesAreDrawnBetweenGatesAndReloadTheSameD
     }
 }
 
+TEST_F(ExpeditionInstanceManagerTest, SavedTypesOfUnknownKindsOrPointsAreIgnoredOnLoad) {
+    OpenAndInstall();
+    auto& drawn = Expedition().Data().refreshedPointTypeDic;
+    drawn.clear();
+    drawn.Set("1_0", static_cast<Type>(77));
+    drawn.Set("9_9", Type::Spring);
+    drawn.Set("2_1", Type::Spring);
+    Expedition().Uninstall();
+    Expedition().Install();
+    engine::Loop::Step(0.02);
+    ASSERT_TRUE(Expedition().HasUnlock());
+    EXPECT_EQ(Point("1_0").Type, Type::PostStation);
+    EXPECT_EQ(Point("2_1").Type, Type::Spring);
+    EXPECT_EQ(Point("4_0").Type, Type::BossBattle);
+}
+
 TEST_F(ExpeditionInstanceManagerTest, CompletingAPointMovesOneRowAndDropsItsLevel) {
     OpenAndInstall();
     auto& data = Expedition().Data();
