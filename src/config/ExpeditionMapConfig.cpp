@@ -26,6 +26,11 @@ bool ExpeditionMapConfig::CheckMapSeq() const {
         return false;
     }
     for (std::size_t layer = 1; layer < MapSeq.size(); ++layer) {
+        // An empty layer would pass the difference rule and cut every path to the end.
+        if (MapSeq[layer] < 1) {
+            Log::Error(fmt::format("远征副本地图{0}配置错误:{1}层没有节点", ID, layer), LogColor::green);
+            return false;
+        }
         if (std::abs(MapSeq[layer] - MapSeq[layer - 1]) != 1) {
             Log::Error(fmt::format("远征副本地图{0}配置错误:{1}层节点与{2}层节点差的绝对值不为1", ID, layer, layer - 1),
                        LogColor::green);

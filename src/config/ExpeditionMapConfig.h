@@ -22,8 +22,9 @@ struct ExpeditionMapConfig : ConfigRow<ExpeditionMapConfig> {
 
     /// The map row the expedition uses (`ID` 0); null, logged "远征副本地图配置为空", without it.
     static ExpeditionMapConfig* MapRow();
-    /// Whether `MapSeq` starts and ends with one point and neighbouring layers differ by
-    /// exactly one point; a fault is logged with the map id (and the two layers, upper first).
+    /// Whether `MapSeq` starts and ends with one point, has no empty layer and neighbouring
+    /// layers differ by exactly one point; a fault is logged with the map id (and the
+    /// layers, upper first).
     bool CheckMapSeq() const;
     /// The number of points of the map.
     int PointCount() const;

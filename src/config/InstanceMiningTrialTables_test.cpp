@@ -81,6 +81,8 @@ TEST_F(InstanceMiningTrialTablesTest, MapLayersStartAndEndWithOnePointAndStepByO
         {{2, 1}, 3, "远征副本地图7配置错误:首尾不是一个节点"},
         {{1, 2}, 3, "远征副本地图7配置错误:首尾不是一个节点"},
         {{}, 0, "远征副本地图7配置错误:首尾不是一个节点"},
+        {{1, 0, 1}, 2, "远征副本地图7配置错误:1层没有节点"},
+        {{1, 2, 1, 0, 1}, 5, "远征副本地图7配置错误:3层没有节点"},
     };
     for (const Case& c : cases) {
         ExpeditionMapConfig map;

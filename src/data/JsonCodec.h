@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -147,6 +148,25 @@ struct JsonCodec<std::optional<T>> {
         }
         T value{};
         JsonCodec<T>::Read(j, value);
+        v = std::move(value);
+    }
+};
+
+/// A shared record: null for none, else the record itself (read into a new object).
+template <class T>
+struct JsonCodec<std::shared_ptr<T>> {
+    static constexpr JsonKind kind = JsonKind::Nullable;
+    static void Write(JsonWriter& w, const std::shared_ptr<T>& v) {
+        if (v) JsonCodec<T>::Write(w, *v);
+        else w.Null();
+    }
+    static void Read(const JsonValue& j, std::shared_ptr<T>& v) {
+        if (j.is_null()) {
+            v.reset();
+            return;
+        }
+        auto value = std::make_shared<T>();
+        JsonCodec<T>::Read(j, *value);
         v = std::move(value);
     }
 };

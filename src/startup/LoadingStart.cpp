@@ -29,6 +29,8 @@
 #include "ui/UiComponents.h"
 #include "ui/UIManager.h"
 #include "ui/UiScreenSlots.h"
+#include "battle/modes/expedition/ExpeditionInstanceMapMgr.h"
+#include "data/progression/ExpeditionMapSceneSlots.h"
 
 namespace {
 /// What the game lends its lower layers before anything loads: the table readers, the
@@ -51,6 +53,8 @@ void RegisterGame() {
     GuideScreenSlots::Regist();
     AccountManager::ShowLoginTips = [] { UILoginTips::Instance().Show(); };
     AccountManager::RestartGame = [] { FrameworkController::Instance().RestartGame(); };
+    ExpeditionMapSceneSlots::Install = [] { ExpeditionInstanceMapMgr::Instance().Install(); };
+    ExpeditionMapSceneSlots::UnInstall = [] { ExpeditionInstanceMapMgr::Instance().UnInstall(); };
 }
 
 /// The least root canvas when its template is missing: only the global layer.

@@ -7,3 +7,9 @@ void ExpeditionInstanceMapMgr::SetBattleResult(const std::string& key, bool succ
                   "; the expedition map is not built, so no result screen opens",
               LogColor::yellow);
 }
+
+// The scene of points and edges is built with the map screen; until then there is
+// nothing to load or drop.
+void ExpeditionInstanceMapMgr::Install() {}
+
+void ExpeditionInstanceMapMgr::UnInstall() {}

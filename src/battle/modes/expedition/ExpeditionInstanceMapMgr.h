@@ -8,6 +8,9 @@
 /// and says so in the log. Main thread only.
 class ExpeditionInstanceMapMgr : public NuvoFramework::Singleton::Singleton<ExpeditionInstanceMapMgr> {
 public:
+    /// Brought up and down with the expedition's data manager.
+    void Install();
+    void UnInstall();
     /// After an expedition battle: the point `key` was won or lost.
     void SetBattleResult(const std::string& key, bool success);
 };
