@@ -29,6 +29,7 @@
 #include "ui/UiComponents.h"
 #include "ui/UIManager.h"
 #include "ui/UiScreenSlots.h"
+#include "battle/equipment/EquipmentStateSlots.h"
 
 namespace {
 /// What the game lends its lower layers before anything loads: the table readers, the
@@ -49,6 +50,7 @@ void RegisterGame() {
     ShopScreenSlots::Regist();
     OffersScreenSlots::Regist();
     GuideScreenSlots::Regist();
+    EquipmentStateSlots::Regist();
     AccountManager::ShowLoginTips = [] { UILoginTips::Instance().Show(); };
     AccountManager::RestartGame = [] { FrameworkController::Instance().RestartGame(); };
 }
