@@ -2,10 +2,17 @@
 
 #include "battle/FightTestKit.h"
 #include "battle/PlayerContr.h"
+#include "battle/buffs/BuffElementSlots.h"
+#include "data/BuffManager.h"
 #include "battle/equipment/EquipmentActionRun.h"
 #include "battle/equipment/EquipmentEntry.h"
 #include "battle/equipment/EquipmentSM.h"
 #include "battle/equipment/EquipmentStateSlots.h"
+#include "battle/skills/BattleSkillControl.h"
+#include "battle/skills/DelayTimeDestroyElemet.h"
+#include "battle/skills/NormalAttackSelectElemet.h"
+#include "data/battledata/BattleSkillData.h"
+#include "data/battledata/BuffData.h"
 #include "config/CharacterEquipmentConfig.h"
 #include "data/battledata/EquipmentAction.h"
 #include "engine/core/Time.h"
@@ -277,4 +284,111 @@ TEST_F(EquipmentStatesTest, SoldierStatesActOnListedSoldiersOnly) {
     EXPECT_EQ(later->LifeTime, 4) << "an updating set reaches soldiers created later";
     EXPECT_EQ(unlimited->LifeTime, 4);
     EXPECT_EQ(other->LifeTime, 10);
+}
+
+namespace {
+
+/// A timed end of another class, to show which matches take derived classes.
+class LongerTimedEnd : public DelayTimeDestroyElemet {};
+
+template <class T>
+std::shared_ptr<T> Element(const char* typeName, float destroyTime = 0) {
+    auto e = std::make_shared<T>();
+    e->TypeName = typeName;
+    if constexpr (std::is_base_of_v<DelayTimeDestroyElemet, T>) e->DestroyTime = destroyTime;
+    return e;
+}
+
+}  // namespace
+
+TEST_F(EquipmentStatesTest, SkillNotStopHoldsTheFirstTimedEndOrDerivedFromCastToRemoval) {
+    auto* cast = BattleSkillManager::Instance().GetSkillControlFromPool(31);
+    ASSERT_NE(cast, nullptr);
+    auto data = std::make_shared<BattleSkillData>();
+    auto derived = Element<LongerTimedEnd>("LongerTimedEnd", 4);
+    auto plain = Element<DelayTimeDestroyElemet>("DelayTimeDestroyElemet", 2);
+    data->LauncherData.SkillBullet.SkillElements = {Element<NormalAttackSelectElemet>("NormalAttackSelectElemet"), derived, plain};
+    cast->SkillData = data;
+    // Not current: a check holds the machine before it.
+    StartWith(json::array({Hold(), {{"$type", "SkillNotStopEquipmentS"}}}));
+    const std::vector<std::any> args = {std::any(engine::Ref<BattleSkillControl>(cast))};
+    for (int round = 0; round < 2; ++round) {
+        role->BroadcastListening(CharacterEventTP::WillMaxSkill, args);
+        EXPECT_EQ(derived->DestroyTime, -1) << round;
+        EXPECT_EQ(plain->DestroyTime, 2) << "only the first";
+        role->BroadcastListening(CharacterEventTP::WillRemoveMaxSkill, args);
+        EXPECT_EQ(derived->DestroyTime, 4) << "given back for the next cast";
+    }
+    EquipmentActionRun::End(*action);
+    role->BroadcastListening(CharacterEventTP::WillMaxSkill, args);
+    EXPECT_EQ(derived->DestroyTime, 4) << "unhooked at the machine's end";
+}
+
+TEST_F(EquipmentStatesTest, SetSkillElementDataMatchesTheExactClassOfTheRunningMaxSkill) {
+    auto* cast = BattleSkillManager::Instance().GetSkillControlFromPool(31);
+    ASSERT_NE(cast, nullptr);
+    auto data = std::make_shared<BattleSkillData>();
+    auto derived = Element<LongerTimedEnd>("LongerTimedEnd");
+    auto plain = Element<DelayTimeDestroyElemet>("DelayTimeDestroyElemet");
+    data->LauncherData.SkillBullet.SkillElements = {derived, plain};
+    cast->SkillData = data;
+    StartWith(json::array({{{"$type", "SetSkillElementDataEquipmentS"},
+                            {"m_attributeName", "x"},
+                            {"m_elementType", {{"$type", "DelayTimeDestroyElemet"}, {"DestroyTime", 9}}}},
+                           Stat("AddPlayerAttackEquipmentS", 1), Hold()}),
+              {"x"});
+    action->SetAttribute("x", 0.25f);
+    Step();
+    EXPECT_EQ(plain->equipValue, 0) << "no max skill runs";
+    role->BroadcastListening(CharacterEventTP::WillMaxSkill, {std::any(engine::Ref<BattleSkillControl>(cast))});
+    Step();
+    EXPECT_EQ(plain->equipValue, 0.75f);
+    EXPECT_EQ(derived->equipValue, 0) << "a derived class does not match";
+    EXPECT_EQ(role->upAttackPrecByEquipActionDic.at(701), 0) << "leaves in the next frame";
+    Step();
+    EXPECT_EQ(role->upAttackPrecByEquipActionDic.at(701), 1);
+}
+
+TEST_F(EquipmentStatesTest, SetBuffElementDataWritesIntoTheStartingBuffOfATarget) {
+    struct Case {
+        const char* what;
+        int applyTo;
+        bool written;  // into the new enemy's starting buff
+    };
+    BuffElementSlots::Regist();
+    BuffManager::Instance().BuffDataDic.item[3901] = BuffData::FromJson(
+        json::parse(R"({"BuffID": 3901, "IDEqualTP": 0, "LifeTime": 3,
+                        "ElementIniteArray": [{"$type": "ChangeSpeedPrecBuffData", "Prec": -0.3}]})"),
+        "test");
+    for (const Case& c : {Case{"enemies", 3, true}, Case{"nobody", 4, false}, Case{"the house", 1, false}}) {
+        CharacterActionControl* older = Make(Unarmed, {1, 0, 0});
+        CharacterActionControl* newer = Make(Unarmed, {2, 0, 0});
+        ASSERT_TRUE(older && newer);
+        BuffActionContr* first = older->AddBuff(3901, 1, nullptr, 0);
+        ASSERT_NE(first, nullptr);
+        StartWith(json::array({{{"$type", "SetBuffElementDataEquipmentS"},
+                                {"m_attributeName", "x"},
+                                {"m_buffId", 3901},
+                                {"m_applyTo", c.applyTo},
+                                {"m_elementListType", 1},
+                                {"m_elementListIdx", 0}},
+                               Stat("AddPlayerAttackEquipmentS", 1), Hold()}),
+                  {"x"});
+        action->SetAttribute("x", 0.4f);
+        float seen = -1;
+        auto spy = MsgManager::MsgDelegate::Make([&seen](MsgArgs* msg) {
+            seen = msg->Get<BuffActionContr*>(0)->BuffEditorData->ElementIniteArray.at(0)->equipValue;
+        });
+        MsgManager::Instance().Register(BattleMsg::WillStartBuff, spy);
+        BuffActionContr* second = newer->AddBuff(3901, 1, nullptr, 0);
+        MsgManager::Instance().UnRegister(BattleMsg::WillStartBuff, spy);
+        ASSERT_NE(second, nullptr) << c.what;
+        EXPECT_FLOAT_EQ(seen, c.written ? 0.6f : 0.0f) << c.what;
+        ASSERT_NE(first->BuffEditorData, second->BuffEditorData) << "each buff plays a copy of its own";
+        EXPECT_EQ(first->BuffEditorData->ElementIniteArray.at(0)->equipValue, 0) << "the older buff: " << c.what;
+        Step();
+        EXPECT_EQ(role->upAttackPrecByEquipActionDic.at(701), 1) << "left once a matching buff started: " << c.what;
+        EquipmentActionRun::End(*action);
+        action.reset();
+    }
 }
