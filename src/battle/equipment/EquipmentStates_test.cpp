@@ -4,6 +4,7 @@
 #include "battle/PlayerContr.h"
 #include "battle/buffs/BuffElementSlots.h"
 #include "data/BuffManager.h"
+#include "data/EquipmentManager.h"
 #include "battle/equipment/EquipmentActionRun.h"
 #include "battle/equipment/EquipmentEntry.h"
 #include "battle/equipment/EquipmentSM.h"
@@ -391,4 +392,19 @@ TEST_F(EquipmentStatesTest, SetBuffElementDataWritesIntoTheStartingBuffOfATarget
         EquipmentActionRun::End(*action);
         action.reset();
     }
+}
+
+TEST_F(EquipmentStatesTest, TheSampleChargingActionGainsEnergyPerKillUpToItsMaximumAndAttackWithIt) {
+    action = EquipmentManager::Instance().GetEquipmentAction(701);
+    ASSERT_NE(action, nullptr);
+    engine::Time::BeginFrame(0);
+    EquipmentActionRun::Start(*action, role);
+    EXPECT_EQ(action->GetAttribute("energyMaxNum"), 5);
+    for (int kill = 1; kill <= 7; ++kill) {
+        Die(role);
+        Step();
+        EXPECT_EQ(action->GetAttribute("energyNum"), std::min(kill, 5)) << kill;
+    }
+    EXPECT_FLOAT_EQ(role->upAttackPrecByEquipActionDic.at(701), 0.1f);
+    EXPECT_TRUE(LinesWith("策划数据错误").empty());
 }
