@@ -31,6 +31,7 @@
 #include "ui/UiScreenSlots.h"
 #include "battle/modes/expedition/ExpeditionInstanceMapMgr.h"
 #include "data/progression/ExpeditionMapSceneSlots.h"
+#include "battle/equipment/EquipmentStateSlots.h"
 
 namespace {
 /// What the game lends its lower layers before anything loads: the table readers, the
@@ -51,6 +52,7 @@ void RegisterGame() {
     ShopScreenSlots::Regist();
     OffersScreenSlots::Regist();
     GuideScreenSlots::Regist();
+    EquipmentStateSlots::Regist();
     AccountManager::ShowLoginTips = [] { UILoginTips::Instance().Show(); };
     AccountManager::RestartGame = [] { FrameworkController::Instance().RestartGame(); };
     ExpeditionMapSceneSlots::Install = [] { ExpeditionInstanceMapMgr::Instance().Install(); };
