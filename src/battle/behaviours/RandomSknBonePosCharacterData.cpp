@@ -18,22 +18,13 @@ void RandomSknBonePosCharacterAction::RealizationElement() {
         RealizationElementEnd();
         return;
     }
-    const SkillPlacement::RandomGoalRule rule{data->UseFloor, data->MinFloor, data->MaxFloor,
-                                              data->OffPos,   data->MinPos,   data->MaxPos};
-    int floor = 0;
-    const auto goal = SkillPlacement::RandomGoal(*c, *bone, rule, &floor);
-    if (!goal) {
-        Log::Error(RandomSknBonePosCharacterData::NoFloorError + std::to_string(floor), LogColor::red);
+    const auto glide = SkillPlacement::StartRandomHandleMove(*c, *bone, *data, RandomSknBonePosCharacterData::NoFloorError);
+    if (glide) targerPos = glide->goal;
+    if (!glide || glide->done) {
         RealizationElementEnd();
         return;
     }
-    targerPos = *goal;
-    if (data->IsSetTo) {
-        bone->SetLocalPosition(targerPos);
-        RealizationElementEnd();
-        return;
-    }
-    direc = (targerPos - bone->localPosition()).normalized();
+    direc = glide->direc;
     movingOn_ = c;
     AddFrame(Frame(move_, &RandomSknBonePosCharacterAction::Move));
     if (!data->IsEndNext) RealizationElementEnd();

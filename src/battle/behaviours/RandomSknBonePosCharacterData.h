@@ -3,6 +3,7 @@
 
 #include "battle/behaviours/BehaviourElementAction.h"
 #include "battle/behaviours/CharacterElementData.h"
+#include "battle/skills/SkillPlacement.h"
 #include "data/battledata/BattleDataVector.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -13,34 +14,16 @@ class RandomSknBonePosCharacterAction;
 /// when it is the house), to a random storey or a random spot; at once or at a speed.
 /// A stop leaves a move under way running to its end.
 struct RandomSknBonePosCharacterData
-    : CharacterElementData<RandomSknBonePosCharacterData, RandomSknBonePosCharacterAction> {
+    : CharacterElementData<RandomSknBonePosCharacterData, RandomSknBonePosCharacterAction>,
+      SkillPlacement::RandomHandleMove {
     static constexpr const char* KindName = "RandomSknBonePosCharacterData";
     static constexpr const char* NoBoneError = "策划！！！敌人骨骼节点路径错误：";
     static constexpr const char* NoFloorError = "策划！！！敌人随机楼层没有节点：";
     template <class Self, class IO>
     static void Fields(Self& self, IO& io) {
         CharacterElementDataBase::Fields(self, io);
-        io("BoneName", self.BoneName);
-        io("UseFloor", self.UseFloor);
-        io("MinFloor", self.MinFloor);
-        io("MaxFloor", self.MaxFloor);
-        io("OffPos", self.OffPos);
-        io("MinPos", self.MinPos);
-        io("MaxPos", self.MaxPos);
-        io("IsSetTo", self.IsSetTo);
-        io("MoveSpeed", self.MoveSpeed);
-        io("IsEndNext", self.IsEndNext);
+        SkillPlacement::RandomHandleMove::Fields(self, io);
     }
-    std::string BoneName;
-    bool UseFloor = false;
-    int MinFloor = 1;
-    /// 0: the house's storey count.
-    int MaxFloor = 0;
-    engine::Vector3 OffPos;
-    engine::Vector2 MinPos, MaxPos;
-    bool IsSetTo = false;
-    float MoveSpeed = 10;
-    bool IsEndNext = false;
 };
 class RandomSknBonePosCharacterAction
     : public BehaviourElementAction<RandomSknBonePosCharacterAction, RandomSknBonePosCharacterData> {

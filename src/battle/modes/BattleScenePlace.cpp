@@ -6,12 +6,14 @@
 #include "battle/ABGameMgr.h"
 #include "battle/BattleEnemyManager.h"
 #include "battle/BattleHouseManager.h"
+#include "battle/BattleLevelData.h"
 #include "battle/BattlePlayerManager.h"
 #include "battle/BattleTrapManager.h"
 #include "battle/SGameManager.h"
 #include "battle/TouchScreenManager.h"
 #include "battle/skills/BattleSkillManager.h"
 #include "engine/core/SceneObject.h"
+#include "framework/AudioManager.h"
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
 #include "resources/RsLoadManager.h"
@@ -24,6 +26,21 @@ engine::Transform* Under(engine::Transform* parent, const char* path) {
     return parent ? parent->Find(path) : nullptr;
 }
 }  // namespace
+
+void EnterFromMenu(ABGameMgr& game, BattleLevelData* data, const char* music, const char* hudPath,
+                   const char* menuBtnsPath) {
+    game.BGMName = music;
+    try {
+        AudioManager::Instance()->PlayBGM(game.BGMName, true, 1);
+    } catch (const std::exception& e) {
+        Log::Error(e);
+    }
+    UIManager& ui = UIManager::Instance();
+    ui.Close(hudPath, false, true, false);
+    ui.Close(menuBtnsPath, false, true, false);
+    ui.CloseAll(false, false, false);
+    if (data && data->onEnter) data->onEnter(*data);
+}
 
 void Bind(ABGameMgr& game, const std::string& bgPath, const char* owner) {
     engine::Transform* root = game.SceneRoot.get();

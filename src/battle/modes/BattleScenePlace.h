@@ -6,9 +6,15 @@
 #include "ui/UIManager.h"
 
 class ABGameMgr;
+class BattleLevelData;
 
 /// The steps the modes built on the main battle share around their scene and screens.
 namespace BattleScenePlace {
+
+/// A battle comes in over the menus: its music starts (a missing clip leaves it silent),
+/// the menu screens and every other screen close, then `data`'s `onEnter` runs.
+void EnterFromMenu(ABGameMgr& game, BattleLevelData* data, const char* music, const char* hudPath,
+                   const char* menuBtnsPath);
 
 /// Binds the parts of the game manager's `SceneRoot` (canvas, pool, camera, hurt and HUD
 /// roots) to it and to the battle manager, and puts the background template `bgPath`

@@ -23,22 +23,13 @@ void RandomSknBonePosSkillAction::RealizationElement() {
         RealizationElementEnd();
         return;
     }
-    const SkillPlacement::RandomGoalRule rule{data->UseFloor, data->MinFloor, data->MaxFloor,
-                                              data->OffPos,   data->MinPos,   data->MaxPos};
-    int floor = 0;
-    const auto goal = SkillPlacement::RandomGoal(*caster, *handle, rule, &floor);
-    if (!goal) {
-        Log::Error(std::string(RandomSknBonePosSkillData::NoFloorError) + std::to_string(floor), LogColor::red);
+    const auto glide = SkillPlacement::StartRandomHandleMove(*caster, *handle, *data, RandomSknBonePosSkillData::NoFloorError);
+    if (glide) targerPos = glide->goal;
+    if (!glide || glide->done) {
         RealizationElementEnd();
         return;
     }
-    targerPos = *goal;
-    if (data->IsSetTo) {
-        handle->SetLocalPosition(targerPos);
-        RealizationElementEnd();
-        return;
-    }
-    direc = (targerPos - handle->localPosition()).normalized();
+    direc = glide->direc;
     bullet->UpdateAction.Remove(this, &RandomSknBonePosSkillAction::OnMove);
     bullet->UpdateAction.Add(this, &RandomSknBonePosSkillAction::OnMove);
     if (!data->IsEndNext) RealizationElementEnd();

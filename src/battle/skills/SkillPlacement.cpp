@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
+#include "framework/Log.h"
 
 namespace SkillPlacement {
 
@@ -58,6 +59,21 @@ std::optional<engine::Vector3> RandomGoal(const CharacterContrBase& caster, cons
     engine::Vector3 goal = ToParentSpace(handle, {handle.position().x, at.y, at.z});
     goal.x = handle.localPosition().x;
     return goal + rule.OffPos;
+}
+
+std::optional<HandleGlide> StartRandomHandleMove(const CharacterContrBase& caster, engine::Transform& handle,
+                                                 const RandomHandleMove& move, const char* noFloorError) {
+    int floor = 0;
+    const auto goal = RandomGoal(caster, handle, move, &floor);
+    if (!goal) {
+        Log::Error(noFloorError + std::to_string(floor), LogColor::red);
+        return std::nullopt;
+    }
+    if (move.IsSetTo) {
+        handle.SetLocalPosition(*goal);
+        return HandleGlide{*goal, {}, true};
+    }
+    return HandleGlide{*goal, (*goal - handle.localPosition()).normalized(), false};
 }
 
 }  // namespace SkillPlacement

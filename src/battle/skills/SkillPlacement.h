@@ -39,6 +39,40 @@ struct RandomGoalRule {
     /// Bounds of a random goal otherwise.
     engine::Vector2 MinPos, MaxPos;
 };
+/// A random move of a handle of a character's skeleton, as both the skill and the
+/// behaviour kinds read it.
+struct RandomHandleMove : RandomGoalRule {
+    std::string BoneName;
+    bool IsSetTo = false;
+    /// Units a second in the handle's parent space.
+    float MoveSpeed = 10;
+    bool IsEndNext = false;
+
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        io("BoneName", self.BoneName);
+        io("UseFloor", self.UseFloor);
+        io("MinFloor", self.MinFloor);
+        io("MaxFloor", self.MaxFloor);
+        io("OffPos", self.OffPos);
+        io("MinPos", self.MinPos);
+        io("MaxPos", self.MaxPos);
+        io("IsSetTo", self.IsSetTo);
+        io("MoveSpeed", self.MoveSpeed);
+        io("IsEndNext", self.IsEndNext);
+    }
+};
+/// Where a started random move goes; `done` when the handle is there already.
+struct HandleGlide {
+    engine::Vector3 goal;
+    engine::Vector3 direc;
+    bool done = false;
+};
+/// Starts `move` of `handle` of `caster`; `IsSetTo` puts the handle at the goal at once.
+/// Empty, with `noFloorError` and the storey logged, when the storey drawn has no anchor.
+std::optional<HandleGlide> StartRandomHandleMove(const CharacterContrBase& caster, engine::Transform& handle,
+                                                 const RandomHandleMove& move, const char* noFloorError);
+
 /// The goal of a random handle move in the handle's parent space: the caster's target
 /// when it has one other than the house, else by `rule`. Empty when the storey drawn
 /// has no anchor; `floorDrawn` gets the storey (0 when none was drawn).

@@ -1,53 +1,31 @@
 #pragma once
 #include <memory>
 
-#include "battle/ABGameMgr.h"
+#include "battle/modes/InstanceGameMgrBase.h"
 #include "data/progression/DebuffInstanceLevelData.h"
 #include "framework/Singleton.h"
 
-class BattleLevelData;
-
-/// The game manager of the debuff instance battles: the main battle's steps over this
-/// mode's sides, without fades, traps, pre-war buff choice or guides, and with the
-/// generated level's own debuffs recorded before the sides install. One instance for the
-/// whole run; main thread only.
-class DebuffInstanceGameMgr : public ABGameMgr, public NuvoFramework::Singleton::Singleton<DebuffInstanceGameMgr> {
+/// The game manager of the debuff instance battles: the instance steps with the generated
+/// level's own debuffs recorded before the sides install. One instance for the whole run;
+/// main thread only.
+class DebuffInstanceGameMgr : public InstanceGameMgrBase,
+                              public NuvoFramework::Singleton::Singleton<DebuffInstanceGameMgr> {
 public:
-    static constexpr const char* MusicName = "bg_chapter01";
-    static constexpr const char* ScenePath = "SceneMain/GameMain";
-    static constexpr const char* SceneName = "GameMain";
-    static constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
-    static constexpr const char* MainMenuBtnsPath = "Prefabs/UI/Common/Canvas_MainMenuBtns";
     static constexpr const char* SkillBarPath = "Prefabs/UI/DebuffInstance/Canvas_DebuffInstanceScene";
     static constexpr const char* BattleHudPath = "Prefabs/UI/DebuffInstance/Canvas_DebuffInstanceSceneHud";
-    /// Unscaled seconds between the teardown and the scene's removal.
-    static constexpr float SceneDestroyDelay = 0.025f;
 
-    /// From `Install` to `Uninstall`.
-    bool isInite = false;
+    DebuffInstanceGameMgr()
+        : InstanceGameMgrBase({"DebuffInstanceGameMgr", BattleTP::DebuffInstance, SkillBarPath, BattleHudPath}) {}
+
     /// The level being fought (the description's custom data); null while idle.
     std::shared_ptr<DebuffInstanceLevelData> curLevelData;
-    std::shared_ptr<BattleLevelData> battleLevelData;
-    /// Set once the first battle scene has loaded; never cleared.
-    bool IsLoadEnd = false;
-
-    /// Ignored while installed. Returns with the battle running.
-    void Install(std::shared_ptr<BattleLevelData> battleLevelData) override;
-    void RestartBattle() override;
-    /// Opens the battle screens and announces the start.
-    void StartBattle() override;
-    void EndBattle(bool aIsSuccess) override;
-    /// Ignored while idle. The scene goes at the clock's next tick after the teardown.
-    void Uninstall() override;
-    /// The battle quit as lost: `onExit`, `onShowExtraUI` when set, then `Uninstall`.
-    /// Ignored while idle.
-    void Exit() override;
 
     /// Records a buff in this mode's sides' tables; trap buffs record nothing.
     void SendBuff(int aBuffID, int aLevel, int aFrom, int ofID);
 
 private:
-    void LoadBattleScene();
-    void LoadBattleSceneEnd();
-    void ReadyStartBuff();
+    void TakeLevel() override;
+    void ForgetLevel() override { curLevelData.reset(); }
+    std::string LevelBackground() override;
+    void ReadyStartBuff() override;
 };

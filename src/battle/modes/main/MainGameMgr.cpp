@@ -40,17 +40,7 @@ void MainGameMgr::SetIsSuccess(bool value) { SGameManager::Instance().IsSuccess 
 void MainGameMgr::Install(std::shared_ptr<BattleLevelData> data) {
     if (isInite) return;
     battleLevelData = std::move(data);
-    BGMName = MusicName;
-    try {
-        AudioManager::Instance()->PlayBGM(BGMName, true, 1);
-    } catch (const std::exception& e) {
-        Log::Error(e);  // a missing clip leaves the battle silent
-    }
-    UIManager& ui = UIManager::Instance();
-    ui.Close(HudPath, false, true, false);
-    ui.Close(MainMenuBtnsPath, false, true, false);
-    ui.CloseAll(false, false, false);
-    if (battleLevelData && battleLevelData->onEnter) battleLevelData->onEnter(*battleLevelData);
+    BattleScenePlace::EnterFromMenu(*this, battleLevelData.get(), MusicName, HudPath, MainMenuBtnsPath);
 
     CurStageConfig.reset();
     Reward.clear();

@@ -1,0 +1,92 @@
+#include "battle/modes/InstanceGameMgrBase.h"
+
+#include <utility>
+
+#include "battle/BattleLevelData.h"
+#include "battle/ExComBattleTextTip.h"
+#include "battle/SGameManager.h"
+#include "battle/modes/BattleScenePlace.h"
+#include "engine/core/SceneObject.h"
+#include "framework/AudioManager.h"
+#include "framework/BattleMsg.h"
+#include "framework/Log.h"
+#include "framework/MsgManager.h"
+#include "resources/RsLoadManager.h"
+#include "ui/UIManager.h"
+
+void InstanceGameMgrBase::Install(std::shared_ptr<BattleLevelData> data) {
+    if (isInite) return;
+    battleLevelData = std::move(data);
+    BattleScenePlace::EnterFromMenu(*this, battleLevelData.get(), MusicName, HudPath, MainMenuBtnsPath);
+    TakeLevel();
+    isInite = true;
+    LoadBattleScene();
+}
+
+void InstanceGameMgrBase::LoadBattleScene() {
+    // The sides read their buff tables when they install: fill them first.
+    ReadyStartBuff();
+    engine::SceneObject* scene = RsLoadManager::Instance().Get(ScenePath);
+    if (!scene) Log::Error(std::string(Owner()) + ": no battle scene at " + ScenePath, LogColor::red);
+    SceneRoot = scene ? scene->transform() : nullptr;
+    if (scene) scene->SetName(SceneName);
+    LoadBattleSceneEnd();
+}
+
+void InstanceGameMgrBase::LoadBattleSceneEnd() {
+    IsLoadEnd = true;
+    BattleScenePlace::Bind(*this, LevelBackground(), Owner());
+    SGameManager::Instance().StartBattle();
+}
+
+void InstanceGameMgrBase::RestartBattle() { SGameManager::Instance().StartBattle(); }
+
+void InstanceGameMgrBase::StartBattle() {
+    SGameManager& game = SGameManager::Instance();
+    game.GameIsStart = true;
+    game.IsSuccess = false;
+    BattleScenePlace::InstallSides(false);
+    UIManager::Instance().CloseAll(false, false, false);
+    BattleScenePlace::OpenScreen(mode_.skillBarPath, Owner());
+    BattleScenePlace::OpenScreen(mode_.battleHudPath, Owner());
+    MsgManager::Instance().Broadcast(BattleMsg::SceneReadyEnd);
+    MsgManager::Instance().Broadcast(BattleMsg::StartGame);
+}
+
+void InstanceGameMgrBase::EndBattle(bool aIsSuccess) {
+    SGameManager& game = SGameManager::Instance();
+    game.GameIsStart = false;
+    game.IsSuccess = aIsSuccess;
+    if (battleLevelData) battleLevelData->battleResult = aIsSuccess;
+}
+
+void InstanceGameMgrBase::Uninstall() {
+    if (!isInite) return;
+    isInite = false;
+    AudioManager* audio = AudioManager::Instance();
+    audio->StopAllSE();
+    audio->StopBGM();
+    BattleScenePlace::UninstallSides(false);
+    ExComBattleTextTip::RecyclePool();
+    UIManager& ui = UIManager::Instance();
+    ui.Close(mode_.skillBarPath, false, true, false);
+    ui.Close(mode_.battleHudPath, false, true, false);
+    battleLevelData.reset();
+    ForgetLevel();
+    ScenePoolParent = nullptr;
+    BattleScenePlace::DestroySceneLater(SceneRoot, SceneDestroyDelay);
+}
+
+void InstanceGameMgrBase::Exit() {
+    if (!isInite) return;
+    SGameManager& game = SGameManager::Instance();
+    game.GameIsStart = false;
+    game.IsSuccess = false;
+    // The callbacks may start another battle: keep this one's description alive.
+    if (const auto data = battleLevelData) {
+        data->battleResult = false;
+        if (data->onExit) data->onExit(*data);
+        if (data->onShowExtraUI) data->onShowExtraUI(*data);
+    }
+    Uninstall();
+}
