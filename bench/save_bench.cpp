@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "data/LocalAndCloudMgr.h"
 #include "data/LocalDataBase.h"
 #include "data/LocalDataHandle.h"
+#include "data/RecordWriter.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/File.h"
 
 namespace {
 
@@ -49,6 +52,7 @@ struct Folder {
     }
     ~Folder() {
         LocalDataHandle::WaitForWrites();
+        RecordWriter::WaitSettled();
         std::filesystem::remove_all(path);
     }
     std::filesystem::path path;
@@ -82,6 +86,7 @@ void BM_SavePassMainThread(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         LocalDataHandle::WaitForWrites();
+        RecordWriter::WaitSettled();
         MarkAll(records);
         const auto start = std::chrono::steady_clock::now();
         for (auto& record : records) record->SaveQueued();
@@ -93,28 +98,55 @@ void BM_SavePassMainThread(benchmark::State& state) {
 }
 BENCHMARK(BM_SavePassMainThread)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The same pass from handing over to the last file on disk.
+// The same pass from handing over to the last file on disk, safe from a crash (the
+// journal holds it until the files are synced). Those syncs run on the pool afterwards,
+// off the pass's way, and are awaited outside the timing: `settled_ms` is the pass's
+// start to their end.
 void BM_SavePassWall(benchmark::State& state) {
     Folder folder;
     auto records = BusyRecords(kRecords);
+    double settled = 0;
     for (auto _ : state) {
         MarkAll(records);
+        const auto start = std::chrono::steady_clock::now();
         for (auto& record : records) record->SaveQueued();
         LocalDataHandle::WaitForWrites();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        RecordWriter::WaitSettled();
+        settled += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    state.counters["settled_ms"] = settled * 1e3 / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_SavePassWall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SavePassWall)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// One record written, synced and renamed, its folder synced: the yardstick of the pass.
+// One record's file written, synced and renamed, its folder synced: the yardstick.
 void BM_OneRecordWriteAndSync(benchmark::State& state) {
+    Folder folder;
+    auto records = BusyRecords(1);
+    const std::string text = *LocalAndCloudMgr::Instance().Encrypt(records.front()->ToJson());
+    const engine::Bytes bytes(text.begin(), text.end());
+    const std::string path = LocalDataHandle::RecordFullPath(records.front()->RecordName());
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::string error;
+    for (auto _ : state)
+        if (!engine::File::ReplaceAtomically(path, path + ".origin", bytes, error)) state.SkipWithError(error.c_str());
+    state.counters["file_kb"] = static_cast<double>(bytes.size()) / 1024;
+}
+BENCHMARK(BM_OneRecordWriteAndSync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An immediate save of one changed record through the writers, until it is safe on disk.
+void BM_OneRecordSaveImmit(benchmark::State& state) {
     Folder folder;
     auto records = BusyRecords(1);
     for (auto _ : state) {
         MarkAll(records);
+        const auto start = std::chrono::steady_clock::now();
         records.front()->SaveImmit();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        RecordWriter::WaitSettled();
     }
 }
-BENCHMARK(BM_OneRecordWriteAndSync)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OneRecordSaveImmit)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A pass when nothing changed: one flag test per record.
 void BM_SavePassOfCleanRecords(benchmark::State& state) {

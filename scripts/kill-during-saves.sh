@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Kills the game with SIGKILL at random moments of its start and save passes, restarts it
 # on the same persistent folder each time, and fails when a record is missing,
-# unreadable or moved aside.
+# unreadable or moved aside, or when a whole run leaves its save journal unemptied.
 # Usage: scripts/kill-during-saves.sh [BINARY] [KILLS] [SECONDS]
 #   BINARY   the game (default: the ci build), KILLS at least this many (default 200),
 #   SECONDS  a bound on the kill loop (default 60); reaching it with fewer kills fails.
@@ -17,7 +17,9 @@ trap 'rm -rf "$home"' EXIT
 printf 'frames 300\n' >"$home/more-frames"
 game=("$bin" --data data --persistent "$home" --frames 300 --fast --script "$home/more-frames")
 records="$home/LocalData"
+journal="$records/Records.journal"
 log="$home/Logs/housedefence.log"
+replays=0
 
 fail() {
   echo "kill test: $*" >&2
@@ -31,6 +33,8 @@ check_log() {
   [ -f "$log" ] || return 0
   ! grep -qE "LoadData: .*(unreadable|cannot read|failed to load)|has no record after loading" "$log" ||
     fail "after kill $1 a record could not be read"
+  ! grep -q "save journal could not write" "$log" || fail "after kill $1 the save journal could not be written out"
+  if grep -q "written again from the save journal" "$log"; then replays=$((replays + 1)); fi
 }
 
 # Every record of the first run still there (or the copy a cut-short save leaves), none set aside.
@@ -71,4 +75,5 @@ done
 "${game[@]}" >/dev/null 2>&1 || fail "the run after the last kill failed"
 check_files "$done_kills"
 check_log "$done_kills"
-echo "kill test: $done_kills kills, every record intact"
+[ ! -s "$journal" ] || fail "a whole run left its save journal to the next start"
+echo "kill test: $done_kills kills, every record intact; $replays starts wrote a stopped run's journal out"

@@ -25,7 +25,7 @@ std::string Why(const std::string& what, const std::string& path) {
     return what + " " + path + ": " + std::strerror(errno);
 }
 
-bool WriteBytesSynced(const std::string& path, const Bytes& bytes, std::string& error) {
+bool WriteBytes(const std::string& path, const Bytes& bytes, bool sync, std::string& error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = Why("cannot create", path);
@@ -42,7 +42,7 @@ bool WriteBytesSynced(const std::string& path, const Bytes& bytes, std::string& 
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
+    if (sync && ::fsync(fd) != 0) {
         error = Why("cannot sync", path);
         ::close(fd);
         return false;
@@ -148,7 +148,35 @@ bool File::WriteSynced(const std::string& tempPath, const Bytes& bytes, std::str
         error = "cannot write " + tempPath + ": injected fault";
         return false;
     }
-    return WriteBytesSynced(tempPath, bytes, error);
+    return WriteBytes(tempPath, bytes, true, error);
+}
+
+bool File::WriteUnsynced(const std::string& tempPath, const Bytes& bytes, std::string& error) {
+    if (Take(FileFault::Write)) {
+        error = "cannot write " + tempPath + ": injected fault";
+        return false;
+    }
+    return WriteBytes(tempPath, bytes, false, error);
+}
+
+bool File::SyncFile(const std::string& path, std::string& error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return true;
+        error = Why("cannot open", path);
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    if (!synced) error = Why("cannot sync", path);
+    ::close(fd);
+    return synced;
+}
+
+bool File::EmptySynced(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
 }
 
 bool File::RenameOver(const std::string& tempPath, const std::string& path, std::string& error) {
@@ -163,8 +191,12 @@ bool File::RenameOver(const std::string& tempPath, const std::string& path, std:
     return true;
 }
 
-void File::SyncFolderOf(const std::string& path) { SyncFolder(path); }
+void File::SyncFolderOf(const std::string& path) {
+    SyncFolder(path);
+}
 
-void File::InjectFault(FileFault fault) { g_fault = fault; }
+void File::InjectFault(FileFault fault) {
+    g_fault = fault;
+}
 
 }  // namespace engine

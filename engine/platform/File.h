@@ -39,7 +39,13 @@ public:
     /// `SyncFolderOf(path)`.
     static bool RenameOver(const std::string& tempPath, const std::string& path, std::string& error);
     static void SyncFolderOf(const std::string& path);
-    /// Tests: the next `ReplaceAtomically` (or `WriteSynced`, `RenameOver`) fails at that
+    /// `WriteSynced` without the sync, for files a synced journal already covers.
+    static bool WriteUnsynced(const std::string& tempPath, const Bytes& bytes, std::string& error);
+    /// Syncs a file written earlier to the disk. A file that is gone needs none: true.
+    static bool SyncFile(const std::string& path, std::string& error);
+    /// Cuts an existing file to nothing and syncs it; false when it is missing or stays.
+    static bool EmptySynced(const std::string& path);
+    /// Tests: the next `ReplaceAtomically` (or `WriteSynced`, `WriteUnsynced`, `RenameOver`) fails at that
     /// step (after the write for `Rename`, leaving the complete temporary file behind).
     static void InjectFault(FileFault fault);
     static void ResetFaults() { InjectFault(FileFault::None); }

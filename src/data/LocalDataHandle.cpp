@@ -6,6 +6,7 @@
 
 #include "data/RecordFileDigests.h"
 #include "data/RecordWriter.h"
+#include "data/RecordWriterJournal.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
@@ -122,10 +123,12 @@ std::string LocalDataHandle::RecordFullPath(const std::string& name) {
 }
 
 bool LocalDataHandle::RecordFileExists(const std::string& fullPath) {
+    RecordWriterJournal::ReplayOnce(std::filesystem::path(fullPath).parent_path().string());
     return engine::File::Exists(fullPath) || engine::File::Exists(fullPath + DocumentAccessor::OriginSuffix);
 }
 
 std::optional<std::string> LocalDataHandle::ReadRecordText(const std::string& fullPath) {
+    RecordWriterJournal::ReplayOnce(std::filesystem::path(fullPath).parent_path().string());
     try {
         std::optional<std::string> text = DocumentAccessor::LoadSaveText(fullPath);
         if (text) RecordFileDigests::NoteRead(fullPath, *text);

@@ -6,17 +6,18 @@
 namespace NuvoFramework::Persistent {
 
 /// Writes record files on the thread pool: the main thread hands over a record's JSON
-/// text, the workers encrypt it, write and sync it beside the record file and rename it
-/// over the file, several records at once. Writes go in batches, one after the other:
-/// a batch takes every text handed over since the last one began, the latest of each
-/// record, so a later text is never overwritten by an earlier one. A record whose file
-/// already holds its text is not written. Handing over and collecting are for the main
-/// thread only.
+/// text, the workers encrypt it, put it in the folder's synced journal, then write it
+/// beside the record file and rename it over the file, several records at once; the
+/// files are synced afterwards, off the batch's way. Writes go in batches, one after the
+/// other: a batch takes every text handed over since the last one began, the latest of
+/// each record, so a later text is never overwritten by an earlier one. A record whose
+/// file already holds its text is not written. Handing over and collecting are for the
+/// main thread only.
 class RecordWriter {
 public:
     struct Outcome {
-        std::string name;  // the record's class name
-        bool written = false;  // false: the file already held the text, or the write failed
+        std::string name;                  // the record's class name
+        bool written = false;              // false: the file already held the text, or the write failed
         std::optional<std::string> error;  // the failure, as the save's log line ends
     };
 
@@ -27,8 +28,11 @@ public:
     static Outcome WriteNow(const std::string& name, const std::string& path, std::string json);
     /// What became of the queued texts whose batch ended since the last call.
     static std::vector<Outcome> TakeOutcomes();
-    /// Waits until every text handed over is written (quitting, reloading the records).
+    /// Waits until every text handed over is written (quitting, reloading the records):
+    /// in its file, and safe in the journal until the file is synced.
     static void WaitIdle();
+    /// `WaitIdle`, then until the files written are synced and the journal emptied.
+    static void WaitSettled();
     /// True while a text is waiting or being written.
     static bool Busy();
 };
