@@ -1,6 +1,9 @@
 #include "engine/assets/AssetTestHooks.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "engine/assets/AssetPath.h"
@@ -18,6 +21,19 @@ struct Hooks {
 
 Hooks& H() {
     static Hooks h;
+    return h;
+}
+
+// Read from network threads, so apart from the main-thread hooks above and locked.
+struct Holds {
+    std::mutex lock;
+    std::condition_variable changed;
+    std::set<std::string, std::less<>> paths;
+    std::atomic<bool> any{false};
+};
+
+Holds& Held() {
+    static Holds h;
     return h;
 }
 
@@ -55,6 +71,36 @@ int AssetTestHooks::LoadCount(std::string_view path) {
 
 void AssetTestHooks::CountLoad(std::string_view path) { ++H().counts[AssetPath::Normalize(path)]; }
 
-void AssetTestHooks::Reset() { H() = Hooks{}; }
+void AssetTestHooks::Hold(std::string_view path) {
+    std::lock_guard guard(Held().lock);
+    Held().paths.insert(AssetPath::Normalize(path));
+    Held().any = true;
+}
+
+void AssetTestHooks::Release(std::string_view path) {
+    {
+        std::lock_guard guard(Held().lock);
+        Held().paths.erase(AssetPath::Normalize(path));
+        Held().any = !Held().paths.empty();
+    }
+    Held().changed.notify_all();
+}
+
+void AssetTestHooks::WaitWhileHeld(std::string_view path) {
+    if (!Held().any) return;
+    const std::string p = AssetPath::Normalize(path);
+    std::unique_lock guard(Held().lock);
+    Held().changed.wait(guard, [&] { return !Held().paths.contains(p); });
+}
+
+void AssetTestHooks::Reset() {
+    H() = Hooks{};
+    {
+        std::lock_guard guard(Held().lock);
+        Held().paths.clear();
+        Held().any = false;
+    }
+    Held().changed.notify_all();
+}
 
 }  // namespace engine

@@ -9,8 +9,8 @@
 namespace engine {
 
 /// What tests use to stage assets: an in-memory registry served by `Resources` ahead of
-/// the files, load counters per path, and a switch that makes a path fail to load.
-/// Paths are taken as given, "\" read as "/".
+/// the files, load counters per path, a switch that makes a path fail to load, and a
+/// hold that keeps a file's read waiting. Paths are taken as given, "\" read as "/".
 class AssetTestHooks {
 public:
     /// Serves `asset` at `path` (no extension); the asset store owns it.
@@ -31,6 +31,14 @@ public:
     static int LoadCount(std::string_view path);
     static void CountLoad(std::string_view path);
 
+    /// Web reads of the file at `path` (the packaged bundles read in the background) wait
+    /// on their network thread while it is held, as a slow disk would keep them.
+    static void Hold(std::string_view path);
+    static void Release(std::string_view path);
+    /// Called by a file read before it starts; returns at once when nothing is held.
+    static void WaitWhileHeld(std::string_view path);
+
+    /// Also releases every hold.
     static void Reset();
 
 private:

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/assets/AssetTestHooks.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Uri.h"
 
@@ -69,6 +70,7 @@ Outcome Failure(WebRequestResult r, std::string error) {
 Outcome FetchFile(const Uri& uri) {
     const std::string path = uri.LocalPath();
     if (!File::Exists(path)) return Failure(WebRequestResult::ConnectionError, "Cannot connect to destination host");
+    AssetTestHooks::WaitWhileHeld(path);
     auto bytes = File::ReadAllBytes(path);
     if (!bytes) return Failure(WebRequestResult::DataProcessingError, "Failed to read file");
     Outcome o;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -9,10 +11,12 @@
 
 #include "engine/core/Loop.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/File.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/ThreadPool.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/testing/EngineTest.h"
+#include "framework/FrameworkConfigFile.h"
 #include "platform/sdkstub/ZarnetSdkStandIn.h"
 #include "startup/FrameworkController.h"
 #include "startup/LoadingStart.h"
@@ -60,6 +64,21 @@ protected:
             engine::Loop::Step(1.0 / 30);
         }
         return FrameworkController::Instance().IsLoadingEnd;
+    }
+    /// The sample data copied into the test's folder with its framework config changed by
+    /// `edit`; the packaged files are read from the copy. Returns its folder.
+    std::string PackagedCopy(const std::function<void(NuvoFramework::FrameworkConfig&)>& edit) {
+        const std::string packaged = tempDir + "/packaged";
+        std::filesystem::copy(std::getenv("HD_DATA_DIR"), packaged, std::filesystem::copy_options::recursive);
+        const std::string path = packaged + "/" + NuvoFramework::FrameworkConfig::FolderName +
+                                 NuvoFramework::FrameworkConfig::FileName;
+        auto config = NuvoFramework::FrameworkConfigFile::Read(engine::File::ReadAllBytes(path).value_or(engine::Bytes{}));
+        EXPECT_TRUE(config) << path;
+        if (!config) return packaged;
+        edit(*config);
+        EXPECT_TRUE(engine::File::WriteAllBytes(path, NuvoFramework::FrameworkConfigFile::Write(*config)));
+        engine::Application::SetStreamingAssetsPath(packaged);
+        return packaged;
     }
     /// The first scene, run until the loading closed.
     void Launch() {

@@ -4,6 +4,7 @@
 #include "data/IconSprites.h"
 #include "data/tasks/LogicStatiscManager.h"
 #include "platform/AdvertHooks.h"
+#include "resources/script/ScriptScreens.h"
 #include "ui/BaseUIAdapter.h"
 #include "ui/ExComHitMessage.h"
 #include "ui/SpriteAtlasHelper.h"
@@ -32,6 +33,11 @@ void UiScreenSlots::Regist() {
     UIClassRegistry::Add<UICongratObtainingActivity>("", "UICongratObtainingActivity");
     UIClassRegistry::Add<UIRareItemGot>("", "UIRareItemGot");
     BaseUIAdapter::Regist();
+    ScriptScreens::Set([](const std::string& uiName, const std::vector<std::any>& args) {
+        return UIManager::Instance().Show(uiName, args) != nullptr;
+    }, [](const std::string& uiName, bool isDestroy, bool useAnim) {
+        UIManager::Instance().Close(uiName, isDestroy, useAnim);
+    });
     AdvertHooks& adverts = AdvertHooks::Instance();
     adverts.ShowClickMask = [] { UIManager::Instance().Show(UIClickMask::Path); };
     adverts.CloseClickMask = [] { UIManager::Instance().Close(UIClickMask::Path); };

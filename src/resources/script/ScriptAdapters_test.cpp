@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Loop.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/FakeInterpreter.h"
+#include "framework/InternalEvent.h"
 #include "framework/MsgManager.h"
+#include "framework/TimeTools.h"
 #include "resources/script/ApplicationExceptionAdapter.h"
 #include "resources/script/CallbackSignatures.h"
 #include "resources/script/ComponentAdapter.h"
@@ -18,6 +22,7 @@
 #include "resources/script/RoutineAdapter.h"
 #include "resources/script/ScriptAssemblyCheck.h"
 #include "resources/script/ScriptBindings.h"
+#include "resources/script/ScriptScreens.h"
 #include "resources/script/SerializationSurrogateAdapter.h"
 #include "resources/script/SerializedAssetAdapter.h"
 
@@ -89,11 +94,16 @@ protected:
         });
         a.Add("S", "Settings", "SerializedAsset");
 
-        a.Add("S", "Listener").Member("OnMsg", 1, [this](Object*, Args& args) -> Value {
-            const auto values = ValueAs<std::vector<std::any>>(args[0]);
-            calls.push_back("msg:" + (values.empty() ? std::string("-") : std::to_string(ValueAs<int>(values[0]))));
-            return {};
-        });
+        a.Add("S", "Listener")
+            .Member("OnMsg", 1, [this](Object*, Args& args) -> Value {
+                const auto values = ValueAs<std::vector<std::any>>(args[0]);
+                calls.push_back("msg:" + (values.empty() ? std::string("-") : std::to_string(ValueAs<int>(values[0]))));
+                return {};
+            })
+            .Member("OnTime", 0, [this](Object*, Args&) -> Value {
+                calls.push_back("time:" + std::to_string(engine::Time::frameCount()));
+                return {};
+            });
 
         a.Add("S", "Inner").ctor = [](Object* self, Args&) -> Value {
             self->fields["x"] = 1;
@@ -286,6 +296,79 @@ TEST_F(ScriptAdaptersTest, ScriptsListenOnTheBusThroughRegisteredCallbacksOnly) 
     listener.reset();
     MsgManager::Instance().Broadcast(7003);
     EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST_F(ScriptAdaptersTest, ScriptsListenToFrameworkEventsByTheirText) {
+    auto listener = ValueAs<std::shared_ptr<Object>>(domain->CreateInstance("S.Listener"));
+    const engine::script::Function onMsg{"Action<MsgArgs>", "OnMsg", 1, listener};
+    Host("MsgManager.Register", {std::string(InternalEvent::START_UP), onMsg});
+    MsgManager::Instance().Broadcast(InternalEvent::START_UP);
+    Host("MsgManager.Broadcast", {std::string(InternalEvent::START_UP), MsgArgs::Array{3}});
+    EXPECT_EQ(calls, (std::vector<std::string>{"msg:-", "msg:3"}));
+    Host("MsgManager.UnRegister", {std::string(InternalEvent::START_UP), onMsg});
+    MsgManager::Instance().Broadcast(InternalEvent::START_UP);
+    EXPECT_EQ(calls.size(), 2u);
+
+    for (const char* call : {"MsgManager.Register", "MsgManager.UnRegister", "MsgManager.Broadcast"}) {
+        EXPECT_THROW(Host(call, {1.5, onMsg}), engine::script::NotSupportedError) << call << ": a number that is no id";
+        EXPECT_THROW(Host(call, {}), engine::script::NotSupportedError) << call << ": no id";
+    }
+}
+
+TEST_F(ScriptAdaptersTest, ScriptScreenCallsReachTheScreenManagerOnceItIsThere) {
+    EXPECT_EQ(ValueAs<bool>(Host("UIManager.Show", {std::string("Prefabs/UI/A")}), true), false);
+    Host("UIManager.Close", {std::string("Prefabs/UI/A")});
+    EXPECT_TRUE(Logged("ScriptScreens: no screen manager to show Prefabs/UI/A"));
+    EXPECT_TRUE(Logged("ScriptScreens: no screen manager to close Prefabs/UI/A"));
+
+    ScriptScreens::Set(
+        [this](const std::string& name, const std::vector<std::any>& args) {
+            calls.push_back("show " + name + " " + std::to_string(args.size()));
+            return name == "Prefabs/UI/A";
+        },
+        [this](const std::string& name, bool isDestroy, bool useAnim) {
+            calls.push_back("close " + name + (isDestroy ? " destroy" : "") + (useAnim ? " anim" : ""));
+        });
+    EXPECT_TRUE(ValueAs<bool>(Host("UIManager.Show", {std::string("Prefabs/UI/A"), MsgArgs::Array{1, std::string("x")}})));
+    EXPECT_FALSE(ValueAs<bool>(Host("UIManager.Show", {std::string("Prefabs/UI/B")}), true));
+    Host("UIManager.Close", {std::string("Prefabs/UI/A")});
+    Host("UIManager.Close", {std::string("Prefabs/UI/A"), true, false});
+    EXPECT_EQ(calls, (std::vector<std::string>{"show Prefabs/UI/A 2", "show Prefabs/UI/B 0", "close Prefabs/UI/A anim",
+                                               "close Prefabs/UI/A destroy"}));
+}
+
+TEST_F(ScriptAdaptersTest, ScriptDelayedCallsFireOnceUnlessStoppedOrTheirObjectIsGone) {
+    TimeTools::Instance();
+    auto listener = ValueAs<std::shared_ptr<Object>>(domain->CreateInstance("S.Listener"));
+    auto gone = ValueAs<std::shared_ptr<Object>>(domain->CreateInstance("S.Listener"));
+    const engine::script::Function onTime{"Action", "OnTime", 0, listener};
+    const auto fired = ValueAs<std::int64_t>(Host("TimeTools.DelayPlayFunction", {0.25f, onTime}));
+    const auto stopped = ValueAs<std::int64_t>(Host("TimeTools.DelayPlayFunction", {0.25, onTime}));
+    Host("TimeTools.DelayPlayFunction", {1, engine::script::Function{"Action", "OnTime", 0, gone}});
+    EXPECT_NE(fired, stopped);
+    Host("TimeTools.StopDelayPlayFunc", {stopped});
+    gone.reset();
+    engine::Loop::StepFrames(40, 0.05);
+    ASSERT_EQ(calls.size(), 1u) << "the stopped call and the one of a gone object stay silent";
+    EXPECT_EQ(calls[0].rfind("time:", 0), 0u);
+
+    struct Bad {
+        engine::script::Function fn;
+        const char* error;
+    };
+    const Bad bad[] = {
+        {{"Action<int>", "OnTime", 0, listener}, "callback OnTime is Action<int>, expected Action"},
+        {{"Action", "Missing", 0, listener}, "callback method not found: Missing"},
+        {{}, "callback signature not registered: "},
+    };
+    for (const Bad& b : bad) {
+        try {
+            Host("TimeTools.DelayPlayFunction", {1.0f, b.fn});
+            ADD_FAILURE() << b.error;
+        } catch (const engine::script::NotSupportedError& e) {
+            EXPECT_EQ(std::string(e.what()), b.error);
+        }
+    }
 }
 
 TEST(ScriptAssemblyCheckTest, VersionAndDigestFields) {

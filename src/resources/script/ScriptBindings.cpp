@@ -5,13 +5,16 @@
 #include "engine/assets/SpawnPool.h"
 #include "engine/script/TypeRegistry.h"
 #include "framework/Log.h"
+#include "framework/MsgManager.h"
+#include "framework/TimeTools.h"
 #include "resources/script/HotfixScreenPaths.h"
 #include "resources/script/ScriptBusHandlers.h"
 #include "resources/script/ScriptCallbacks.h"
 #include "resources/script/ScriptJson.h"
-#include "framework/MsgManager.h"
+#include "resources/script/ScriptScreens.h"
 
 using engine::script::Args;
+using engine::script::NotSupportedError;
 using engine::script::Object;
 using engine::script::Value;
 using engine::script::ValueAs;
@@ -21,6 +24,31 @@ namespace {
 constexpr const char* MsgSignature = "Action<MsgArgs>";
 
 std::string Text(const Args& args, std::size_t i) { return i < args.size() ? ValueAs<std::string>(args[i]) : ""; }
+
+bool Flag(const Args& args, std::size_t i, bool fallback) { return i < args.size() ? ValueAs<bool>(args[i], fallback) : fallback; }
+
+/// A number of seconds as a script writes it: float, double or a whole number.
+float Seconds(const Args& args, std::size_t i) {
+    if (i >= args.size()) return 0;
+    if (const float* f = std::any_cast<float>(&args[i])) return *f;
+    if (const double* d = std::any_cast<double>(&args[i])) return static_cast<float>(*d);
+    return static_cast<float>(ValueAs<int>(args[i]));
+}
+
+engine::script::Function FunctionAt(const Args& args, std::size_t i) {
+    return i < args.size() ? ValueAs<engine::script::Function>(args[i]) : engine::script::Function{};
+}
+
+ScriptBusHandlers::MsgId BusId(const Args& args, const char* call) {
+    auto id = ScriptBusHandlers::IdOf(args, 0);
+    if (!id) throw NotSupportedError(std::string(call) + ": the message id must be a number or a text");
+    return *id;
+}
+
+template <class F>
+void OnBus(const ScriptBusHandlers::MsgId& id, F&& f) {
+    std::visit([&](const auto& key) { f(key); }, id);
+}
 
 }  // namespace
 
@@ -49,24 +77,40 @@ void ScriptBindings::Register(engine::script::Interpreter& domain) {
         return {};
     });
     domain.RegisterBinding("MsgManager.Register", [d = &domain](Args& args) -> Value {
-        const int id = args.empty() ? 0 : ValueAs<int>(args[0]);
-        const auto fn = args.size() > 1 ? ValueAs<engine::script::Function>(args[1]) : engine::script::Function{};
+        const auto id = BusId(args, "MsgManager.Register");
+        const auto fn = FunctionAt(args, 1);
         auto callback = ScriptCallbacks::ToHost(*d, fn, MsgSignature);
-        MsgManager::Instance().Register(id, ScriptBusHandlers::Add(id, fn, [callback](MsgArgs* msg) {
+        auto handler = ScriptBusHandlers::Add(id, fn, [callback](MsgArgs* msg) {
             callback({msg && msg->args() ? Value(*msg->args()) : Value(MsgArgs::Array{})});
-        }));
+        });
+        OnBus(id, [&](const auto& key) { MsgManager::Instance().Register(key, handler); });
         return {};
     });
     domain.RegisterBinding("MsgManager.UnRegister", [](Args& args) -> Value {
-        const int id = args.empty() ? 0 : ValueAs<int>(args[0]);
-        const auto fn = args.size() > 1 ? ValueAs<engine::script::Function>(args[1]) : engine::script::Function{};
-        if (auto handler = ScriptBusHandlers::Take(id, fn)) MsgManager::Instance().UnRegister(id, *handler);
+        const auto id = BusId(args, "MsgManager.UnRegister");
+        if (auto handler = ScriptBusHandlers::Take(id, FunctionAt(args, 1)))
+            OnBus(id, [&](const auto& key) { MsgManager::Instance().UnRegister(key, *handler); });
         return {};
     });
     domain.RegisterBinding("MsgManager.Broadcast", [](Args& args) -> Value {
-        const int id = args.empty() ? 0 : ValueAs<int>(args[0]);
+        const auto id = BusId(args, "MsgManager.Broadcast");
         MsgArgs msg(args.size() > 1 ? ValueAs<MsgArgs::Array>(args[1]) : MsgArgs::Array{});
-        MsgManager::Instance().Broadcast(id, &msg);
+        OnBus(id, [&](const auto& key) { MsgManager::Instance().Broadcast(key, &msg); });
+        return {};
+    });
+    domain.RegisterBinding("UIManager.Show", [](Args& args) -> Value {
+        return ScriptScreens::Show(Text(args, 0), args.size() > 1 ? ValueAs<MsgArgs::Array>(args[1]) : MsgArgs::Array{});
+    });
+    domain.RegisterBinding("UIManager.Close", [](Args& args) -> Value {
+        ScriptScreens::Close(Text(args, 0), Flag(args, 1, false), Flag(args, 2, true));
+        return {};
+    });
+    domain.RegisterBinding("TimeTools.DelayPlayFunction", [d = &domain](Args& args) -> Value {
+        auto callback = ScriptCallbacks::ToHost(*d, FunctionAt(args, 1), ScriptCallbacks::PlainAction);
+        return TimeTools::DelayPlayFunction(Seconds(args, 0), [callback] { callback({}); }, Flag(args, 2, true));
+    });
+    domain.RegisterBinding("TimeTools.StopDelayPlayFunc", [](Args& args) -> Value {
+        if (!args.empty()) TimeTools::StopDelayPlayFunc(ValueAs<std::int64_t>(args[0]));
         return {};
     });
     domain.RegisterBinding("UIManager.RegistUI", [](Args& args) -> Value {

@@ -6,7 +6,7 @@ using engine::script::Value;
 
 ScriptCallbacks::Callback ScriptCallbacks::ToHost(engine::script::Interpreter& domain,
                                                   const engine::script::Function& fn, const std::string& expected) {
-    if (!domain.Signatures().contains(fn.signature))
+    if (fn.signature != PlainAction && !domain.Signatures().contains(fn.signature))
         throw NotSupportedError("callback signature not registered: " + fn.signature);
     if (!expected.empty() && fn.signature != expected)
         throw NotSupportedError("callback " + fn.method + " is " + fn.signature + ", expected " + expected);

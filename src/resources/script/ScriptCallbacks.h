@@ -9,6 +9,8 @@
 class ScriptCallbacks {
 public:
     using Callback = std::function<engine::script::Value(engine::script::Args)>;
+    /// The parameterless action: the interpreter's own delegate, taken without registration.
+    static constexpr const char* PlainAction = "Action";
 
     /// Throws `engine::script::NotSupportedError` for an unregistered signature, another
     /// signature than `expected` (when given) or a missing method. The callback keeps the
