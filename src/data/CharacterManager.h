@@ -136,6 +136,9 @@ public:
     std::int64_t CountAttack(int roleId) { return CountAttack(roleId, -1, -1); }
     /// 0 for a role not owned.
     std::int64_t CountPower(int roleId);
+    /// The same rate with `attack` in place of the role's own, for a role of this type at
+    /// its current star whether owned or not; 0 without a row or an attack interval.
+    std::int64_t CountPower(int roleId, std::int64_t attack);
     std::int64_t AllRolePower();
     std::int64_t GetSkillEvolustionAddedAttackValue(const RoleInfo* info);
     /// Seconds taken off the normal attack interval.

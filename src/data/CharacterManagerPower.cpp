@@ -59,11 +59,16 @@ std::int64_t CharacterManager::CountPower(int roleId) {
     if (!IsUnlockRole(roleId)) return 0;
     const PlayerCharacterConfig* config = GetRoleConfig(roleId, -1);
     if (!config) return 0;
+    return CountPower(roleId, AttackAt(*config, GetLevelByRoleID(roleId)));
+}
+
+std::int64_t CharacterManager::CountPower(int roleId, std::int64_t attack) {
+    const PlayerCharacterConfig* config = GetRoleConfig(roleId, -1);
+    if (!config) return 0;
     std::shared_ptr<BattleSkillData> skill = SkillManager::Instance().GetBattleSkillData(NormalSkillId(*config));
     // Without an attack interval there is no rate to scale.
     if (!skill || skill->SkillSpceTime <= 0.0f) return 0;
-    const float a = static_cast<float>(AttackAt(*config, GetLevelByRoleID(roleId)));
-    return R(config->PowerCoefficient * ((1.0f / skill->SkillSpceTime) * a));
+    return R(config->PowerCoefficient * ((1.0f / skill->SkillSpceTime) * static_cast<float>(attack)));
 }
 
 std::int64_t CharacterManager::AllRolePower() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -14,20 +16,32 @@ struct SeatChange {
     int former = -1;
 };
 
+/// Which ids are roles: owned ones only (positive), or also hired copies (the negative of
+/// the role type they copy).
+enum class SeatIds { Owned, OwnedAndHired };
+
 /// Seats `roleId` on `site`; the role that sat there moves to `roleId`'s former site, so
-/// two seated roles swap. False when `roleId` already sits there. A role id of 0 or less
-/// only empties the site.
-SeatChange Seat(std::map<int, int>& siteToRole, std::map<int, int>& roleToSite, int site, int roleId);
+/// two seated roles swap. False when `roleId` already sits there. An id that is no role
+/// (0 or less among owned ids, 0 with hired ones) only empties the site; a site below 0
+/// only takes the role off.
+SeatChange Seat(std::map<int, int>& siteToRole, std::map<int, int>& roleToSite, int site, int roleId,
+                SeatIds ids = SeatIds::Owned);
 
 /// `roleToSite` becomes the reverse of `siteToRole`.
 void RebuildReverse(const std::map<int, int>& siteToRole, std::map<int, int>& roleToSite);
 
 /// The bonds (friend-group id to level-one buff level): all roles seated into `full`,
 /// some into `partial` when given. An empty group counts as fully seated. While the
-/// friend feature is closed nothing is touched and the result is false.
-bool RefreshFriends(const std::map<int, int>& roleToSite, std::map<int, int>& full, std::map<int, int>* partial);
+/// friend feature is closed nothing is touched and the result is false. With
+/// `hiredCount` a seated hired copy stands for the role it copies.
+bool RefreshFriends(const std::map<int, int>& roleToSite, std::map<int, int>& full, std::map<int, int>* partial,
+                    bool hiredCount = false);
 
 /// Seated roles first, then higher power, higher quality, lower role-type sort.
 void SortRoles(std::vector<int>& roles, const std::map<int, int>& roleToSite);
+/// The same order with the mode's own power; a hired copy (negative id) takes quality and
+/// sort from the role type it copies.
+void SortRoles(std::vector<int>& roles, const std::map<int, int>& roleToSite,
+               const std::function<std::int64_t(int)>& power);
 
 }  // namespace LineUpRules

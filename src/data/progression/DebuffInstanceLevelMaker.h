@@ -3,30 +3,14 @@
 #include <vector>
 
 #include "data/progression/DebuffInstanceLevelData.h"
+#include "data/progression/InstanceLevelTiers.h"
 
 struct DebuffInstanceLevelConfig;
-struct DebuffInstanceStageConfig;
-struct StageConfig;
 
 namespace NuvoFramework::Persistent {
 
-/// What the cleared main stages offer a generated level: backgrounds, enemies and bosses
-/// (each once, in order of first appearance) and the stage that scales it.
-struct DebuffInstanceCandidates {
-    std::vector<std::string> backgrounds;
-    std::vector<std::string> enemies;
-    std::vector<std::string> bosses;
-    /// The last cleared main stage; null before the first clear.
-    const StageConfig* scalingStage = nullptr;
-
-    /// From the main-level progress: every stage of the chapters before the current one,
-    /// then the cleared stages of the current one. Without a finished chapter the boss
-    /// is "6001".
-    static DebuffInstanceCandidates FromProgress();
-    /// A background is used as a template path: only the cleared stages' own entries
-    /// of the form "SceneMain/Stage/Stage<digits>" pass.
-    bool IsBackground(const std::string& path) const;
-};
+/// The debuff levels draw from the cleared main stages like every generated instance level.
+using DebuffInstanceCandidates = InstanceLevelCandidates;
 
 /// Builds the debuff levels. Every draw comes from the shared random source.
 namespace DebuffInstanceLevelMaker {
@@ -43,5 +27,4 @@ std::string DrawBackground(const DebuffInstanceCandidates& candidates);
 
 }  // namespace NuvoFramework::Persistent
 
-using NuvoFramework::Persistent::DebuffInstanceCandidates;
 namespace DebuffInstanceLevelMaker = NuvoFramework::Persistent::DebuffInstanceLevelMaker;

@@ -6,6 +6,7 @@
 #include "config/ExpeditionInstanceStageConfig.h"
 #include "config/StageConfig.h"
 #include "data/ItemManager.h"
+#include "data/progression/InstanceLevelTiers.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 
@@ -61,6 +62,8 @@ std::string ExpeditionInstanceLevelData::CheckedBgPath() const {
     }
     for (const std::string& path : candidates)
         if (path == bgPath) return bgPath;
+    // The generator draws from every cleared stage, not only the scaling one.
+    if (InstanceLevelCandidates::FromProgress(true).IsBackground(bgPath)) return bgPath;
     if (!bgPath.empty())
         Log::Error("ExpeditionInstanceLevelData: background " + bgPath + " is not one of stage " +
                        std::to_string(stageId) + "'s",

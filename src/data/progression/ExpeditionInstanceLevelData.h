@@ -45,8 +45,9 @@ struct ExpeditionInstanceLevelData {
     /// The level row's `RewardBuff` in its order.
     const std::vector<ItemIDNum>& RewardBuffList();
 
-    /// `bgPath` when it is one of the stage's `BG` paths; otherwise (logged) the stage's
-    /// first path, or "" without one. Saved text never names another asset.
+    /// `bgPath` when it is one of the stage's `BG` paths or a cleared stage's scene
+    /// background; otherwise (logged) the stage's first path, or "" without one. Saved
+    /// text never names another asset.
     std::string CheckedBgPath() const;
 
     HD_JSON_FIELDS(HD_JSON_FIELD(key), HD_JSON_FIELD(id), HD_JSON_FIELD(norEnemyIDList), HD_JSON_FIELD(midEnemyIDList),

@@ -274,21 +274,4 @@ int ExpeditionInstanceManager::GetRolePhysical(int roleId) {
     return CommonData::Current().ExpeditionRolePhysicalMax;
 }
 
-std::int64_t ExpeditionInstanceManager::GetPostStationRoleAttack(int roleId) {
-    const auto& hired = Data().PostStationRoleDic;
-    auto found = hired.find(roleId);
-    return found == hired.end() ? 0 : found->second;
-}
-
-std::shared_ptr<ExpeditionInstanceLevelData> ExpeditionInstanceManager::CreateLevelData(int levelIndex) {
-    const ExpeditionInstanceLevelConfig* row = ExpeditionInstanceLevelConfig::RowForLayer(levelIndex);
-    if (!row) return nullptr;
-    auto level = std::make_shared<ExpeditionInstanceLevelData>();
-    level->id = row->ID;
-    return level;
-}
-
-// The bond buffs of the expedition's line-up come with the line-up rules of this mode.
-void ExpeditionInstanceManager::RefreshFriendBuff() {}
-
 }  // namespace NuvoFramework::Persistent

@@ -17,6 +17,8 @@
 #include "framework/MsgManager.h"
 #include "framework/OrderedMap.h"
 
+struct ExpeditionInstanceStageConfig;
+
 namespace NuvoFramework::Persistent {
 
 /// The saved state of the expedition: the day's path, drawn point types, generated
@@ -99,17 +101,60 @@ public:
     /// Ignored for a buff not in `BuffList`.
     void AddBuffLevel(int buffId, int num);
 
+    // The line-up. An owned role is its role id; a hired role is the negative of the role
+    // type it copies, with its own attack, stamina and seat. Sites are house floors from 0.
     int CurSelectRoleID() const { return _CurSelectRoleID; }
     /// A new value fires `OnSelectRoleChanged`.
     void SetCurSelectRoleID(int roleId);
+    bool IsOnline(int roleId) const { return RoleToSite.contains(roleId); }
+    /// -1 for an empty site.
+    int GetRoleIdBySite(int site);
+    /// Seats a role: the occupant swaps to the role's former site, or leaves the line-up
+    /// when the role came from the list. Broadcasts `ChangeExpeditionInstanceBattleRole`
+    /// for the former site, then for `site`. False when the role already sits there.
+    bool SetRoleInfoSite(int site, int roleId);
 
     /// The role's stamina; `CommonData.ExpeditionRolePhysicalMax` when not recorded.
     int GetRolePhysical(int roleId);
+    /// Changes one role's stamina within 0 and the maximum; a full role keeps no entry.
+    /// Fires `OnPhysicalDataChanged`.
+    void AddRolePhysical(int roleId, int num);
+    /// Changes every seated role's stamina, in site order.
+    void AddRolePhysical(int num);
+    /// Seated roles below `ExpeditionDoctorPhysicalRecoveryThreshold`, in site order.
+    std::vector<int> DoctorPhysicalNotEnouchRoleList();
+    /// Seated roles whose stamina is below the `PhysicalSub` the battle of map row
+    /// `levelId` costs; -1 means the row after the current point (the last row at the end).
+    std::vector<int> GetBattlePhysicalNotEnouchRoleList(int levelId);
+
+    /// Hires a role (negative id) at `attack`; an id already hired keeps its first attack.
+    void AddPostStationRole(int roleId, std::int64_t attack);
+    bool hasPostStationRole(int roleId) const { return _localData && _localData->PostStationRoleDic.contains(roleId); }
     /// The attack of a hired role; 0 when it is not hired.
     std::int64_t GetPostStationRoleAttack(int roleId);
-    /// A new level of map layer `levelIndex` (the last row past the end), key unset; its
-    /// waves come with the level generator. Null (logged) when the table is empty.
+
+    /// A hired role's stored attack, else the owned role's at its level.
+    std::int64_t CountAttack(int roleId);
+    /// Attack per second of the role's normal attack, weighted by its coefficient.
+    int CountPower(int roleId);
+    int CountPower(int roleId, std::int64_t attack);
+    int BattlePowerAll();
+    /// Owned unlocked roles and hired ones: seated first, then higher power, higher
+    /// quality, lower role-type sort. Cached; re-sorted by every seat change.
+    const std::vector<int>& UnlockedList();
+
+    /// Bond buffs of the line-up (a hired copy stands for its role type), while the bond
+    /// feature is open.
+    void RefreshFriendBuff();
+    const std::map<int, int>& EffectiveFriendBuffDic() const { return curFriendDic; }
+    const std::map<int, int>& SubFriendBuffDic() const { return waitFriendDic; }
+
+    /// A new level of map row `levelIndex` (the last level row past the end) generated from
+    /// the cleared main stages, key unset. Null (logged) when the table is empty.
     std::shared_ptr<ExpeditionInstanceLevelData> CreateLevelData(int levelIndex);
+    /// The scaling row of the last cleared main stage (the first stage's before any clear);
+    /// null before the main levels start.
+    const ExpeditionInstanceStageConfig* GetExpeditionInstanceStageConfig();
 
     /// Loads the saved expedition into a map, or makes a new one when it expired.
     void InitExpeditionInstance();
@@ -128,7 +173,6 @@ private:
     void RefreshMapPointType();
     void RefreshMapPointStatus();
     void SetMapPointStatus();
-    void RefreshFriendBuff();
 
     std::shared_ptr<ExpeditionMap> Map_;
     int _CurSelectRoleID = 0;
