@@ -32,6 +32,7 @@
 #include "battle/modes/expedition/ExpeditionInstanceMapMgr.h"
 #include "data/progression/ExpeditionMapSceneSlots.h"
 #include "battle/equipment/EquipmentStateSlots.h"
+#include "screens/battle/debuff/DebuffScreenSlots.h"
 
 namespace {
 /// What the game lends its lower layers before anything loads: the table readers, the
@@ -53,6 +54,7 @@ void RegisterGame() {
     OffersScreenSlots::Regist();
     GuideScreenSlots::Regist();
     EquipmentStateSlots::Regist();
+    DebuffScreenSlots::Regist();
     AccountManager::ShowLoginTips = [] { UILoginTips::Instance().Show(); };
     AccountManager::RestartGame = [] { FrameworkController::Instance().RestartGame(); };
     ExpeditionMapSceneSlots::Install = [] { ExpeditionInstanceMapMgr::Instance().Install(); };

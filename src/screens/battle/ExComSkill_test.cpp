@@ -130,16 +130,16 @@ TEST_F(SkillButtonTest, ACastStartsTheBarsCommonCooldownOnEveryReadyButton) {
     auto second = ExComSkill::CreateInstance();
     auto third = ExComSkill::CreateInstance();
     ProbeRole* cooling = MakeRole(1003);
-    std::vector<ExComSkill*> bar{button.get(), second.get(), third.get()};
+    std::vector<ExComSkillCore*> bar{button.get(), second.get(), third.get()};
     float common = 0;
     auto cast = [&] {
         common = 5;
-        for (ExComSkill* b : bar) b->SetIsComCooling(true);
+        for (ExComSkillCore* b : bar) b->SetIsComCooling(true);
     };
     button->SetExCom(0, role, cast);
     second->SetExCom(1, other, cast);
     third->SetExCom(2, cooling, cast);
-    for (ExComSkill* b : {button.get(), second.get()}) {
+    for (ExComSkillCore* b : {button.get(), second.get()}) {
         b->curTime = 0;
         b->SetState();
     }
@@ -150,9 +150,9 @@ TEST_F(SkillButtonTest, ACastStartsTheBarsCommonCooldownOnEveryReadyButton) {
     // The host's frame: own steps, then the common countdown down to a last call with 0.
     for (int i = 0; i < 10; ++i) {
         engine::Loop::Step(0.5);
-        for (ExComSkill* b : bar) b->OnCdSelf();
+        for (ExComSkillCore* b : bar) b->OnCdSelf();
         common = std::max(0.0f, common - 0.5f);
-        for (ExComSkill* b : bar) b->CommonCd(common);
+        for (ExComSkillCore* b : bar) b->CommonCd(common);
         if (i == 5) EXPECT_FLOAT_EQ(second->image_ComCdPro->fillAmount(), 2.0f / 5);
         if (i < 9) EXPECT_EQ(second->state, ExComSkill::ComCooling);
     }

@@ -13,10 +13,10 @@
 #include "ui/ExComParts.h"
 
 SkillButtonRow::SkillButtonRow(engine::RectTransform* rowNode,
-                               const std::array<engine::RectTransform*, ButtonCount>& nodes)
+                               const std::array<engine::RectTransform*, ButtonCount>& nodes, MakeButton make)
     : row(rowNode) {
     for (int i = 0; i < ButtonCount; ++i)
-        if (nodes[i]) buttons[i] = std::make_unique<ExComSkill>(nodes[i]);
+        if (nodes[i]) buttons[i] = make(nodes[i]);
 }
 
 SkillButtonRow::~SkillButtonRow() { Unhook(); }

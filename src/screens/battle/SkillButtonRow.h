@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/MsgArgs.h"
 #include "screens/battle/ExComSkill.h"
+#include "screens/battle/ExComSkillCore.h"
 
 /// What a skill bar screen does with its six skill buttons: binds them to the battle's
 /// roles when the scene is ready, ticks their cooldowns while the fight runs and owns
@@ -15,7 +16,14 @@ class SkillButtonRow {
 public:
     static constexpr int ButtonCount = 6;
 
-    std::array<std::unique_ptr<ExComSkill>, ButtonCount> buttons;
+    /// A mode's button over one node.
+    using MakeButton = std::unique_ptr<ExComSkillCore> (*)(engine::RectTransform* node);
+    template <class Button>
+    static std::unique_ptr<ExComSkillCore> Make(engine::RectTransform* node) {
+        return std::make_unique<Button>(node);
+    }
+
+    std::array<std::unique_ptr<ExComSkillCore>, ButtonCount> buttons;
     /// The node that holds the buttons, hidden until the scene is ready; may be null.
     engine::Ref<engine::RectTransform> row;
     /// Seconds left of the common cooldown and its length.
@@ -25,7 +33,8 @@ public:
     int count = 0;
 
     /// A button over each node given; a missing node leaves its slot empty.
-    SkillButtonRow(engine::RectTransform* rowNode, const std::array<engine::RectTransform*, ButtonCount>& nodes);
+    SkillButtonRow(engine::RectTransform* rowNode, const std::array<engine::RectTransform*, ButtonCount>& nodes,
+                   MakeButton make = &Make<ExComSkill>);
     SkillButtonRow(const SkillButtonRow&) = delete;
     SkillButtonRow& operator=(const SkillButtonRow&) = delete;
     ~SkillButtonRow();

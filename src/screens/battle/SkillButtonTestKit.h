@@ -87,13 +87,16 @@ protected:
         Game().GameIsStart = true;
         Game().CurBattleType = BattleTP::MainBattle;
         role = MakeRole(RoleId);
-        button = ExComSkill::CreateInstance();
+        button = MakeButton();
         ASSERT_TRUE(button);
     }
     void TearDown() override {
         button.reset();
         BattleTestBase::TearDown();
     }
+
+    /// The button under test; the main battle's by default.
+    virtual std::unique_ptr<ExComSkillCore> MakeButton() { return ExComSkill::CreateInstance(); }
 
     ProbeRole* MakeRole(int id, float bigSkillCd = 20) {
         auto* o = engine::SceneObject::Create("Role");
@@ -162,7 +165,7 @@ protected:
 
     std::vector<std::string> log;
     ProbeRole* role = nullptr;
-    std::unique_ptr<ExComSkill> button;
+    std::unique_ptr<ExComSkillCore> button;
 };
 
 }  // namespace skillbutton_test

@@ -1,41 +1,15 @@
 #pragma once
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/core/Ref.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "screens/battle/SkillButtonRow.h"
-#include "ui/HotFix/BaseUI.h"
+#include "screens/battle/ExComSkill.h"
+#include "screens/battle/SkillBarScreen.h"
 
-class PlayerContr;
-
-/// The main battle's bar of six skill buttons. It binds them to the line-up once the
-/// battle scene is ready and owns the common cooldown every cast starts; it listens for
-/// the scene only while shown, since the screen object outlives every battle.
-class UIMainScene : public NuvoFramework::HotFix::BaseUI {
+/// The main battle's bar of six `ExComSkill` buttons.
+class UIMainScene : public SkillBarScreen {
 public:
     static constexpr const char* Path = "Prefabs/UI/MainBattle/Canvas_MainScene";
     static int RegistSystem(const std::string& className);
 
-    engine::Ref<engine::Text> text_EnenrgyPower;
-    engine::Ref<engine::RectTransform> recTrans_ScrollView;
-    /// The six buttons with the line-up binding and the common cooldown.
-    std::unique_ptr<SkillButtonRow> skillRow;
-
-    void FindMember() override;
-    void OnAwake() override;
-    void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override;
-    void OnClose() override;
-
-    /// The roles bound at the scene's readiness, in seat order; empty otherwise.
-    std::vector<PlayerContr*> playerList() const;
-    int playCount() const { return skillRow ? skillRow->count : 0; }
-    float curTime() const { return skillRow ? skillRow->curTime : 0; }
-    float allTime() const { return skillRow ? skillRow->allTime : 0; }
-    ExComSkill* Button(int i) const;
-
-private:
-    void SetUIType();
+    UIMainScene() : SkillBarScreen(&SkillButtonRow::Make<ExComSkill>, "ExCom_Skill (") {}
+    ExComSkill* Button(int i) const { return static_cast<ExComSkill*>(ButtonCore(i)); }
 };

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/FloatMath.h"
 #include "engine/math/NumberText.h"
-#include "screens/battle/ExComSkill.h"
+#include "screens/battle/ExComSkillCore.h"
 #include "ui/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
 
@@ -62,11 +62,11 @@ void SetFill(const engine::Ref<engine::Image>& image, float fill) {
 
 }  // namespace
 
-void ExComSkill::SetColorLuminance(engine::Image* image, engine::Color color, float factor) {
+void ExComSkillCore::SetColorLuminance(engine::Image* image, engine::Color color, float factor) {
     if (image) image->SetColor({color.r * factor, color.g * factor, color.b * factor, 1});
 }
 
-void ExComSkill::SetEquipmentActionStates() {
+void ExComSkillCore::SetEquipmentActionStates() {
     const EquipmentAction* equip = Equip();
     ExComParts::Show(recTrans_EquipmentActionStates, equip != nullptr);
     if (!equip || !recTrans_EquipmentActionStates) return;
@@ -75,17 +75,17 @@ void ExComSkill::SetEquipmentActionStates() {
     SetConstantFace(false, 1);
 }
 
-void ExComSkill::SetConstantFace(bool onFull, float fill) {
+void ExComSkillCore::SetConstantFace(bool onFull, float fill) {
     SetConstantIndicators(onFull);
     SetFill(image_State1Pro, fill);
 }
 
-void ExComSkill::SetConstantIndicators(bool onFull) {
+void ExComSkillCore::SetConstantIndicators(bool onFull) {
     SetColorLuminance(image_State1Icon1.get(), kGreen, onFull ? 1 : luminance);
     SetColorLuminance(image_State1Icon2.get(), kRed, onFull ? luminance : 1);
 }
 
-void ExComSkill::UpdateEquipmentActionStates() {
+void ExComSkillCore::UpdateEquipmentActionStates() {
     const EquipmentAction* equip = Equip();
     if (!equip) return;
     switch (equip->m_type) {
@@ -98,7 +98,7 @@ void ExComSkill::UpdateEquipmentActionStates() {
     }
 }
 
-void ExComSkill::UpdateConstant(const EquipmentAction& action) {
+void ExComSkillCore::UpdateConstant(const EquipmentAction& action) {
     if (!m_isTouchBegin) {
         SetConstantFace(action.m_isStart, action.m_isStart ? 1 : 0);
         return;
@@ -110,7 +110,7 @@ void ExComSkill::UpdateConstant(const EquipmentAction& action) {
     SetConstantIndicators(!action.m_isStart);
 }
 
-void ExComSkill::UpdateCharging(const EquipmentAction& action) {
+void ExComSkillCore::UpdateCharging(const EquipmentAction& action) {
     const int n = Whole(action.GetAttribute("energyNum"));
     const int m = Whole(action.GetAttribute("energyMaxNum"));
     const std::string charges = fmt::format("{}/{}", n, m);
@@ -122,7 +122,7 @@ void ExComSkill::UpdateCharging(const EquipmentAction& action) {
     ExComParts::Show(image_Select, n > 0);
 }
 
-void ExComSkill::UpdateCriticalHit(const EquipmentAction& action) {
+void ExComSkillCore::UpdateCriticalHit(const EquipmentAction& action) {
     const float p = action.GetAttribute("criticalPosibility");
     const float pmax = action.GetAttribute("criticalPosibilityMax");
     SetText(text_State3_1, fmt::format("{}%", Whole(p * 100)), p >= 1 ? kRed : kWhite);
@@ -130,7 +130,7 @@ void ExComSkill::UpdateCriticalHit(const EquipmentAction& action) {
     SetOverride(image_State3Icon2, ConfigSprite(action, "icon"));
 }
 
-void ExComSkill::UpdateAccumulatePower(const EquipmentAction& action) {
+void ExComSkillCore::UpdateAccumulatePower(const EquipmentAction& action) {
     const float e = action.GetAttribute("energyNum");
     const float b1 = action.GetAttribute("curUIValue1");
     const float b2 = action.GetAttribute("curUIValue2");
@@ -143,7 +143,7 @@ void ExComSkill::UpdateAccumulatePower(const EquipmentAction& action) {
     SetOverride(image_State4Icon3, ConfigSprite(action, "icon2"));
 }
 
-void ExComSkill::UpdateCallSoldier(const EquipmentAction& action) {
+void ExComSkillCore::UpdateCallSoldier(const EquipmentAction& action) {
     const int level = Whole(action.GetAttribute("callSoldierLevel"));
     const int maxLevel = Whole(action.GetAttribute("callSoldierMaxLevel"));
     const float b1 = action.GetAttribute("curUIValue1");

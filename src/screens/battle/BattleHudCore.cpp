@@ -1,0 +1,289 @@
+#include "screens/battle/BattleHudCore.h"
+
+#include <algorithm>
+
+#include "battle/BattleHouseManager.h"
+#include "battle/CharacterContrBase.h"
+#include "battle/HouseContr.h"
+#include "battle/SGameManager.h"
+#include "config/BattleBuffConfig.h"
+#include "config/CharacterActionConfig.h"
+#include "config/FriendConfig.h"
+#include "data/GuideManager.h"
+#include "data/IconSprites.h"
+#include "data/OpenFuncManager.h"
+#include "engine/anim/Tweens.h"
+#include "framework/BattleMsg.h"
+#include "framework/Formula.h"
+#include "framework/GameDriver.h"
+#include "framework/MsgManager.h"
+#include "screens/battle/ElementSceneFriendBuff.h"
+#include "screens/battle/ExComDoubleSpeed.h"
+#include "ui/ExComParts.h"
+#include "ui/UIHud.h"
+
+using namespace NuvoFramework::UI::Base;
+
+namespace {
+
+constexpr float ButtonScaleTime = 0.02f;
+
+CharacterContrBase* ReadCharacter(MsgArgs* args) {
+    const std::any* a = args ? args->Get(0) : nullptr;
+    if (!a) return nullptr;
+    if (const auto* r = std::any_cast<engine::Ref<CharacterContrBase>>(a)) return r->get();
+    return nullptr;
+}
+
+HouseContr* House() { return BattleHouseManager::Instance().Contr(); }
+
+void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
+    if (t) t->SetText(s);
+}
+
+void SetFill(const engine::Ref<engine::Image>& i, double part, double whole) {
+    if (i) i->SetFillAmount(whole > 0 ? static_cast<float>(part / whole) : 0.0f);
+}
+
+int ReadInt(MsgArgs* args, int i) {
+    const std::any* a = args ? args->Get(i) : nullptr;
+    const int* v = a ? std::any_cast<int>(a) : nullptr;
+    return v ? *v : 0;
+}
+
+template <class T>
+engine::Ref<T> ChildOf(engine::Transform* root, const std::string& path) {
+    return engine::Ref<T>(ExComParts::Child<T>(root, path));
+}
+
+}  // namespace
+
+BattleHudCore::BattleHudCore() = default;
+
+BattleHudCore::~BattleHudCore() { Listen(false); }
+
+void BattleHudCore::SetUIType() {
+    CurrentUIType().uiNodeType = UINodeTypeEnum::Fixed;
+    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
+    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
+    SetFlag(UIFlag::Normal);
+    SetUseLowFrame(false);
+}
+
+void BattleHudCore::FindMember() {
+    SetUIType();
+    engine::Transform* root = RootAniTrans();
+    button_EnmeyPro = ChildOf<engine::Button>(root, "Button_EnmeyPro");
+    image_EnmeyPro = ChildOf<engine::Image>(root, "Button_EnmeyPro/Image_EnmeyPro");
+    image_PlayerHpPro = ChildOf<engine::Image>(root, "Image_PlayerHpBg/Image_PlayerHpPro");
+    image_PlayerHpFrame = ChildOf<engine::Image>(root, "Image_PlayerHpBg/Image_PlayerHpFrame");
+    text_ProCurValue = ChildOf<engine::Text>(root, "Image_PlayerHpBg/Text_Header/Text_ProCurValue");
+    text_ProMaxValue = ChildOf<engine::Text>(root, "Image_PlayerHpBg/Text_Header/Text_ProMaxValue");
+    hori_BuffList = ExComParts::ChildRect(root, "Image_PlayerHpBg/BuffList");
+    recTrans_BossHp = ExComParts::ChildRect(root, "_BossHp");
+    text_BossName = ChildOf<engine::Text>(root, "_BossHp/Text_BossName");
+    image_BossHpPro = ChildOf<engine::Image>(root, "_BossHp/Image_BossHpPro");
+    text_BossProCurValue = ChildOf<engine::Text>(root, "_BossHp/Text_Header/Text_BossProCurValue");
+    text_BossProMaxValue = ChildOf<engine::Text>(root, "_BossHp/Text_Header/Text_BossProMaxValue");
+    recTrans_Layout = ExComParts::ChildRect(root, "_Layout");
+    text_NextwaveNum = ChildOf<engine::Text>(root, "_Layout/Image_NextwaveInfo/HorizontalLayout/Text_NextwaveNum");
+    text_MaxwaveNum = ChildOf<engine::Text>(root, "_Layout/Image_NextwaveInfo/HorizontalLayout/Text_MaxwaveNum");
+    text_LC_500068 = ChildOf<engine::Text>(root, "_Layout/Image_NextwaveInfo/LC_500068");
+    image_Setting = ChildOf<engine::Image>(root, "Button_Setting");
+    button_Setting = ChildOf<engine::Button>(root, "Button_Setting");
+    exCom_DoubleSpeed = ExComParts::Wrap<ExComDoubleSpeed>(root, "ExCom_DoubleSpeed");
+}
+
+void BattleHudCore::OnAwake() {
+    SetIsAdaptAnchors(true);
+    friendContent = ExComParts::ChildRect(RootAniTrans(), "Image_PlayerHpBg/BuffList/List_FriendBuff/Content");
+    if (button_EnmeyPro) button_EnmeyPro->onClick().AddListener([this] { OnClickEnemyCDEnd(); });
+    if (button_Setting) button_Setting->onClick().AddListener([this] { OnClickSetting(); });
+    lastTime = -1;
+    isCanEndCd = false;
+    if (button_EnmeyPro) {
+        button_EnmeyPro->transform()->SetLocalScale(engine::Vector3::zero());
+        ExComParts::Show(button_EnmeyPro, OpenFuncManager::Instance().IsFuncOpen(endCDFuncID));
+    }
+    if (text_LC_500068) labelText_ = text_LC_500068->text();
+    if (text_NextwaveNum) waveChangeAni = AnimationManager::GetAllAnim(text_NextwaveNum->gameObject());
+}
+
+void BattleHudCore::ShowWaves() {
+    if (text_LC_500068) {
+        engine::Text* label = text_LC_500068.get();
+        label->SetText(labelText_);
+        engine::Tweens::TextTo(label, labelText_ + "!!!", 1.0f);
+    }
+    isCreateStart = false;
+    isCanEndCd = false;
+    lastTime = -1;
+    isFuncEndCd = OpenFuncManager::Instance().IsFuncOpen(endCDFuncID);
+    if (button_EnmeyPro) {
+        button_EnmeyPro->transform()->SetLocalScale(engine::Vector3::zero());
+        ExComParts::Show(button_EnmeyPro, isFuncEndCd);
+    }
+    m_oldHp = 0;
+    if (HouseContr* house = House()) SetText(text_ProMaxValue, std::to_string(house->MaxHp()));
+    SetText(text_NextwaveNum, "1");
+    SetText(text_MaxwaveNum, std::to_string(AllEnemyCount));
+    if (image_EnmeyPro) image_EnmeyPro->SetFillAmount(1);
+
+    const auto& level = SGameManager::Instance().battleLevelData;
+    friendBuffDic = level ? level->friendEffectiveDic : std::map<int, int>{};
+    RefreshFriendCells();
+    ExComParts::Show(text_LC_500068, true);
+}
+
+void BattleHudCore::OnClose() {
+    friendBuffDic.clear();
+    RefreshFriendCells();
+    m_curBoss = nullptr;
+    m_oldBossHp = m_oldBossMaxHp = 0;
+    lastTime = -1;
+    isCanEndCd = false;
+    if (tweenEnemyDownTime) tweenEnemyDownTime->Kill();
+    tweenEnemyDownTime.reset();
+    if (button_EnmeyPro) button_EnmeyPro->transform()->SetLocalScale(engine::Vector3::zero());
+    Listen(false);
+}
+
+void BattleHudCore::Listen(bool on) {
+    if (on == listening_) return;
+    listening_ = on;
+    if (!MsgManager::HasInstance()) return;
+    auto& bus = MsgManager::Instance();
+    using D = MsgManager::MsgDelegate;
+    const std::pair<int, MsgManager::Handler> handlers[] = {
+        {BattleMsg::CreateEnemyBicth, D::Bind(this, &BattleHudCore::OnEnemyCreate)},
+        {BattleMsg::HouseMaxHpChange, D::Bind(this, &BattleHudCore::SetMaxHp)},
+        {BattleMsg::EnemyBorn, D::Bind(this, &BattleHudCore::OnEnemyBorn)},
+        {BattleMsg::EnemyDie, D::Bind(this, &BattleHudCore::OnEnemyDieForBoss)},
+    };
+    for (const auto& [msg, handler] : handlers) {
+        if (on) bus.Register(msg, handler);
+        else bus.UnRegister(msg, handler);
+    }
+    ListenMore(on);
+    if (on) GameDriver::Instance()->UpdateEventHandler.Add(this, &BattleHudCore::OnUpdate);
+    else if (GameDriver::HasInstance()) GameDriver::Instance()->UpdateEventHandler.Remove(this, &BattleHudCore::OnUpdate);
+}
+
+void BattleHudCore::OnUpdate() {
+    SetHp();
+    SetBossHp();
+    if (isFuncEndCd) ShowEnemyDownTime();
+}
+
+void BattleHudCore::SetHp() {
+    HouseContr* house = House();
+    if (!house || house->HP() == m_oldHp) return;
+    SetText(text_ProCurValue, std::to_string(house->HP()));
+    SetFill(image_PlayerHpPro, static_cast<double>(house->HP()), static_cast<double>(house->MaxHp()));
+    m_oldHp = house->HP();
+}
+
+void BattleHudCore::SetMaxHp(MsgArgs*) {
+    HouseContr* house = House();
+    if (!house) return;
+    SetText(text_ProCurValue, std::to_string(house->HP()));
+    SetText(text_ProMaxValue, std::to_string(house->MaxHp()));
+    SetFill(image_PlayerHpPro, static_cast<double>(house->HP()), static_cast<double>(house->MaxHp()));
+    m_oldHp = house->HP();
+}
+
+void BattleHudCore::OnEnemyCreate(MsgArgs* args) {
+    isCreateStart = true;
+    SetText(text_NextwaveNum, std::to_string(std::min(AllEnemyCount, ReadInt(args, 0) + 1)));
+    SetText(text_MaxwaveNum, std::to_string(AllEnemyCount));
+    AnimationManager::Restart(waveChangeAni, "waveChange");
+}
+
+void BattleHudCore::ShowEnemyDownTime() {
+    if (!isCreateStart) return;
+    const float t = EnemyLeftTime();
+    const float space = WaveSpaceTime();
+    if (t >= 0 || lastTime >= 0) {
+        lastTime = t;
+        SetIsCanEndCd(t >= 0);
+        if (image_EnmeyPro) image_EnmeyPro->SetFillAmount(space > 0 ? t / space : 0);
+        return;
+    }
+    if (!button_EnmeyPro) return;
+    engine::Transform* tr = button_EnmeyPro->transform();
+    if (!(tr->localScale() == engine::Vector3::zero()) && !(tweenEnemyDownTime && tweenEnemyDownTime->IsPlaying()))
+        tr->SetLocalScale(engine::Vector3::zero());
+}
+
+void BattleHudCore::SetIsCanEndCd(bool ok) {
+    if (ok == isCanEndCd) return;
+    isCanEndCd = ok;
+    if (button_EnmeyPro) button_EnmeyPro->SetInteractable(ok);
+    if (tweenEnemyDownTime && tweenEnemyDownTime->IsPlaying()) tweenEnemyDownTime->Complete();
+    if (ok) {
+        const auto& level = SGameManager::Instance().battleLevelData;
+        if (level && level->levelId == EarlyWaveGuideLevel && !GuideManager::Instance().IsSaveGuide(EarlyWaveGuide)) {
+            SGameManager::Instance().PuseGame(true);
+            GuideManager::Instance().StartGuide(EarlyWaveGuide);
+            isGuidEndCd = true;
+        }
+    }
+    if (button_EnmeyPro) {
+        engine::Transform* tr = button_EnmeyPro->transform();
+        const engine::Vector3 end = ok ? engine::Vector3::one() : engine::Vector3::zero();
+        engine::Ref<engine::Transform> ref(tr);
+        tweenEnemyDownTime = engine::Tweens::Scale(tr, end, ButtonScaleTime);
+        tweenEnemyDownTime->OnComplete([ref, end] {
+            if (ref) ref->SetLocalScale(end);
+        });
+    }
+    ExComParts::Show(text_LC_500068, !ok);
+}
+
+void BattleHudCore::OnClickEnemyCDEnd() {
+    EndEnemyCd();
+    SetIsCanEndCd(false);
+    if (isGuidEndCd) SGameManager::Instance().PuseGame(false);
+}
+
+void BattleHudCore::OnEnemyBorn(MsgArgs* args) {
+    CharacterContrBase* enemy = ReadCharacter(args);
+    const bool boss = enemy && enemy->characterConfig && enemy->characterConfig->Type == 0;
+    if (!m_curBoss && boss) m_curBoss = enemy;
+}
+
+void BattleHudCore::OnEnemyDieForBoss(MsgArgs* args) {
+    CharacterContrBase* enemy = ReadCharacter(args);
+    if (enemy && m_curBoss && m_curBoss.get() == enemy) m_curBoss = nullptr;
+}
+
+void BattleHudCore::SetBossHp() {
+    CharacterContrBase* boss = m_curBoss.get();
+    if (!boss) {
+        if (recTrans_BossHp && recTrans_BossHp->gameObject()->activeSelf()) ExComParts::Show(recTrans_BossHp, false);
+        return;
+    }
+    if (recTrans_BossHp && !recTrans_BossHp->gameObject()->activeSelf()) {
+        ExComParts::Show(recTrans_BossHp, true);
+        AnimationManager::Restart(AnimationManager::GetAllAnim(recTrans_BossHp->gameObject()), "");
+        if (boss->characterConfig) SetText(text_BossName, Formula::GetLanguage(boss->characterConfig->ID));
+    }
+    if (boss->HP() == m_oldBossHp && boss->MaxHp() == m_oldBossMaxHp) return;
+    SetText(text_BossProCurValue, Formula::FormatNumber(static_cast<double>(boss->HP())));
+    SetText(text_BossProMaxValue, Formula::FormatNumber(static_cast<double>(boss->MaxHp())));
+    SetFill(image_BossHpPro, static_cast<double>(boss->HP()), static_cast<double>(boss->MaxHp()));
+    m_oldBossHp = boss->HP();
+    m_oldBossMaxHp = boss->MaxHp();
+}
+
+void BattleHudCore::RefreshFriendCells() {
+    std::vector<int> ids;
+    for (const auto& entry : friendBuffDic) ids.push_back(entry.first);
+    FillCells(friendCells, friendContent.get(), ids.size(), [&ids](ElementSceneFriendBuff& cell, std::size_t i) {
+        const FriendConfig* bond = FriendConfig::GetConfigByID(ids[i]);
+        const BattleBuffConfig* buff = bond ? BattleBuffConfig::GetConfigByID(bond->BuffID) : nullptr;
+        if (cell.image_self) cell.image_self->SetSprite(buff ? IconSprites::Get(buff->Icon) : nullptr);
+    });
+}
+
+void BattleHudCore::OnClickSetting() { UIHud::OpenScreen(SettingPath); }

@@ -1,0 +1,8 @@
+#include "screens/battle/debuff/UIDebuffInstanceScene.h"
+
+#include "ui/UIManager.h"
+
+int UIDebuffInstanceScene::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}

@@ -1,0 +1,66 @@
+#include "screens/battle/debuff/UIDebuffInstanceSceneHud.h"
+
+#include <any>
+
+#include "battle/BattleLevelData.h"
+#include "battle/SGameManager.h"
+#include "battle/modes/debuff/DebuffInstanceBattleEnemyMgr.h"
+#include "config/DebuffInstanceLevelConfig.h"
+#include "screens/battle/ExComDoubleSpeed.h"
+#include "ui/ExComParts.h"
+#include "ui/UIHud.h"
+#include "ui/UIManager.h"
+
+using namespace NuvoFramework::UI::Base;
+
+namespace {
+constexpr const char* DebuffListButton = "Image_PlayerHpBg/Button_DebuffList";
+}  // namespace
+
+int UIDebuffInstanceSceneHud::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+
+UIDebuffInstanceSceneHud::~UIDebuffInstanceSceneHud() { Listen(false); }
+
+void UIDebuffInstanceSceneHud::FindMember() {
+    BattleHudCore::FindMember();
+    image_DebuffList = ExComParts::Child<engine::Image>(RootAniTrans(), DebuffListButton);
+    button_DebuffList = ExComParts::Child<engine::Button>(RootAniTrans(), DebuffListButton);
+}
+
+void UIDebuffInstanceSceneHud::OnAwake() {
+    BattleHudCore::OnAwake();
+    if (button_DebuffList) button_DebuffList->onClick().AddListener([this] { OnClickDebuffList(); });
+}
+
+void UIDebuffInstanceSceneHud::OnShow(const ShowArgs&) {
+    levelData.reset();
+    if (const auto& battle = SGameManager::Instance().battleLevelData)
+        if (const auto* level = std::any_cast<std::shared_ptr<DebuffInstanceLevelData>>(&battle->customData))
+            levelData = *level;
+    const DebuffInstanceLevelConfig* row = levelData ? levelData->Config() : nullptr;
+    AllEnemyCount = row ? row->TargetNum : 0;
+    ShowWaves();
+    if (exCom_DoubleSpeed) exCom_DoubleSpeed->SetExCom();
+    SetHp();
+    Listen(true);
+    ExComParts::Show(button_Setting, true);
+}
+
+float UIDebuffInstanceSceneHud::EnemyLeftTime() const {
+    return DebuffInstanceBattleEnemyMgr::Instance().m_curCreateEnmeyLeftTime;
+}
+
+float UIDebuffInstanceSceneHud::WaveSpaceTime() const {
+    const DebuffInstanceLevelConfig* row = levelData ? levelData->Config() : nullptr;
+    return row ? row->SpaceTime : 0;
+}
+
+void UIDebuffInstanceSceneHud::EndEnemyCd() { DebuffInstanceBattleEnemyMgr::Instance().SetCDEnd(); }
+
+void UIDebuffInstanceSceneHud::OnClickDebuffList() {
+    const auto& battle = SGameManager::Instance().battleLevelData;
+    UIHud::OpenScreen(DebuffListPath, {battle ? battle->levelId : 0, true});
+}
