@@ -207,7 +207,7 @@ TEST_F(MinerWavesTest, ADefeatStopsTheWavesAndAMissingWaveRowEndsItsWave) {
     Frames(3);
     EXPECT_EQ(batches, (std::vector<int>{1, 2, 3}));
     Frames(1);
-    EXPECT_EQ(gameMgr.ends, std::vector<bool>{false, true});
+    EXPECT_EQ(gameMgr.ends, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
