@@ -1,14 +1,12 @@
 #pragma once
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "battle/ABBattleEnemyMgr.h"
 #include "battle/CharacterContrBase.h"
+#include "battle/modes/EnemyBatchSpawner.h"
+#include "battle/modes/EnemySpawnAreas.h"
 #include "config/EnemyGroup.h"
-#include "config/WaveRhythmColumns.h"
-#include "engine/math/Rect.h"
 #include "framework/MsgManager.h"
 
 class ABGameMgr;
@@ -19,7 +17,7 @@ class BattleLevelData;
 /// and no enemy is left. The modes differ in where their texts come from and in what a
 /// kill books. One object per mode for the whole run: `Install` sets every per-battle
 /// field again. Main thread only.
-class BatchEnemyMgr : public ABBattleEnemyMgr {
+class BatchEnemyMgr : public ABBattleEnemyMgr, public EnemySpawnAreas, public EnemyBatchSpawner {
 public:
     /// What a mode does differently.
     struct Rules {
@@ -36,39 +34,7 @@ public:
         bool thirtyTwoBit = false;
     };
 
-    /// The battle's wave description as the mode reads it; views into rows and level data
-    /// that stay alive for the battle.
-    struct WaveSource {
-        /// Periods, steps, pause and batch total; null when the battle has none.
-        const WaveRhythmColumns* rhythm = nullptr;
-        /// Group texts by `config::WaveTier`.
-        std::array<config::EnemyGroupCells, 4> cells{};
-        /// The row id quoted in data errors.
-        int id = 0;
-    };
-
     ABGameMgr* gameMsg = nullptr;
-    /// Spawn areas; index = area number - 1.
-    std::vector<engine::Rect> m_areaRects;
-    int m_birdsPosNum = 0;
-    std::vector<config::EnemyGroupEntry> m_NorEnemyGroups, m_MidEnemyGroups, m_SeniorEnemyGroups, m_BossEnemyGroups;
-    std::vector<config::SpawnStep> m_NorEnemyInterval, m_MidEnemyInterval, m_SeniorEnemyInterval, m_BossEnemyInterval;
-    /// Seconds of pause between batches.
-    float m_createSpaceTime = 0;
-    /// From the battle's start until the last batch is out or the battle ends.
-    bool isCanCreate = false;
-    /// Batches completely spawned.
-    int CurCreateCount = 0;
-    /// Seconds left of the pause before the next batch; exactly -1 while a batch spawns
-    /// and after the last one.
-    float m_curCreateEnmeyLeftTime = -1;
-    /// The batch being spawned; none between batches.
-    std::optional<std::vector<config::EnemyGroupEntry>> curGroup;
-    std::vector<config::SpawnStep> curIntervalArray;
-    int curInGroupIndex = 0;
-    int curGroupLeftCreateNum = 0;
-    int curSpaceIndex = 0;
-    float curInGroupSpaceLeftTime = 0;
 
     /// Reads the spawn areas and the waves of the battle being installed and listens for
     /// the start and the end of the fight. A battle without a wave description logs it
@@ -84,9 +50,7 @@ public:
     /// Books the death, then ends the battle as won when it was the last enemy after the
     /// last batch. Ignored once the list is empty (after the teardown).
     void EnemyDie(CharacterActionControl* characterContr) override;
-    /// Ends a running pause (or the wait for the first batch): the next batch's first step
-    /// spawns next frame. Nothing while a batch spawns or after the last one.
-    void SetCDEnd();
+    using EnemyBatchSpawner::SetCDEnd;
 
     void OnStart(MsgArgs* msgArgs);
     void OnEndGame(MsgArgs* msgArgs);
@@ -95,13 +59,17 @@ public:
     void OnEnemyEnd(int aType, const CharacterContrBase::EventArgs& args);
 
 protected:
-    explicit BatchEnemyMgr(Rules rules) : rules_(rules) {}
+    explicit BatchEnemyMgr(Rules rules) : EnemyBatchSpawner(rules.rowKind), rules_(rules) {}
 
     /// Takes what the mode reads from the battle's description.
     virtual void ReadDescription(const BattleLevelData& data) = 0;
     /// Forgets it at the teardown.
     virtual void ForgetDescription() = 0;
-    virtual WaveSource Source() const = 0;
+    int BatchTotal() const override { return TargertNum; }
+    std::vector<config::EnemyGroupEntry> StringToData(const WaveSource& source, config::WaveTier tier) const override;
+    bool CreateEntryEnemy(const config::EnemyGroupEntry& entry) override { return SpawnEntry(*this, entry); }
+    /// Announces the batch count.
+    void BatchCompleted() override;
     /// Factor on the drawn speed of new enemies.
     virtual float SpeedTimes() const { return 1; }
 
@@ -110,17 +78,6 @@ protected:
     void DebugKillAllEnemy();
 
 private:
-    void ReadSpawnAreas(engine::Transform* sceneRoot);
-    void ParseWaves(const WaveSource& source);
-    std::vector<config::EnemyGroupEntry> StringToData(const WaveSource& source, config::WaveTier tier) const;
-    std::vector<config::SpawnStep> StringToDataInterval(const WaveSource& source, config::WaveTier tier) const;
-    /// The group and steps of the next batch.
-    std::pair<const std::vector<config::EnemyGroupEntry>*, const std::vector<config::SpawnStep>*> GetGroup() const;
-    void CreateEnemyBatch();
-    void UpdataEnmeyCreate();
-    /// False (logged) when the entry cannot be spawned: the batch goes on without it.
-    bool CreateEntryEnemy(const config::EnemyGroupEntry& entry);
-    void CompleteBatch();
     /// Ends the battle as won while it runs, once per battle.
     bool EndAsWon();
     void ScheduleSuccess();

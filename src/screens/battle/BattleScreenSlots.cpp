@@ -7,6 +7,8 @@
 #include "screens/battle/UIMainSceneHud.h"
 #include "screens/battle/UIChooseLevel.h"
 #include "screens/battle/UIMoppingUpResult.h"
+#include "screens/battle/miner/UIMinerScene.h"
+#include "screens/battle/miner/UIMinerSceneHud.h"
 #include "ui/UIClassRegistry.h"
 
 void BattleScreenSlots::Regist() {
@@ -17,4 +19,6 @@ void BattleScreenSlots::Regist() {
     UIClassRegistry::Add<UIMainSceneHud>("", "UIMainSceneHud");
     UIClassRegistry::Add<UIChooseLevel>("", "UIChooseLevel");
     UIClassRegistry::Add<UIMoppingUpResult>("", "UIMoppingUpResult");
+    UIClassRegistry::Add<UIMinerScene>("", "UIMinerScene");
+    UIClassRegistry::Add<UIMinerSceneHud>("", "UIMinerSceneHud");
 }
