@@ -27,4 +27,5 @@ std::string DrawBackground(const DebuffInstanceCandidates& candidates);
 
 }  // namespace NuvoFramework::Persistent
 
+using NuvoFramework::Persistent::DebuffInstanceCandidates;
 namespace DebuffInstanceLevelMaker = NuvoFramework::Persistent::DebuffInstanceLevelMaker;
