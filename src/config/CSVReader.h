@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,12 @@ public:
     /// column throws GameException "表数据csvData运行时数据转换错误: 行 {row} - 列 {col}";
     /// a column past the end of a short row reads as an empty cell.
     std::string_view GetData(int col, int row) const;
+    /// The cells of row `row` as written, without bounds checks beyond the rows: the
+    /// caller reads a column past their end as an empty cell.
+    std::span<const std::string_view> RowCells(int row) const {
+        const auto r = static_cast<std::size_t>(row);
+        return {cells_.data() + rowStart_[r], rowStart_[r + 1] - rowStart_[r]};
+    }
 
 private:
     void AddLine(std::string_view line);

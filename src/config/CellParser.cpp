@@ -39,55 +39,68 @@ bool ParseInteger(std::string_view cell, I& out) {
 }
 
 // Sign, digits with "," group separators after the first digit, an optional decimal
-// point and an optional exponent; returns the text without separators and "+" signs,
-// or an empty text when the cell is no number.
-std::string NormalizeReal(std::string_view s) {
-    std::string t;
+// point and an optional exponent. Answers the end of the number (s.size() when the whole
+// text is one) and whether a separator or a "+" sign must be dropped before conversion.
+struct RealShape {
+    bool number = false;
+    bool dropped = false;
+};
+
+RealShape ShapeOfReal(std::string_view s) {
+    RealShape shape;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') t.push_back('-');
+        shape.dropped = s[i] == '+';
         ++i;
     }
     bool digits = false;
     for (; i < s.size(); ++i) {
         if (IsDigit(s[i])) {
             digits = true;
-            t.push_back(s[i]);
         } else if (s[i] == ',' && digits) {
-            continue;
+            shape.dropped = true;
         } else {
             break;
         }
     }
-    if (i < s.size() && s[i] == '.') {
-        t.push_back('.');
-        for (++i; i < s.size() && IsDigit(s[i]); ++i) {
-            digits = true;
-            t.push_back(s[i]);
-        }
-    }
+    if (i < s.size() && s[i] == '.')
+        for (++i; i < s.size() && IsDigit(s[i]); ++i) digits = true;
     if (!digits) return {};
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        t.push_back('e');
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-            if (s[i] == '-') t.push_back('-');
+            shape.dropped = shape.dropped || s[i] == '+';
             ++i;
         }
         bool expDigits = false;
-        for (; i < s.size() && IsDigit(s[i]); ++i) {
-            expDigits = true;
-            t.push_back(s[i]);
-        }
+        for (; i < s.size() && IsDigit(s[i]); ++i) expDigits = true;
         if (!expDigits) return {};
     }
-    return i == s.size() ? t : std::string{};
+    shape.number = i == s.size();
+    return shape;
+}
+
+// The number's text without separators and "+" signs; only for a text ShapeOfReal accepts.
+std::string WithoutDropped(std::string_view s) {
+    std::string t;
+    t.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (s[i] != ',' && s[i] != '+') t.push_back(s[i]);
+    return t;
 }
 
 bool ParseReal(std::string_view cell, double& out, double limit) {
     out = 0;
-    std::string t = NormalizeReal(Trim(cell));
-    if (t.empty()) return false;
+    const std::string_view s = Trim(cell);
+    const RealShape shape = ShapeOfReal(s);
+    if (!shape.number) return false;
+    // Most cells are plain numbers, converted straight from the file's text.
+    std::string normalized;
+    std::string_view t = s;
+    if (shape.dropped) {
+        normalized = WithoutDropped(s);
+        t = normalized;
+    }
     double value = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
     if (ec != std::errc() || end != t.data() + t.size() || std::fabs(value) > limit) return false;

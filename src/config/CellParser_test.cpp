@@ -35,7 +35,8 @@ TEST(CellParser, FloatsTakeExponentPointAndGroupSeparators) {
          {Case{"1e3", 1000, true}, Case{"1,000.5", 1000.5, true}, Case{" -2.25 ", -2.25, true}, Case{"+.5", 0.5, true},
           Case{"5.", 5, true}, Case{"1.5E-1", 0.15, true}, Case{"1,2,3", 123, true}, Case{",5", 0, false},
           Case{"1.0,5", 0, false}, Case{"", 0, false}, Case{".", 0, false}, Case{"1e", 0, false}, Case{"inf", 0, false},
-          Case{"nan", 0, false}, Case{"1e400", 0, false}, Case{"0x10", 0, false}}) {
+          Case{"nan", 0, false}, Case{"1e400", 0, false}, Case{"0x10", 0, false}, Case{"1e+2", 100, true},
+          Case{"-1,000.5e+1", -10005, true}, Case{"+-1", 0, false}, Case{"1,", 1, true}, Case{"-", 0, false}}) {
         double d = -99;
         EXPECT_EQ(ParseCell(c.cell, d), c.ok) << c.cell;
         EXPECT_DOUBLE_EQ(d, c.value) << c.cell;

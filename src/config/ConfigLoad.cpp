@@ -30,6 +30,24 @@ void ReportBadCell(const std::string& table, int id, std::string_view column, st
                LogColor::green);
 }
 
+bool ReadCellInto(FieldKind kind, std::string_view cell, void* member) {
+    auto as = [&](auto* typed) { return ParseCell(cell, *typed); };
+    switch (kind) {
+        case FieldKind::Int: return as(static_cast<int*>(member));
+        case FieldKind::Long: return as(static_cast<std::int64_t*>(member));
+        case FieldKind::Float: return as(static_cast<float*>(member));
+        case FieldKind::Double: return as(static_cast<double*>(member));
+        case FieldKind::String: return as(static_cast<std::string*>(member));
+        case FieldKind::IntList: return as(static_cast<IntList*>(member));
+        case FieldKind::FloatList: return as(static_cast<FloatList*>(member));
+        case FieldKind::StringList: return as(static_cast<StringList*>(member));
+        case FieldKind::IntIntMap: return as(static_cast<IntIntMap*>(member));
+        case FieldKind::IntFloatMap: return as(static_cast<IntFloatMap*>(member));
+        case FieldKind::StringIntMap: return as(static_cast<StringIntMap*>(member));
+    }
+    return false;
+}
+
 bool IsBlankCell(std::string_view cell) {
     return cell.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }

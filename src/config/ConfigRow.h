@@ -64,18 +64,21 @@ public:
     static void SetValue() {
         EnsureResetHook();
         if (!csv) csv = config::LoadTableText(ConfigFilePath());
-        auto parsed = config::ParseRows<Row>(csv ? std::optional<std::string_view>(*csv) : std::nullopt);
+        auto block = config::ParseRowBlock<Row>(csv ? std::optional<std::string_view>(*csv) : std::nullopt);
         csv.reset();
         auto dic = std::make_unique<DicType>();
         auto list = std::make_unique<ListType>();
-        for (auto& row : parsed) {
-            if (!dic->Add(row->ID, row.get())) {
+        dic->Reserve(block.count);
+        list->reserve(block.count);
+        for (std::size_t i = 0; i < block.count; ++i) {
+            Row* row = &block.rows[i];
+            if (!dic->Add(row->ID, row)) {
                 config::ReportRepeatedId(ConfigName(), row->ID);
                 continue;
             }
-            list->push_back(row.get());
-            rows.push_back(std::move(row));
+            list->push_back(row);
         }
+        if (block.rows) rows.push_back(std::move(block.rows));
         configDic = std::move(dic);
         configList = std::move(list);
     }
@@ -108,7 +111,7 @@ private:
     static inline std::optional<std::string> csv;
     static inline std::unique_ptr<DicType> configDic;
     static inline std::unique_ptr<ListType> configList;
-    static inline std::vector<std::unique_ptr<Row>> rows;
+    static inline std::vector<std::unique_ptr<Row[]>> rows;  // one block per load
 };
 
 /// The older template (`SkillPassiveUpgradeConfig`): no storage, no file, no lookups;

@@ -30,6 +30,12 @@ public:
         Add(std::move(key), std::move(value));
     }
 
+    /// Room for `count` keys without moving the items or rehashing.
+    void Reserve(std::size_t count) {
+        _items.reserve(count);
+        _index.reserve(count);
+    }
+
     V* TryGet(const K& key) {
         auto it = _index.find(key);
         return it == _index.end() ? nullptr : &_items[it->second].second;
