@@ -26,6 +26,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UIHitTester.h"
+#include "engine/ui/ColliderHitTester.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
@@ -97,6 +98,10 @@ void RegisterUi() {
         s.scaleFactor = j.value("scaleFactor", 1.0f);
     });
     ComponentRegistry::Register<UIHitTester>("UIHitTester");
+    ComponentRegistry::Register<ColliderHitTester>(
+        "ColliderHitTester", [](ColliderHitTester& t, const json& j, const TemplateContext&) {
+            t.eventMask = j.value("eventMask", -1);
+        });
     ComponentRegistry::Register<Image>("Image", [](Image& i, const json& j, const TemplateContext& ctx) {
         ApplyGraphic(i, j, ctx);
         if (j.contains("sprite")) i.SetSprite(ReadSprite(j.at("sprite").get<std::string>(), ctx));
@@ -146,6 +151,10 @@ void RegisterUi() {
                                                     if (j.contains("sprite"))
                                                         r.SetSprite(ReadSprite(j.at("sprite").get<std::string>(), ctx));
                                                     r.SetColor(ReadColor(j, "color", r.color()));
+                                                    // Named material values, on a material of this copy alone.
+                                                    if (j.contains("materialFloats"))
+                                                        for (const auto& [name, v] : j.at("materialFloats").items())
+                                                            r.material()->SetFloat(name, v.get<float>());
                                                 });
 }
 

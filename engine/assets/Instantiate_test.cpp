@@ -5,7 +5,9 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Loop.h"
+#include "engine/assets/Material.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {
@@ -172,6 +174,24 @@ TEST_F(InstantiateTest, DestroyedTemplateReadsNull) {
     EXPECT_EQ(Instantiate(ref.get()), nullptr);
     Loop::Step(0.1);
     EXPECT_EQ(AssetStore::LiveCount(), 0u);
+}
+
+TEST_F(InstantiateTest, SpriteMaterialValuesBelongToEachCopy) {
+    auto grey = Template::FromJson("Icon", R"({"name": "Icon",
+        "components": [{"type": "SpriteRenderer", "materialFloats": {"_GrayScale": 1}}]})");
+    SpriteRenderer* a = Instantiate(grey.get())->GetComponent<SpriteRenderer>();
+    SpriteRenderer* b = Instantiate(grey.get())->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->material()->GetFloat("_GrayScale"), 1);
+    a->material()->SetFloat("_GrayScale", 0);
+    EXPECT_EQ(b->material()->GetFloat("_GrayScale"), 1) << "the copies share no material";
+    EXPECT_NE(a->material(), b->material());
+
+    auto plain = Template::FromJson("Plain", R"({"name": "Plain", "components": [{"type": "SpriteRenderer"}]})");
+    SpriteRenderer* c = Instantiate(plain.get())->GetComponent<SpriteRenderer>();
+    Material* own = c->material();
+    EXPECT_EQ(own->GetFloat("_GrayScale"), 0) << "made on first use, with no values";
+    EXPECT_EQ(c->material(), own);
 }
 
 }  // namespace

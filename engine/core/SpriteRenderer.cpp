@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Transform.h"
 
@@ -14,6 +15,11 @@ Bounds SpriteRenderer::bounds() const {
     const Vector3 s = transform()->lossyScale();
     const Vector3 size = Vector3::Scale(local.size(), s);
     return Bounds(pos + Vector3::Scale(local.center, s), {std::abs(size.x), std::abs(size.y), std::abs(size.z)});
+}
+
+Material* SpriteRenderer::material() {
+    if (!material_) material_ = Material::Create(nullptr);
+    return material_.get();
 }
 
 }  // namespace engine

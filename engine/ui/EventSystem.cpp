@@ -7,6 +7,7 @@
 #include "engine/core/InstanceList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ColliderHitTester.h"
 #include "engine/ui/PointerClicks.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIRaycast.h"
@@ -14,9 +15,15 @@
 namespace engine {
 namespace {
 
-// The UI raycast over canvases until a test puts its own in.
+// The UI covers the world: the world's colliders are asked only where no UI is hit.
+SceneObject* UIThenColliders(Vector2 screenPoint) {
+    if (SceneObject* ui = UIRaycast::Hit(screenPoint)) return ui;
+    return ColliderHitTester::Hit(screenPoint);
+}
+
+// The UI and world raycasts until a test puts its own in.
 EventSystem::Raycaster& CurrentRaycaster() {
-    static EventSystem::Raycaster raycaster = UIRaycast::Hit;
+    static EventSystem::Raycaster raycaster = UIThenColliders;
     return raycaster;
 }
 
@@ -43,7 +50,7 @@ EventSystem* EventSystem::current() {
 
 void EventSystem::SetRaycaster(Raycaster raycaster) { CurrentRaycaster() = std::move(raycaster); }
 void EventSystem::Reset() {
-    CurrentRaycaster() = UIRaycast::Hit;
+    CurrentRaycaster() = UIThenColliders;
     PointerClicks::ForgetLastClick();
 }
 

@@ -9,8 +9,9 @@ namespace engine {
 class SceneObject;
 
 /// The UI event system: where the pointers are over the UI; while one is enabled the
-/// pointer events (`PointerEvents`) reach the handlers under the pointers. The hit test is the UI raycast over canvases and graphics (`UIRaycast`);
-/// tests may plug in their own.
+/// pointer events (`PointerEvents`) reach the handlers under the pointers. The hit test is
+/// the UI raycast over canvases and graphics (`UIRaycast`), then the 2D colliders seen by
+/// cameras that carry a `ColliderHitTester`; tests may plug in their own.
 class EventSystem : public Behaviour {
 public:
     /// The topmost UI object under a screen point, or null.

@@ -8,7 +8,6 @@
 
 #include "battle/BattleLevelData.h"
 #include "battle/SGameManager.h"
-#include "battle/modes/expedition/ExpeditionInstanceMapMgr.h"
 #include "config/StatiscTP.h"
 #include "data/CharacterManager.h"
 #include "data/ItemManager.h"
@@ -105,13 +104,8 @@ void ExpeditionEnd(const BattleLevelData& data, bool success) {
     LevelEnd(BattleTP::ExpeditionInstance, data, success ? 1 : 0);
     Dot(success ? DotID::ExpeditionInstanceBattleSuccessLevel : DotID::ExpeditionInstanceBattleFailedLevel,
         ExpeditionResult(data));
+    // The map that started the battle takes its result in the callbacks it gave.
     Open(UI::UIEXPEDITIONINSTANCEMAPMAIN);
-    const auto* level = std::any_cast<std::shared_ptr<ExpeditionInstanceLevelData>>(&data.customData);
-    if (!level || !*level || !(*level)->key) {
-        Log::Error("BattleLevelData: the expedition battle names no map point", LogColor::red);
-        return;
-    }
-    ExpeditionInstanceMapMgr::Instance().SetBattleResult(*(*level)->key, success);
 }
 
 void MinerEnd(BattleLevelData& data, bool success) {

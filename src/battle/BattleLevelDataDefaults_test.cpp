@@ -239,29 +239,24 @@ TEST_F(BattleLevelDataDefaultsTest, ExpeditionCountsHiredRolesAndReportsThePoint
         BattleLevelData::Callback BattleLevelData::*callback;
         bool tornDown;
         Lines expected;
-        const char* reported;
     } cases[] = {
         {&BattleLevelData::onSuccess,
          true,
-         {"dot LevelEnd 3 9 1 0", "dot ExpeditionInstanceBattleSuccessLevel 9 2 2 5", map},
-         "point A3 won"},
+         {"dot LevelEnd 3 9 1 0", "dot ExpeditionInstanceBattleSuccessLevel 9 2 2 5", map}},
         {&BattleLevelData::onFail,
          true,
-         {"dot LevelEnd 3 9 0 0", "dot ExpeditionInstanceBattleFailedLevel 9 2 2 5", map},
-         "point A3 lost"},
+         {"dot LevelEnd 3 9 0 0", "dot ExpeditionInstanceBattleFailedLevel 9 2 2 5", map}},
         {&BattleLevelData::onExit,
          false,
-         {"dot LevelEnd 3 9 0 0", "dot ExpeditionInstanceBattleFailedLevel 9 2 2 5", map},
-         "point A3 lost"},
+         {"dot LevelEnd 3 9 0 0", "dot ExpeditionInstanceBattleFailedLevel 9 2 2 5", map}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.expected.front() + " " + c.reported);
+        SCOPED_TRACE(c.expected.front());
         engine::Console::ClearLines();
         Enter(data, BattleTP::ExpeditionInstance);
         (data.get()->*c.callback)(*data);
         EXPECT_EQ(events, c.expected);
         EXPECT_EQ(!installedAtFirstEvent, c.tornDown);
-        EXPECT_TRUE(Logged(c.reported));
         SGameManager::Instance().Uninstall();
         Play(0.1);
     }

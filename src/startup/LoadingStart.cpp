@@ -20,6 +20,7 @@
 #include "guide/GuideServiceSlots.h"
 #include "guide/GuideScreenSlots.h"
 #include "screens/battle/BattleScreenSlots.h"
+#include "screens/instances/InstancesScreenSlots.h"
 #include "screens/offers/OffersScreenSlots.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "screens/shop/ShopScreenSlots.h"
@@ -29,8 +30,6 @@
 #include "ui/UiComponents.h"
 #include "ui/UIManager.h"
 #include "ui/UiScreenSlots.h"
-#include "battle/modes/expedition/ExpeditionInstanceMapMgr.h"
-#include "data/progression/ExpeditionMapSceneSlots.h"
 #include "battle/equipment/EquipmentStateSlots.h"
 #include "screens/battle/debuff/DebuffScreenSlots.h"
 
@@ -57,8 +56,7 @@ void RegisterGame() {
     DebuffScreenSlots::Regist();
     AccountManager::ShowLoginTips = [] { UILoginTips::Instance().Show(); };
     AccountManager::RestartGame = [] { FrameworkController::Instance().RestartGame(); };
-    ExpeditionMapSceneSlots::Install = [] { ExpeditionInstanceMapMgr::Instance().Install(); };
-    ExpeditionMapSceneSlots::UnInstall = [] { ExpeditionInstanceMapMgr::Instance().UnInstall(); };
+    InstancesScreenSlots::Regist();
 }
 
 /// The least root canvas when its template is missing: only the global layer.

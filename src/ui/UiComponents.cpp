@@ -34,6 +34,8 @@ void UiComponents::Register() {
     engine::ComponentRegistry::Register<engine::Camera>(
         "Camera", [](engine::Camera& c, const nlohmann::json& j, const engine::TemplateContext&) {
             c.SetDepth(j.value("depth", 0.0f));
+            c.SetOrthographic(j.value("orthographic", c.orthographic()));
+            c.SetOrthographicSize(j.value("orthographicSize", c.orthographicSize()));
         });
     engine::ComponentRegistry::Register<engine::EventSystem>("EventSystem");
     engine::ComponentRegistry::Register<engine::UIPointerInput>("UIPointerInput");

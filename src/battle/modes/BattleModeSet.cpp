@@ -1,11 +1,12 @@
 #include "battle/modes/BattleModeSet.h"
 
 #include "battle/modes/ModeSides.h"
-#include "battle/modes/StandInModeMgrs.h"
 #include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"
 #include "battle/modes/charfrag/CharFragInstanceGameMgr.h"
 #include "battle/modes/debuff/DebuffInstanceBattleEnemyMgr.h"
 #include "battle/modes/debuff/DebuffInstanceGameMgr.h"
+#include "battle/modes/expedition/ExpeditionInstanceBattleEnemyMgr.h"
+#include "battle/modes/expedition/ExpeditionInstanceGameMgr.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/main/MainGameMgr.h"
 #include "battle/modes/miner/MinerBattleEnemyMgr.h"

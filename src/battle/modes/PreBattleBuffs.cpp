@@ -1,6 +1,7 @@
 #include "battle/modes/PreBattleBuffs.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 #include <vector>
@@ -44,14 +45,14 @@ BuffActionContr* GiveEach(const List& targets, int buffId, int level, int ofID) 
 
 namespace PreBattleBuffs {
 
-void Ready(const BattleModeSet& sides, const BattleLevelData& data, bool withTraps) {
+void Ready(const BattleModeSet& sides, const BattleLevelData& data, bool withTraps, bool unsignedRoleKeys) {
     for (const auto& [friendId, level] : data.friendEffectiveDic) {
         const FriendConfig* row = FriendConfig::GetConfigByID(friendId);
         if (!row) continue;
         if (row->BuffFrom == static_cast<int>(BuffObjType::Friend)) {
-            for (int roleId : row->Friends) Send(sides, &data, row->BuffID, level, row->BuffFrom, roleId, withTraps);
+            for (int roleId : row->Friends) Send(sides, &data, row->BuffID, level, row->BuffFrom, roleId, withTraps, unsignedRoleKeys);
         } else {
-            Send(sides, &data, row->BuffID, level, row->BuffFrom, -1, withTraps);
+            Send(sides, &data, row->BuffID, level, row->BuffFrom, -1, withTraps, unsignedRoleKeys);
         }
     }
     if (const auto& house = data.houseData) {
@@ -59,19 +60,19 @@ void Ready(const BattleModeSet& sides, const BattleLevelData& data, bool withTra
             if (count <= 0) continue;
             const auto from = house->FitmentBuffFromDic.find(buffId);
             Send(sides, &data, buffId, count - 1, from == house->FitmentBuffFromDic.end() ? 0 : from->second, -1,
-                 withTraps);
+                 withTraps, unsignedRoleKeys);
         }
     }
     // The list is the manager's own and refilled on every call: walk a copy.
     const std::vector<int> attribs = HospitalManager::Instance().GetAttribsData();
     for (int id : attribs) {
         const Build_Hospital_BuffLevelConfig* row = Build_Hospital_BuffLevelConfig::GetConfigByID(id);
-        if (row && row->BuffID > 0) Send(sides, &data, row->BuffID, row->BuffLevel - 1, row->BuffFrom, -1, withTraps);
+        if (row && row->BuffID > 0) Send(sides, &data, row->BuffID, row->BuffLevel - 1, row->BuffFrom, -1, withTraps, unsignedRoleKeys);
     }
 }
 
 void Send(const BattleModeSet& sides, const BattleLevelData* data, int aBuffID, int aLevel, int aFrom, int ofID,
-          bool withTraps) {
+          bool withTraps, bool unsignedRoleKeys) {
     ABBattlePlayerMgr& players = *sides.player;
     BattleTrapManager& traps = BattleTrapManager::Instance();
     switch (static_cast<BuffObjType>(aFrom)) {
@@ -92,7 +93,9 @@ void Send(const BattleModeSet& sides, const BattleLevelData* data, int aBuffID, 
             const auto& roles = data->battleCharacterSiteToRole;
             auto pick = roles.begin();
             std::advance(pick, RandomHelper::RandomNumber(0, static_cast<int>(roles.size())));
-            if (pick->second) Insert(players.PlayerOfIDBridsBuffDic[pick->second->roleId], aBuffID, aLevel);
+            if (!pick->second) break;
+            const int roleId = pick->second->roleId;
+            Insert(players.PlayerOfIDBridsBuffDic[unsignedRoleKeys ? std::abs(roleId) : roleId], aBuffID, aLevel);
             break;
         }
         default: break;

@@ -36,8 +36,5 @@ template <BattleTP Mode>
 class StandInBattleEnemyMgr : public ABBattleEnemyMgr,
                               public NuvoFramework::Singleton::Singleton<StandInBattleEnemyMgr<Mode>> {};
 
-using ExpeditionInstanceGameMgr = StandInGameMgr<BattleTP::ExpeditionInstance>;
-
-using ExpeditionInstanceBattleEnemyMgr = StandInBattleEnemyMgr<BattleTP::ExpeditionInstance>;
 
 

@@ -61,7 +61,7 @@ void CharFragInstanceManager::Uninstall() {
     LevelList.clear();
     _UnlockedList.clear();
     hasUnlockedList = false;
-    OnLevelDataChanged = [] {};
+    OnLevelDataChanged.Clear();
     OnSelectRoleChanged = [] {};
     curSelectRoleID = -1;
     if (listeningUnlock) {

@@ -52,7 +52,7 @@ public:
     /// Bonds (friend-group id to buff level) with all their roles seated, and with some.
     std::map<int, int> curFriendDic;
     std::map<int, int> waitFriendDic;
-    std::function<void()> OnLevelDataChanged = [] {};
+    engine::Delegate<void()> OnLevelDataChanged;
     std::function<void()> OnSelectRoleChanged = [] {};
 
     bool HasUnlock() const { return !LevelList.empty(); }

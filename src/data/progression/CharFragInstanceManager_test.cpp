@@ -45,7 +45,7 @@ protected:
     void OpenAndInstall() {
         OpenFuncManager::Instance().UnlockFuncID(CharFragInstanceManager::FuncID);
         Mode().Install();
-        Mode().OnLevelDataChanged = [this] { ++changes; };
+        Mode().OnLevelDataChanged.Add([this] { ++changes; });
         engine::Loop::Step(0.02);
     }
     void Own(std::initializer_list<int> ids) {
@@ -63,7 +63,7 @@ TEST_F(CharFragInstanceManagerTest, TheDayResetsOnTheFirstFrameAfterOpeningAndOn
     EXPECT_FALSE(Mode().HasUnlock());
     EXPECT_EQ(Mode().Data().CurChallengeCount, 2) << "a closed feature keeps its counts";
 
-    Mode().OnLevelDataChanged = [this] { ++changes; };
+    Mode().OnLevelDataChanged.Add([this] { ++changes; });
     OpenFuncManager::Instance().UnlockFuncID(CharFragInstanceManager::FuncID);
     MsgArgs opened(MsgArgs::Array{CharFragInstanceManager::FuncID});
     MsgManager::Instance().Broadcast(BattleMsg::UnlockFunc, &opened);

@@ -58,7 +58,7 @@ void DebuffInstanceManager::Uninstall() {
     RoleToSite.clear();
     curFriendDic.clear();
     waitFriendDic.clear();
-    OnLevelDataChanged = [] {};
+    OnLevelDataChanged.Clear();
     _UnlockedList.clear();
     hasUnlockedList = false;
     CurSelectRoleID = -1;

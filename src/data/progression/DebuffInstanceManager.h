@@ -53,7 +53,7 @@ public:
     std::map<int, int> waitFriendDic;
     /// The role picked on the line-up screen; -1 for none.
     int CurSelectRoleID = -1;
-    std::function<void()> OnLevelDataChanged = [] {};
+    engine::Delegate<void()> OnLevelDataChanged;
 
     /// Instance level rows (`IsInstanceLevel` above 0).
     int InstanceCount();

@@ -30,7 +30,7 @@ protected:
     void Start(int stage) {
         InstallAt(stage);
         Mode().Install();
-        Mode().OnLevelDataChanged = [this] { ++changes; };
+        Mode().OnLevelDataChanged.Add([this] { ++changes; });
         engine::Loop::Step(0.02);
     }
     static void Unlock() {

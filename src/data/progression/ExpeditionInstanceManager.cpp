@@ -45,7 +45,7 @@ void ExpeditionInstanceManager::Uninstall() {
     waitFriendDic.clear();
     OnBuffDataChanged = [] {};
     OnPhysicalDataChanged = [] {};
-    OnRefreshInstanceMap = [] {};
+    OnRefreshInstanceMap.Clear();
     OnPostStationDataChanged = [] {};
     OnSelectRoleChanged = [] {};
     _CurSelectRoleID = -1;

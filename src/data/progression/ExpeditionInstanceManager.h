@@ -64,7 +64,7 @@ public:
     /// The record, made empty on first use when none was loaded.
     ExpeditionInstanceLocalData& Data();
 
-    std::function<void()> OnRefreshInstanceMap = [] {};
+    engine::Delegate<void()> OnRefreshInstanceMap;
     std::function<void()> OnBuffDataChanged = [] {};
     std::function<void()> OnPhysicalDataChanged = [] {};
     std::function<void()> OnPostStationDataChanged = [] {};

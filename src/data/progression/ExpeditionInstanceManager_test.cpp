@@ -42,7 +42,7 @@ protected:
     void OpenAndInstall() {
         OpenFuncManager::Instance().UnlockFuncID(ExpeditionInstanceManager::FUNC_ID);
         Expedition().Install();
-        Expedition().OnRefreshInstanceMap = [this] { ++refreshes; };
+        Expedition().OnRefreshInstanceMap.Add([this] { ++refreshes; });
         engine::Loop::Step(0.02);
     }
     ExpeditionMapPoint& Point(const char* key) {
@@ -309,7 +309,7 @@ TEST_F(ExpeditionInstanceManagerTest, ClosedFeatureBuildsNothingAndUninstallDrop
     EXPECT_EQ(Expedition().Data().refreshLevelEndTimeStamp, 0);
 
     int refreshesSeen = 0;
-    Expedition().OnRefreshInstanceMap = [&] { ++refreshesSeen; };
+    Expedition().OnRefreshInstanceMap.Add([&] { ++refreshesSeen; });
     OpenFuncManager::Instance().UnlockFuncID(ExpeditionInstanceManager::FUNC_ID);
     EXPECT_TRUE(Expedition().HasUnlock()) << "opening the feature loads at once";
     EXPECT_EQ(refreshesSeen, 1);

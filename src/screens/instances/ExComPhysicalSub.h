@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+/// The stamina cost that flies up over the expedition map when the line-up sets off into
+/// a battle. A plain wrapper of a widget instance; its object belongs to the scene.
+class ExComPhysicalSub {
+public:
+    static constexpr const char* AssetsName = "Prefabs/UI/ExpeditionInstance/ExCom_PhysicalSub";
+
+    explicit ExComPhysicalSub(engine::RectTransform* root);
+
+    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::Text> text_Num;
+
+    /// A new widget from the resource loader; null (logged) when its template is missing.
+    static std::unique_ptr<ExComPhysicalSub> CreateInstance();
+    /// Shows the cost negated ("-5"; 0 stays "0") and restarts the "Show0" tweens.
+    void SetExCom(int num);
+};

@@ -1,0 +1,24 @@
+#include "screens/instances/InstancesScreenSlots.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/progression/ExpeditionMapSceneSlots.h"
+#include "data/progression/InstanceScreenSlots.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "framework/CameraOrthAreaContr.h"
+#include "screens/instances/ExpeditionInstanceMapMgr.h"
+#include "ui/UIManager.h"
+
+void InstancesScreenSlots::Regist() {
+    InstanceScreenSlots::ShowScreen = [](const std::string& path) { UIManager::Instance().Show(path); };
+    InstanceScreenSlots::CloseAllScreens = [] { UIManager::Instance().CloseAll(true, false, false); };
+    ExpeditionMapSceneSlots::Install = [] { ExpeditionInstanceMapMgr::Instance().Install(); };
+    ExpeditionMapSceneSlots::UnInstall = [] { ExpeditionInstanceMapMgr::Instance().UnInstall(); };
+    engine::ComponentRegistry::Register<CameraOrthAreaContr>(
+        "CameraOrthAreaContr", [](CameraOrthAreaContr& c, const nlohmann::json& j, const engine::TemplateContext&) {
+            CameraParameter& p = c.m_curCameraParameter;
+            p.IsCanScale = j.value("IsCanScale", p.IsCanScale);
+            p.CamSizeMin = j.value("CamSizeMin", p.CamSizeMin);
+            p.CamSizeMax = j.value("CamSizeMax", p.CamSizeMax);
+        });
+}
