@@ -232,7 +232,8 @@ const Bytes& WebRequest::data() const { return isDone() && !disposed() ? outcome
 
 std::string WebRequest::text() const {
     const Bytes& b = data();
-    return std::string(b.begin(), b.end());
+    // One copy of the whole body, not a byte at a time.
+    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
 }
 
 void WebRequest::Dispose() {
