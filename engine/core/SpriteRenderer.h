@@ -1,13 +1,12 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 
 namespace engine {
-
-class Material;
 
 /// Draws a sprite in the world at its object's transform.
 class SpriteRenderer : public Behaviour {

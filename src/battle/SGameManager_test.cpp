@@ -85,8 +85,8 @@ TEST_F(BattleManagerTest, InstallResetsTheResultAndRunsTheModeOnceWhileInstalled
     Game().AddSuccessCoinPre(0.4f);
     int entered = 0;
     auto data = BattleLevelData::CreateMainBattleBattleLevelData(100001, [&](BattleLevelData&) { ++entered; });
-    Game().Install(data, BattleTP::Miner);
-    WaitForLoads([] { return Game().GameIsStart; });  // the miner's scene loads
+    Game().Install(data, BattleTP::CharFragInstance);
+    WaitForLoads([] { return Game().GameIsStart; });
     EXPECT_TRUE(Game().isInite);
     EXPECT_FALSE(Game().IsSuccess);
     EXPECT_EQ(Game().SuccessCoinPre(), 0);
@@ -101,7 +101,7 @@ TEST_F(BattleManagerTest, InstallResetsTheResultAndRunsTheModeOnceWhileInstalled
     auto other = BattleLevelData::CreateMainBattleBattleLevelData(100002, [&](BattleLevelData&) { ++entered; });
     Game().Install(other, BattleTP::MainBattle);
     EXPECT_EQ(Game().battleLevelData, data);
-    EXPECT_EQ(Game().CurBattleType, BattleTP::Miner);
+    EXPECT_EQ(Game().CurBattleType, BattleTP::CharFragInstance);
     EXPECT_EQ(entered, 1);
     EXPECT_TRUE(heard.empty());
 

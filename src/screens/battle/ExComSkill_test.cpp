@@ -139,7 +139,7 @@ TEST_F(SkillButtonTest, ACastStartsTheBarsCommonCooldownOnEveryReadyButton) {
     button->SetExCom(0, role, cast);
     second->SetExCom(1, other, cast);
     third->SetExCom(2, cooling, cast);
-    for (ExComSkillCore* b : {button.get(), second.get()}) {
+    for (ExComSkillCore* b : {button.get(), static_cast<ExComSkillCore*>(second.get())}) {
         b->curTime = 0;
         b->SetState();
     }

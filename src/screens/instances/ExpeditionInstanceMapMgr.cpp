@@ -50,10 +50,9 @@ int CostOf(const ExpeditionInstanceLevelData* level) {
     return row ? row->PhysicalSub : 0;
 }
 
-// The line-up's stamina rules are still to come: until they do nobody tires or pays.
-std::vector<int> TiredFor(int /*row*/) { return {}; }
-std::vector<int> NeedDoctor() { return {}; }
-void PayStamina(int /*num*/) {}
+std::vector<int> TiredFor(int row) { return Expedition().GetBattlePhysicalNotEnouchRoleList(row); }
+std::vector<int> NeedDoctor() { return Expedition().DoctorPhysicalNotEnouchRoleList(); }
+void PayStamina(int num) { Expedition().AddRolePhysical(num); }
 
 }  // namespace
 

@@ -22,7 +22,7 @@
 namespace {
 
 using Status = ExpeditionMapPointStatus;
-using Mgr = ExpeditionInstanceMapMgr;
+using MapMgr = ExpeditionInstanceMapMgr;
 
 class ExpeditionInstanceMapMgrTest : public MainBattleTestBase {
 protected:
@@ -30,8 +30,8 @@ protected:
         MainBattleTestBase::SetUp();
         PrepareRoleData();
         TimeTools::SetDateTimeStart(1'700'000'000);
-        for (const char* path : {Mgr::MapMainPath, Mgr::SpringPath, Mgr::PostStationPath, Mgr::WarningPath, Mgr::WinPath,
-                                 Mgr::FailPath, Mgr::DoctorPath}) {
+        for (const char* path : {MapMgr::MapMainPath, MapMgr::SpringPath, MapMgr::PostStationPath, MapMgr::WarningPath, MapMgr::WinPath,
+                                 MapMgr::FailPath, MapMgr::DoctorPath}) {
             MainBattleScreenProbe::paths.push_back(path);
             engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
                                                            "children": [{"name": "Container_Anim"}]})"));
@@ -61,7 +61,7 @@ protected:
         return out;
     }
     static ExpeditionInstanceManager& Expedition() { return ExpeditionInstanceManager::Instance(); }
-    static Mgr& Map() { return Mgr::Instance(); }
+    static MapMgr& Map() { return MapMgr::Instance(); }
     static ExpeditionInstanceMapPoint& At(const std::string& key) {
         auto it = Map().MapPointsDic.find(key);
         EXPECT_NE(it, Map().MapPointsDic.end()) << key;
@@ -155,7 +155,7 @@ TEST_F(ExpeditionInstanceMapMgrTest, OnlyAChildOfTheCurrentPointIsEnteredAndOnly
     const std::string far = ExpeditionMapPoint::JointKey(2, 0);
     Map().GoToNextPoint(At(far));
     engine::Loop::StepFrames(40, 0.05);
-    EXPECT_EQ(Shown(Mgr::SpringPath), 0) << "a point two rows on is ignored";
+    EXPECT_EQ(Shown(MapMgr::SpringPath), 0) << "a point two rows on is ignored";
     EXPECT_EQ(Expedition().GetCurProPointKey(), "0_0");
 }
 
@@ -166,9 +166,9 @@ TEST_F(ExpeditionInstanceMapMgrTest, ASpringIsReachedInASecondThenItsScreenOpens
     At(key).OnClick();
     At(key).OnClick();  // a second tap on the way
     engine::Loop::StepFrames(10, 0.05);
-    EXPECT_EQ(Shown(Mgr::SpringPath), 0) << "still on the way";
+    EXPECT_EQ(Shown(MapMgr::SpringPath), 0) << "still on the way";
     engine::Loop::StepFrames(12, 0.05);
-    EXPECT_EQ(Shown(Mgr::SpringPath), 1) << "opened once";
+    EXPECT_EQ(Shown(MapMgr::SpringPath), 1) << "opened once";
     EXPECT_EQ(Expedition().GetCurProPointKey(), key);
     EXPECT_EQ(Map().curMapPoint, &At(key));
     EXPECT_EQ(Map().CurPro->position(), At(key).m_obj->transform()->position());
@@ -178,8 +178,8 @@ TEST_F(ExpeditionInstanceMapMgrTest, AWonBattleCountsAndCompletesOnTheScreensCal
     const std::string key = NextKey();
     const int id = Expedition().GetLevelData(key)->id;
     Map().SetBattleResult(key, true);
-    ASSERT_EQ(Shown(Mgr::WinPath), 1);
-    const auto& win = LastArgs(Mgr::WinPath);
+    ASSERT_EQ(Shown(MapMgr::WinPath), 1);
+    const auto& win = LastArgs(MapMgr::WinPath);
     ASSERT_EQ(win.size(), 2u);
     EXPECT_EQ(std::any_cast<std::string>(win[0]), key);
     const std::string i = std::to_string(id);
@@ -188,14 +188,14 @@ TEST_F(ExpeditionInstanceMapMgrTest, AWonBattleCountsAndCompletesOnTheScreensCal
     EXPECT_EQ(Expedition().GetCurProPointKey(), "0_0") << "completed only when the screen calls back";
     std::any_cast<std::function<void()>>(win[1])();
     EXPECT_EQ(Expedition().GetCurProPointKey(), key);
-    EXPECT_EQ(Shown(Mgr::DoctorPath), 0);
+    EXPECT_EQ(Shown(MapMgr::DoctorPath), 0);
 
     const std::string next = NextKey();
     const auto level = Expedition().GetLevelData(next);
     Map().CurPro->SetPosition(At(next).m_obj->transform()->position());
     Map().SetBattleResult(next, false);
-    ASSERT_EQ(Shown(Mgr::FailPath), 1);
-    std::any_cast<std::function<void()>>(LastArgs(Mgr::FailPath).at(0))();
+    ASSERT_EQ(Shown(MapMgr::FailPath), 1);
+    std::any_cast<std::function<void()>>(LastArgs(MapMgr::FailPath).at(0))();
     engine::Loop::StepFrames(25, 0.05);
     EXPECT_EQ(Map().CurPro->position(), At(key).m_obj->transform()->position()) << "the marker went back";
     EXPECT_EQ(At(next).Data()->Status, Status::Will);
@@ -212,7 +212,7 @@ TEST_F(ExpeditionInstanceMapMgrTest, ATapOnAPointThroughTheMapCameraEntersIt) {
     const engine::Vector3 at = camera->WorldToScreenPoint(At(key).m_obj->transform()->position());
     engine::UITestHooks::TapPoint({at.x, at.y});
     engine::Loop::StepFrames(25, 0.05);
-    EXPECT_EQ(Shown(Mgr::SpringPath), 1);
+    EXPECT_EQ(Shown(MapMgr::SpringPath), 1);
     Map().CloseExpeditionInstanceMap();
     EXPECT_FALSE(Map().ExpeditionRoot->activeSelf());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/BattleHouseManager.h"
 #include "battle/BattleTrapManager.h"
 #include "battle/modes/expedition/ExpeditionInstanceBattleEnemyMgr.h"
 #include "battle/modes/expedition/ExpeditionInstanceBattleHouseMgr.h"

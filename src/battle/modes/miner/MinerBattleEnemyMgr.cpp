@@ -9,6 +9,7 @@
 #include "battle/CharacterRefs.h"
 #include "battle/HouseContr.h"
 #include "battle/SGameManager.h"
+#include "battle/modes/BattleScenePlace.h"
 #include "battle/modes/EnemyKillBooking.h"
 #include "battle/modes/miner/MinerBattleHouseMgr.h"
 #include "battle/modes/miner/MinerGameMgr.h"
@@ -209,7 +210,8 @@ void MinerBattleEnemyMgr::CheckShowSelectedBuff() {
     if (k < 0 || k >= static_cast<int>(thresholds.size())) return;
     if (battleData->CurExp < thresholds[static_cast<std::size_t>(k)]) return;
     IsShowSelectedBuff = true;
-    UIManager::Instance().Show(SelectedBuffPath);
+    // The choice screen may be missing: a kill must not fail for it.
+    BattleScenePlace::OpenScreen(SelectedBuffPath, "MinerBattleEnemyMgr");
 }
 
 CharacterActionControl* MinerBattleEnemyMgr::CreateEnemyOne(int characterID, CharacterTP characterTP,
