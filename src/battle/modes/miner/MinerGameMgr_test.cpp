@@ -102,11 +102,10 @@ protected:
     std::vector<std::string> events;
 };
 
-// Fails since the merge with the other battle work; kept off until it is looked into.
-TEST_F(MinerGameMgrTest, DISABLED_TheBattleStartsWhenItsSceneHasLoadedOnACopyOfTheRunWithItsEarlierBuffs) {
+TEST_F(MinerGameMgrTest, TheBattleStartsWhenItsSceneHasLoadedOnACopyOfTheRunWithItsEarlierBuffs) {
     auto run = std::make_shared<MinerBattleData>();
     run->StageID = 1;
-    run->CurWave = 4;
+    run->CurWave = 2;  // the last of stage 1's three waves: one to fight
     run->HouseHp = 300;
     run->BuffDic = {{5, 3}};  // buff 3007 of the house, chosen three times
     auto data = BattleLevelData::CreateMinerInstanceBattleLevelData(run);
@@ -127,7 +126,7 @@ TEST_F(MinerGameMgrTest, DISABLED_TheBattleStartsWhenItsSceneHasLoadedOnACopyOfT
     EXPECT_EQ(atReady, (BuffLevelTable{{3007, 2}})) << "times - 1, before the sides apply their tables";
     ASSERT_TRUE(Miner().battleData);
     EXPECT_NE(Miner().battleData, run) << "the battle fights on its own copy";
-    EXPECT_EQ(Miner().battleData->CurWave, 4);
+    EXPECT_EQ(Miner().battleData->CurWave, 2);
     EXPECT_EQ(Miner().battleData->HouseHp, 300);
     EXPECT_EQ(Miner().MinerID, 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "dot zqa162"), 1);
