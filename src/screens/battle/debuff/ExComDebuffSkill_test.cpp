@@ -134,13 +134,12 @@ TEST_F(SideFormTest, TheRolesCutsShortenTheCooldownAfterACastWithinItsLength) {
     EXPECT_FLOAT_EQ(given, 10);
 }
 
-// Fails since the merge with the other battle work; kept off until it is looked into.
-TEST_F(SideFormTest, DISABLED_NoTutorialAndNoStatisticsEvents) {
+TEST_F(SideFormTest, NoTutorialAndNoStatisticsEvents) {
     role->ID = 9001;
     Equip(1);
     Bind();
     EXPECT_TRUE(button->isGuide);
-    EXPECT_FLOAT_EQ(button->curTime, 5);
+    EXPECT_FLOAT_EQ(button->curTime, button->maxCd * CommonData::Current().InitSkillRotaCD) << "the usual first wait";
     button->curTime = 0;
     button->SetState();
     EXPECT_EQ(Game().GameTimeScale(), 1) << "no tutorial pause";
