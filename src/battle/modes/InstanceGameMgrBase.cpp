@@ -71,6 +71,7 @@ void InstanceGameMgrBase::Uninstall() {
     UIManager& ui = UIManager::Instance();
     ui.Close(mode_.skillBarPath, false, true, false);
     ui.Close(mode_.battleHudPath, false, true, false);
+    if (mode_.closesAllAtTeardown) ui.CloseAll(false, false, false);
     battleLevelData.reset();
     ForgetLevel();
     ScenePoolParent = nullptr;

@@ -44,6 +44,8 @@ protected:
         BattleTP tp;
         const char* skillBarPath;
         const char* battleHudPath;
+        /// Every other screen closes too at the teardown.
+        bool closesAllAtTeardown = false;
     };
     explicit InstanceGameMgrBase(const Mode& mode) : mode_(mode) {}
 
