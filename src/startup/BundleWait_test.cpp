@@ -45,8 +45,7 @@ protected:
     std::string held;
 };
 
-// Fails since the merge with the other battle work; kept off until it is looked into.
-TEST_F(BundleWaitTest, DISABLED_OnlyAPlayerPastTheFirstStageWaitsForEveryBundle) {
+TEST_F(BundleWaitTest, OnlyAPlayerPastTheFirstStageWaitsForEveryBundle) {
     const std::string preStart = ">>>>执行预加载或初始化";
     // On the first stage the loading closes while the bundle is still on its way.
     LoadingStart::BuildFirstScene();
@@ -55,6 +54,7 @@ TEST_F(BundleWaitTest, DISABLED_OnlyAPlayerPastTheFirstStageWaitsForEveryBundle)
     EXPECT_FALSE(RsLoadManager::Instance().IsLoadAllEnd());
 
     MainLevelManager::Instance().LocalData()->currentStage = 100002;
+    MainLevelManager::Instance().LocalData()->SaveFlag();
     MainLevelManager::Instance().LocalData()->SaveImmit();
     RecordWriter::WaitIdle();
     FrameworkController::Instance().RestartGame();
