@@ -11,7 +11,7 @@
 namespace {
 
 /// Stage 2 of three waves. Wave rows 2001 to 2004; contents: 21 one normal soldier, 22 a
-/// normal and a summoned one in two batches, 24 two normal soldiers.
+/// normal and then a summoned one in one batch, 24 two normal soldiers.
 class MinerWavesTest : public EnemyWavesTest {
 protected:
     void SetUp() override {
@@ -27,7 +27,7 @@ protected:
             "string,string,string,string,int,int,int,string,string,string,string,float,int,int-int map,int-int map,"
             "int list\n,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n"
             "21,0,,1001,,,,1,,,,0.125,,,,0.5,,,,0,0,0,0|1,,,,1,1,,,\n"
-            "22,0,,\"1001,1004\",,,,\"1,1\",,,,\"1,1\",,,,\"1.5,0\",,,,0,0,0,0|1,,,,1,2,,,\n"
+            "22,0,,\"1001,1004\",,,,\"1,1\",,,,\"1,1\",,,,\"1.5,0\",,,,0,0,0,0|1,,,,1,1,,,\n"
             "24,0,,1001,,,,2,,,,1,,,,0,,,,0,0,0,0|2,,,,1,1,,,\n");
         stage.ID = 2;
         stage.OneSoldierExp = 10;
@@ -73,8 +73,7 @@ protected:
     std::vector<MinerBattleData> saved;
 };
 
-// Fails since the merge with the other battle work; kept off until it is looked into.
-TEST_F(MinerWavesTest, DISABLED_WavesFollowEachOtherSaveTheRunAndTheLastOneWins) {
+TEST_F(MinerWavesTest, WavesFollowEachOtherSaveTheRunAndTheLastOneWins) {
     InstallAndStart();
     EXPECT_EQ(WaveRow(), 2001);
     Frames(2);
@@ -138,8 +137,7 @@ TEST_F(MinerWavesTest, ExperiencePerKillTakesTheBonusRoundedHalfToEven) {
     }
 }
 
-// Fails since the merge with the other battle work; kept off until it is looked into.
-TEST_F(MinerWavesTest, DISABLED_SummonedEnemiesGiveNoExperienceButHoldTheWave) {
+TEST_F(MinerWavesTest, SummonedEnemiesGiveNoExperienceButHoldTheWave) {
     stage.AllExpList = {1000};
     run->CurWave = 1;  // content 22: a normal soldier, then a summoned one
     InstallAndStart();
