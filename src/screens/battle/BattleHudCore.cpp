@@ -2,22 +2,14 @@
 
 #include <algorithm>
 
-#include "battle/BattleHouseManager.h"
 #include "battle/CharacterContrBase.h"
-#include "battle/HouseContr.h"
 #include "battle/SGameManager.h"
-#include "config/BattleBuffConfig.h"
-#include "config/CharacterActionConfig.h"
-#include "config/FriendConfig.h"
 #include "data/GuideManager.h"
-#include "data/IconSprites.h"
 #include "data/OpenFuncManager.h"
 #include "engine/anim/Tweens.h"
 #include "framework/BattleMsg.h"
-#include "framework/Formula.h"
 #include "framework/GameDriver.h"
 #include "framework/MsgManager.h"
-#include "screens/battle/ElementSceneFriendBuff.h"
 #include "screens/battle/ExComDoubleSpeed.h"
 #include "ui/ExComParts.h"
 #include "ui/UIHud.h"
@@ -28,21 +20,8 @@ namespace {
 
 constexpr float ButtonScaleTime = 0.02f;
 
-CharacterContrBase* ReadCharacter(MsgArgs* args) {
-    const std::any* a = args ? args->Get(0) : nullptr;
-    if (!a) return nullptr;
-    if (const auto* r = std::any_cast<engine::Ref<CharacterContrBase>>(a)) return r->get();
-    return nullptr;
-}
-
-HouseContr* House() { return BattleHouseManager::Instance().Contr(); }
-
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t) t->SetText(s);
-}
-
-void SetFill(const engine::Ref<engine::Image>& i, double part, double whole) {
-    if (i) i->SetFillAmount(whole > 0 ? static_cast<float>(part / whole) : 0.0f);
 }
 
 int ReadInt(MsgArgs* args, int i) {
@@ -75,16 +54,8 @@ void BattleHudCore::FindMember() {
     engine::Transform* root = RootAniTrans();
     button_EnmeyPro = ChildOf<engine::Button>(root, "Button_EnmeyPro");
     image_EnmeyPro = ChildOf<engine::Image>(root, "Button_EnmeyPro/Image_EnmeyPro");
-    image_PlayerHpPro = ChildOf<engine::Image>(root, "Image_PlayerHpBg/Image_PlayerHpPro");
-    image_PlayerHpFrame = ChildOf<engine::Image>(root, "Image_PlayerHpBg/Image_PlayerHpFrame");
-    text_ProCurValue = ChildOf<engine::Text>(root, "Image_PlayerHpBg/Text_Header/Text_ProCurValue");
-    text_ProMaxValue = ChildOf<engine::Text>(root, "Image_PlayerHpBg/Text_Header/Text_ProMaxValue");
+    FindBars(root);
     hori_BuffList = ExComParts::ChildRect(root, "Image_PlayerHpBg/BuffList");
-    recTrans_BossHp = ExComParts::ChildRect(root, "_BossHp");
-    text_BossName = ChildOf<engine::Text>(root, "_BossHp/Text_BossName");
-    image_BossHpPro = ChildOf<engine::Image>(root, "_BossHp/Image_BossHpPro");
-    text_BossProCurValue = ChildOf<engine::Text>(root, "_BossHp/Text_Header/Text_BossProCurValue");
-    text_BossProMaxValue = ChildOf<engine::Text>(root, "_BossHp/Text_Header/Text_BossProMaxValue");
     recTrans_Layout = ExComParts::ChildRect(root, "_Layout");
     text_NextwaveNum = ChildOf<engine::Text>(root, "_Layout/Image_NextwaveInfo/HorizontalLayout/Text_NextwaveNum");
     text_MaxwaveNum = ChildOf<engine::Text>(root, "_Layout/Image_NextwaveInfo/HorizontalLayout/Text_MaxwaveNum");
@@ -123,23 +94,19 @@ void BattleHudCore::ShowWaves() {
         button_EnmeyPro->transform()->SetLocalScale(engine::Vector3::zero());
         ExComParts::Show(button_EnmeyPro, isFuncEndCd);
     }
-    m_oldHp = 0;
-    if (HouseContr* house = House()) SetText(text_ProMaxValue, std::to_string(house->MaxHp()));
+    ShowHouseMax();
     SetText(text_NextwaveNum, "1");
     SetText(text_MaxwaveNum, std::to_string(AllEnemyCount));
     if (image_EnmeyPro) image_EnmeyPro->SetFillAmount(1);
 
     const auto& level = SGameManager::Instance().battleLevelData;
-    friendBuffDic = level ? level->friendEffectiveDic : std::map<int, int>{};
-    RefreshFriendCells();
+    ShowFriendBonuses(level ? level->friendEffectiveDic : std::map<int, int>{});
     ExComParts::Show(text_LC_500068, true);
 }
 
 void BattleHudCore::OnClose() {
-    friendBuffDic.clear();
-    RefreshFriendCells();
-    m_curBoss = nullptr;
-    m_oldBossHp = m_oldBossMaxHp = 0;
+    ShowFriendBonuses({});
+    ForgetBoss();
     lastTime = -1;
     isCanEndCd = false;
     if (tweenEnemyDownTime) tweenEnemyDownTime->Kill();
@@ -156,9 +123,9 @@ void BattleHudCore::Listen(bool on) {
     using D = MsgManager::MsgDelegate;
     const std::pair<int, MsgManager::Handler> handlers[] = {
         {BattleMsg::CreateEnemyBicth, D::Bind(this, &BattleHudCore::OnEnemyCreate)},
-        {BattleMsg::HouseMaxHpChange, D::Bind(this, &BattleHudCore::SetMaxHp)},
-        {BattleMsg::EnemyBorn, D::Bind(this, &BattleHudCore::OnEnemyBorn)},
-        {BattleMsg::EnemyDie, D::Bind(this, &BattleHudCore::OnEnemyDieForBoss)},
+        {BattleMsg::HouseMaxHpChange, D::Bind(Bars(), &HudHouseBars::SetMaxHp)},
+        {BattleMsg::EnemyBorn, D::Bind(Bars(), &HudHouseBars::OnEnemyBorn)},
+        {BattleMsg::EnemyDie, D::Bind(Bars(), &HudHouseBars::OnEnemyDieForBoss)},
     };
     for (const auto& [msg, handler] : handlers) {
         if (on) bus.Register(msg, handler);
@@ -173,23 +140,6 @@ void BattleHudCore::OnUpdate() {
     SetHp();
     SetBossHp();
     if (isFuncEndCd) ShowEnemyDownTime();
-}
-
-void BattleHudCore::SetHp() {
-    HouseContr* house = House();
-    if (!house || house->HP() == m_oldHp) return;
-    SetText(text_ProCurValue, std::to_string(house->HP()));
-    SetFill(image_PlayerHpPro, static_cast<double>(house->HP()), static_cast<double>(house->MaxHp()));
-    m_oldHp = house->HP();
-}
-
-void BattleHudCore::SetMaxHp(MsgArgs*) {
-    HouseContr* house = House();
-    if (!house) return;
-    SetText(text_ProCurValue, std::to_string(house->HP()));
-    SetText(text_ProMaxValue, std::to_string(house->MaxHp()));
-    SetFill(image_PlayerHpPro, static_cast<double>(house->HP()), static_cast<double>(house->MaxHp()));
-    m_oldHp = house->HP();
 }
 
 void BattleHudCore::OnEnemyCreate(MsgArgs* args) {
@@ -244,46 +194,6 @@ void BattleHudCore::OnClickEnemyCDEnd() {
     EndEnemyCd();
     SetIsCanEndCd(false);
     if (isGuidEndCd) SGameManager::Instance().PuseGame(false);
-}
-
-void BattleHudCore::OnEnemyBorn(MsgArgs* args) {
-    CharacterContrBase* enemy = ReadCharacter(args);
-    const bool boss = enemy && enemy->characterConfig && enemy->characterConfig->Type == 0;
-    if (!m_curBoss && boss) m_curBoss = enemy;
-}
-
-void BattleHudCore::OnEnemyDieForBoss(MsgArgs* args) {
-    CharacterContrBase* enemy = ReadCharacter(args);
-    if (enemy && m_curBoss && m_curBoss.get() == enemy) m_curBoss = nullptr;
-}
-
-void BattleHudCore::SetBossHp() {
-    CharacterContrBase* boss = m_curBoss.get();
-    if (!boss) {
-        if (recTrans_BossHp && recTrans_BossHp->gameObject()->activeSelf()) ExComParts::Show(recTrans_BossHp, false);
-        return;
-    }
-    if (recTrans_BossHp && !recTrans_BossHp->gameObject()->activeSelf()) {
-        ExComParts::Show(recTrans_BossHp, true);
-        AnimationManager::Restart(AnimationManager::GetAllAnim(recTrans_BossHp->gameObject()), "");
-        if (boss->characterConfig) SetText(text_BossName, Formula::GetLanguage(boss->characterConfig->ID));
-    }
-    if (boss->HP() == m_oldBossHp && boss->MaxHp() == m_oldBossMaxHp) return;
-    SetText(text_BossProCurValue, Formula::FormatNumber(static_cast<double>(boss->HP())));
-    SetText(text_BossProMaxValue, Formula::FormatNumber(static_cast<double>(boss->MaxHp())));
-    SetFill(image_BossHpPro, static_cast<double>(boss->HP()), static_cast<double>(boss->MaxHp()));
-    m_oldBossHp = boss->HP();
-    m_oldBossMaxHp = boss->MaxHp();
-}
-
-void BattleHudCore::RefreshFriendCells() {
-    std::vector<int> ids;
-    for (const auto& entry : friendBuffDic) ids.push_back(entry.first);
-    FillCells(friendCells, friendContent.get(), ids.size(), [&ids](ElementSceneFriendBuff& cell, std::size_t i) {
-        const FriendConfig* bond = FriendConfig::GetConfigByID(ids[i]);
-        const BattleBuffConfig* buff = bond ? BattleBuffConfig::GetConfigByID(bond->BuffID) : nullptr;
-        if (cell.image_self) cell.image_self->SetSprite(buff ? IconSprites::Get(buff->Icon) : nullptr);
-    });
 }
 
 void BattleHudCore::OnClickSetting() { UIHud::OpenScreen(SettingPath); }

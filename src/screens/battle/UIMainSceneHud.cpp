@@ -46,13 +46,6 @@ namespace {
 
 const engine::Color White{1, 1, 1, 1};
 
-CharacterContrBase* ReadCharacter(MsgArgs* args) {
-    const std::any* a = args ? args->Get(0) : nullptr;
-    if (!a) return nullptr;
-    if (const auto* r = std::any_cast<engine::Ref<CharacterContrBase>>(a)) return r->get();
-    return nullptr;
-}
-
 // The profile kind of an enemy: 0 a boss, 2 a kind that never drops props; -1 unknown.
 int ProfileType(const CharacterContrBase* c) { return c && c->characterConfig ? c->characterConfig->Type : -1; }
 
@@ -164,7 +157,7 @@ void UIMainSceneHud::RefreshWarBuff(MsgArgs* args) {
 }
 
 void UIMainSceneHud::OnEnemyDie(MsgArgs* args) {
-    CharacterContrBase* enemy = ReadCharacter(args);
+    CharacterContrBase* enemy = CharacterArg(args);
     if (!enemy || ProfileType(enemy) == 2) return;
     curPropProb += CommonData::Current().EnemyDiePropProb;
     if (engine::Random::value() > curPropProb) return;

@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
-#include "battle/BattleHouseManager.h"
-#include "battle/CharacterContrBase.h"
-#include "battle/HouseContr.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/miner/MinerBattleEnemyMgr.h"
 #include "battle/modes/miner/MinerGameMgr.h"
-#include "config/BattleBuffConfig.h"
-#include "config/CharacterActionConfig.h"
-#include "config/FriendConfig.h"
-#include "data/IconSprites.h"
 #include "engine/anim/Tweens.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
 #include "framework/GameDriver.h"
 #include "framework/MsgManager.h"
-#include "resources/RsLoadManager.h"
-#include "screens/battle/ElementSceneFriendBuff.h"
 #include "screens/battle/ExComDoubleSpeed.h"
 #include "ui/ExComParts.h"
 #include "ui/UIHud.h"
@@ -28,27 +19,14 @@ using namespace NuvoFramework::UI::Base;
 
 namespace {
 
-CharacterContrBase* ReadCharacter(MsgArgs* args) {
-    const std::any* a = args ? args->Get(0) : nullptr;
-    if (!a) return nullptr;
-    if (const auto* r = std::any_cast<engine::Ref<CharacterContrBase>>(a)) return r->get();
-    return nullptr;
-}
-
 int ReadInt(MsgArgs* args, int i) {
     const std::any* a = args ? args->Get(i) : nullptr;
     const int* v = a ? std::any_cast<int>(a) : nullptr;
     return v ? *v : 0;
 }
 
-HouseContr* House() { return BattleHouseManager::Instance().Contr(); }
-
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t) t->SetText(s);
-}
-
-void SetFill(const engine::Ref<engine::Image>& i, double part, double whole) {
-    if (i) i->SetFillAmount(whole > 0 ? static_cast<float>(part / whole) : 0.0f);
 }
 
 template <class T>
@@ -94,15 +72,7 @@ void UIMinerSceneHud::SetUIType() {
 void UIMinerSceneHud::FindMember() {
     SetUIType();
     engine::Transform* root = RootAniTrans();
-    image_PlayerHpPro = ChildOf<engine::Image>(root, "Image_PlayerHpBg/Image_PlayerHpPro");
-    image_PlayerHpFrame = ChildOf<engine::Image>(root, "Image_PlayerHpBg/Image_PlayerHpFrame");
-    text_ProCurValue = ChildOf<engine::Text>(root, "Image_PlayerHpBg/Text_Header/Text_ProCurValue");
-    text_ProMaxValue = ChildOf<engine::Text>(root, "Image_PlayerHpBg/Text_Header/Text_ProMaxValue");
-    recTrans_BossHp = ExComParts::ChildRect(root, "_BossHp");
-    text_BossName = ChildOf<engine::Text>(root, "_BossHp/Text_BossName");
-    image_BossHpPro = ChildOf<engine::Image>(root, "_BossHp/Image_BossHpPro");
-    text_BossProCurValue = ChildOf<engine::Text>(root, "_BossHp/Text_Header/Text_BossProCurValue");
-    text_BossProMaxValue = ChildOf<engine::Text>(root, "_BossHp/Text_Header/Text_BossProMaxValue");
+    FindBars(root);
     text_NextwaveNum = ChildOf<engine::Text>(root, "Image_NextwaveInfo/HorizontalLayout/Text_NextwaveNum");
     text_MaxwaveNum = ChildOf<engine::Text>(root, "Image_NextwaveInfo/HorizontalLayout/Text_MaxwaveNum");
     text_LC_500068 = ChildOf<engine::Text>(root, "Image_NextwaveInfo/LC_500068");
@@ -112,6 +82,7 @@ void UIMinerSceneHud::FindMember() {
     text_LC_521063 = ChildOf<engine::Text>(root, "LC_521063");
     text_TargetExp = ChildOf<engine::Text>(root, "LC_521063/Text_TargetExp");
     loop_List_FriendBuff = ExComParts::ChildRect(root, "List_FriendBuff");
+    friendContent = ExComParts::ChildRect(loop_List_FriendBuff.get(), "Content");
     recTrans_CurTower = ExComParts::ChildRect(root, "_CurTower");
     text_CurStage = ChildOf<engine::Text>(root, "_CurTower/Text_CurStage");
     recTrans_Level = ExComParts::ChildRect(root, "_Level");
@@ -137,8 +108,7 @@ void UIMinerSceneHud::OnShow(const ShowArgs&) {
     }
     config = MinerGameMgr::Instance().CurMinerConfig;
     AllEnemyCount = config ? config->MaxWave : 0;
-    m_oldHp = 0;
-    if (HouseContr* house = House()) SetText(text_ProMaxValue, std::to_string(house->MaxHp()));
+    ShowHouseMax();
 
     // A continued run resumes at its saved wave.
     const int wave = MinerBattleEnemyMgr::Instance().CurWave + 1;
@@ -149,8 +119,7 @@ void UIMinerSceneHud::OnShow(const ShowArgs&) {
 
     ExComParts::Show(text_LC_500068, true);
     const auto& level = SGameManager::Instance().battleLevelData;
-    friendBuffDic = level ? level->friendEffectiveDic : std::map<int, int>{};
-    RefreshFriendCells();
+    ShowFriendBonuses(level ? level->friendEffectiveDic : std::map<int, int>{});
     if (exCom_DoubleSpeed) exCom_DoubleSpeed->SetExCom();
     SetHp();
     RefreshExpPro();
@@ -159,10 +128,8 @@ void UIMinerSceneHud::OnShow(const ShowArgs&) {
 }
 
 void UIMinerSceneHud::OnClose() {
-    friendBuffDic.clear();
-    RefreshFriendCells();
-    m_curBoss = nullptr;
-    m_oldBossHp = m_oldBossMaxHp = 0;
+    ShowFriendBonuses({});
+    ForgetBoss();
     Listen(false);
 }
 
@@ -176,8 +143,8 @@ void UIMinerSceneHud::Listen(bool on) {
         using D = MsgManager::MsgDelegate;
         const std::pair<int, MsgManager::Handler> handlers[] = {
             {BattleMsg::CreateEnemyBicth, D::Bind(this, &UIMinerSceneHud::OnEnemyCreateBicth)},
-            {BattleMsg::HouseMaxHpChange, D::Bind(this, &UIMinerSceneHud::SetMaxHp)},
-            {BattleMsg::EnemyBorn, D::Bind(this, &UIMinerSceneHud::OnEnemyBorn)},
+            {BattleMsg::HouseMaxHpChange, D::Bind(Bars(), &HudHouseBars::SetMaxHp)},
+            {BattleMsg::EnemyBorn, D::Bind(Bars(), &HudHouseBars::OnEnemyBorn)},
             {BattleMsg::EnemyDie, D::Bind(this, &UIMinerSceneHud::OnEnemyDie)},
             {BattleMsg::MinerSelectedBuff, D::Bind(this, &UIMinerSceneHud::RefreshExpPro)},
         };
@@ -195,23 +162,6 @@ void UIMinerSceneHud::OnUpdate() {
     SetBossHp();
 }
 
-void UIMinerSceneHud::SetHp() {
-    HouseContr* house = House();
-    if (!house || house->HP() == m_oldHp) return;
-    SetText(text_ProCurValue, std::to_string(house->HP()));
-    SetFill(image_PlayerHpPro, static_cast<double>(house->HP()), static_cast<double>(house->MaxHp()));
-    m_oldHp = house->HP();
-}
-
-void UIMinerSceneHud::SetMaxHp(MsgArgs*) {
-    HouseContr* house = House();
-    if (!house) return;
-    SetText(text_ProCurValue, std::to_string(house->HP()));
-    SetText(text_ProMaxValue, std::to_string(house->MaxHp()));
-    SetFill(image_PlayerHpPro, static_cast<double>(house->HP()), static_cast<double>(house->MaxHp()));
-    m_oldHp = house->HP();
-}
-
 void UIMinerSceneHud::OnEnemyCreateBicth(MsgArgs* args) {
     const int n = ReadInt(args, 0);
     // The move past the last wave leaves the last one shown.
@@ -223,35 +173,10 @@ void UIMinerSceneHud::OnEnemyCreateBicth(MsgArgs* args) {
     AnimationManager::Restart(DotAnims(), "bo");
 }
 
-void UIMinerSceneHud::OnEnemyBorn(MsgArgs* args) {
-    CharacterContrBase* enemy = ReadCharacter(args);
-    if (!m_curBoss && enemy && enemy->characterConfig && enemy->characterConfig->Type == 0) m_curBoss = enemy;
-}
-
 void UIMinerSceneHud::OnEnemyDie(MsgArgs* args) {
     // The enemy side has already added the kill's experience.
     RefreshExpPro();
-    CharacterContrBase* enemy = ReadCharacter(args);
-    if (enemy && m_curBoss && m_curBoss.get() == enemy) m_curBoss = nullptr;
-}
-
-void UIMinerSceneHud::SetBossHp() {
-    CharacterContrBase* boss = m_curBoss.get();
-    if (!boss) {
-        if (recTrans_BossHp && recTrans_BossHp->gameObject()->activeSelf()) ExComParts::Show(recTrans_BossHp, false);
-        return;
-    }
-    if (recTrans_BossHp && !recTrans_BossHp->gameObject()->activeSelf()) {
-        ExComParts::Show(recTrans_BossHp, true);
-        AnimationManager::Restart(AnimationManager::GetAllAnim(recTrans_BossHp->gameObject()), "");
-        if (boss->characterConfig) SetText(text_BossName, Formula::GetLanguage(boss->characterConfig->ID));
-    }
-    if (boss->HP() == m_oldBossHp && boss->MaxHp() == m_oldBossMaxHp) return;
-    SetText(text_BossProCurValue, Formula::FormatNumber(static_cast<double>(boss->HP())));
-    SetText(text_BossProMaxValue, Formula::FormatNumber(static_cast<double>(boss->MaxHp())));
-    SetFill(image_BossHpPro, static_cast<double>(boss->HP()), static_cast<double>(boss->MaxHp()));
-    m_oldBossHp = boss->HP();
-    m_oldBossMaxHp = boss->MaxHp();
+    OnEnemyDieForBoss(args);
 }
 
 void UIMinerSceneHud::RefreshExpPro(MsgArgs*) {
@@ -261,32 +186,6 @@ void UIMinerSceneHud::RefreshExpPro(MsgArgs*) {
     if (image_ExpPro) image_ExpPro->SetFillAmount(bar.fill());
     SetText(text_TargetExp, std::to_string(bar.value) + "/" + std::to_string(bar.target));
     SetText(text_CurBuffNum, std::to_string(bar.choice));
-}
-
-// One cell per bond under the list's content node, added from the cell's template and
-// dropped from the end.
-void UIMinerSceneHud::RefreshFriendCells() {
-    engine::RectTransform* content = ExComParts::ChildRect(loop_List_FriendBuff.get(), "Content");
-    const std::size_t n = friendBuffDic.size();
-    while (friendCells.size() > n) {
-        if (auto* cell = friendCells.back()->linkedTrans()) engine::Destroy(cell->gameObject());
-        friendCells.pop_back();
-    }
-    if (!content) return;
-    std::size_t i = 0;
-    for (const auto& [bondId, level] : friendBuffDic) {
-        if (i == friendCells.size()) {
-            engine::SceneObject* obj = RsLoadManager::Instance().Get(ElementSceneFriendBuff::AssetsName);
-            if (!obj) return;
-            auto* rect = engine::RectTransform::Ensure(obj);
-            rect->SetParent(content, false);
-            friendCells.push_back(std::make_unique<ElementSceneFriendBuff>(rect));
-        }
-        const FriendConfig* bond = FriendConfig::GetConfigByID(bondId);
-        const BattleBuffConfig* buff = bond ? BattleBuffConfig::GetConfigByID(bond->BuffID) : nullptr;
-        if (auto& image = friendCells[i]->image_self) image->SetSprite(buff ? IconSprites::Get(buff->Icon) : nullptr);
-        ++i;
-    }
 }
 
 void UIMinerSceneHud::OnClickSetting() { UIHud::OpenScreen(SettingPath); }

@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,18 +11,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgArgs.h"
+#include "screens/battle/HudHouseBars.h"
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
 
-class CharacterContrBase;
-class ElementSceneFriendBuff;
 class ExComDoubleSpeed;
 
 /// The mining battle's heads-up screen: house HP, the boss bar, the wave counter with the
 /// stage's name and wave caption, the experience bar towards the next buff choice, the
 /// friend bonuses, the speed toggle and the settings button. Shown per battle and hidden
 /// between them (it survives a close-all that is not forced); main thread only.
-class UIMinerSceneHud : public NuvoFramework::HotFix::BaseUI {
+class UIMinerSceneHud : public NuvoFramework::HotFix::BaseUI, public HudHouseBars {
 public:
     static constexpr const char* Path = "Prefabs/UI/Miner/Canvas_MinerSceneHud";
     static constexpr const char* SettingPath = "Prefabs/UI/Set/Canvas_SetIGM";
@@ -47,23 +44,9 @@ public:
     static ExpProgress ExpBar(int curExp, int taken, const std::vector<int>& thresholds);
 
     int AllEnemyCount = 0;
-    std::int64_t m_oldHp = 0;
-    engine::Ref<CharacterContrBase> m_curBoss;
-    std::int64_t m_oldBossHp = 0;
-    std::int64_t m_oldBossMaxHp = 0;
     std::optional<MinerSatageConfig> config;
     AnimationManager::Anims waveChangeAni;
-    std::map<int, int> friendBuffDic;
 
-    engine::Ref<engine::Image> image_PlayerHpPro;
-    engine::Ref<engine::Image> image_PlayerHpFrame;
-    engine::Ref<engine::Text> text_ProCurValue;
-    engine::Ref<engine::Text> text_ProMaxValue;
-    engine::Ref<engine::RectTransform> recTrans_BossHp;
-    engine::Ref<engine::Text> text_BossName;
-    engine::Ref<engine::Image> image_BossHpPro;
-    engine::Ref<engine::Text> text_BossProCurValue;
-    engine::Ref<engine::Text> text_BossProMaxValue;
     engine::Ref<engine::Text> text_NextwaveNum;
     engine::Ref<engine::Text> text_MaxwaveNum;
     engine::Ref<engine::Text> text_LC_500068;
@@ -80,7 +63,6 @@ public:
     engine::Ref<engine::Image> image_Setting;
     engine::Ref<engine::Button> button_Setting;
     std::unique_ptr<ExComDoubleSpeed> exCom_DoubleSpeed;
-    std::vector<std::unique_ptr<ElementSceneFriendBuff>> friendCells;
 
     UIMinerSceneHud();
     ~UIMinerSceneHud() override;
@@ -91,12 +73,8 @@ public:
     void OnClose() override;
     void OnUpdate();
 
-    void SetHp();
-    void SetMaxHp(MsgArgs* args = nullptr);
     void OnEnemyCreateBicth(MsgArgs* args);
-    void OnEnemyBorn(MsgArgs* args);
     void OnEnemyDie(MsgArgs* args);
-    void SetBossHp();
     void RefreshExpPro(MsgArgs* args = nullptr);
     void OnClickSetting();
 
@@ -104,7 +82,6 @@ private:
     void SetUIType();
     void Listen(bool on);
     void ShowWave(int shown);
-    void RefreshFriendCells();
 
     /// The label's text as the template had it, before the show's tween adds to it.
     std::string labelText_;
