@@ -89,7 +89,10 @@ void BM_SavePassMainThread(benchmark::State& state) {
         RecordWriter::WaitSettled();
         MarkAll(records);
         const auto start = std::chrono::steady_clock::now();
-        for (auto& record : records) record->SaveQueued();
+        {
+            const RecordWriter::Pass pass;
+            for (auto& record : records) record->SaveQueued();
+        }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         total += seconds;
@@ -109,7 +112,10 @@ void BM_SavePassWall(benchmark::State& state) {
     for (auto _ : state) {
         MarkAll(records);
         const auto start = std::chrono::steady_clock::now();
-        for (auto& record : records) record->SaveQueued();
+        {
+            const RecordWriter::Pass pass;
+            for (auto& record : records) record->SaveQueued();
+        }
         LocalDataHandle::WaitForWrites();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         RecordWriter::WaitSettled();

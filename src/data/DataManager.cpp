@@ -6,6 +6,7 @@
 #include "data/CommonData.h"
 #include "data/LocalAndCloudMgr.h"
 #include "data/LocalDataHandle.h"
+#include "data/RecordWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ThreadPool.h"
 #include "framework/GameDriver.h"
@@ -185,6 +186,7 @@ void DataManager::SaveAllFlag() {
 void DataManager::SaveData() {
     LocalDataHandle::ReportWrites();
     if (!LocalAndCloudMgr::Instance().CanEncrypt()) return;
+    const RecordWriter::Pass pass;
     for (IFuncDataManager* manager : m_LocalDataManagerArry)
         if (manager && manager->GetData()) manager->GetData()->SaveQueued();
 }

@@ -68,6 +68,7 @@ struct State {
     std::vector<Snapshot> pending;
     bool running = false;
     bool settling = false;
+    int passes = 0;                      // save passes open on the main thread
     std::shared_ptr<Batch> afterSettle;  // a batch whose journal waits for the sync
     std::vector<RecordWriter::Outcome> outcomes;
 };
@@ -270,8 +271,15 @@ void Hand(State& s, Snapshot snap) {
             replaced = true;
             break;
         }
+    const bool waited = snap.waiter != nullptr;
     if (!replaced) s.pending.push_back(std::move(snap));
-    if (!s.running) StartBatch(s);
+    if (!s.running && (s.passes == 0 || waited)) StartBatch(s);
+}
+
+// What a pass held back goes now; a wait takes it even inside a pass, or would never end.
+void StartHeld(State& s, bool evenInPass = false) {
+    std::lock_guard lock(s.mutex);
+    if ((evenInPass || s.passes == 0) && !s.running && !s.pending.empty()) StartBatch(s);
 }
 
 // A pool held by hand runs its jobs only when drained, here on the calling thread.
@@ -291,6 +299,21 @@ void WaitUntil(State& s, Done done) {
 }
 
 }  // namespace
+
+RecordWriter::Pass::Pass() {
+    State& s = St();
+    std::lock_guard lock(s.mutex);
+    ++s.passes;
+}
+
+RecordWriter::Pass::~Pass() {
+    State& s = St();
+    {
+        std::lock_guard lock(s.mutex);
+        --s.passes;
+    }
+    StartHeld(s);
+}
 
 void RecordWriter::Queue(const std::string& name, const std::string& path, std::string json) {
     Hand(St(), Snapshot{name, path, std::move(json), nullptr});
@@ -312,11 +335,13 @@ std::vector<RecordWriter::Outcome> RecordWriter::TakeOutcomes() {
 
 void RecordWriter::WaitIdle() {
     State& s = St();
+    StartHeld(s, true);
     WaitUntil(s, [&s] { return !s.running && s.pending.empty(); });
 }
 
 void RecordWriter::WaitSettled() {
     State& s = St();
+    StartHeld(s, true);
     WaitUntil(s, [&s] { return !s.running && s.pending.empty() && !s.settling; });
 }
 

@@ -21,6 +21,16 @@ public:
         std::optional<std::string> error;  // the failure, as the save's log line ends
     };
 
+    /// Held over a save pass: the texts handed over meanwhile go to the disk together
+    /// when the last pass ends, instead of the first one alone in a batch of its own.
+    class Pass {
+    public:
+        Pass();
+        ~Pass();
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+    };
+
     /// Hands over the text `json` of the record `name`, to be written to `path`. The
     /// folder must exist.
     static void Queue(const std::string& name, const std::string& path, std::string json);

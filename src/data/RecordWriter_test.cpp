@@ -123,6 +123,42 @@ TEST_F(RecordWriterTest, TheSavePassLeavesTheFileWorkToThePool) {
     EXPECT_EQ(writes, 1);
 }
 
+// A pass's texts go to the disk together at its end; a wait or an immediate save inside
+// it must not hang on what it holds back.
+TEST_F(RecordWriterTest, APassHoldsItsTextsBackUntilItEnds) {
+    engine::ThreadPool::SetMode(engine::ThreadPool::Mode::Manual);
+    CoinsLocalData coins;
+    GemsLocalData gems;
+    KeysLocalData keys;
+    {
+        const RecordWriter::Pass pass;
+        Change(coins, 1);
+        coins.SaveQueued();
+        Change(gems, 1);
+        gems.SaveQueued();
+        EXPECT_EQ(engine::ThreadPool::DrainPool(), 0u) << "nothing starts inside the pass";
+        EXPECT_TRUE(RecordWriter::Busy());
+    }
+    EXPECT_GT(engine::ThreadPool::DrainPool(), 0u);
+    EXPECT_EQ(OnDisk<CoinsLocalData>(), 1);
+    EXPECT_EQ(OnDisk<GemsLocalData>(), 1);
+
+    {
+        const RecordWriter::Pass pass;
+        Change(coins, 2);
+        coins.SaveQueued();
+        Change(keys, 2);
+        keys.SaveImmit();
+        EXPECT_EQ(OnDisk<KeysLocalData>(), 2);
+        EXPECT_EQ(OnDisk<CoinsLocalData>(), 2) << "the held text went with the immediate one";
+        Change(gems, 2);
+        gems.SaveQueued();
+        RecordWriter::WaitIdle();
+        EXPECT_EQ(OnDisk<GemsLocalData>(), 2);
+    }
+    EXPECT_FALSE(RecordWriter::Busy());
+}
+
 TEST_F(RecordWriterTest, AWriteThatFailsOnThePoolKeepsTheOldFileAndMarksTheRecordAgain) {
     for (auto fault : {engine::FileFault::Write, engine::FileFault::Rename}) {
         SCOPED_TRACE(fault == engine::FileFault::Write ? "write" : "rename");
