@@ -21,6 +21,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaBridge.h"
@@ -107,6 +108,7 @@ void BM_FirstBattlePeakFrame(benchmark::State& state) {
     state.counters["enemies"] = enemiesBefore;
     state.counters["enemies_after"] = count(BattleEnemyManager::Instance().EnemyList());
     state.counters["roles"] = count(players);
+    state.counters["behaviours"] = static_cast<double>(engine::World::Get().Behaviours().size());
     state.counters["peak_rss_kb"] = static_cast<double>(PeakMemoryKb());
     SGameManager::Instance().Uninstall();
 }

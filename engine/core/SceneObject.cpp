@@ -27,6 +27,7 @@ Transform* SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement)
     t->localPosition_ = old->localPosition_;
     t->localRotation_ = old->localRotation_;
     t->localScale_ = old->localScale_;
+    t->Touch();
     for (Transform* c : t->children_) c->parent_ = t;
     auto& siblings = old->parent_ ? old->parent_->children_ : World::Get().RootTransforms(scene_);
     for (Transform*& s : siblings)

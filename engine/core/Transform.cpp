@@ -65,8 +65,13 @@ bool Transform::IsChildOf(const Transform* other) const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    bool fresh = worldAt_ != 0;
+    for (const Transform* t = this; t && fresh; t = t->parent_) fresh = t->stamp_ <= worldAt_;
+    if (fresh) return world_;
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldAt_ = clock_;
+    return world_;
 }
 
 Vector3 Transform::position() const {
@@ -117,6 +122,7 @@ void Transform::DetachFromParent() {
     auto& list = parent_->children_;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     parent_ = nullptr;
+    Touch();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -132,6 +138,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto div = [](float a, float s) { return s != 0 ? a / s : a; };
         localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        Touch();
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -35,20 +36,20 @@ public:
     void SetLocalPosition(Vector3 v) {
         if (v.x == localPosition_.x && v.y == localPosition_.y && v.z == localPosition_.z) return;
         localPosition_ = v;
-        UIChanges::Note();
+        Touch();
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) {
         if (q.x == localRotation_.x && q.y == localRotation_.y && q.z == localRotation_.z && q.w == localRotation_.w)
             return;
         localRotation_ = q;
-        UIChanges::Note();
+        Touch();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 v) {
         if (v.x == localScale_.x && v.y == localScale_.y && v.z == localScale_.z) return;
         localScale_ = v;
-        UIChanges::Note();
+        Touch();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
@@ -77,12 +78,24 @@ private:
     friend class SceneObject;
     friend class World;
     void DetachFromParent();
+    /// A change of the local values or the parent: this and every descendant's world
+    /// matrix must be made again.
+    void Touch() {
+        stamp_ = ++clock_;
+        UIChanges::NoteLayout();
+    }
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    // The world matrix is kept until this transform or one above it changes: battle
+    // code asks for positions many times a frame and most objects stand still.
+    static inline std::uint64_t clock_ = 0;
+    std::uint64_t stamp_ = ++clock_;
+    mutable Matrix4x4 world_;
+    mutable std::uint64_t worldAt_ = 0;
 };
 
 }  // namespace engine

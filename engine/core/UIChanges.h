@@ -3,17 +3,29 @@
 
 namespace engine {
 
-/// A count of the scene changes that can move, resize, show or hide what the UI lays out
-/// and hit-tests: transforms, the hierarchy, activation, components, texts, the screen.
-/// The UI phase and the pointer compare it with the count they last worked from and
-/// skip their work when nothing changed. Main thread only.
+/// Counts of the scene changes that can move, resize, show or hide what the UI lays out
+/// and hit-tests. The UI phase and the pointer compare them with the counts they last
+/// worked from and skip their work when nothing changed. Main thread only.
 class UIChanges {
 public:
-    static void Note() { ++count_; }
+    /// A change of the hierarchy, activation, components, sorting or hit targets: what
+    /// is drawn and hit, and in which order, may differ.
+    static void Note() {
+        ++count_;
+        ++structure_;
+    }
+    /// A change that only moves or resizes (transforms, rectangles, texts): the same
+    /// things are drawn and hit, perhaps elsewhere. Battle characters move every frame,
+    /// so this must not send the hit test looking for its targets again.
+    static void NoteLayout() { ++count_; }
+    /// Every change.
     static std::uint64_t Count() { return count_; }
+    /// Only the changes given to `Note`.
+    static std::uint64_t StructureCount() { return structure_; }
 
 private:
     static inline std::uint64_t count_ = 1;
+    static inline std::uint64_t structure_ = 1;
 };
 
 }  // namespace engine

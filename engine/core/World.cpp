@@ -56,6 +56,7 @@ void World::Reparent(Transform* t, Transform* newParent) {
     }
     if (newParent) {
         t->parent_ = newParent;
+        t->Touch();
         newParent->children_.push_back(t);
         obj->scene_ = nullptr;
     } else {

@@ -37,14 +37,14 @@ public:
     RaycastPadding raycastPadding() const { return raycastPadding_; }
     void SetRaycastPadding(RaycastPadding p) {
         raycastPadding_ = p;
-        UIChanges::Note();
+        UIChanges::NoteLayout();
     }
     /// The rectangle the hit test takes, in screen pixels: the rectangle less the padding.
     Rect RaycastRect() const;
     /// The local rectangle aligned to whole pixels (headless: the rectangle itself).
     Rect GetPixelAdjustedRect() const;
     /// Asks for the graphic to be laid out and drawn again.
-    void SetAllDirty() { UIChanges::Note(); }
+    void SetAllDirty() { UIChanges::NoteLayout(); }
 
     RectTransform* rectTransform() const;
     /// The nearest canvas at or above this graphic, or null.

@@ -58,7 +58,7 @@ void RectTransform::Relayout(F&& change) {
     const Vector2 anchored = anchoredPosition();
     const Vector2 oldSize = rect().size();
     change();
-    UIChanges::Note();
+    UIChanges::NoteLayout();
     SetAnchoredPosition(anchored);
     for (Transform* c : children())
         if (auto* r = dynamic_cast<RectTransform*>(c)) r->ParentResized(oldSize);

@@ -19,7 +19,7 @@ public:
     Font* font() const { return font_.get(); }
     void SetFont(Font* f) {
         font_ = f;
-        UIChanges::Note();
+        UIChanges::NoteLayout();
     }
     int fontSize() const { return fontSize_; }
     void SetFontSize(int s) { Change(fontSize_, s); }
@@ -53,7 +53,7 @@ private:
     static void Change(V& field, const V& value) {
         if (field == value) return;
         field = value;
-        UIChanges::Note();
+        UIChanges::NoteLayout();
     }
 
     std::string text_;

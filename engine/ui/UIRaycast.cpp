@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/UIChanges.h"
+#include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIHitTester.h"
@@ -11,13 +13,51 @@
 
 namespace engine {
 
+namespace {
+
+// A canvas's place in a walk of the loaded scenes, as sibling indices from its scene
+// down; empty when its object is in no loaded scene. Comparing two such paths orders
+// them as the walk meets them.
+std::vector<int> WalkPath(const SceneObject* obj, const std::vector<Scene*>& scenes) {
+    std::vector<int> path;
+    const Transform* t = obj->transform();
+    auto indexIn = [](const std::vector<Transform*>& list, const Transform* x) {
+        return static_cast<int>(std::find(list.begin(), list.end(), x) - list.begin());
+    };
+    for (; t->parent(); t = t->parent()) path.push_back(indexIn(t->parent()->children(), t));
+    const Scene* scene = t->gameObject()->scene();
+    const auto at = std::find(scenes.begin(), scenes.end(), scene);
+    if (at == scenes.end()) return {};
+    path.push_back(indexIn(scene->roots, t));
+    path.push_back(static_cast<int>(at - scenes.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace
+
 std::vector<Canvas*> UIRaycast::RootCanvasesInDrawOrder() {
     Canvas::RefreshRoots();
+    // From the list of canvases, not a walk of every object: a battle's hundreds of
+    // characters hold no root canvas.
+    struct Entry {
+        std::pair<int, int> key;
+        std::vector<int> path;
+        Canvas* canvas;
+    };
+    const std::vector<Scene*> scenes = World::Get().LoadedScenes();
+    std::vector<Entry> entries;
+    for (Canvas* c : Canvas::All()) {
+        if (!c->IsRunning() || !c->isRootCanvas()) continue;
+        std::vector<int> path = WalkPath(c->gameObject(), scenes);
+        if (!path.empty()) entries.push_back({c->SortKey(), std::move(path), c});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.key != b.key ? a.key < b.key : a.path < b.path;
+    });
     std::vector<Canvas*> roots;
-    for (SceneObject* top : LoadedRootObjects())
-        for (Canvas* c : top->GetComponentsInChildren<Canvas>(false))
-            if (c->IsRunning() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->SortKey() < b->SortKey(); });
+    roots.reserve(entries.size());
+    for (const Entry& e : entries) roots.push_back(e.canvas);
     return roots;
 }
 
@@ -31,11 +71,12 @@ std::vector<Graphic*> UIRaycast::DrawnGraphics(Canvas* root) {
 }
 
 SceneObject* UIRaycast::Hit(Vector2 screenPoint) {
-    // The targets in draw order are found again only after a change of the UI.
+    // The targets in draw order are found again only after a change of what is hit;
+    // their rectangles are read at each test.
     static std::vector<Graphic*> targets;
     static std::uint64_t seen = 0;
     Canvas::RefreshRoots();
-    if (seen != UIChanges::Count()) {
+    if (seen != UIChanges::StructureCount()) {
         targets.clear();
         for (Canvas* root : RootCanvasesInDrawOrder())
             for (Graphic* g : DrawnGraphics(root)) {
@@ -49,7 +90,7 @@ SceneObject* UIRaycast::Hit(Vector2 screenPoint) {
         for (Graphic* g : targets) keyed.emplace_back(g->canvas()->SortKey(), g);
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < keyed.size(); ++i) targets[i] = keyed[i].second;
-        seen = UIChanges::Count();
+        seen = UIChanges::StructureCount();
     }
     // Later canvases and later graphics draw on top, so the last match wins.
     SceneObject* hit = nullptr;

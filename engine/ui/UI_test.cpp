@@ -163,6 +163,21 @@ TEST_F(UITest, RaycastPaddingShrinksTheHitArea) {
     EXPECT_NE(UIRaycast::Hit({centre.x, centre.y + 20 * scale}), btn);
 }
 
+TEST_F(UITest, AMovedTargetIsHitWhereItNowIsAndANewScreenAtOnce) {
+    SceneObject* root = Make();
+    SceneObject* btn = root->transform()->Find("Btn")->gameObject();
+    ASSERT_EQ(UIRaycast::Hit({540, 960}), btn);
+    // 100 canvas units to the right, 200 pixels at the scale of 2.
+    btn->GetComponent<Image>()->rectTransform()->SetAnchoredPosition({100, 0});
+    EXPECT_EQ(UIRaycast::Hit({540, 960})->name(), "Back");
+    EXPECT_EQ(UIRaycast::Hit({740, 960}), btn);
+    btn->GetComponent<Image>()->rectTransform()->SetAnchoredPosition({0, 0});
+    EXPECT_EQ(UIRaycast::Hit({540, 960}), btn);
+    // A screen shown after those moves lies on top at once.
+    SceneObject* over = Make();
+    EXPECT_EQ(UIRaycast::Hit({540, 960}), over->transform()->Find("Btn")->gameObject());
+}
+
 TEST_F(UITest, ClicksNeedThePressAndTheReleaseOnOneButtonOfALiveEventSystem) {
     SceneObject* root = Make();
     int clicks = 0;

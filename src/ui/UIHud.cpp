@@ -237,7 +237,7 @@ void UIHud::SetAnchor(MsgArgs* args) {
     }
     if (layoutGroup) {
         layoutGroup->childAlignment = *anchor;
-        engine::UIChanges::Note();
+        engine::UIChanges::NoteLayout();
     }
 }
 
