@@ -36,7 +36,7 @@ template <class F>
 void ForEachBehaviour(F&& call) {
     // Snapshot: what is added during the pass first runs next frame; what is
     // destroyed or disabled before it is reached is skipped.
-    std::vector<Behaviour*> snapshot = World::Get().Behaviours();
+    std::vector<Behaviour*> snapshot = World::Get().Enabled();
     for (Behaviour* b : snapshot)
         if (b->IsRunning()) call(b);
 }

@@ -158,10 +158,12 @@ void Behaviour::SetEnabled(bool on) {
     if (on) {
         if (awoken_ && !enableCalled_ && !IsPendingDestroy()) {
             enableCalled_ = true;
+            World::Get().OnEnableCalled(this);
             InvokeGuarded(this, "OnEnable", [this] { OnEnable(); });
         }
     } else if (enableCalled_) {
         enableCalled_ = false;
+        World::Get().OnDisableCalled(this);
         InvokeGuarded(this, "OnDisable", [this] { OnDisable(); });
     }
 }

@@ -121,6 +121,41 @@ TEST_F(SceneObjectTest, UpdatesRunInExecutionOrderThenCreationOrder) {
     for (auto& t : trace)
         if (t.ends_with(".Update")) updates.push_back(t);
     EXPECT_EQ(updates, (std::vector<std::string>{"e.Update", "a.Update", "b.Update"}));
+
+    // Switched off and on again, each keeps its place; while off it is not updated.
+    a->SetEnabled(false);
+    e->gameObject()->SetActive(false);
+    trace.clear();
+    engine::Loop::Step(0.02);
+    updates.clear();
+    for (auto& t : trace)
+        if (t.ends_with(".Update")) updates.push_back(t);
+    EXPECT_EQ(updates, (std::vector<std::string>{"b.Update"}));
+    e->gameObject()->SetActive(true);
+    a->SetEnabled(true);
+    trace.clear();
+    engine::Loop::Step(0.02);
+    updates.clear();
+    for (auto& t : trace)
+        if (t.ends_with(".Update")) updates.push_back(t);
+    EXPECT_EQ(updates, (std::vector<std::string>{"e.Update", "a.Update", "b.Update"}));
+}
+
+// Refs resolve through the ids of live objects; ids are never reused, even after many.
+TEST_F(SceneObjectTest, RefsOfManyDestroyedObjectsReadNullAndNewOnesLive) {
+    const std::size_t before = engine::Object::LiveCount();
+    std::vector<engine::Ref<engine::SceneObject>> refs;
+    for (int i = 0; i < 10000; ++i) refs.emplace_back(engine::SceneObject::Create("o"));
+    EXPECT_GT(engine::Object::LiveCount(), before + 10000);
+    for (auto& r : refs) engine::DestroyNow(r.get());
+    for (auto& r : refs) EXPECT_FALSE(r);
+    EXPECT_EQ(engine::Object::LiveCount(), before);
+    engine::Ref<engine::SceneObject> fresh(engine::SceneObject::Create("fresh"));
+    EXPECT_TRUE(fresh);
+    EXPECT_GT(fresh.id(), refs.back().id());
+    EXPECT_EQ(engine::Object::FindById(refs.front().id()), nullptr);
+    EXPECT_EQ(engine::Object::FindById(fresh.id()), fresh.get());
+    EXPECT_EQ(engine::Object::FindById(0), nullptr);
 }
 
 TEST_F(SceneObjectTest, ComponentAddedDuringUpdateStartsNextFrame) {

@@ -30,5 +30,38 @@ TEST_F(TransformTest, SettingTheUpAxisTurnsTheShortestWayAndKeepsPlanarTurnsAbou
     }
 }
 
+
+// World positions are kept between reads: every change above a transform must show.
+TEST_F(TransformTest, AWorldPositionFollowsEveryChangeAboveItAfterItWasRead) {
+    SceneObject* top = SceneObject::Create("top");
+    SceneObject* mid = SceneObject::Create("mid");
+    SceneObject* leaf = SceneObject::Create("leaf");
+    SceneObject* other = SceneObject::Create("other");
+    mid->transform()->SetParent(top->transform(), false);
+    leaf->transform()->SetParent(mid->transform(), false);
+    leaf->transform()->SetLocalPosition({1, 0, 0});
+    other->transform()->SetLocalPosition({0, 10, 0});
+    auto near = [&](Vector3 want) { return Vector3::Distance(leaf->transform()->position(), want) < 1e-5f; };
+    EXPECT_TRUE(near({1, 0, 0}));
+    top->transform()->SetLocalPosition({5, 0, 0});
+    EXPECT_TRUE(near({6, 0, 0}));
+    mid->transform()->SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(near({7, 0, 0}));
+    top->transform()->SetEulerAngles({0, 0, 90});
+    EXPECT_TRUE(near({5, 2, 0}));
+    // Moved under another parent, keeping its local values, then back to the root.
+    leaf->transform()->SetParent(other->transform(), false);
+    EXPECT_TRUE(near({1, 10, 0}));
+    leaf->transform()->SetParent(nullptr, false);
+    EXPECT_TRUE(near({1, 0, 0}));
+    // A parent that changes its transform's kind keeps its children's places.
+    leaf->transform()->SetParent(mid->transform(), false);
+    EXPECT_TRUE(near({5, 2, 0}));
+    mid->ReplaceTransform(std::make_unique<Transform>());
+    EXPECT_TRUE(near({5, 2, 0}));
+    mid->transform()->SetLocalPosition({0, 1, 0});
+    EXPECT_TRUE(near({4, 2, 0}));
+}
+
 }  // namespace
 }  // namespace engine

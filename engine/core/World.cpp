@@ -85,6 +85,21 @@ void World::RegisterBehaviour(Behaviour* b) {
     behaviours_.insert(pos, b);
 }
 
+bool World::RunsBefore(const Behaviour* a, const Behaviour* b) {
+    return a->executionOrder_ != b->executionOrder_ ? a->executionOrder_ < b->executionOrder_
+                                                    : a->GetInstanceID() < b->GetInstanceID();
+}
+
+void World::OnEnableCalled(Behaviour* b) {
+    const auto at = std::lower_bound(enabled_.begin(), enabled_.end(), b, RunsBefore);
+    if (at == enabled_.end() || *at != b) enabled_.insert(at, b);
+}
+
+void World::OnDisableCalled(Behaviour* b) {
+    const auto at = std::lower_bound(enabled_.begin(), enabled_.end(), b, RunsBefore);
+    if (at != enabled_.end() && *at == b) enabled_.erase(at);
+}
+
 void World::CallEnable(Behaviour* b) {
     if (!b->awoken_) {
         b->awoken_ = true;
@@ -93,6 +108,7 @@ void World::CallEnable(Behaviour* b) {
     if (b->enabled_ && !b->enableCalled_ && b->IsAlive() && !b->pendingDestroy_ &&
         b->gameObject()->activeInHierarchy()) {
         b->enableCalled_ = true;
+        OnEnableCalled(b);
         InvokeGuarded(b, "OnEnable", [b] { b->OnEnable(); });
     }
 }
@@ -100,6 +116,7 @@ void World::CallEnable(Behaviour* b) {
 void World::CallDisable(Behaviour* b) {
     if (!b->enableCalled_) return;
     b->enableCalled_ = false;
+    OnDisableCalled(b);
     InvokeGuarded(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
@@ -281,6 +298,7 @@ void World::Reset() {
     graveyard_.clear();
     destroyQueue_.clear();
     behaviours_.clear();
+    enabled_.clear();
     behavioursDirty_ = false;
     scenes_.clear();
     dontDestroy_ = nullptr;

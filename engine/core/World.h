@@ -25,6 +25,13 @@ public:
     /// Per-frame components in (execution order, creation order), possibly holding
     /// entries already dead; callers check `IsRunning`.
     const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
+    /// Those of them whose OnEnable ran and whose OnDisable has not, in the same order:
+    /// the only ones a frame phase can run. A battle holds thousands of components of
+    /// hidden screens and pooled objects, which the phases need not look at.
+    const std::vector<Behaviour*>& Enabled() const { return enabled_; }
+    /// Kept by the enable and disable calls.
+    void OnEnableCalled(Behaviour* b);
+    void OnDisableCalled(Behaviour* b);
 
     void Destroy(Object* obj);
     void DestroyNow(Object* obj);
@@ -64,11 +71,14 @@ private:
     void MarkPending(SceneObject* obj);
     void CallEnable(Behaviour* b);
     void CallDisable(Behaviour* b);
+    // The order of `behaviours_`: execution order, then creation.
+    static bool RunsBefore(const Behaviour* a, const Behaviour* b);
 
     std::unordered_map<InstanceId, std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<InstanceId> destroyQueue_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> enabled_;
     bool behavioursDirty_ = false;
     std::list<Scene> scenes_;
     Scene* activeScene_ = nullptr;
