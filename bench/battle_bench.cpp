@@ -41,6 +41,7 @@ constexpr int BuffsPerEnemy = 3;
 constexpr int BenchBuff = 3001;
 constexpr int EnemyRow = 1001;
 constexpr double BattleLimitSeconds = 180;
+constexpr double SettleSeconds = 15;
 
 /// The game started once on the sample data, its start-up run to its end.
 void StartGame() {
@@ -126,6 +127,11 @@ void BM_FirstBattleWhole(benchmark::State& state) {
         engine::Loop::RunUntil([&ended] { return ended; }, static_cast<int>(BattleLimitSeconds / Frame), Frame);
         battleSeconds = engine::Time::time() - start;
         MsgManager::Instance().UnRegister(BattleMsg::EndGame, onEnd);
+        // The end of a battle plays out over a few seconds (result screen, leaving the
+        // scene); cut short, it would land in the next battle and end that one.
+        state.PauseTiming();
+        engine::Loop::StepFrames(static_cast<int>(SettleSeconds / Frame), Frame);
+        state.ResumeTiming();
     }
     state.counters["battle_s"] = battleSeconds;
     state.counters["peak_rss_kb"] = static_cast<double>(PeakMemoryKb());

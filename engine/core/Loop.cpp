@@ -34,11 +34,11 @@ void RunHooks(Phase p) {
 
 template <class F>
 void ForEachBehaviour(F&& call) {
-    // Snapshot: what is added during the pass first runs next frame; what is
-    // destroyed or disabled before it is reached is skipped.
-    std::vector<Behaviour*> snapshot = World::Get().Enabled();
-    for (Behaviour* b : snapshot)
+    // What is added during the pass first runs next frame; what is destroyed or
+    // disabled before it is reached is skipped.
+    World::Get().ForEachEnabled([&call](Behaviour* b) {
         if (b->IsRunning()) call(b);
+    });
 }
 
 // Unpaced frames take no time, while file reads and requests on other threads take

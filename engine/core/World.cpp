@@ -83,6 +83,7 @@ void World::RegisterBehaviour(Behaviour* b) {
         return a->executionOrder_ < x->executionOrder_;
     });
     behaviours_.insert(pos, b);
+    lastRegistered_ = std::max(lastRegistered_, b->GetInstanceID());
 }
 
 bool World::RunsBefore(const Behaviour* a, const Behaviour* b) {
@@ -92,12 +93,16 @@ bool World::RunsBefore(const Behaviour* a, const Behaviour* b) {
 
 void World::OnEnableCalled(Behaviour* b) {
     const auto at = std::lower_bound(enabled_.begin(), enabled_.end(), b, RunsBefore);
-    if (at == enabled_.end() || *at != b) enabled_.insert(at, b);
+    if (at != enabled_.end() && *at == b) return;
+    enabled_.insert(at, b);
+    ++enabledVersion_;
 }
 
 void World::OnDisableCalled(Behaviour* b) {
     const auto at = std::lower_bound(enabled_.begin(), enabled_.end(), b, RunsBefore);
-    if (at != enabled_.end() && *at == b) enabled_.erase(at);
+    if (at == enabled_.end() || *at != b) return;
+    enabled_.erase(at);
+    ++enabledVersion_;
 }
 
 void World::CallEnable(Behaviour* b) {
@@ -299,6 +304,7 @@ void World::Reset() {
     destroyQueue_.clear();
     behaviours_.clear();
     enabled_.clear();
+    ++enabledVersion_;
     behavioursDirty_ = false;
     scenes_.clear();
     dontDestroy_ = nullptr;

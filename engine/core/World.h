@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
@@ -29,6 +31,33 @@ public:
     /// the only ones a frame phase can run. A battle holds thousands of components of
     /// hidden screens and pooled objects, which the phases need not look at.
     const std::vector<Behaviour*>& Enabled() const { return enabled_; }
+    /// Calls `f` on the enabled components in order, as the list stands when each is
+    /// reached: one enabled before its turn is called, one disabled or destroyed before
+    /// it is not, and one added during the pass waits for the next pass.
+    template <class F>
+    void ForEachEnabled(F&& f) {
+        const InstanceId lastBefore = lastRegistered_;
+        std::uint64_t seen = enabledVersion_;
+        for (std::size_t i = 0; i < enabled_.size();) {
+            Behaviour* b = enabled_[i];
+            // Read before the call, which may free it.
+            const int order = b->executionOrder_;
+            const InstanceId id = b->GetInstanceID();
+            if (id <= lastBefore) f(b);
+            if (enabledVersion_ == seen) {
+                ++i;
+                continue;
+            }
+            seen = enabledVersion_;
+            i = static_cast<std::size_t>(
+                std::upper_bound(enabled_.begin(), enabled_.end(), std::pair{order, id},
+                                 [](const std::pair<int, InstanceId>& k, const Behaviour* x) {
+                                     return k.first != x->executionOrder_ ? k.first < x->executionOrder_
+                                                                          : k.second < x->GetInstanceID();
+                                 }) -
+                enabled_.begin());
+        }
+    }
     /// Kept by the enable and disable calls.
     void OnEnableCalled(Behaviour* b);
     void OnDisableCalled(Behaviour* b);
@@ -79,6 +108,8 @@ private:
     std::vector<InstanceId> destroyQueue_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> enabled_;
+    std::uint64_t enabledVersion_ = 0;
+    InstanceId lastRegistered_ = 0;
     bool behavioursDirty_ = false;
     std::list<Scene> scenes_;
     Scene* activeScene_ = nullptr;
