@@ -103,4 +103,11 @@ void DestroySceneLater(engine::Ref<engine::Transform> root, float delay) {
         true, true);
 }
 
+void EndFight(BattleLevelData* data, bool success) {
+    SGameManager& game = SGameManager::Instance();
+    game.GameIsStart = false;
+    game.IsSuccess = success;
+    if (data) data->battleResult = success;
+}
+
 }  // namespace BattleScenePlace

@@ -32,6 +32,10 @@ void InstallSides(bool withTraps);
 /// modes that place the player's traps.
 void UninstallSides(bool withTraps);
 
+/// The fight stops with its result, kept in the battle manager and in `data` (which may
+/// be null).
+void EndFight(BattleLevelData* data, bool success);
+
 /// The scene goes `delay` seconds of real time after the screens closing over it.
 void DestroySceneLater(engine::Ref<engine::Transform> root, float delay);
 

@@ -53,12 +53,7 @@ void InstanceGameMgrBase::StartBattle() {
     MsgManager::Instance().Broadcast(BattleMsg::StartGame);
 }
 
-void InstanceGameMgrBase::EndBattle(bool aIsSuccess) {
-    SGameManager& game = SGameManager::Instance();
-    game.GameIsStart = false;
-    game.IsSuccess = aIsSuccess;
-    if (battleLevelData) battleLevelData->battleResult = aIsSuccess;
-}
+void InstanceGameMgrBase::EndBattle(bool aIsSuccess) { BattleScenePlace::EndFight(battleLevelData.get(), aIsSuccess); }
 
 void InstanceGameMgrBase::Uninstall() {
     if (!isInite) return;

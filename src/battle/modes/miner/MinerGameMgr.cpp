@@ -180,12 +180,7 @@ void MinerGameMgr::SelectedBuff(int _id) {
     MinerBattleEnemyMgr::Instance().IsShowSelectedBuff = false;
 }
 
-void MinerGameMgr::EndBattle(bool aIsSuccess) {
-    SGameManager& battle = SGameManager::Instance();
-    battle.GameIsStart = false;
-    battle.IsSuccess = aIsSuccess;
-    if (battleLevelData) battleLevelData->battleResult = aIsSuccess;
-}
+void MinerGameMgr::EndBattle(bool aIsSuccess) { BattleScenePlace::EndFight(battleLevelData.get(), aIsSuccess); }
 
 void MinerGameMgr::EndShowUI() {
     CloseBattleScreens();

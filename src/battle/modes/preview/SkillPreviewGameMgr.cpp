@@ -92,12 +92,7 @@ void SkillPreviewGameMgr::StartBattle() {
     MsgManager::Instance().Broadcast(BattleMsg::StartGame);
 }
 
-void SkillPreviewGameMgr::EndBattle(bool aIsSuccess) {
-    SGameManager& game = SGameManager::Instance();
-    game.GameIsStart = false;
-    game.IsSuccess = aIsSuccess;
-    if (battleLevelData) battleLevelData->battleResult = aIsSuccess;
-}
+void SkillPreviewGameMgr::EndBattle(bool aIsSuccess) { BattleScenePlace::EndFight(battleLevelData.get(), aIsSuccess); }
 
 void SkillPreviewGameMgr::Uninstall() {
     if (!isInite) return;
