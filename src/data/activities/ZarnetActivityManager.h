@@ -1,8 +1,12 @@
 #pragma once
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "data/MinimalFuncManager.h"
+#include "data/activities/ZarnetCombinationActivity.h"
+#include "engine/core/Delegate.h"
+#include "framework/TimeTools.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -15,9 +19,25 @@ struct ZarnetActivityLocalData : LocalDataRecord<ZarnetActivityLocalData> {
 };
 
 /// So far the start-up request: every kind answers at once with no activity, until the
-/// server activities come with their feature.
+/// server activities come with their feature; so no combination activity is stored.
 class ZarnetActivityManager : public MinimalFuncManager<ZarnetActivityManager, ZarnetActivityLocalData> {
 public:
+    /// Raised when the stored activity list changes.
+    engine::Delegate<void()> OnActivityDataListChanged;
+    /// Raised when an activity notifies a change of its state.
+    engine::Delegate<void(ZarnetActivity&)> OnActivityStateChanged;
+
+    /// The stored combination activities that have started and not ended, by end time
+    /// ascending; callers still test `IsActive`.
+    std::vector<std::shared_ptr<ZarnetCombinationActivity>> CombinationActivityList() const {
+        const std::int64_t now = TimeTools::GetTimeStamp();
+        std::vector<std::shared_ptr<ZarnetCombinationActivity>> running;
+        for (const auto& activity : combinationActivities)
+            if (activity->startTime <= now && now < activity->endTime) running.push_back(activity);
+        std::stable_sort(running.begin(), running.end(), [](const auto& a, const auto& b) { return a->endTime < b->endTime; });
+        return running;
+    }
+
     void GetActivity() {
         getActivityNum = 3;
         for (int kind : {1, 3, 4}) OnActivityReply(kind);
@@ -33,6 +53,7 @@ public:
 private:
     void OnActivityReply(int) { --getActivityNum; }
     int getActivityNum = 0;
+    std::vector<std::shared_ptr<ZarnetCombinationActivity>> combinationActivities;
 };
 
 }  // namespace NuvoFramework::Persistent

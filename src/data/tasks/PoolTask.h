@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "data/RecordFields.h"
 
 struct TaskPoolConfig;
@@ -17,7 +19,17 @@ struct PoolTask {
 
     /// The row, or null after the table's missing-id line.
     const TaskPoolConfig* Config() const;
+    /// The row's `TaskTP` (a `PoolTaskType`); 0 without a row.
+    int Type() const;
     bool IsComplete() const;
+    /// Complete and waiting for its claim.
+    bool CanClaim() const { return IsComplete() && !isClaim; }
+    /// The progress, "/" and the target.
+    std::string ProTargetStr() const;
+    /// Progress over target, 0 without a target.
+    float ProTarget() const;
+    /// The description text of the row.
+    std::string Desc() const;
 };
 
 }  // namespace NuvoFramework::Persistent

@@ -43,9 +43,16 @@ void TaskByPool::Init() {
         if (const TaskPoolConfig* row = poolTaskList[i].Config()) m_poolTaskByTypeDic[row->TaskTP].push_back(i);
 }
 
-PoolTask* TaskByPool::GetPoolTask(int taskId) {
+PoolTask* TaskByPool::GetPoolTask(int taskId) { return const_cast<PoolTask*>(Find(taskId)); }
+
+const PoolTask* TaskByPool::Find(int taskId) const {
     auto it = std::find_if(poolTaskList.begin(), poolTaskList.end(), [&](const PoolTask& t) { return t.id == taskId; });
     return it == poolTaskList.end() ? nullptr : &*it;
+}
+
+bool TaskByPool::IsDoneTask(const std::vector<int>& values) const {
+    const PoolTask* task = values.empty() ? nullptr : Find(values.front());
+    return task && task->IsComplete() && task->isClaim;
 }
 
 bool TaskByPool::IsUnlock(const PoolTask* task) const {
@@ -57,12 +64,8 @@ bool TaskByPool::IsUnlock(const PoolTask* task) const {
             return true;
         case FeatureOpen:
             return !row->UnlockValue.empty() && OpenFuncManager::Instance().IsFuncOpen(row->UnlockValue.front());
-        case AfterTask: {
-            if (row->UnlockValue.empty()) return false;
-            const int before = row->UnlockValue.front();
-            auto it = std::find_if(poolTaskList.begin(), poolTaskList.end(), [&](const PoolTask& t) { return t.id == before; });
-            return it != poolTaskList.end() && it->IsComplete() && it->isClaim;
-        }
+        case AfterTask:
+            return IsDoneTask(row->UnlockValue);
         case ActivityDay:
             return !row->UnlockValue.empty() && curActivityStartZero &&
                    *curActivityStartZero + FirstValue(row->UnlockValue) < TimeTools::GetTimeStamp();
@@ -94,15 +97,20 @@ void TaskByPool::InitProgressWhere(bool byActivity) {
 void TaskByPool::InitPoolTaskProgress() { InitProgressWhere(false); }
 void TaskByPool::InitPoolTaskProgressByActivity() { InitProgressWhere(true); }
 
-void TaskByPool::TriggerPoolTask(PoolTaskType type, const std::vector<int>& args) {
+bool TaskByPool::TriggerPoolTask(PoolTaskType type, const std::vector<int>& args) {
     auto it = m_poolTaskByTypeDic.find(static_cast<int>(type));
-    if (it == m_poolTaskByTypeDic.end() || args.empty()) return;
+    if (it == m_poolTaskByTypeDic.end() || args.empty()) return false;
     const std::vector<int> condition(args.begin() + 1, args.end());
+    bool changed = false;
     for (std::size_t i : it->second) {
         if (i >= poolTaskList.size()) continue;
         PoolTask& task = poolTaskList[i];
-        if (IsUnlock(&task)) CheckPoolTask(task, args[0], condition);
+        if (!IsUnlock(&task)) continue;
+        const int before = task.progress;
+        CheckPoolTask(task, args[0], condition);
+        changed = changed || task.progress != before;
     }
+    return changed;
 }
 
 }  // namespace NuvoFramework::Persistent

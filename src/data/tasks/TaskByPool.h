@@ -33,13 +33,42 @@ struct TaskByPool {
     /// 0 to 2; the ByActivity form does the same for rule 3.
     void InitPoolTaskProgress();
     void InitPoolTaskProgressByActivity();
-    /// Element 0 is the increment, the rest the condition arguments.
-    void TriggerPoolTask(PoolTaskType type, const std::vector<int>& args);
+    /// Element 0 is the increment, the rest the condition arguments. True when a task's
+    /// progress changed.
+    bool TriggerPoolTask(PoolTaskType type, const std::vector<int>& args);
     /// The consumer's check on condition arguments `args`; true when the task has just
     /// completed (then the completion is reported to the statistics).
     bool CheckPoolTask(PoolTask& task, int amount, const std::vector<int>& args);
+    /// Marks a complete, unclaimed task claimed and flags the record; false otherwise.
+    bool ClaimPoolTask(PoolTask& task);
+
+    /// Activity points earned: the claimed tasks' `Progress`.
+    int Progress() const;
+    /// Whole days from the activity's start midnight to now (0 on the first day); none
+    /// without the activity.
+    std::optional<int> Day() const;
+
+    // Lists for the screens, built anew on each call; the pointers are valid until the
+    // record changes.
+
+    /// The tasks the display rule shows, in display order.
+    std::vector<PoolTask*> UIList();
+    /// Day tab index to the tasks it shows, in display order.
+    std::map<int, std::vector<PoolTask*>> TabUIList();
+    /// Complete unclaimed first, then by `Order`, claimed last.
+    static void SortList(std::vector<PoolTask*>& tasks);
+    bool IsShow(const PoolTask& task) const;
+
+    /// Red dots. A pool with day tabs answers from the tabs the activity has reached.
+    bool HasRewardUnClaim();
+    bool HasRewardUnClaimDaily();
+    bool HasRewardUnClaimDaily(int tab);
 
 private:
+    bool CanClaimNow(const PoolTask& task) const { return IsUnlock(&task) && task.CanClaim(); }
+    const PoolTask* Find(int taskId) const;
+    /// The task named by the first entry is complete and claimed; false for no entry.
+    bool IsDoneTask(const std::vector<int>& values) const;
     void InitProgressWhere(bool byActivity);
     /// Type to positions in `poolTaskList`.
     std::map<int, std::vector<std::size_t>> m_poolTaskByTypeDic;

@@ -43,8 +43,10 @@ TaskByPool* TaskByPoolManager::GetRecord(int poolId) {
 void TaskByPoolManager::TriggerPoolTask(PoolTaskType type, const std::vector<int>& args) {
     Triggered.Invoke(type, args);
     if (!_localData || _localData->taskByPoolRecords.empty()) return;
-    for (auto& [id, pool] : _localData->taskByPoolRecords) pool.TriggerPoolTask(type, args);
-    _localData->SaveFlag();
+    bool changed = false;
+    for (auto& [id, pool] : _localData->taskByPoolRecords) changed = pool.TriggerPoolTask(type, args) || changed;
+    // Most events reach no pool task: the record is written only when one counted.
+    if (changed) _localData->SaveFlag();
 }
 
 void TaskByPoolManager::UpdateDaily() { TriggerPoolTask(PoolTaskType::Login, {1}); }

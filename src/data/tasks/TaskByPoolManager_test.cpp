@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "config/TaskPoolConfig.h"
 #include "data/AccountManager.h"
 #include "data/CharacterManager.h"
+#include "data/LocalDataHandle.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/TimeTools.h"
@@ -115,6 +117,109 @@ TEST_F(TaskByPoolManagerTest, InstallBringsSavedPoolsInLineWithTheTable) {
     EXPECT_EQ(tasks[1].progress, 0);  // added by a table change: no starting progress
     Pools().RemoveRecord(2);
     EXPECT_EQ(Pools().GetRecord(2), nullptr);
+}
+
+// Ten login tasks 6001..6010 (Order = id) over day tabs of 3, 3 and 4.
+class TaskByPoolTabsTest : public TaskByPoolManagerTest {
+protected:
+    void SetUp() override {
+        TaskByPoolManagerTest::SetUp();
+        std::string rows = "h\nh\nh\n";
+        for (int id = 6001; id <= 6010; ++id)
+            rows += std::to_string(id) + ",0,,2,,0,15,,,,1,101,20," + std::to_string(id) + ",10,0,,0\n";
+        TaskPoolConfig::SetString(rows);
+        TaskPoolConfig::SetValue();
+        TaskByPoolConfig::SetString("h\nh\nh\n3,6001,6010,,3;3;4\n");
+        TaskByPoolConfig::SetValue();
+        Pools().AddRecord(3);
+        pool = Pools().GetRecord(3);
+    }
+    static std::vector<int> Ids(const std::vector<PoolTask*>& tasks) {
+        std::vector<int> ids;
+        for (const PoolTask* t : tasks) ids.push_back(t->id);
+        return ids;
+    }
+    TaskByPool* pool = nullptr;
+};
+
+TEST_F(TaskByPoolTabsTest, DayTabsTakeConsecutiveTasksAndTheDotLooksOnlyAtTheDaysReached) {
+    for (PoolTask& t : pool->poolTaskList) t.progress = 0;
+    const auto tabs = pool->TabUIList();
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_EQ(Ids(tabs.at(0)), (std::vector<int>{6001, 6002, 6003}));
+    EXPECT_EQ(Ids(tabs.at(1)), (std::vector<int>{6004, 6005, 6006}));
+    EXPECT_EQ(Ids(tabs.at(2)), (std::vector<int>{6007, 6008, 6009, 6010}));
+
+    pool->GetPoolTask(6008)->progress = 1;  // complete on the third tab
+    const struct {
+        std::optional<int> day;
+        bool red;
+    } cases[] = {{std::nullopt, false}, {0, false}, {1, false}, {2, true}, {9, true}};
+    for (const auto& c : cases) {
+        if (c.day) pool->curActivityStartZero = TimeTools::GetTimeStamp() - *c.day * 86400 - 60;
+        else pool->curActivityStartZero.reset();
+        EXPECT_EQ(pool->Day(), c.day);
+        EXPECT_EQ(pool->HasRewardUnClaimDaily(), c.red) << c.day.value_or(-1);
+        EXPECT_EQ(pool->HasRewardUnClaim(), c.red) << c.day.value_or(-1);
+    }
+    EXPECT_TRUE(pool->HasRewardUnClaimDaily(2));
+    EXPECT_FALSE(pool->HasRewardUnClaimDaily(3));
+    pool->ClaimPoolTask(*pool->GetPoolTask(6008));
+    EXPECT_FALSE(pool->HasRewardUnClaimDaily(2));
+}
+
+TEST_F(TaskByPoolTabsTest, ListsShowWaitingTasksFirstThenOpenOnesByOrderThenClaimedOnes) {
+    for (PoolTask& t : pool->poolTaskList) t.progress = 0;
+    pool->GetPoolTask(6002)->progress = 1;
+    pool->GetPoolTask(6009)->progress = 1;
+    pool->GetPoolTask(6001)->progress = 1;
+    EXPECT_FALSE(pool->ClaimPoolTask(*pool->GetPoolTask(6003)));  // not complete
+    EXPECT_TRUE(pool->ClaimPoolTask(*pool->GetPoolTask(6001)));
+    EXPECT_FALSE(pool->ClaimPoolTask(*pool->GetPoolTask(6001)));  // claimed already
+    const std::vector<int> shown = Ids(pool->UIList());
+    EXPECT_EQ(shown, (std::vector<int>{6002, 6009, 6003, 6004, 6005, 6006, 6007, 6008, 6010, 6001}));
+    EXPECT_EQ(Ids(pool->TabUIList().at(0)), (std::vector<int>{6002, 6003, 6001}));
+    EXPECT_EQ(pool->Progress(), 10);  // only the claimed task's points
+}
+
+TEST_F(TaskByPoolManagerTest, DisplayRulesShowTasksByLockPredecessorOrAlways) {
+    TaskPoolConfig::SetString(
+        "h\nh\nh\n"
+        "5001,0,0,2,0,0,15,,,,1,101,20,1,10,0,,0\n"   // always shown
+        "5002,0,0,1,5001,0,15,,,,1,101,20,2,10,0,,0\n"  // once 5001 is claimed
+        "5003,0,0,1,,0,15,,,,1,101,20,3,10,0,,0\n"      // rule 1 without its value: hidden
+        "5004,1,,0,0,0,15,,,,1,101,20,4,10,0,,0\n"      // shown when unlocked; no value: locked
+        "5005,0,0,0,0,0,15,,,,1,101,20,5,10,0,,0\n");   // shown when unlocked
+    TaskPoolConfig::SetValue();
+    Pools().AddRecord(1);
+    TaskByPool& pool = *Pools().GetRecord(1);
+    const auto shown = [&] {
+        std::vector<int> ids;
+        for (const PoolTask* t : pool.UIList()) ids.push_back(t->id);
+        return ids;
+    };
+    EXPECT_EQ(shown(), (std::vector<int>{5001, 5005}));  // both complete from today's login
+    pool.ClaimPoolTask(*pool.GetPoolTask(5001));
+    EXPECT_EQ(shown(), (std::vector<int>{5002, 5005, 5001}));
+    EXPECT_FALSE(pool.IsUnlock(pool.GetPoolTask(5004)));
+    EXPECT_FALSE(pool.IsUnlock(nullptr));
+}
+
+TEST_F(TaskByPoolManagerTest, TheRecordIsWrittenOnlyWhenAnEventCounts) {
+    Pools().AddRecord(1);
+    const auto onDisk = [] {
+        return LocalDataHandle::LoadRecordFile<TaskByPoolLocalData>(LocalDataHandle::RecordFullPath("TaskByPoolLocalData"));
+    };
+    Pools().LocalData()->SaveImmit();
+    Task(1, 5002).progress = 4;  // changed in memory only
+    Pools().TriggerPoolTask(PoolTaskType::ClaimBank, {1});  // no task of the type
+    Pools().TriggerPoolTask(PoolTaskType::WatchAd, {1});    // 5004 is locked
+    Pools().LocalData()->SaveImmit();
+    ASSERT_TRUE(onDisk());
+    EXPECT_EQ(onDisk()->taskByPoolRecords.at(1).poolTaskList[1].progress, 2);
+    Pools().TriggerPoolTask(PoolTaskType::CompleteLevel, {1, 1, 100004, 0});
+    Pools().LocalData()->SaveImmit();
+    EXPECT_EQ(onDisk()->taskByPoolRecords.at(1).poolTaskList[1].progress, 5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "data/RecordFields.h"
+#include "framework/OrderedMap.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -24,7 +25,18 @@ struct DaliyTaskData {
     HD_JSON_FIELDS(HD_JSON_FIELD(Data), HD_JSON_FIELD(AwardID), HD_JSON_FIELD(AwardNum))
 };
 
+/// An activeness chest of today: its row and the items its award expanded to at day start.
+struct DaliyActiveTaskData {
+    using Self = DaliyActiveTaskData;
+    /// The `DaliyTaskActiveConfig` row id.
+    int TaskID = 0;
+    /// Item id to count, in the order the award expanded.
+    NuvoFramework::OrderedMap<int, int> Award;
+    HD_JSON_FIELDS(HD_JSON_FIELD(TaskID), HD_JSON_FIELD(Award))
+};
+
 }  // namespace NuvoFramework::Persistent
 
+using NuvoFramework::Persistent::DaliyActiveTaskData;
 using NuvoFramework::Persistent::DaliyTaskData;
 using NuvoFramework::Persistent::TaskData;

@@ -1,12 +1,16 @@
 #include "data/tasks/TaskDataManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "config/BonusTaskConfig.h"
 #include "config/CounterTask.h"
+#include "config/DaliyTaskActiveConfig.h"
 #include "config/DaliyTaskConfig.h"
 #include "config/MainTaskConfig.h"
+#include "data/AccountManager.h"
+#include "data/FuncRecordManager.h"
 #include "data/tasks/TaskConfigStruct.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
@@ -28,9 +32,13 @@ const std::vector<int>* RowsOf(const std::map<int, std::vector<int>>& index, Sta
     return it == index.end() ? nullptr : &it->second;
 }
 
-void BroadcastInt(int msg, int value) {
-    MsgArgs args(MsgArgs::Array{value});
-    MsgManager::Instance().Broadcast(msg, &args);
+// A saved version that is not a whole number is not treated as an old one: the bonus
+// progress it holds stays.
+bool SavedBefore(const std::string& version, int last) {
+    int value = 0;
+    const char* end = version.data() + version.size();
+    auto [ptr, ec] = std::from_chars(version.data(), end, value);
+    return !version.empty() && ec == std::errc{} && ptr == end && value <= last;
 }
 
 }  // namespace
@@ -40,6 +48,8 @@ void TaskDataManager::Install() {
     BonusTaskTypeToIDs = IndexByType<BonusTaskConfig>();
     DataManager::Instance().DataInstallEnd.Remove(this, &TaskDataManager::OnInitDataEnd);
     DataManager::Instance().DataInstallEnd.Add(this, &TaskDataManager::OnInitDataEnd);
+    FuncRecordManager::Instance().NewDayAction.Remove(this, &TaskDataManager::DaliyReset);
+    FuncRecordManager::Instance().NewDayAction.Add(this, &TaskDataManager::DaliyReset);
     if (!_localData) return;
     TaskDataLocalData& data = *_localData;
     if (data.BonusTaskDic.empty()) {
@@ -47,21 +57,66 @@ void TaskDataManager::Install() {
             data.BonusTaskDic[row->ID] = {row->ID, std::min(row->AllPro, GetTaskInitePro(row->ID, TaskFuncTP::BonusTask))};
         data.SaveFlag();
     }
-    // A daily row the record lacks (a new save, or a row added by a new table) counts from 0.
-    bool added = false;
-    for (const DaliyTaskConfig* row : DaliyTaskConfig::ConfigList()) {
-        DaliyTaskData& entry = data.TaskProDic[row->ID];
-        if (entry.Data) continue;
-        entry.Data = TaskData{row->ID, 0};
-        added = true;
+    DaliyTaskOrder.clear();
+    for (const DaliyTaskConfig* row : DaliyTaskConfig::ConfigList()) DaliyTaskOrder.push_back(row->ID);
+    if (FuncRecordManager::Instance().IsOneOpenFunc(funcName)) {
+        DaliyReset();
+    } else {
+        // A daily row added by a new table mid-day enters at 0 and opens the day's chests again.
+        bool added = false;
+        for (const DaliyTaskConfig* row : DaliyTaskConfig::ConfigList()) {
+            DaliyTaskData& entry = data.TaskProDic[row->ID];
+            if (entry.Data) continue;
+            entry.Data = TaskData{row->ID, 0};
+            ResolveAward(*row, entry);
+            added = true;
+        }
+        if (added || data.ActiveTaskAwardList.size() != DaliyTaskActiveConfig::ConfigList().size()) {
+            if (added) ResetActive();
+            else data.ActiveTaskAwardList = ActiveAwards();
+            data.SaveFlag();
+        }
     }
-    if (added) data.SaveFlag();
+    RefreshSortDaliyTask();
 }
 
 void TaskDataManager::Uninstall() {
     DataManager::Instance().DataInstallEnd.Remove(this, &TaskDataManager::OnInitDataEnd);
+    FuncRecordManager::Instance().NewDayAction.Remove(this, &TaskDataManager::DaliyReset);
     DayTaskTypeToIDs.clear();
     BonusTaskTypeToIDs.clear();
+    DaliyTaskOrder.clear();
+}
+
+void TaskDataManager::UpVersion() {
+    if (!_localData) return;
+    TaskDataLocalData& data = *_localData;
+    // Rows appended behind a finished chain start it again.
+    if (!data.CurMainTask && !data.ReawardMainTaskList.empty()) {
+        const MainTaskConfig* last = MainTaskConfig::GetConfigByID(data.ReawardMainTaskList.back());
+        if (last && last->NextTask >= 1) {
+            data.CurMainTask = MainTaskFrom(last->NextTask);
+            data.SaveFlag();
+        }
+    }
+    if (std::erase_if(data.TaskProDic, [](const auto& entry) { return !DaliyTaskConfig::ConfigDic().TryGet(entry.first); }) > 0)
+        data.SaveFlag();
+    const AccountLocalData* account = AccountManager::Instance().LocalData();
+    if (account && SavedBefore(account->lastVersion, LastVersionOfOldBonusTasks)) {
+        data.BonusTaskDic.clear();
+        data.BonusTaskGetPro = 0;
+        data.SaveFlag();
+    }
+}
+
+void TaskDataManager::Broadcast(int msg, int value) {
+    MsgArgs args(MsgArgs::Array{value});
+    MsgManager::Instance().Broadcast(msg, &args);
+}
+
+TaskData TaskDataManager::MainTaskFrom(int taskId) {
+    const MainTaskConfig* row = MainTaskConfig::GetConfigByID(taskId);
+    return {taskId, row ? std::min(row->AllPro, GetTaskInitePro(taskId, TaskFuncTP::MainTask)) : 0};
 }
 
 void TaskDataManager::OnInitDataEnd() {
@@ -93,14 +148,15 @@ void TaskDataManager::TriggerDayTask(StatiscTP type, int arg1, int arg2, int arg
     for (int id : *ids) {
         auto it = _localData->TaskProDic.find(id);
         if (it == _localData->TaskProDic.end() || !it->second.Data) {
+            // The other rows of the type still count this event.
             Log::Error("每日任务ID" + std::to_string(id) + "不再任务表里", LogColor::red);
-            return;
+            continue;
         }
         TaskData& task = *it->second.Data;
         int allPro = 0;
         Apply(task, TaskFuncTP::DayTask, e, allPro);
         // Sent on every event of the type while the task waits for its claim.
-        if (allPro > 0 && task.CurPro >= allPro) BroadcastInt(BattleMsg::EndDailyTask, id);
+        if (allPro > 0 && task.CurPro >= allPro) Broadcast(BattleMsg::EndDailyTask, id);
     }
 }
 
