@@ -1,6 +1,7 @@
 #include "screens/battle/BattleHudCore.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -41,10 +42,17 @@ struct WaveHud {
 
 void PrintTo(const WaveHud& c, std::ostream* os) { *os << c.name; }
 
-template <class Columns>
-void FiveWaves(Columns& row) {
+/// The mode's stage row, made when the game manager has none, of one ordinary enemy kind,
+/// given to the mode's enemy side.
+template <class Mgr, class Row>
+BatchEnemyMgr& StageBattle(std::optional<Row>& stage) {
+    Row& row = stage ? *stage : stage.emplace();
     row.TargetNum = Waves5;
     row.SpaceTime = Spacing;
+    row.NorEnemyIDList = "1001";
+    Mgr& enemies = Mgr::Instance();
+    enemies.curStageConfig = &row;
+    return enemies;
 }
 
 /// A generated level `id` of one ordinary enemy kind over the row of `table`, given to
@@ -63,12 +71,7 @@ BatchEnemyMgr& LevelBattle(BattleLevelData& battle, int id, const char* table) {
 }
 
 BatchEnemyMgr& MainBattle(BattleLevelData&) {
-    auto& stage = *MainGameMgr::Instance().CurStageConfig;
-    FiveWaves(stage);
-    stage.NorEnemyIDList = "1001";
-    auto& enemies = MainBattleEnemyMgr::Instance();
-    enemies.curStageConfig = &stage;
-    return enemies;
+    return StageBattle<MainBattleEnemyMgr>(MainGameMgr::Instance().CurStageConfig);
 }
 
 BatchEnemyMgr& DebuffBattle(BattleLevelData& battle) {
@@ -81,12 +84,7 @@ BatchEnemyMgr& DebuffBattle(BattleLevelData& battle) {
 }
 
 BatchEnemyMgr& CharFragBattle(BattleLevelData&) {
-    auto& stage = CharFragInstanceGameMgr::Instance().CurStageConfig.emplace();
-    FiveWaves(stage);
-    stage.NorEnemyIDList = "1001";
-    auto& enemies = CharFragInstanceBattleEnemyMgr::Instance();
-    enemies.curStageConfig = &stage;
-    return enemies;
+    return StageBattle<CharFragInstanceBattleEnemyMgr>(CharFragInstanceGameMgr::Instance().CurStageConfig);
 }
 
 BatchEnemyMgr& ExpeditionBattle(BattleLevelData& battle) {
