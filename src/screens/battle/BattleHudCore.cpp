@@ -104,11 +104,27 @@ void BattleHudCore::ShowWaves() {
     ExComParts::Show(text_LC_500068, true);
 }
 
+void BattleHudCore::ShowBattle() {
+    AnimationManager::Pause(DotAnims(), "PropFlashIn");
+    AnimationManager::Pause(DotAnims(), "PropFlashOut");
+    ShowWaves();
+    if (exCom_DoubleSpeed) exCom_DoubleSpeed->SetExCom();
+    SetHp();
+    Listen(true);
+}
+
+const std::any* BattleHudCore::BattleCustomData() {
+    const auto& battle = SGameManager::Instance().battleLevelData;
+    return battle ? &battle->customData : nullptr;
+}
+
 void BattleHudCore::OnClose() {
     ShowFriendBonuses({});
     ForgetBoss();
     lastTime = -1;
     isCanEndCd = false;
+    // A tutorial pause left behind belongs to the battle that closed, not to the next one.
+    isGuidEndCd = false;
     if (tweenEnemyDownTime) tweenEnemyDownTime->Kill();
     tweenEnemyDownTime.reset();
     if (button_EnmeyPro) button_EnmeyPro->transform()->SetLocalScale(engine::Vector3::zero());
@@ -170,7 +186,7 @@ void BattleHudCore::SetIsCanEndCd(bool ok) {
     isCanEndCd = ok;
     if (button_EnmeyPro) button_EnmeyPro->SetInteractable(ok);
     if (tweenEnemyDownTime && tweenEnemyDownTime->IsPlaying()) tweenEnemyDownTime->Complete();
-    if (ok) {
+    if (ok && HasEarlyWaveGuide()) {
         const auto& level = SGameManager::Instance().battleLevelData;
         if (level && level->levelId == EarlyWaveGuideLevel && !GuideManager::Instance().IsSaveGuide(EarlyWaveGuide)) {
             SGameManager::Instance().PuseGame(true);
@@ -193,7 +209,11 @@ void BattleHudCore::SetIsCanEndCd(bool ok) {
 void BattleHudCore::OnClickEnemyCDEnd() {
     EndEnemyCd();
     SetIsCanEndCd(false);
-    if (isGuidEndCd) SGameManager::Instance().PuseGame(false);
+    // Only the tutorial's own pause, and only once: a later skip must not lift a pause
+    // that a pop-up or another step holds.
+    if (!isGuidEndCd) return;
+    isGuidEndCd = false;
+    SGameManager::Instance().PuseGame(false);
 }
 
 void BattleHudCore::OnClickSetting() { UIHud::OpenScreen(SettingPath); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -37,7 +38,7 @@ public:
     float lastTime = -1;
     std::shared_ptr<engine::Tween> tweenEnemyDownTime;
     bool isCanEndCd = false;
-    /// Set by the early-wave tutorial; kept across battles.
+    /// Set while the early-wave tutorial's pause waits for the next skip, which resumes it.
     bool isGuidEndCd = false;
     bool isCreateStart = false;
 
@@ -75,16 +76,31 @@ protected:
     virtual void EndEnemyCd() = 0;
     /// The mode's own handlers, on and off with the shared ones.
     virtual void ListenMore(bool on) { (void)on; }
+    /// Whether the first offer of the early-wave button in the tutorial level pauses the
+    /// battle for its tutorial step.
+    virtual bool HasEarlyWaveGuide() const { return true; }
+
+    /// The battle's custom data as the mode's level; null when it holds something else.
+    template <class Level>
+    static std::shared_ptr<Level> BattleLevel() {
+        const auto* level = std::any_cast<std::shared_ptr<Level>>(BattleCustomData());
+        return level ? *level : nullptr;
+    }
 
     /// The show's shared steps, after `AllEnemyCount` is set: label tween, wave counter,
     /// early-wave button, house HP texts and the friend bonuses.
     void ShowWaves();
+    /// The whole show of a HUD without parts of its own, after `AllEnemyCount` is set:
+    /// the shared steps, the speed toggle's reset, the house bar and every handler.
+    void ShowBattle();
     /// Every handler goes on and off together, at most once each, so a second show or
     /// close never leaves a doubled or dangling handler.
     void Listen(bool on);
 
 private:
     void SetUIType();
+    /// The running battle's custom data; null without a battle.
+    static const std::any* BattleCustomData();
 
     /// The label's text as the template had it, before the show's tween adds to it.
     std::string labelText_;

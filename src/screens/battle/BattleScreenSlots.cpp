@@ -7,6 +7,10 @@
 #include "screens/battle/UIMainSceneHud.h"
 #include "screens/battle/UIChooseLevel.h"
 #include "screens/battle/UIMoppingUpResult.h"
+#include "screens/battle/charfrag/UICharFragInstanceScene.h"
+#include "screens/battle/charfrag/UICharFragInstanceSceneHud.h"
+#include "screens/battle/expedition/UIExpeditionInstanceScene.h"
+#include "screens/battle/expedition/UIExpeditionInstanceSceneHud.h"
 #include "screens/battle/miner/UIMinerScene.h"
 #include "screens/battle/miner/UIMinerSceneHud.h"
 #include "ui/UIClassRegistry.h"
@@ -21,4 +25,8 @@ void BattleScreenSlots::Regist() {
     UIClassRegistry::Add<UIMoppingUpResult>("", "UIMoppingUpResult");
     UIClassRegistry::Add<UIMinerScene>("", "UIMinerScene");
     UIClassRegistry::Add<UIMinerSceneHud>("", "UIMinerSceneHud");
+    UIClassRegistry::Add<UICharFragInstanceScene>("", "UICharFragInstanceScene");
+    UIClassRegistry::Add<UICharFragInstanceSceneHud>("", "UICharFragInstanceSceneHud");
+    UIClassRegistry::Add<UIExpeditionInstanceScene>("", "UIExpeditionInstanceScene");
+    UIClassRegistry::Add<UIExpeditionInstanceSceneHud>("", "UIExpeditionInstanceSceneHud");
 }

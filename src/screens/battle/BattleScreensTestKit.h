@@ -1,11 +1,17 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/BattleHouseManager.h"
+#include "battle/CharacterActionControl.h"
+#include "battle/CharacterRefs.h"
 #include "battle/HouseContr.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/main/MainGameMgr.h"
+#include "config/CharacterActionConfig.h"
+#include "config/LanguageConfig.h"
 #include "data/GuideManager.h"
 #include "data/OpenFuncManager.h"
 #include "data/community/RecyclingManager.h"
@@ -60,9 +66,43 @@ protected:
         MsgArgs args(MsgArgs::Array{std::move(arg)});
         MsgManager::Instance().Broadcast(msg, &args);
     }
+    /// Replaces the language table by `rows` (id and the six languages, one row a line).
+    static void ScreenLanguages(const std::string& rows) {
+        LanguageConfig::SetString("ID,CN,TC,VI,EN,TH,KR\nint,string,string,string,string,string,string\n,,,,,,\n" +
+                                  rows);
+    }
+    /// The enemy side reports `created` batches completely spawned.
+    static void Waves(int created) { Send(BattleMsg::CreateEnemyBicth, created); }
+    static bool Shown(const auto& part) { return part && part->gameObject()->activeSelf(); }
+    /// Opens or closes the early-wave feature; no other feature stays open.
+    static void OpenEarlyWave(bool open) {
+        auto& list = OpenFuncManager::Instance().LocalData()->UnlockFuncList;
+        list.clear();
+        if (open) list.push_back(EarlyWaveFunc);
+    }
+    /// An enemy of character profile `profile` (7200 a boss, 7201 an ordinary enemy, 7202 a
+    /// kind that never drops props) standing at `at`.
+    CharacterActionControl* Enemy(int profile, engine::Vector3 at = {0, -10, 0}) {
+        if (profiles.empty())
+            for (auto [id, type] : {std::pair{7200, 0}, {7201, 1}, {7202, 2}}) {
+                auto& row = profiles.emplace_back(std::make_unique<CharacterActionConfig>());
+                row->ID = id;
+                row->Type = type;
+            }
+        auto* c = engine::SceneObject::Create("Enemy")->AddComponent<CharacterActionControl>();
+        for (const auto& r : profiles)
+            if (r->ID == profile) c->characterConfig = r.get();
+        c->transform()->SetPosition(at);
+        return c;
+    }
+    static void Born(CharacterActionControl* c) { Send(BattleMsg::EnemyBorn, CharacterRefs::Arg(c)); }
+    static void Die(CharacterActionControl* c) { Send(BattleMsg::EnemyDie, CharacterRefs::Arg(c)); }
+
+    static constexpr int EarlyWaveFunc = 112;
 
     ABBattleHouseMgr houseSide;
     std::vector<std::string> dots;
+    std::vector<std::unique_ptr<CharacterActionConfig>> profiles;
 };
 
 }  // namespace skillbutton_test

@@ -164,3 +164,15 @@ private:
     /// The role whose event 14 this button listens to.
     engine::Ref<CharacterContrBase> listenedRole_;
 };
+
+/// The form of a side mode's button: the auto-battle test asks the mode's enemy side,
+/// every cast reports the mode code `Code`, no tutorial roles, no statistics events, and
+/// the role's own cooldown cuts after each cast.
+template <class EnemyMgr, int Code>
+constexpr SkillButtonForm SideModeForm() {
+    return {
+        .canCreateEnemies = [] { return EnemyMgr::Instance().isCanCreate; },
+        .poolTaskCode = [] { return Code; },
+        .cooldownCut = &ExComSkillCore::RoleCooldownCut,
+    };
+}

@@ -7,10 +7,8 @@
 #include "config/CharacterActionConfig.h"
 #include "config/PropConfig.h"
 #include "config/FormulaTables.h"
-#include "config/LanguageConfig.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
-#include "framework/Formula.h"
 #include "screens/battle/ExComPropoInfo.h"
 #include "screens/battle/BattleScreensTestKit.h"
 #include "screens/battle/ElementSceneLootBuff.h"
@@ -18,7 +16,6 @@
 namespace skillbutton_test {
 namespace {
 
-constexpr int EarlyWaveFunc = 112;
 constexpr int Prop = 11;
 constexpr int PropBuff = 7001;
 
@@ -27,14 +24,6 @@ protected:
     void SetUp() override {
         BattleScreensTest::SetUp();
         FormulaTables::Install();
-        ScreenLanguages("7200,大王,大王,Vua,King,ราชา,왕\n");
-        // 7200 a boss, 7201 an ordinary enemy, 7202 a kind that never drops props.
-        static const char* profiles[] = {"7200,0", "7201,1", "7202,2"};
-        for (const char* p : profiles) {
-            auto* row = new CharacterActionConfig();
-            std::sscanf(p, "%d,%d", &row->ID, &row->Type);
-            rows.emplace_back(row);
-        }
         PropConfig::SetString(
             "ID,Name,Icon,Des,MaxLevel,BuffID,BuffFrom,DropWeight,DropWeightP,DropWeightADD,DropWeightSubtr,"
             "DropWeightMin,DropWeightBack\n"
@@ -47,61 +36,13 @@ protected:
         RecyclingManager::Instance().BuffIDDic.clear();
         BattleScreensTest::TearDown();
     }
-    static void ScreenLanguages(const std::string& rows) {
-        LanguageConfig::SetString("ID,CN,TC,VI,EN,TH,KR\nint,string,string,string,string,string,string\n,,,,,,\n" +
-                                  rows);
-    }
-    static void OpenEarlyWave(bool open) {
-        auto& list = OpenFuncManager::Instance().LocalData()->UnlockFuncList;
-        list.clear();
-        if (open) list.push_back(EarlyWaveFunc);
-    }
-    CharacterActionControl* Enemy(int profile, engine::Vector3 at = {0, -10, 0}) {
-        auto* c = engine::SceneObject::Create("Enemy")->AddComponent<CharacterActionControl>();
-        for (const auto& r : rows)
-            if (r->ID == profile) c->characterConfig = r.get();
-        c->transform()->SetPosition(at);
-        return c;
-    }
-    static void Born(CharacterActionControl* c) { Send(BattleMsg::EnemyBorn, CharacterRefs::Arg(c)); }
-    static void Die(CharacterActionControl* c) { Send(BattleMsg::EnemyDie, CharacterRefs::Arg(c)); }
-    static void Waves(int created) { Send(BattleMsg::CreateEnemyBicth, created); }
-    static bool Shown(const auto& part) { return part && part->gameObject()->activeSelf(); }
     static void Own(bool props) {
         auto& station = RecyclingManager::Instance();
         station.Data().PropLevelDic.clear();
         if (props) station.Data().PropLevelDic[Prop] = 1;
         station.BuffIDDic[PropBuff] = BuffToObj{PropBuff, 2, BuffObjType::House};
     }
-
-    std::vector<std::unique_ptr<CharacterActionConfig>> rows;
 };
-
-TEST_F(MainHudTest, WavesAndHouseHpFollowTheBattle) {
-    UIMainSceneHud* hud = Show<UIMainSceneHud>();
-    ASSERT_TRUE(hud);
-    EXPECT_EQ(hud->text_NextwaveNum->text(), "1");
-    EXPECT_EQ(hud->text_MaxwaveNum->text(), "3");
-    EXPECT_EQ(hud->text_ProCurValue->text(), "100");
-    EXPECT_EQ(hud->text_ProMaxValue->text(), "100");
-    for (auto [created, shown] : {std::pair{0, "1"}, {1, "2"}, {2, "3"}, {3, "3"}}) {
-        Waves(created);
-        EXPECT_EQ(hud->text_NextwaveNum->text(), shown) << created;
-    }
-
-    houseSide.Contr->SetHP(40);
-    engine::Loop::Step(0.05);
-    EXPECT_EQ(hud->text_ProCurValue->text(), "40");
-    EXPECT_FLOAT_EQ(hud->image_PlayerHpPro->fillAmount(), 0.4f);
-    houseSide.Contr->SetMaxHp(200);
-    MsgManager::Instance().Broadcast(BattleMsg::HouseMaxHpChange);
-    EXPECT_EQ(hud->text_ProMaxValue->text(), "200");
-    EXPECT_FLOAT_EQ(hud->image_PlayerHpPro->fillAmount(), 0.2f);
-    houseSide.Contr->SetHP(0);
-    engine::Loop::Step(0.05);
-    EXPECT_EQ(hud->text_ProCurValue->text(), "0");
-    EXPECT_FLOAT_EQ(hud->image_PlayerHpPro->fillAmount(), 0);
-}
 
 TEST_F(MainHudTest, TheSettingsButtonComesAfterTheFirstThreeStages) {
     for (auto [level, shown] : {std::pair{100001, false}, {100003, false}, {100004, true}}) {
@@ -110,37 +51,6 @@ TEST_F(MainHudTest, TheSettingsButtonComesAfterTheFirstThreeStages) {
         ASSERT_TRUE(hud);
         EXPECT_EQ(Shown(hud->button_Setting), shown) << level;
         Close<UIMainSceneHud>();
-    }
-}
-
-TEST_F(MainHudTest, TheEarlyWaveButtonShowsWhileACountdownRunsAfterTheFirstWave) {
-    auto& enemies = MainBattleEnemyMgr::Instance();
-    struct Case {
-        bool open;
-        bool waveCreated;
-        float countdown;
-        bool enabled;
-    } cases[] = {
-        {false, true, 5, false},  // feature closed: never
-        {true, false, 5, false},  // before the first wave
-        {true, true, -1, false},  // no countdown
-        {true, true, 5, true},
-    };
-    for (const auto& c : cases) {
-        OpenEarlyWave(c.open);
-        UIMainSceneHud* hud = Show<UIMainSceneHud>();
-        ASSERT_TRUE(hud);
-        if (c.waveCreated) Waves(0);
-        enemies.m_curCreateEnmeyLeftTime = c.countdown;
-        engine::Loop::Step(0.05);
-        engine::Loop::Step(0.05);
-        const bool visible = Shown(hud->button_EnmeyPro) && hud->button_EnmeyPro->transform()->localScale().x > 0.99f;
-        EXPECT_EQ(visible, c.enabled) << c.open << c.waveCreated << c.countdown;
-        EXPECT_EQ(hud->isCanEndCd, c.enabled);
-        EXPECT_EQ(Shown(hud->text_LC_500068), !c.enabled);
-        if (c.enabled) EXPECT_FLOAT_EQ(hud->image_EnmeyPro->fillAmount(), 0.5f);
-        Close<UIMainSceneHud>();
-        enemies.m_curCreateEnmeyLeftTime = -1;
     }
 }
 
@@ -162,36 +72,6 @@ TEST_F(MainHudTest, TappingTheEarlyWaveButtonReportsTheWavesLeftAndTheFirstTimeG
     EXPECT_FALSE(hud->isCanEndCd);
     EXPECT_TRUE(Shown(hud->text_LC_500068));
     EXPECT_GT(engine::Time::timeScale(), 0);
-}
-
-TEST_F(MainHudTest, TheBossBarFollowsTheFirstBossUntilItDies) {
-    UIMainSceneHud* hud = Show<UIMainSceneHud>();
-    ASSERT_TRUE(hud);
-    auto* first = Enemy(7200);
-    auto* second = Enemy(7200);
-    auto* third = Enemy(7200);
-    first->SetMaxHp(2000);
-    first->SetHP(1500);
-    Born(Enemy(7201));
-    engine::Loop::Step(0.05);
-    EXPECT_FALSE(Shown(hud->recTrans_BossHp));
-
-    Born(first);
-    Born(second);
-    engine::Loop::Step(0.05);
-    EXPECT_TRUE(Shown(hud->recTrans_BossHp));
-    EXPECT_EQ(hud->m_curBoss.get(), first);
-    EXPECT_EQ(hud->text_BossName->text(), "大王");
-    EXPECT_EQ(hud->text_BossProCurValue->text(), Formula::FormatNumber(1500));
-    EXPECT_FLOAT_EQ(hud->image_BossHpPro->fillAmount(), 0.75f);
-
-    Die(second);
-    EXPECT_EQ(hud->m_curBoss.get(), first);
-    Die(first);
-    engine::Loop::Step(0.05);
-    EXPECT_FALSE(Shown(hud->recTrans_BossHp));
-    Born(third);
-    EXPECT_EQ(hud->m_curBoss.get(), third);
 }
 
 TEST_F(MainHudTest, DeathsAddDropChanceOnlyForDroppingKindsWhileTheStationOwnsAProp) {

@@ -2,13 +2,20 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
 #include "battle/BattleEnemyManager.h"
 #include "battle/modes/debuff/DebuffInstanceBattleEnemyMgr.h"
+#include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"
+#include "battle/modes/expedition/ExpeditionInstanceBattleEnemyMgr.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
+#include "battle/modes/miner/MinerBattleEnemyMgr.h"
+#include "screens/battle/charfrag/ExComCharFragInstanceSceneSkill.h"
+#include "screens/battle/miner/ExComMinerSceneSkill.h"
 #include "screens/battle/SkillButtonTestKit.h"
+#include "ui/ExComParts.h"
 
 namespace skillbutton_test {
 namespace {
@@ -80,28 +87,41 @@ TEST_F(DebuffSkillTest, TheTutorialRolesKeepTheirFirstCastGuide) {
     EXPECT_FLOAT_EQ(button->curTime, 15);
 }
 
-// A side-mode form as the miner's button declares it: no tutorial, no statistics events,
-// and the role's cooldown cuts after a cast.
-const SkillButtonForm SideForm{
-    .canCreateEnemies = [] { return true; },
-    .poolTaskCode = [] { return 5; },
-    .cooldownCut = &ExComSkillCore::RoleCooldownCut,
+// The side modes' buttons: the same core with their own form, mode code and enemy side.
+struct SideMode {
+    const char* name;
+    std::unique_ptr<ExComSkillCore> (*make)();
+    int poolCode;
+    /// Whether the mode's enemy side has batches left to create.
+    bool& (*canCreate)();
 };
 
-class SideButton : public ExComSkillCore {
-public:
-    explicit SideButton(engine::RectTransform* root) : ExComSkillCore(root, SideForm) {}
+void PrintTo(const SideMode& c, std::ostream* os) { *os << c.name; }
+
+template <class Button>
+std::unique_ptr<ExComSkillCore> Create() {
+    return ExComParts::Create<Button>();
+}
+
+template <class Mgr>
+bool& CanCreate() {
+    return Mgr::Instance().isCanCreate;
+}
+
+const SideMode kSideModes[] = {
+    {"Miner", &Create<ExComMinerSceneSkill>, 5, &CanCreate<MinerBattleEnemyMgr>},
+    {"CharFrag", &Create<ExComCharFragInstanceSceneSkill>, 6, &CanCreate<CharFragInstanceBattleEnemyMgr>},
 };
 
-class SideFormTest : public SkillButtonTest {
+class SideFormTest : public SkillButtonTest, public testing::WithParamInterface<SideMode> {
 protected:
-    std::unique_ptr<ExComSkillCore> MakeButton() override {
-        auto* node = engine::RectTransform::Ensure(RsLoadManager::Instance().Get(ExComSkill::AssetsName));
-        return std::make_unique<SideButton>(node);
-    }
+    std::unique_ptr<ExComSkillCore> MakeButton() override { return GetParam().make(); }
 };
 
-TEST_F(SideFormTest, TheRolesCutsShortenTheCooldownAfterACastWithinItsLength) {
+INSTANTIATE_TEST_SUITE_P(Modes, SideFormTest, testing::ValuesIn(kSideModes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SideFormTest, TheRolesCutsShortenTheCooldownAfterACastWithinItsLength) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         std::vector<float> cuts;
@@ -134,18 +154,39 @@ TEST_F(SideFormTest, TheRolesCutsShortenTheCooldownAfterACastWithinItsLength) {
     EXPECT_FLOAT_EQ(given, 10);
 }
 
-TEST_F(SideFormTest, NoTutorialAndNoStatisticsEvents) {
+TEST_P(SideFormTest, NoTutorialNoStatisticsEventsAndThisModesPoolCodeWhateverTheBattleType) {
     role->ID = 9001;
     Equip(1);
-    Bind();
-    EXPECT_TRUE(button->isGuide);
-    EXPECT_FLOAT_EQ(button->curTime, button->maxCd * CommonData::Current().InitSkillRotaCD) << "the usual first wait";
-    button->curTime = 0;
-    button->SetState();
-    EXPECT_EQ(Game().GameTimeScale(), 1) << "no tutorial pause";
-    log.clear();
-    button->OnClickSkill();
-    EXPECT_EQ(log, (std::vector<std::string>{"stat 1 501 9001 -1 1", "pool 16 1 5 9001 501", "create", "callback"}));
+    const std::string pool = "pool 16 1 " + std::to_string(GetParam().poolCode) + " 9001 501";
+    for (BattleTP mode : {BattleTP::MainBattle, BattleTP::ExpeditionInstance, BattleTP::CharFragInstance}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Game().CurBattleType = mode;
+        Bind();
+        EXPECT_TRUE(button->isGuide);
+        EXPECT_FLOAT_EQ(button->curTime, button->maxCd * CommonData::Current().InitSkillRotaCD) << "the usual first wait";
+        button->curTime = 0;
+        button->SetState();
+        EXPECT_EQ(Game().GameTimeScale(), 1) << "no tutorial pause";
+        log.clear();
+        button->OnClickSkill();
+        EXPECT_EQ(log, (std::vector<std::string>{"stat 1 501 9001 -1 1", pool, "create", "callback"}));
+    }
+}
+
+TEST_P(SideFormTest, AutoBattleAsksThisModesEnemyManager) {
+    // Every other side has nothing left to create: only the own one may count.
+    for (auto flag : {&CanCreate<MainBattleEnemyMgr>, &CanCreate<DebuffInstanceBattleEnemyMgr>,
+                      &CanCreate<MinerBattleEnemyMgr>, &CanCreate<CharFragInstanceBattleEnemyMgr>,
+                      &CanCreate<ExpeditionInstanceBattleEnemyMgr>})
+        flag() = false;
+    Game().isAuto = true;
+    for (bool canCreate : {true, false}) {
+        SCOPED_TRACE(canCreate);
+        GetParam().canCreate() = canCreate;
+        BindReady();
+        button->OnCdSelf();
+        EXPECT_EQ(Casts(), !canCreate);
+    }
 }
 
 }  // namespace

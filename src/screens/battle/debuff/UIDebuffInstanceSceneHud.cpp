@@ -1,12 +1,9 @@
 #include "screens/battle/debuff/UIDebuffInstanceSceneHud.h"
 
-#include <any>
-
 #include "battle/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/debuff/DebuffInstanceBattleEnemyMgr.h"
 #include "config/DebuffInstanceLevelConfig.h"
-#include "screens/battle/ExComDoubleSpeed.h"
 #include "ui/ExComParts.h"
 #include "ui/UIHud.h"
 #include "ui/UIManager.h"
@@ -36,16 +33,10 @@ void UIDebuffInstanceSceneHud::OnAwake() {
 }
 
 void UIDebuffInstanceSceneHud::OnShow(const ShowArgs&) {
-    levelData.reset();
-    if (const auto& battle = SGameManager::Instance().battleLevelData)
-        if (const auto* level = std::any_cast<std::shared_ptr<DebuffInstanceLevelData>>(&battle->customData))
-            levelData = *level;
+    levelData = BattleLevel<DebuffInstanceLevelData>();
     const DebuffInstanceLevelConfig* row = levelData ? levelData->Config() : nullptr;
     AllEnemyCount = row ? row->TargetNum : 0;
-    ShowWaves();
-    if (exCom_DoubleSpeed) exCom_DoubleSpeed->SetExCom();
-    SetHp();
-    Listen(true);
+    ShowBattle();
     ExComParts::Show(button_Setting, true);
 }
 

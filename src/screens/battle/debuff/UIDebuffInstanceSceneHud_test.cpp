@@ -71,8 +71,6 @@ protected:
         BattleScreensTest::TearDown();
     }
     static UIDebuffInstanceSceneHud* ShowHud() { return Show<UIDebuffInstanceSceneHud>(); }
-    static void Waves(int created) { Send(BattleMsg::CreateEnemyBicth, created); }
-    static bool Shown(const auto& part) { return part && part->gameObject()->activeSelf(); }
 
     std::vector<std::string> opened;
 };

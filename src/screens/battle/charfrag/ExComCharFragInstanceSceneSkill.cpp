@@ -1,0 +1,11 @@
+#include "screens/battle/charfrag/ExComCharFragInstanceSceneSkill.h"
+
+#include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"
+#include "ui/ExComParts.h"
+
+const SkillButtonForm ExComCharFragInstanceSceneSkill::Form =
+    SideModeForm<CharFragInstanceBattleEnemyMgr, PoolTaskCode>();
+
+std::unique_ptr<ExComCharFragInstanceSceneSkill> ExComCharFragInstanceSceneSkill::CreateInstance() {
+    return ExComParts::Create<ExComCharFragInstanceSceneSkill>();
+}

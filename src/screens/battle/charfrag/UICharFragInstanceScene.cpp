@@ -1,0 +1,8 @@
+#include "screens/battle/charfrag/UICharFragInstanceScene.h"
+
+#include "ui/UIManager.h"
+
+int UICharFragInstanceScene::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}

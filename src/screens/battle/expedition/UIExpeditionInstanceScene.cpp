@@ -1,0 +1,18 @@
+#include "screens/battle/expedition/UIExpeditionInstanceScene.h"
+
+#include "ui/UIManager.h"
+
+using namespace NuvoFramework::UI::Base;
+
+int UIExpeditionInstanceScene::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+
+void UIExpeditionInstanceScene::FindMember() {
+    SkillBarScreen::FindMember();
+    CurrentUIType().uiNodeType = UINodeTypeEnum::Fixed;
+    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
+    for (int i = 0; i < SkillButtonRow::ButtonCount; ++i)
+        if (const ExComSkillCore* button = ButtonCore(i)) recTrans_SkillArray[i] = button->recTrans;
+}
