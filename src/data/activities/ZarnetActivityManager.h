@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "data/MinimalFuncManager.h"
+#include "engine/core/Delegate.h"
 
 namespace NuvoFramework::Persistent {
+
+/// One announced server activity; its kinds come with the feature.
+class ZarnetActivity;
 
 /// The saved state of the server activities; its members come with the feature.
 struct ZarnetActivityLocalData : LocalDataRecord<ZarnetActivityLocalData> {
@@ -23,6 +27,10 @@ public:
         for (int kind : {1, 3, 4}) OnActivityReply(kind);
     }
     bool IsGetActivityAllEnd() const { return getActivityNum <= 0; }
+    /// Raised with the activity whose state changed (started, ended, a claim made).
+    engine::Delegate<void(ZarnetActivity*)> OnActivityStateChanged;
+    /// Raised when the stored activity list changes.
+    engine::Delegate<void()> OnActivityDataListChanged;
     /// Whether the role's single-character activity has ended; false while no record is loaded.
     bool HasParticipateCharActivity(int roleId) const {
         if (!LocalData()) return false;
@@ -37,5 +45,6 @@ private:
 
 }  // namespace NuvoFramework::Persistent
 
+using NuvoFramework::Persistent::ZarnetActivity;
 using NuvoFramework::Persistent::ZarnetActivityLocalData;
 using NuvoFramework::Persistent::ZarnetActivityManager;
