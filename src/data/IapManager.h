@@ -85,9 +85,22 @@ public:
 
     /// Whether a completed order of this product can still be delivered now. Asks only.
     bool CanDeliver(const IapProduct& product) const;
-    /// What a delivery of the product grants: for diamonds the reward's diamonds, times
-    /// the IAP-diamonds activity's multiplier (claiming it) or, on the first purchase of
-    /// the product, `FirstDiamondPurchaseTimes`; for the rest `RewardsDic`.
+    /// The extra a diamond product's purchase pays now: the IAP-diamonds activity's
+    /// multiplier while the product may still join it, else `FirstDiamondPurchaseTimes`
+    /// while it has never been bought, else none (times 1). Asks only.
+    struct DiamondsBonus {
+        int times = 1;
+        bool activity = false;
+        bool firstPurchase = false;
+        bool HasBonus() const { return activity || firstPurchase; }
+    };
+    DiamondsBonus DiamondsBonusOf(const IapProduct& product) const;
+    /// The diamonds a purchase under `bonus` pays: the reward's diamonds times the bonus,
+    /// claiming the product in the activity when the bonus came from it. `bonus` is taken
+    /// before the purchase is recorded, since the record ends the first-purchase bonus.
+    ItemCountDic GrantDiamonds(const IapProduct& product, DiamondsBonus bonus);
+    /// What a delivery of the product grants: for diamonds `GrantDiamonds` under the
+    /// bonus of now; for the rest `RewardsDic`.
     ItemCountDic BuildGrant(const IapProduct& product);
     /// `IapProduct::RewardsDic`.
     ItemCountDic RewardsOf(const IapProduct& product);

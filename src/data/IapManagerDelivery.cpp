@@ -44,22 +44,28 @@ void IapManager::ClaimDelivery(const IapProduct& product) {
     if (product.IsActivityGiftPack()) IapDeliverySources::Ask(sources.ClaimActivityGiftPack, product.config->ID);
 }
 
-IapManager::ItemCountDic IapManager::BuildGrant(const IapProduct& product) {
-    ItemCountDic reward = RewardsOf(product);
-    if (!product.IsDiamond()) return reward;
-    const int* diamonds = reward.TryGet(ItemManager::DIAMONDS);
-    int count = diamonds ? *diamonds : 0;
+IapManager::DiamondsBonus IapManager::DiamondsBonusOf(const IapProduct& product) const {
     const IapDeliverySources& sources = IapDeliverySources::Instance();
-    const int id = product.config->ID;
-    if (const int times = IapDeliverySources::Ask(sources.DiamondsActivityTimes, id); times > 0) {
-        count *= times;
-        IapDeliverySources::Ask(sources.ClaimDiamondsActivity, id);
-    } else if (!product.Record()) {
-        count *= CommonData::Instance ? CommonData::Instance->FirstDiamondPurchaseTimes : 1;
-    }
+    if (const int times = IapDeliverySources::Ask(sources.DiamondsActivityTimes, product.config->ID); times > 0)
+        return {times, true, false};
+    if (!product.Record())
+        return {CommonData::Current().FirstDiamondPurchaseTimes, false, true};
+    return {};
+}
+
+IapManager::ItemCountDic IapManager::GrantDiamonds(const IapProduct& product, DiamondsBonus bonus) {
+    const ItemCountDic reward = RewardsOf(product);
+    const int* diamonds = reward.TryGet(ItemManager::DIAMONDS);
+    const int count = (diamonds ? *diamonds : 0) * bonus.times;
+    if (bonus.activity) IapDeliverySources::Ask(IapDeliverySources::Instance().ClaimDiamondsActivity, product.config->ID);
     ItemCountDic grant;
     if (count > 0) grant.Add(ItemManager::DIAMONDS, count);
     return grant;
+}
+
+IapManager::ItemCountDic IapManager::BuildGrant(const IapProduct& product) {
+    if (!product.IsDiamond()) return RewardsOf(product);
+    return GrantDiamonds(product, DiamondsBonusOf(product));
 }
 
 IapManager::ItemCountDic IapManager::RewardsOf(const IapProduct& product) {

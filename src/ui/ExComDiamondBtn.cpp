@@ -1,10 +1,10 @@
 #include "ui/ExComDiamondBtn.h"
 
 #include "data/ItemManager.h"
-#include "engine/ui/Image.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
 #include "framework/MsgManager.h"
+#include "ui/ExComParts.h"
 #include "ui/UIHud.h"
 #include "ui/UIManager.h"
 
@@ -19,66 +19,77 @@ void BroadcastDiamondSlot(engine::TextAlignment anchor, bool add, bool shown) {
 
 ExComDiamondBtn::ExComDiamondBtn(engine::RectTransform* trans) : recTrans(trans) {
     button_self = trans ? trans->gameObject()->GetComponent<engine::Button>() : nullptr;
-    engine::Transform* num = trans ? trans->Find("Num") : nullptr;
-    text_Num = num ? num->gameObject()->GetComponent<engine::Text>() : nullptr;
+    text_Num = ExComParts::Child<engine::Text>(trans, "Num");
 }
 
-void ExComDiamondBtn::SetExCom(std::int64_t price, CallBack callBack, std::any arg, bool showAdd,
-                               std::function<bool()> preCheck) {
-    price_ = price;
-    callBack_ = std::move(callBack);
-    arg_ = std::move(arg);
-    preCheck_ = std::move(preCheck);
-    if (text_Num) text_Num->SetText(Formula::FormatNumber(static_cast<double>(price)));
+ExComDiamondBtn::~ExComDiamondBtn() {
+    if (button_self) button_self->onClick().RemoveListener(this, &ExComDiamondBtn::OnBtnClicked);
+}
+
+std::unique_ptr<ExComDiamondBtn> ExComDiamondBtn::CreateInstance() { return ExComParts::Create<ExComDiamondBtn>(); }
+
+void ExComDiamondBtn::SetExCom(std::int64_t num, CallBack aCallBack, std::any arg, bool isShowAdd,
+                               std::function<bool()> willClick) {
+    _num = num;
+    _arg = std::move(arg);
+    _willClick = std::move(willClick);
+    _callBack = std::move(aCallBack);
+    if (text_Num) text_Num->SetText(Formula::FormatNumber(static_cast<double>(num)));
     if (button_self) {
         // Armed twice, a second listener would charge twice per click.
-        button_self->onClick().RemoveListener(this, &ExComDiamondBtn::OnClick);
-        button_self->onClick().AddListener(this, &ExComDiamondBtn::OnClick);
+        button_self->onClick().RemoveListener(this, &ExComDiamondBtn::OnBtnClicked);
+        button_self->onClick().AddListener(this, &ExComDiamondBtn::OnBtnClicked);
     }
-    if (armed_) return;
-    armed_ = true;
-    if (UIHud* hud = UIHud::selfUI ? UIHud::selfUI : dynamic_cast<UIHud*>(UIManager::Instance().GetUIByName(UIHud::Path))) {
-        ExObjItem* slot = hud->exObjItemDic.contains(ItemManager::DIAMONDS) ? hud->exObjItemDic[ItemManager::DIAMONDS] : nullptr;
-        hudState_ = HudSlot{hud->CurHudAnchor(), slot && slot->image_Plus && slot->image_Plus->gameObject()->activeSelf(),
-                            hud->IsSlotShown(ItemManager::DIAMONDS)};
+    if (hasRecordedHudState) return;
+    RecordHudState();
+    BroadcastDiamondSlot(engine::TextAlignment::MiddleCenter, isShowAdd, true);
+}
+
+void ExComDiamondBtn::RecordHudState() {
+    auto* hud = dynamic_cast<UIHud*>(UIManager::Instance().GetUIByName(UIHud::Path));
+    if (!hud) hud = UIHud::selfUI;
+    if (hud) {
+        previousTextAnchor = hud->CurHudAnchor();
+        const ExObjItem* slot = hud->GetCurHudActiveState(ItemManager::DIAMONDS);
+        previousActive = slot && slot->recTrans && slot->recTrans->gameObject()->activeSelf();
+        previousShowAdd = slot && slot->image_Plus && slot->image_Plus->gameObject()->activeSelf();
+    } else {
+        // The flags stay as this widget last recorded them.
+        previousTextAnchor = engine::TextAlignment::MiddleCenter;
     }
-    BroadcastDiamondSlot(engine::TextAlignment::MiddleCenter, showAdd, true);
+    hasRecordedHudState = true;
 }
 
 void ExComDiamondBtn::CloseExCom() {
-    callBack_ = nullptr;
-    arg_.reset();
-    preCheck_ = nullptr;
-    if (button_self) button_self->onClick().RemoveListener(this, &ExComDiamondBtn::OnClick);
-    armed_ = false;
-    if (hudState_) {
-        const HudSlot s = *hudState_;
-        hudState_.reset();
-        BroadcastDiamondSlot(s.anchor, s.add, s.shown);
-    }
+    _callBack = nullptr;
+    _willClick = nullptr;
+    _arg.reset();
+    if (button_self) button_self->onClick().RemoveListener(this, &ExComDiamondBtn::OnBtnClicked);
+    if (!hasRecordedHudState) return;
+    hasRecordedHudState = false;
+    BroadcastDiamondSlot(previousTextAnchor, previousShowAdd, previousActive);
 }
 
-void ExComDiamondBtn::SetActive(bool on) {
-    if (recTrans) recTrans->gameObject()->SetActive(on);
+void ExComDiamondBtn::SetActive(bool isActive) {
+    if (recTrans) recTrans->gameObject()->SetActive(isActive);
 }
 
-void ExComDiamondBtn::SetEnable(bool on) {
-    if (button_self) button_self->SetInteractable(on);
-    if (auto* image = recTrans ? recTrans->gameObject()->GetComponent<engine::Image>() : nullptr)
-        image->SetColor(on ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1});
+void ExComDiamondBtn::SetEnable(bool isEnable) {
+    ExComParts::SetClickable(button_self.get(), recTrans.get(), isEnable);
 }
 
-void ExComDiamondBtn::OnClick() {
-    if (preCheck_ && !preCheck_()) return;
+void ExComDiamondBtn::OnBtnClicked() {
+    if (_willClick && !_willClick()) return;
     // Copied: the callback may disarm the button.
-    CallBack callBack = callBack_;
-    std::any arg = arg_;
+    CallBack callBack = _callBack;
+    const std::any arg = _arg;
     ItemManager& items = ItemManager::Instance();
-    if (items.Diamonds() < price_) {
-        UIHud::OpenScreen("Prefabs/UI/Shop/Canvas_BuyDiamond", {price_ - items.Diamonds()});
+    const std::int64_t held = items.Diamonds();
+    if (held < _num) {
+        UIHud::OpenScreen(BuyDiamondPath, {static_cast<std::int64_t>(_num - held)});
         if (callBack) callBack(false, arg);
         return;
     }
-    items.DelItem(ItemManager::DIAMONDS, price_);
+    items.DelItem(ItemManager::DIAMONDS, _num);
     if (callBack) callBack(true, arg);
 }

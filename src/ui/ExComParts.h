@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "resources/RsLoadManager.h"
 #include "ui/EngineHelper.h"
@@ -39,6 +41,13 @@ T* Child(engine::Transform* root, const std::string& path) {
 template <class T>
 void Show(const engine::Ref<T>& part, bool on) {
     if (part) part->gameObject()->SetActive(on);
+}
+
+/// Makes a widget's button clickable or not; the root's image is greyed while it is not.
+inline void SetClickable(engine::Button* button, engine::Transform* root, bool on) {
+    if (button) button->SetInteractable(on);
+    if (auto* image = root ? root->gameObject()->GetComponent<engine::Image>() : nullptr)
+        image->SetColor(on ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1});
 }
 
 }  // namespace ExComParts

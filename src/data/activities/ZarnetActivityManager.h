@@ -10,6 +10,9 @@
 
 namespace NuvoFramework::Persistent {
 
+/// One announced server activity; its kinds come with the feature.
+class ZarnetActivity;
+
 /// The saved state of the server activities; its members come with the feature.
 struct ZarnetActivityLocalData : LocalDataRecord<ZarnetActivityLocalData> {
     using Self = ZarnetActivityLocalData;
@@ -22,11 +25,6 @@ struct ZarnetActivityLocalData : LocalDataRecord<ZarnetActivityLocalData> {
 /// server activities come with their feature; so no combination activity is stored.
 class ZarnetActivityManager : public MinimalFuncManager<ZarnetActivityManager, ZarnetActivityLocalData> {
 public:
-    /// Raised when the stored activity list changes.
-    engine::Delegate<void()> OnActivityDataListChanged;
-    /// Raised when an activity notifies a change of its state.
-    engine::Delegate<void(ZarnetActivity&)> OnActivityStateChanged;
-
     /// The stored combination activities that have started and not ended, by end time
     /// ascending; callers still test `IsActive`.
     std::vector<std::shared_ptr<ZarnetCombinationActivity>> CombinationActivityList() const {
@@ -43,6 +41,10 @@ public:
         for (int kind : {1, 3, 4}) OnActivityReply(kind);
     }
     bool IsGetActivityAllEnd() const { return getActivityNum <= 0; }
+    /// Raised with the activity whose state changed (started, ended, a claim made).
+    engine::Delegate<void(ZarnetActivity*)> OnActivityStateChanged;
+    /// Raised when the stored activity list changes.
+    engine::Delegate<void()> OnActivityDataListChanged;
     /// Whether the role's single-character activity has ended; false while no record is loaded.
     bool HasParticipateCharActivity(int roleId) const {
         if (!LocalData()) return false;
@@ -58,5 +60,6 @@ private:
 
 }  // namespace NuvoFramework::Persistent
 
+using NuvoFramework::Persistent::ZarnetActivity;
 using NuvoFramework::Persistent::ZarnetActivityLocalData;
 using NuvoFramework::Persistent::ZarnetActivityManager;

@@ -1,6 +1,16 @@
 #include "screens/shop/ShopScreenSlots.h"
 
+#include "screens/shop/UIBuyDiamond.h"
+#include "screens/shop/UIBuyPopupToShop.h"
+#include "screens/shop/UIBuyPopup_Iap.h"
+#include "screens/shop/UIBuyRole.h"
 #include "screens/shop/UINewRoleUnlock.h"
 #include "ui/UIClassRegistry.h"
 
-void ShopScreenSlots::Regist() { UIClassRegistry::Add<UINewRoleUnlock>("", "UINewRoleUnlock"); }
+void ShopScreenSlots::Regist() {
+    UIClassRegistry::Add<UINewRoleUnlock>("", "UINewRoleUnlock");
+    UIClassRegistry::Add<UIBuyDiamond>("", "UIBuyDiamond");
+    UIClassRegistry::Add<UIBuyPopup_Iap>("", "UIBuyPopup_Iap");
+    UIClassRegistry::Add<UIBuyPopupToShop>("", "UIBuyPopupToShop");
+    UIClassRegistry::Add<UIBuyRole>("", "UIBuyRole");
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <any>
+#include <cstddef>
+#include <string>
+
+#include "ui/IBaseUI.h"
+#include "ui/UIType.h"
+#include "ui/UIHud.h"
+#include "ui/UIManager.h"
+
+/// What the shortfall pop-ups share: their kind of screen, their arguments and the way
+/// to the new shop.
+namespace ShopPopups {
+
+constexpr const char* NewShopPath = "Prefabs/UI/Shop/Canvas_NewShop";
+
+/// A pop-up shown beside the others over a middle dimming mask.
+inline void SetPopUpType(NuvoFramework::UI::Base::IBaseUI& ui, UIFlag flag) {
+    using namespace NuvoFramework::UI::Base;
+    ui.CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
+    ui.CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
+    ui.CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
+    ui.SetFlag(flag);
+    ui.SetUseLowFrame(false);
+}
+
+/// Argument `i` as a `T`; the type's default when it is missing or of another type.
+template <class T>
+T ArgAt(const NuvoFramework::UI::Base::ShowArgs& args, std::size_t i) {
+    const T* value = i < args.size() ? std::any_cast<T>(&args[i]) : nullptr;
+    return value ? *value : T{};
+}
+
+inline void OpenNewShop(const NuvoFramework::UI::Base::ShowArgs& args = {}) { UIHud::OpenScreen(NewShopPath, args); }
+inline void Close(const std::string& path) { UIManager::Instance().Close(path); }
+
+}  // namespace ShopPopups

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/HotFix/BaseUI.h"
+
+/// Role fragments are short: leads to recruiting when the player can afford a draw,
+/// else to the new shop. Shown with no arguments.
+class UIBuyRole : public NuvoFramework::HotFix::BaseUI {
+public:
+    static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_BuyRole";
+    /// `MainMenuBtsTP` of the main menu's recruit tab.
+    static constexpr int RecruitTab = 4;
+    static int RegistSystem(const std::string& className);
+
+    engine::Ref<engine::Button> button_Return;
+    engine::Ref<engine::RectTransform> recTrans_Shop;
+    engine::Ref<engine::Button> button_GotoShopBtn;
+    engine::Ref<engine::RectTransform> recTrans_Recruit;
+    engine::Ref<engine::Button> button_GotoRecruitBtn;
+
+    void FindMember() override;
+    void OnAwake() override;
+    void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override;
+
+    void OnClickReturn();
+    void OnClickShop();
+    void OnClickRecruit();
+};
