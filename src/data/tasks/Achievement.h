@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "data/RecordFields.h"
 
 struct AchievementTaskConfig;
@@ -17,7 +19,15 @@ struct Achievement {
 
     /// The row, or null after the table's missing-id line.
     const AchievementTaskConfig* Config() const;
+    /// The row's `TaskTP` (an `AchievementType`); 0 without a row.
+    int Type() const;
     bool IsComplete() const;
+    /// The progress, "/" and the target.
+    std::string ProTargetStr() const;
+    /// Progress over target, 0 without a target.
+    float ProTarget() const;
+    /// The description text of the row.
+    std::string Desc() const;
 };
 
 }  // namespace NuvoFramework::Persistent

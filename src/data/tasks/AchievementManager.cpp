@@ -1,11 +1,14 @@
 #include "data/tasks/AchievementManager.h"
 
+#include <algorithm>
 #include <set>
 
 #include "config/AchievementTaskConfig.h"
 #include "config/BonusTaskConfig.h"
 #include "config/TaskCondition.h"
+#include "config/TaskListOrder.h"
 #include "data/tasks/TaskDataManager.h"
+#include "data/tasks/TaskDesc.h"
 #include "data/tasks/TaskGameState.h"
 #include "data/tasks/TaskStateEvents.h"
 #include "framework/BattleMsg.h"
@@ -25,6 +28,11 @@ bool Achievement::IsComplete() const {
     const AchievementTaskConfig* row = Config();
     return row && m_progress >= row->Target;
 }
+
+int Achievement::Type() const { return TaskDesc::TypeOf(Config()); }
+std::string Achievement::ProTargetStr() const { return TaskDesc::ProTargetStrOf(m_progress, Config()); }
+float Achievement::ProTarget() const { return TaskDesc::ProTargetOf(m_progress, Config()); }
+std::string Achievement::Desc() const { return TaskDesc::DescOf(Config(), false); }
 
 void AchievementManager::Install() {
     MsgManager::Instance().UnRegister(BattleMsg::GetBonusTask, bonusTaskHandler);
@@ -120,6 +128,60 @@ void AchievementManager::InitAchieveProgress(const std::vector<int>& achievement
         for (const auto& e : TaskStateEvents::Build(TaskStateEvents::Consumer::Achievement, row->TaskTP, row->Args, state))
             Check(*achievement, e[0], std::vector<int>(e.begin() + 1, e.end()));
     }
+}
+
+void AchievementManager::UpVersion() {
+    if (!_localData) return;
+    // Recounted from the state, not added to what events already counted of it.
+    std::map<int, int> counted;
+    for (Achievement& achievement : _localData->AchievementList) {
+        if (achievement.IsComplete() || achievement.m_isClaim) continue;
+        counted[achievement.m_id] = achievement.m_progress;
+        achievement.m_progress = 0;
+    }
+    std::vector<int> open;
+    for (const auto& [id, progress] : counted) open.push_back(id);
+    InitAchieveProgress(open);
+    for (Achievement& achievement : _localData->AchievementList)
+        if (auto it = counted.find(achievement.m_id); it != counted.end())
+            achievement.m_progress = std::max(achievement.m_progress, it->second);
+    if (!open.empty()) _localData->SaveFlag();
+}
+
+std::vector<Achievement*> AchievementManager::CurChapterList() {
+    std::vector<Achievement*> list;
+    if (!_localData) return list;
+    const std::optional<int> chapter = CurChapter();
+    if (!chapter) return list;
+    for (Achievement& a : _localData->AchievementList)
+        if (const AchievementTaskConfig* row = a.Config(); row && row->Chapter == *chapter) list.push_back(&a);
+    SortList(list);
+    return list;
+}
+
+bool AchievementManager::HasReward() {
+    const std::vector<Achievement*> list = CurChapterList();
+    return std::any_of(list.begin(), list.end(), [](const Achievement* a) { return a->IsComplete() && !a->m_isClaim; });
+}
+
+bool AchievementManager::ClaimAchievment(Achievement& achievement) {
+    if (!_localData || !achievement.IsComplete() || achievement.m_isClaim) return false;
+    achievement.m_isClaim = true;
+    _localData->SaveFlag();
+    curChapterCache.reset();
+    OnAchievementDataChanged.Invoke();
+    return true;
+}
+
+void AchievementManager::SortList(std::vector<Achievement*>& achievements) {
+    const auto order = [](const Achievement* a) {
+        const AchievementTaskConfig* row = a->Config();
+        return row ? row->Order : 0;
+    };
+    const auto key = [&](const Achievement* a) { return TaskListOrder::Key(a->IsComplete(), a->m_isClaim, order(a)); };
+    std::stable_sort(achievements.begin(), achievements.end(), [&](const Achievement* a, const Achievement* b) {
+        return TaskListOrder::Before(key(a), order(a), key(b), order(b));
+    });
 }
 
 void AchievementManager::TriggerAchievementTask(AchievementType type, const std::vector<int>& args) {

@@ -35,7 +35,9 @@ public:
     void Install() override;
     void Uninstall() override;
     void FirstIniteData() override;
-    void UpVersion() override {}
+    /// Open achievements take the starting progress the game state shows now, where it
+    /// is more than they counted.
+    void UpVersion() override;
 
     /// Element 0 is the increment, the rest the condition arguments.
     void TriggerAchievementTask(AchievementType type, const std::vector<int>& args);
@@ -45,6 +47,16 @@ public:
     /// Adds the starting progress from the game state to each listed achievement (ids
     /// into the record); achievements that count only in their chapter get none.
     void InitAchieveProgress(const std::vector<int>& achievementIds);
+
+    /// The current chapter's achievements in display order; empty when every one is
+    /// claimed. The pointers are valid until the record changes.
+    std::vector<Achievement*> CurChapterList();
+    /// The current chapter holds a complete, unclaimed achievement.
+    bool HasReward();
+    /// Marks a complete, unclaimed achievement claimed; false (nothing raised) otherwise.
+    bool ClaimAchievment(Achievement& achievement);
+    /// Complete unclaimed first, then by `Order`, claimed last.
+    static void SortList(std::vector<Achievement*>& achievements);
 
 private:
     void Init();

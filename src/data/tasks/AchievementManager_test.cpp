@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "config/AchievementTaskConfig.h"
 #include "config/BonusTaskConfig.h"
 #include "data/CharacterManager.h"
@@ -123,6 +126,57 @@ TEST_F(AchievementManagerTest, AClaimedBonusTaskRunsTheSetUpAgain) {
 TEST_F(AchievementManagerTest, OnlyANewAccountSeesAchievements) {
     Achievements().FirstIniteData();
     EXPECT_TRUE(Achievements().LocalData()->unlocked);
+}
+
+TEST_F(AchievementManagerTest, TheLowestChapterWithAnOpenAchievementIsShownUntilAllOfItAreClaimed) {
+    Start();
+    const auto ids = [this] {
+        std::vector<int> out;
+        for (const Achievement* a : Achievements().CurChapterList()) out.push_back(a->m_id);
+        return out;
+    };
+    EXPECT_EQ(ids(), (std::vector<int>{4101, 4102}));
+    EXPECT_FALSE(Achievements().HasReward());  // 4103 of chapter 2 is complete, but not shown
+    Achievement& first = *Achievements().CurChapterList()[0];
+    changes = 0;
+    EXPECT_FALSE(Achievements().ClaimAchievment(first));  // 12 of 20
+    EXPECT_EQ(changes, 0);
+
+    for (Achievement* a : Achievements().CurChapterList()) a->m_progress = 20;
+    EXPECT_TRUE(Achievements().HasReward());
+    Achievement& second = *Achievements().CurChapterList()[1];
+    EXPECT_TRUE(Achievements().ClaimAchievment(second));
+    EXPECT_FALSE(Achievements().ClaimAchievment(second));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(ids(), (std::vector<int>{4101, 4102}));  // the claimed one last
+    EXPECT_TRUE(Achievements().ClaimAchievment(*Achievements().CurChapterList()[0]));
+    // Chapter 2: the complete one first.
+    EXPECT_EQ(ids(), (std::vector<int>{4103, 4104}));
+    EXPECT_TRUE(Achievements().HasReward());
+    for (Achievement* a : Achievements().CurChapterList()) a->m_progress = 8;
+    for (Achievement* a : Achievements().CurChapterList()) Achievements().ClaimAchievment(*a);
+    EXPECT_TRUE(Achievements().CurChapterList().empty());
+    EXPECT_FALSE(Achievements().HasReward());
+}
+
+TEST_F(AchievementManagerTest, AnUpgradeRecountsOpenAchievementsFromTheStateWithoutCountingTwice) {
+    Start();
+    auto& list = Achievements().LocalData()->AchievementList;
+    const auto at = [&](int id) -> Achievement& {
+        return *std::find_if(list.begin(), list.end(), [id](const Achievement& a) { return a.m_id == id; });
+    };
+    at(4101).m_progress = 15;  // events counted more than the state shows (12)
+    CharacterManager::Instance().Data().RoleInfoDic[1003].roleLevel = 11;
+    Achievements().UpVersion();
+    EXPECT_EQ(Progress(4101), 15);
+    at(4101).m_progress = 5;
+    Achievements().UpVersion();
+    EXPECT_EQ(Progress(4101), 3 + 10);  // the state's count wins, once
+    EXPECT_EQ(Progress(4102), 0);       // chapter-gated: nothing from the state
+    at(4103).m_isClaim = true;
+    at(4103).m_progress = 3;
+    Achievements().UpVersion();
+    EXPECT_EQ(Progress(4103), 3);
 }
 
 }  // namespace

@@ -22,25 +22,10 @@ int OrderOf(const PoolTask* task) {
 
 }  // namespace
 
-int PoolTask::Type() const {
-    const TaskPoolConfig* row = Config();
-    return row ? row->TaskTP : 0;
-}
-
-std::string PoolTask::ProTargetStr() const {
-    const TaskPoolConfig* row = Config();
-    return TaskDesc::ProTargetStr(progress, row ? row->Target : 0);
-}
-
-float PoolTask::ProTarget() const {
-    const TaskPoolConfig* row = Config();
-    return TaskDesc::ProTarget(progress, row ? row->Target : 0);
-}
-
-std::string PoolTask::Desc() const {
-    const TaskPoolConfig* row = Config();
-    return row ? TaskDesc::Of(row->Des, row->TaskTP, row->Args, row->Target, true) : std::string();
-}
+int PoolTask::Type() const { return TaskDesc::TypeOf(Config()); }
+std::string PoolTask::ProTargetStr() const { return TaskDesc::ProTargetStrOf(progress, Config()); }
+float PoolTask::ProTarget() const { return TaskDesc::ProTargetOf(progress, Config()); }
+std::string PoolTask::Desc() const { return TaskDesc::DescOf(Config(), true); }
 
 bool TaskByPool::ClaimPoolTask(PoolTask& task) {
     if (!task.CanClaim()) return false;

@@ -19,4 +19,16 @@ public:
     /// give names where the type names a role, quality, building, item or equipment.
     /// `poolRow`: a pool task's level event shows a stage id in cell 1 as its label.
     static std::string Of(int desId, int taskTP, const config::StringList& args, int target, bool poolRow);
+
+    // The same for an achievement or pool-task row, which may be missing (null).
+    template <class Row>
+    static int TypeOf(const Row* row) { return row ? row->TaskTP : 0; }
+    template <class Row>
+    static std::string ProTargetStrOf(int progress, const Row* row) { return ProTargetStr(progress, row ? row->Target : 0); }
+    template <class Row>
+    static float ProTargetOf(int progress, const Row* row) { return ProTarget(progress, row ? row->Target : 0); }
+    template <class Row>
+    static std::string DescOf(const Row* row, bool poolRow) {
+        return row ? Of(row->Des, row->TaskTP, row->Args, row->Target, poolRow) : std::string();
+    }
 };
