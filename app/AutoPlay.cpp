@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "app/console/ConsoleRunner.h"
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "data/ItemManager.h"
 #include "data/progression/MainLevelManager.h"

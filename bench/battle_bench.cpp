@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "battle/ABBattleEnemyMgr.h"
-#include "battle/BattleEnemyManager.h"
-#include "battle/BattleHouseManager.h"
-#include "battle/BattleLevelData.h"
-#include "battle/BattlePlayerManager.h"
-#include "battle/CharacterActionControl.h"
+#include "battle/sides/ABBattleEnemyMgr.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/sides/BattlePlayerManager.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/CharacterTP.h"
-#include "battle/HouseContr.h"
+#include "battle/characters/HouseContr.h"
 #include "battle/SGameManager.h"
 #include "data/CharacterManager.h"
 #include "engine/core/Console.h"

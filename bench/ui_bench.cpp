@@ -21,10 +21,10 @@ namespace {
 std::string MainMenu() {
     std::string column, bar;
     auto button = [](const std::string& name, int w, int h) {
-        return R"({"name": ")" + name + R"(", "rect": {"sizeDelta": [)" + std::to_string(w) + ", " + std::to_string(h) +
+        return R"({"name": ")" + name + R"(", "rect": {"sizeOffset": [)" + std::to_string(w) + ", " + std::to_string(h) +
                R"(]},
           "components": [{"type": "Image"}, {"type": "Button"}],
-          "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]},
                         "components": [{"type": "Text", "text": ")" +
                name + R"(", "raycastTarget": false}]}]})";
     };
@@ -34,15 +34,15 @@ std::string MainMenu() {
       "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [1080, 1920]},
                      {"type": "UIHitTester"}],
       "children": [
-        {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]},
          "components": [{"type": "Image"}]},
-        {"name": "Title", "rect": {"anchoredPosition": [0, 800], "sizeDelta": [900, 120]},
+        {"name": "Title", "rect": {"anchorPosition": [0, 800], "sizeOffset": [900, 120]},
          "components": [{"type": "Text", "text": "House Defence", "raycastTarget": false}]},
-        {"name": "Column", "rect": {"anchoredPosition": [0, 100], "sizeDelta": [600, 0]},
-         "components": [{"type": "VerticalLayoutGroup", "spacing": 20}, {"type": "ContentSizeFitter", "verticalFit": 2}],
+        {"name": "Column", "rect": {"anchorPosition": [0, 100], "sizeOffset": [600, 0]},
+         "components": [{"type": "VerticalLayoutGroup", "spacing": 20}, {"type": "SizeFitter", "verticalFit": 2}],
          "children": [)" +
            column + R"(]},
-        {"name": "Bottom", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 200]},
+        {"name": "Bottom", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeOffset": [0, 200]},
          "components": [{"type": "HorizontalLayoutGroup", "spacing": 10}],
          "children": [)" +
            bar + R"(]}]})";

@@ -26,12 +26,12 @@ constexpr const char* kSingle = R"({
   "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [540, 960]},
                  {"type": "UIHitTester"}],
   "children": [
-    {"name": "Title", "rect": {"anchoredPosition": [0, 300], "sizeDelta": [300, 60]},
+    {"name": "Title", "rect": {"anchorPosition": [0, 300], "sizeOffset": [300, 60]},
      "components": [{"type": "Text", "text": "你好"}]},
-    {"name": "Icon", "rect": {"anchoredPosition": [0, -300], "sizeDelta": [64, 64]},
+    {"name": "Icon", "rect": {"anchorPosition": [0, -300], "sizeOffset": [64, 64]},
      "components": [{"type": "Image", "sprite": "Atlas/Common:icon"}]},
-    {"name": "Btn", "rect": {"sizeDelta": [100, 50]}, "components": [{"type": "Image"}, {"type": "Button"}]},
-    {"name": "Off", "rect": {"anchoredPosition": [0, 100], "sizeDelta": [100, 50]},
+    {"name": "Btn", "rect": {"sizeOffset": [100, 50]}, "components": [{"type": "Image"}, {"type": "Button"}]},
+    {"name": "Off", "rect": {"anchorPosition": [0, 100], "sizeOffset": [100, 50]},
      "components": [{"type": "Image"}, {"type": "Button", "interactable": false}]}
   ]})";
 
@@ -41,18 +41,18 @@ constexpr const char* kLayered = R"({
   "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [540, 960]},
                  {"type": "UIHitTester"}],
   "children": [
-    {"name": "Canvas_RootNormal", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-     "children": [{"name": "Canvas_Main", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                   "children": [{"name": "Btn", "rect": {"sizeDelta": [100, 50]},
+    {"name": "Canvas_RootNormal", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]},
+     "children": [{"name": "Canvas_Main", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]},
+                   "children": [{"name": "Btn", "rect": {"sizeOffset": [100, 50]},
                                  "components": [{"type": "Image"}, {"type": "Button"}]}]}]},
-    {"name": "Canvas_RootPopUp", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+    {"name": "Canvas_RootPopUp", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]},
      "children": [
-       {"name": "Panel_Mask", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+       {"name": "Panel_Mask", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]},
         "components": [{"type": "Image"}]},
-       {"name": "Canvas_Pop", "rect": {"anchoredPosition": [0, 200], "sizeDelta": [300, 300]},
+       {"name": "Canvas_Pop", "rect": {"anchorPosition": [0, 200], "sizeOffset": [300, 300]},
         "components": [{"type": "Image", "sprite": "Atlas/Common:icon"}],
-        "children": [{"name": "Title", "rect": {"sizeDelta": [300, 40]}, "components": [{"type": "Text", "text": "Pop"}]},
-                     {"name": "Btn", "rect": {"sizeDelta": [100, 50]},
+        "children": [{"name": "Title", "rect": {"sizeOffset": [300, 40]}, "components": [{"type": "Text", "text": "Pop"}]},
+                     {"name": "Btn", "rect": {"sizeOffset": [100, 50]},
                       "components": [{"type": "Image"}, {"type": "Button"}]}]}]}
   ]})";
 

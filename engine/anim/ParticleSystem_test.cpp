@@ -59,12 +59,12 @@ TEST_F(ParticleSystemTest, TheStopActionFollowsTheEndOfTheWholeSystem) {
         Loop::Step(1.25);
         EXPECT_FALSE(root->isPlaying()) << c.action;
         EXPECT_TRUE(root->stopActionPending()) << c.action << ": the child still plays";
-        EXPECT_TRUE(ref && o->activeSelf()) << c.action;
+        EXPECT_TRUE(ref && o->IsActiveSelf()) << c.action;
         Loop::Step(1);
         Loop::Step(0.01);
         ASSERT_EQ(static_cast<bool>(ref), c.alive) << c.action;
         if (ref) {
-            EXPECT_EQ(o->activeSelf(), c.active) << c.action;
+            EXPECT_EQ(o->IsActiveSelf(), c.active) << c.action;
             EXPECT_FALSE(root->stopActionPending()) << c.action;
         }
     }
@@ -79,7 +79,7 @@ TEST_F(ParticleSystemTest, StoppedOrLoopingSystemsKeepTheirObject) {
     Loop::Step(0.5);
     stopped->GetComponent<ParticleSystem>()->Stop();
     Loop::Step(5);
-    EXPECT_TRUE(a && a->activeSelf());
+    EXPECT_TRUE(a && a->IsActiveSelf());
     ASSERT_TRUE(b);
     EXPECT_TRUE(looping->GetComponent<ParticleSystem>()->isPlaying());
 }

@@ -26,7 +26,7 @@ void Tween::Finish() {
     // Keep the tween alive across its own callback, which may kill or restart it.
     auto self = shared_from_this();
     if (onComplete_) onComplete_();
-    if (autoKill_ && complete_) active_ = false;
+    if (!keepAfterEnd_ && complete_) active_ = false;
 }
 
 void Tween::Advance(float dt) {

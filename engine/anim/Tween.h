@@ -27,8 +27,8 @@ public:
     /// True advances on unscaled time.
     Tween& SetUpdate(bool ignoreTimeScale) { ignoreTimeScale_ = ignoreTimeScale; return *this; }
     Tween& SetId(std::string id) { id_ = std::move(id); return *this; }
-    /// Off keeps the tween after its end, so that it can be restarted.
-    Tween& SetAutoKill(bool on) { autoKill_ = on; return *this; }
+    /// True keeps the tween after its end for restarts; by default a tween dies at its end.
+    Tween& SetKeepAfterEnd(bool keep) { keepAfterEnd_ = keep; return *this; }
     Tween& OnUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); return *this; }
     Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
 
@@ -37,7 +37,7 @@ public:
     float delay() const { return delay_; }
     Ease ease() const { return ease_; }
     bool ignoreTimeScale() const { return ignoreTimeScale_; }
-    bool autoKill() const { return autoKill_; }
+    bool keepAfterEnd() const { return keepAfterEnd_; }
     float timeScale() const { return timeScale_; }
     InstanceId targetId() const { return targetId_; }
     float elapsed() const { return elapsed_; }
@@ -76,7 +76,7 @@ private:
     float timeScale_ = 1;
     bool ignoreTimeScale_ = false;
     std::string id_;
-    bool autoKill_ = true;
+    bool keepAfterEnd_ = false;
     std::function<void()> onUpdate_;
     std::function<void()> onComplete_;
 

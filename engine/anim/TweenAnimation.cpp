@@ -3,7 +3,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ std::shared_ptr<Tween> TweenAnimation::Make() {
             made = Tweens::LocalMove(t, endValueV3, duration, isFrom);
             break;
         case TweenKind::AnchorPos:
-            made = Tweens::AnchorPos(RectTransform::Ensure(gameObject()), {endValueV3.x, endValueV3.y}, duration, isFrom);
+            made = Tweens::AnchorPos(UiRect::Ensure(gameObject()), {endValueV3.x, endValueV3.y}, duration, isFrom);
             break;
         case TweenKind::Rotate:
             made = Tweens::LocalRotate(t, endValueV3, duration, isFrom);
@@ -42,7 +42,7 @@ std::shared_ptr<Tween> TweenAnimation::Make() {
         made = std::make_shared<Tween>(gameObject(), duration, [] {}, [](float) {});
         TweenManager::Add(made);
     }
-    made->SetId(id).SetDelay(delay).SetEase(easeType).SetUpdate(isIndependentUpdate).SetAutoKill(autoKill);
+    made->SetId(id).SetDelay(delay).SetEase(easeType).SetUpdate(isIndependentUpdate).SetKeepAfterEnd(!autoKill);
     return made;
 }
 

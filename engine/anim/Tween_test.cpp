@@ -42,7 +42,7 @@ TEST_F(TweenTest, MovesAfterItsDelayAndLandsExactly) {
     Loop::Step(0.7);
     EXPECT_EQ(o->transform()->position().x, 10);
     EXPECT_EQ(completes, 1);
-    EXPECT_FALSE(t->IsActive()) << "auto-kill";
+    EXPECT_FALSE(t->IsActive()) << "not kept after its end";
 }
 
 TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
@@ -76,7 +76,7 @@ TEST_F(TweenTest, ControlByIdAndRestartKeepsTheStart) {
     SceneObject* a = SceneObject::Create("a");
     SceneObject* b = SceneObject::Create("b");
     auto ta = Tweens::LocalMove(a->transform(), {4, 0, 0}, 1.0f);
-    ta->SetId("open").SetAutoKill(false).SetEase(Ease::Linear);
+    ta->SetId("open").SetKeepAfterEnd(true).SetEase(Ease::Linear);
     auto tb = Tweens::LocalMove(b->transform(), {4, 0, 0}, 1.0f);
     tb->SetId("close");
     Loop::Step(0.5);
@@ -85,7 +85,7 @@ TEST_F(TweenTest, ControlByIdAndRestartKeepsTheStart) {
     EXPECT_FLOAT_EQ(a->transform()->localPosition().x, 2);
     EXPECT_EQ(TweenManager::Complete("open"), 1);
     EXPECT_EQ(a->transform()->localPosition().x, 4);
-    EXPECT_TRUE(ta->IsActive()) << "auto-kill off survives its end";
+    EXPECT_TRUE(ta->IsActive()) << "kept after its end, it survives it";
     TweenManager::Rewind("open");
     EXPECT_EQ(a->transform()->localPosition().x, 0);
     EXPECT_FALSE(ta->IsPlaying());

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -64,9 +64,9 @@ std::shared_ptr<Tween> Tweens::Path(Transform* t, std::vector<Vector3> points, f
     return tween;
 }
 
-std::shared_ptr<Tween> Tweens::AnchorPos(RectTransform* t, Vector2 to, float duration, bool from) {
+std::shared_ptr<Tween> Tweens::AnchorPos(UiRect* t, Vector2 to, float duration, bool from) {
     return To<Vector2>(
-        t, [t] { return t->anchoredPosition(); }, [t](Vector2 v) { t->SetAnchoredPosition(v); }, to, duration, from);
+        t, [t] { return t->anchorPosition(); }, [t](Vector2 v) { t->SetAnchorPosition(v); }, to, duration, from);
 }
 
 std::shared_ptr<Tween> Tweens::Color(Graphic* g, engine::Color to, float duration, bool from) {

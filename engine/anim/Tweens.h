@@ -14,7 +14,7 @@
 namespace engine {
 
 class Graphic;
-class RectTransform;
+class UiRect;
 class Text;
 class Transform;
 
@@ -52,7 +52,7 @@ public:
     /// starts), sampled `resolution` times per segment, turning the object by `facing`.
     static std::shared_ptr<Tween> Path(Transform* t, std::vector<Vector3> points, float duration, PathKind kind,
                                        PathFacing facing, int resolution = 10);
-    static std::shared_ptr<Tween> AnchorPos(RectTransform* t, Vector2 to, float duration, bool from = false);
+    static std::shared_ptr<Tween> AnchorPos(UiRect* t, Vector2 to, float duration, bool from = false);
     static std::shared_ptr<Tween> Color(Graphic* g, engine::Color to, float duration, bool from = false);
     /// The alpha of a graphic's colour.
     static std::shared_ptr<Tween> Fade(Graphic* g, float to, float duration, bool from = false);

@@ -17,10 +17,10 @@
 #include "engine/assets/TemplateSettings.h"
 #include "engine/assets/AtlasRequests.h"
 #include "engine/core/SpriteRenderer.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/SizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Scrollbar.h"
@@ -187,9 +187,9 @@ void RegisterLayout() {
     };
     ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", line);
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup", line);
-    ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& f, const json& j,
+    ComponentRegistry::Register<SizeFitter>("SizeFitter", [](SizeFitter& f, const json& j,
                                                                            const TemplateContext&) {
-        using Fit = ContentSizeFitter::FitMode;
+        using Fit = SizeFitter::FitMode;
         f.horizontalFit = static_cast<Fit>(std::clamp(SettingInt(j, "horizontalFit", 0), 0, 2));
         f.verticalFit = static_cast<Fit>(std::clamp(SettingInt(j, "verticalFit", 0), 0, 2));
     });
@@ -254,7 +254,7 @@ void RegisterAnim() {
 }
 
 void RegisterPhysics() {
-    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& b, const json& j,
+    ComponentRegistry::Register<BoxCollider>("BoxCollider", [](BoxCollider& b, const json& j,
                                                                    const TemplateContext&) {
         b.SetSize(ReadV2(j, "size", b.size()));
         b.SetOffset(ReadV2(j, "offset", b.offset()));

@@ -4,7 +4,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Console.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 namespace {
@@ -27,12 +27,12 @@ SceneObject* Build(const TemplateNode& node, const std::string& name, const std:
     t->SetLocalEulerAngles(node.eulerAngles);
     t->SetLocalScale(node.scale);
     if (node.rect) {
-        auto* rt = RectTransform::Ensure(o);
+        auto* rt = UiRect::Ensure(o);
         rt->SetAnchorMin(node.rect->anchorMin);
         rt->SetAnchorMax(node.rect->anchorMax);
         rt->SetPivot(node.rect->pivot);
-        rt->SetSizeDelta(node.rect->sizeDelta);
-        rt->SetAnchoredPosition(node.rect->anchoredPosition);
+        rt->SetSizeOffset(node.rect->sizeOffset);
+        rt->SetAnchorPosition(node.rect->anchorPosition);
         t = rt;
     }
     for (const TemplateComponent& entry : node.components) {

@@ -68,7 +68,7 @@ TEST_F(InstantiateTest, CopiesTheWholeTreeAndWakesActiveComponentsBeforeReturnin
     Transform* icon = root->transform()->Find("Body/Icon");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(root->transform()->Find("Body")->localPosition(), Vector3(1, 0, 0));
-    EXPECT_FALSE(root->transform()->Find("Hidden")->gameObject()->activeSelf());
+    EXPECT_FALSE(root->transform()->Find("Hidden")->gameObject()->IsActiveSelf());
 
     // References inside the tree point at the copy, not at another instance.
     auto* probe = root->GetComponent<Probe>();
@@ -91,7 +91,7 @@ TEST_F(InstantiateTest, InactiveRootWakesNothingUntilActivated) {
     Template* t = Load(R"({"active": false, "components": [{"type": "Probe", "label": "root"}]})", "Off");
     SceneObject* root = Instantiate(t);
     EXPECT_EQ(root->name(), "Off(Clone)");
-    EXPECT_FALSE(root->activeSelf());
+    EXPECT_FALSE(root->IsActiveSelf());
     EXPECT_TRUE(g_calls.empty());
     root->SetActive(true);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"Awake root", "OnEnable root"}));

@@ -9,14 +9,14 @@ namespace engine {
 
 Material* Material::Create(Shader* shader) { return AssetStore::Adopt(std::make_unique<Material>(shader)); }
 
-void Material::CopyPropertiesFromMaterial(const Material& other) {
+void Material::CopyProperties(const Material& other) {
     floats_ = other.floats_;
     textures_ = other.textures_;
 }
 
 std::unique_ptr<Asset> Material::CopyContent() const {
     auto copy = std::make_unique<Material>(shader_.get());
-    copy->CopyPropertiesFromMaterial(*this);
+    copy->CopyProperties(*this);
     copy->SetName(name());
     return copy;
 }

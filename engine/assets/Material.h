@@ -17,7 +17,7 @@ public:
 
     Shader* shader() const { return shader_.get(); }
     /// Takes every named value of `other`; the shader stays.
-    void CopyPropertiesFromMaterial(const Material& other);
+    void CopyProperties(const Material& other);
     std::unique_ptr<Asset> CopyContent() const override;
 
     float GetFloat(const std::string& name) const;

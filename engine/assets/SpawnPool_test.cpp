@@ -41,11 +41,11 @@ TEST_F(SpawnPoolTest, PreloadsIdleInstancesAndHandsThemOutBeforeMakingNew) {
     engine::SceneObject* c = pool->Spawn("Zombie");
     ASSERT_TRUE(a && b && c);
     EXPECT_EQ(zombies->spawnedCount(), 3);
-    EXPECT_TRUE(a->activeSelf());
+    EXPECT_TRUE(a->IsActiveSelf());
     EXPECT_TRUE(pool->IsSpawned(a->transform()));
 
     pool->Despawn(b->transform(), pool->transform());
-    EXPECT_FALSE(b->activeSelf());
+    EXPECT_FALSE(b->IsActiveSelf());
     EXPECT_FALSE(pool->IsSpawned(b->transform()));
     EXPECT_EQ(b->transform()->parent(), pool->transform());
     EXPECT_EQ(pool->Spawn("Zombie"), b);

@@ -68,8 +68,8 @@ TemplateNode ReadNode(const json& j, const std::string& defaultName, int depth) 
         };
         rect.anchorMin = flat("anchorMin", rect.anchorMin);
         rect.anchorMax = flat("anchorMax", rect.anchorMax);
-        rect.anchoredPosition = flat("anchoredPosition", rect.anchoredPosition);
-        rect.sizeDelta = flat("sizeDelta", rect.sizeDelta);
+        rect.anchorPosition = flat("anchorPosition", rect.anchorPosition);
+        rect.sizeOffset = flat("sizeOffset", rect.sizeOffset);
         rect.pivot = flat("pivot", rect.pivot);
         n.rect = rect;
     }

@@ -21,12 +21,12 @@ struct TemplateComponent {
     nlohmann::json settings;
 };
 
-/// The rectangle of a UI node (a rect transform's values).
+/// The rectangle of a UI node (a UI rectangle's values).
 struct TemplateRect {
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 anchoredPosition;
-    Vector2 sizeDelta{100, 100};
+    Vector2 anchorPosition;
+    Vector2 sizeOffset{100, 100};
     Vector2 pivot{0.5f, 0.5f};
 };
 
@@ -39,7 +39,7 @@ struct TemplateNode {
     Vector3 position;
     Vector3 eulerAngles;
     Vector3 scale = Vector3::one();
-    /// Set for UI nodes, which get a rect transform.
+    /// Set for UI nodes, which get a UI rectangle.
     std::optional<TemplateRect> rect;
     std::vector<TemplateComponent> components;
     std::vector<TemplateNode> children;
@@ -49,8 +49,8 @@ struct TemplateNode {
 ///
 ///     {"name": "Canvas_Loading", "active": true, "layer": 5, "tag": "Untagged",
 ///      "transform": {"position": [0, 0, 0], "rotation": [0, 0, 0], "scale": [1, 1, 1]},
-///      "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
-///               "sizeDelta": [0, 0], "pivot": [0.5, 0.5]},
+///      "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "anchorPosition": [0, 0],
+///               "sizeOffset": [0, 0], "pivot": [0.5, 0.5]},
 ///      "components": [{"type": "Image", "enabled": true, "sprite": "Atlas/Common:bg"}],
 ///      "children": [ ...nodes... ]}
 ///

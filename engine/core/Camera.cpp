@@ -57,7 +57,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {(vx + 1) / 2 * static_cast<float>(pixelWidth()), (vy + 1) / 2 * static_cast<float>(pixelHeight()), local.z};
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+Vector3 Camera::ToViewport(Vector3 world) const {
     const Vector3 screen = WorldToScreenPoint(world);
     const int w = pixelWidth();
     const int h = pixelHeight();

@@ -58,7 +58,7 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
     /// The view as the unit square: (0, 0) the lower-left corner, (1, 1) the upper-right,
     /// z the distance in front of the camera. Points outside the view fall outside [0, 1].
-    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ToViewport(Vector3 world) const;
     /// From the near plane through the screen point (its z is ignored).
     Ray ScreenPointToRay(Vector3 screen) const;
 

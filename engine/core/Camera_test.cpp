@@ -77,7 +77,7 @@ TEST_F(CameraTest, ViewportPointsAreTheViewAsAUnitSquare) {
         {{2 + 9, 3, 0}, {1.5f, 0.5f, 10}},  // beyond the right edge
         {{-100, -100, 0}, {(-102 / 4.5f + 1) / 2, (-103 / 8.0f + 1) / 2, 10}},
     };
-    for (const auto& c : cases) ExpectNear(cam->WorldToViewportPoint(c.world), c.viewport);
+    for (const auto& c : cases) ExpectNear(cam->ToViewport(c.world), c.viewport);
 }
 
 TEST_F(CameraTest, PerspectiveRaysSpreadFromTheCamera) {

@@ -35,7 +35,7 @@ class Behaviour : public Component {
 public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
-    /// Enabled, not pending destruction, and on an object active in the hierarchy.
+    /// Enabled, not pending destruction, and on an object active in the tree.
     bool IsRunning() const;
 
 protected:
@@ -57,7 +57,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
-    bool hierarchyActive_ = false;  // cached: its object is active in the hierarchy
+    bool hierarchyActive_ = false;  // cached: its object is active in the tree
     int executionOrder_ = 0;
 };
 

@@ -138,7 +138,7 @@ bool InRoutine() { return S().current != nullptr; }
 
 RoutineHandle Routines::Start(Behaviour* host, Routine routine) {
     EnsureListening();
-    if (!host || !host->IsAlive() || host->IsPendingDestroy() || !host->gameObject()->activeInHierarchy()) {
+    if (!host || !host->IsAlive() || host->IsPendingDestroy() || !host->gameObject()->IsActiveInTree()) {
         Console::LogWarning("Routine not started: object '" + (host ? host->name() : std::string("null")) +
                             "' is inactive");
         return {};

@@ -144,7 +144,7 @@ struct WaitEndOfFrame {
 class Routines {
 public:
     /// Starts `routine` on `host`: it runs at once up to its first wait. Fails with a
-    /// log line and an empty handle when the host is not active in the hierarchy.
+    /// log line and an empty handle when the host is not active in the tree.
     static RoutineHandle Start(Behaviour* host, Routine routine);
     static void Stop(RoutineHandle h);
     static void StopAll(const Behaviour* host);

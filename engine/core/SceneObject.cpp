@@ -41,16 +41,16 @@ SceneObject* SceneObject::Create(std::string name) { return World::Get().CreateO
 
 Scene* SceneObject::scene() const { return transform_->root()->gameObject()->scene_; }
 
-bool SceneObject::activeInHierarchy() const {
+bool SceneObject::IsActiveInTree() const {
     for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
+        if (!t->gameObject()->selfActive_) return false;
     return true;
 }
 
 void SceneObject::SetActive(bool value) {
-    if (activeSelf_ == value) return;
-    bool was = activeInHierarchy();
-    activeSelf_ = value;
+    if (selfActive_ == value) return;
+    bool was = IsActiveInTree();
+    selfActive_ = value;
     World::Get().OnActiveChanged(this, was);
 }
 
@@ -62,9 +62,9 @@ void SceneObject::Attach(std::unique_ptr<Component> c, const std::type_info& typ
     components_.push_back(std::move(c));
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         b->executionOrder_ = ExecutionOrder::Get(std::type_index(type));
-        b->hierarchyActive_ = activeInHierarchy();
+        b->hierarchyActive_ = IsActiveInTree();
         World::Get().RegisterBehaviour(b);
-        if (activeInHierarchy()) World::Get().EnableBehaviour(b);
+        if (IsActiveInTree()) World::Get().EnableBehaviour(b);
     }
 }
 
@@ -78,7 +78,7 @@ bool SceneObject::SendMessage(const std::string& method, const std::string* arg)
 }
 
 bool SceneObject::WalkImpl(bool includeInactive, const std::function<bool(const SceneObject*)>& visit) const {
-    if (!includeInactive && !activeInHierarchy()) return true;
+    if (!includeInactive && !IsActiveInTree()) return true;
     if (!visit(this)) return false;
     for (Transform* c : transform_->children())
         if (!c->gameObject()->WalkImpl(includeInactive, visit)) return false;
@@ -89,7 +89,7 @@ namespace {
 
 SceneObject* FindByNameDepthFirst(Transform* t, std::string_view name) {
     SceneObject* o = t->gameObject();
-    if (!o->activeInHierarchy() || o->IsPendingDestroy()) return nullptr;
+    if (!o->IsActiveInTree() || o->IsPendingDestroy()) return nullptr;
     if (o->name() == name) return o;
     for (Transform* c : t->children())
         if (auto* f = FindByNameDepthFirst(c, name)) return f;
@@ -107,7 +107,7 @@ SceneObject* SceneObject::Find(std::string_view path) {
         for (Transform* r : s->roots) {
             if (slash == std::string_view::npos) {
                 if (rooted) {
-                    if (r->gameObject()->name() == path && r->gameObject()->activeInHierarchy()) return r->gameObject();
+                    if (r->gameObject()->name() == path && r->gameObject()->IsActiveInTree()) return r->gameObject();
                     continue;
                 }
                 if (auto* f = FindByNameDepthFirst(r, path)) return f;
@@ -115,7 +115,7 @@ SceneObject* SceneObject::Find(std::string_view path) {
             }
             if (r->gameObject()->name() != path.substr(0, slash)) continue;
             Transform* t = r->Find(path.substr(slash + 1));
-            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+            if (t && t->gameObject()->IsActiveInTree()) return t->gameObject();
         }
     }
     return nullptr;
@@ -154,7 +154,7 @@ void Behaviour::SetEnabled(bool on) {
     if (enabled_ == on) return;
     UIChanges::Note();
     enabled_ = on;
-    if (!gameObject() || !gameObject()->activeInHierarchy() || !IsAlive()) return;
+    if (!gameObject() || !gameObject()->IsActiveInTree() || !IsAlive()) return;
     if (on) {
         if (awoken_ && !enableCalled_ && !IsPendingDestroy()) {
             enableCalled_ = true;

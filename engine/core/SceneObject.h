@@ -24,8 +24,8 @@ public:
     Transform* transform() const { return transform_; }
     Scene* scene() const;
 
-    bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool IsActiveSelf() const { return selfActive_; }
+    bool IsActiveInTree() const;
     void SetActive(bool value);
 
     int layer() const { return layer_; }
@@ -96,7 +96,7 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    /// Swaps the transform for `replacement` (a rect transform), keeping its place in the
+    /// Swaps the transform for `replacement` (a UI rectangle), keeping its place in the
     /// hierarchy and its local values; answers the new transform.
     Transform* ReplaceTransform(std::unique_ptr<Transform> replacement);
 
@@ -122,7 +122,7 @@ private:
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     Scene* scene_ = nullptr;  // the scene of the root; children read their root's
-    bool activeSelf_ = true;
+    bool selfActive_ = true;
     bool pendingDestroy_ = false;
     bool hidden_ = false;
     int layer_ = 0;

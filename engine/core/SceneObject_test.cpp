@@ -76,7 +76,7 @@ TEST_F(SceneObjectTest, InactiveParentDefersAwakeUntilActivation) {
     child->transform()->SetParent(parent->transform());
     child->AddComponent<Probe>();
     EXPECT_TRUE(trace.empty());
-    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_FALSE(child->IsActiveInTree());
     parent->SetActive(true);
     EXPECT_EQ(trace, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
 }

@@ -64,18 +64,18 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+Matrix4x4 Transform::WorldMatrix() const {
     bool fresh = worldAt_ != 0;
     for (const Transform* t = this; t && fresh; t = t->parent_) fresh = t->stamp_ <= worldAt_;
     if (fresh) return world_;
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    world_ = parent_ ? parent_->WorldMatrix() * local : local;
     worldAt_ = clock_;
     return world_;
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+    return parent_ ? parent_->WorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

@@ -16,7 +16,7 @@ public:
     Transform* parent() const { return parent_; }
     /// Re-parents (null for the scene root). With `worldPositionStays` the world
     /// position, rotation and scale are kept; otherwise the local values are.
-    /// A rect transform keeps its anchored position when the local values are kept.
+    /// A UI rectangle keeps its anchor position when the local values are kept.
     virtual void SetParent(Transform* newParent, bool worldPositionStays = true);
 
     int childCount() const { return static_cast<int>(children_.size()); }
@@ -63,7 +63,7 @@ public:
     /// The world scale, approximated per axis as the product of the local scales.
     Vector3 lossyScale() const;
 
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 WorldMatrix() const;
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     /// Turns the object the shortest way from no rotation so that its up axis points
@@ -71,7 +71,7 @@ public:
     /// direction gives no rotation.
     void SetUp(Vector3 direction);
     Vector3 forward() const { return rotation() * Vector3::forward(); }
-    Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
+    Vector3 TransformPoint(Vector3 local) const { return WorldMatrix().MultiplyPoint3x4(local); }
     Vector3 InverseTransformPoint(Vector3 world) const;
 
 private:

@@ -47,7 +47,7 @@ std::vector<Transform*>& World::RootTransforms(Scene* scene) {
 void World::Reparent(Transform* t, Transform* newParent) {
     UIChanges::Note();
     SceneObject* obj = t->gameObject();
-    bool wasActive = obj->activeInHierarchy();
+    bool wasActive = obj->IsActiveInTree();
     if (t->parent_) {
         t->DetachFromParent();
     } else if (obj->scene_) {
@@ -111,7 +111,7 @@ void World::CallEnable(Behaviour* b) {
         InvokeGuarded(b, "Awake", [b] { b->Awake(); });
     }
     if (b->enabled_ && !b->enableCalled_ && b->IsAlive() && !b->pendingDestroy_ &&
-        b->gameObject()->activeInHierarchy()) {
+        b->gameObject()->IsActiveInTree()) {
         b->enableCalled_ = true;
         OnEnableCalled(b);
         InvokeGuarded(b, "OnEnable", [b] { b->OnEnable(); });
@@ -126,13 +126,13 @@ void World::CallDisable(Behaviour* b) {
 }
 
 void World::OnActiveChanged(SceneObject* root, bool wasActive) {
-    bool nowActive = root->activeInHierarchy();
+    bool nowActive = root->IsActiveInTree();
     if (wasActive == nowActive) return;
     UIChanges::Note();
     // Children inherit the change unless they are inactive themselves.
     std::vector<SceneObject*> affected;
     std::function<void(SceneObject*)> collect = [&](SceneObject* o) {
-        if (o != root && !o->activeSelf_) return;
+        if (o != root && !o->selfActive_) return;
         affected.push_back(o);
         for (Transform* c : o->transform_->children_) collect(c->gameObject());
     };

@@ -7,7 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace engine {
 namespace {
@@ -38,7 +38,7 @@ int Raycast2D::RaycastAll(const Ray& ray, std::span<RayHit> results, float dista
     std::vector<RayHit> hits;
     // A ray in the colliders' plane direction crosses no flat box.
     if (std::fabs(ray.direction.z) > 1e-6f) {
-        for (BoxCollider2D* c : BoxCollider2D::All()) {
+        for (BoxCollider* c : BoxCollider::All()) {
             if (!c->IsHittable()) continue;
             const float t = (c->transform()->position().z - ray.origin.z) / ray.direction.z;
             if (t < 0 || t > distance) continue;
@@ -54,7 +54,7 @@ int Raycast2D::RaycastFlat(Vector2 origin, Vector2 direction, std::span<RayHit> 
                            int layerMask) {
     const Vector2 dir = direction.normalized();
     std::vector<RayHit> hits;
-    for (BoxCollider2D* c : BoxCollider2D::All()) {
+    for (BoxCollider* c : BoxCollider::All()) {
         if (!c->IsHittable()) continue;
         const int layer = c->gameObject()->layer();
         if (layer < 0 || layer >= 32 || !((static_cast<unsigned>(layerMask) >> layer) & 1u)) continue;

@@ -8,14 +8,14 @@
 
 namespace engine {
 
-class BoxCollider2D;
+class BoxCollider;
 
 /// One collider crossed by a query. `collider` (and its object) is valid within the frame
 /// of the query.
 struct RayHit {
     Vector2 point;
     float distance = 0;
-    BoxCollider2D* collider = nullptr;
+    BoxCollider* collider = nullptr;
     InstanceId colliderInstanceID = 0;
 };
 

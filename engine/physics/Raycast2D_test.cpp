@@ -7,7 +7,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
 
@@ -25,10 +25,10 @@ protected:
         cam->SetOrthographicSize(5);
         go->transform()->SetPosition({0, 0, -20});
     }
-    BoxCollider2D* Box(Vector3 at, Vector2 size = {2, 2}) {
+    BoxCollider* Box(Vector3 at, Vector2 size = {2, 2}) {
         SceneObject* go = SceneObject::Create("box");
         go->transform()->SetPosition(at);
-        auto* c = go->AddComponent<BoxCollider2D>();
+        auto* c = go->AddComponent<BoxCollider>();
         c->SetSize(size);
         return c;
     }
@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(Raycast2DTest, HitsComeNearestFirstWithPointDistanceAndId) {
-    BoxCollider2D* far = Box({0, 0, 10});
-    BoxCollider2D* near = Box({0, 0, 0});
+    BoxCollider* far = Box({0, 0, 10});
+    BoxCollider* near = Box({0, 0, 0});
     Box({4, 4, 0});  // elsewhere
     ASSERT_EQ(Cast({500, 500}), 2);
     EXPECT_EQ(hits[0].collider, near);
@@ -64,14 +64,14 @@ TEST_F(Raycast2DTest, DisabledCollidersAndInactiveObjectsAreNeverHit) {
     Box({0, 0, 0})->SetEnabled(false);
     Box({0, 0, 1})->gameObject()->SetActive(false);
     SceneObject* parent = SceneObject::Create("parent");
-    BoxCollider2D* child = Box({0, 0, 2});
+    BoxCollider* child = Box({0, 0, 2});
     child->transform()->SetParent(parent->transform());
     parent->SetActive(false);
     EXPECT_EQ(Cast({500, 500}), 0);
 }
 
 TEST_F(Raycast2DTest, BoxFollowsPositionScaleAndOffset) {
-    BoxCollider2D* c = Box({1, 1, 0}, {2, 1});
+    BoxCollider* c = Box({1, 1, 0}, {2, 1});
     c->SetOffset({1, 0});
     c->transform()->SetLocalScale({2, -3, 1});
     const Rect r = c->WorldRect();
@@ -89,16 +89,16 @@ TEST_F(Raycast2DTest, BoxFollowsPositionScaleAndOffset) {
 
 TEST_F(Raycast2DTest, FlatRayHitsOnlyItsLayersNearestFirstWithinItsLength) {
     const int enemy = LayerMask::NameToLayer("Enemy"), player = LayerMask::NameToLayer("Player");
-    auto on = [&](BoxCollider2D* c, int layer) {
+    auto on = [&](BoxCollider* c, int layer) {
         c->gameObject()->SetLayer(layer);
         return c;
     };
-    BoxCollider2D* holder = on(Box({0, 0, 0}), enemy);     // holds the origin
-    BoxCollider2D* near = on(Box({3, 0, 5}), enemy);       // z plays no part
-    BoxCollider2D* friendly = on(Box({5, 0, 0}), player);  // another layer
-    BoxCollider2D* far = on(Box({7, 0.5f, 0}), enemy);
+    BoxCollider* holder = on(Box({0, 0, 0}), enemy);     // holds the origin
+    BoxCollider* near = on(Box({3, 0, 5}), enemy);       // z plays no part
+    BoxCollider* friendly = on(Box({5, 0, 0}), player);  // another layer
+    BoxCollider* far = on(Box({7, 0.5f, 0}), enemy);
     on(Box({12, 0, 0}), enemy);                      // beyond the length
-    BoxCollider2D* off = on(Box({3, 5, 0}), enemy);  // beside the ray
+    BoxCollider* off = on(Box({3, 5, 0}), enemy);  // beside the ray
     off->gameObject()->SetActive(false);
     on(Box({3, 5, 0}), enemy)->SetEnabled(false);
 

@@ -13,7 +13,7 @@ SceneObject* FindRoot(const std::string& name) {
     for (Scene* s : World::Get().LoadedScenes())
         for (Transform* r : s->roots) {
             SceneObject* o = r->gameObject();
-            if (o->name() == name && o->activeInHierarchy() && !o->IsPendingDestroy()) return o;
+            if (o->name() == name && o->IsActiveInTree() && !o->IsPendingDestroy()) return o;
         }
     return nullptr;
 }

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/SortingLayer.h"
 
 namespace engine {
@@ -62,13 +62,13 @@ float Canvas::scaleFactor() const {
 
 void Canvas::LayOverScreen() {
     if (renderMode_ == RenderMode::WorldSpace) return;
-    auto* rt = RectTransform::Ensure(gameObject());
+    auto* rt = UiRect::Ensure(gameObject());
     const float s = scaleFactor();
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({0, 0});
     rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({w / s, h / s});
+    rt->SetSizeOffset({w / s, h / s});
     rt->SetLocalPosition({w / 2, h / 2, 0});
     rt->SetLocalRotation(Quaternion());
     rt->SetLocalScale({s, s, s});

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class RectTransform;
+class UiRect;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 

@@ -7,7 +7,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/InstanceList.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Raycast2D.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ SceneObject* ColliderHitTester::Hit(Vector2 screenPoint) {
     // The camera drawn last is on top.
     std::stable_sort(testers.begin(), testers.end(),
                      [](const auto& a, const auto& b) { return a.first->depth() > b.first->depth(); });
-    std::vector<RayHit> hits(std::max<std::size_t>(BoxCollider2D::All().size(), 1));
+    std::vector<RayHit> hits(std::max<std::size_t>(BoxCollider::All().size(), 1));
     for (const auto& [camera, mask] : testers) {
         const Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
         const int n = Raycast2D::RaycastAll(ray, hits, camera->farClipPlane());

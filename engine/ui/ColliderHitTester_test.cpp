@@ -8,7 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
@@ -41,7 +41,7 @@ protected:
         SceneObject* o = SceneObject::Create(name);
         o->transform()->SetPosition(at);
         o->SetLayer(layer);
-        o->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+        o->AddComponent<BoxCollider>()->SetSize({2, 2});
         return o;
     }
     static Vector2 Pixel(float x, float y) { return {540 + 96 * x, 960 + 96 * y}; }
@@ -77,7 +77,7 @@ TEST_F(ColliderHitTesterTest, ATapOnAWorldObjectClicksItUnlessTheUIIsOverIt) {
 
     auto screen = Template::FromJson("Canvas_Cover", R"({"name": "Canvas_Cover",
         "components": [{"type": "Canvas"}, {"type": "UIHitTester"}],
-        "children": [{"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "children": [{"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]},
                       "components": [{"type": "Image"}]}]})");
     Instantiate(screen.get());
     UITestHooks::TapPoint(Pixel(0, 0));

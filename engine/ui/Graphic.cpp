@@ -2,21 +2,21 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return RectTransform::Ensure(gameObject()); }
+UiRect* Graphic::uiRect() const { return UiRect::Ensure(gameObject()); }
 
 Rect Graphic::RaycastRect() const {
-    Rect r = rectTransform()->WorldRect();
+    Rect r = uiRect()->WorldRect();
     const Vector3 scale = transform()->lossyScale();
     const float left = raycastPadding_.left * scale.x, right = raycastPadding_.right * scale.x;
     const float bottom = raycastPadding_.bottom * scale.y, top = raycastPadding_.top * scale.y;
     return Rect(r.x + left, r.y + bottom, r.width - left - right, r.height - bottom - top);
 }
 
-Rect Graphic::GetPixelAdjustedRect() const { return rectTransform()->rect(); }
+Rect Graphic::GetPixelAdjustedRect() const { return uiRect()->rect(); }
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent())

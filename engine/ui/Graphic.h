@@ -9,7 +9,7 @@
 namespace engine {
 
 class Canvas;
-class RectTransform;
+class UiRect;
 
 /// Margins taken off a graphic's rectangle for the hit test, in its local units.
 struct RaycastPadding {
@@ -46,7 +46,7 @@ public:
     /// Asks for the graphic to be laid out and drawn again.
     void SetAllDirty() { UIChanges::NoteLayout(); }
 
-    RectTransform* rectTransform() const;
+    UiRect* uiRect() const;
     /// The nearest canvas at or above this graphic, or null.
     Canvas* canvas() const;
 

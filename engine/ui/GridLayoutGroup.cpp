@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 namespace {
@@ -22,7 +22,7 @@ void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) const {
         columns = CeilDiv(n, count);
     } else {
         // As many cells as fit in the group's width.
-        const float width = rectTransform() ? rectTransform()->rect().width : 0;
+        const float width = uiRect() ? uiRect()->rect().width : 0;
         columns = std::max(1, static_cast<int>(std::floor((width - padding.horizontal() + spacing.x + 0.001f) /
                                                           (cellSize.x + spacing.x))));
         rows = CeilDiv(n, columns);

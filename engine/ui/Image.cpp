@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Sprite.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -12,9 +12,9 @@ void Image::SetFillAmount(float f) { fillAmount_ = std::clamp(f, 0.0f, 1.0f); }
 void Image::SetNativeSize() {
     Sprite* s = activeSprite();
     if (!s) return;
-    RectTransform* rt = rectTransform();
+    UiRect* rt = uiRect();
     rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta({s->rect().width, s->rect().height});
+    rt->SetSizeOffset({s->rect().width, s->rect().height});
 }
 
 }  // namespace engine

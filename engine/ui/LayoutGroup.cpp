@@ -3,7 +3,7 @@
 #include "engine/core/InstanceList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutPass.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 namespace {
@@ -20,13 +20,13 @@ LayoutGroup::~LayoutGroup() { InstanceList<LayoutGroup>::Remove(this); }
 
 const std::vector<LayoutGroup*>& LayoutGroup::All() { return InstanceList<LayoutGroup>::All(); }
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(gameObject()->transform()); }
+UiRect* LayoutGroup::uiRect() const { return dynamic_cast<UiRect*>(gameObject()->transform()); }
 
-std::vector<RectTransform*> LayoutGroup::rectChildren() const {
-    std::vector<RectTransform*> out;
+std::vector<UiRect*> LayoutGroup::rectChildren() const {
+    std::vector<UiRect*> out;
     for (Transform* t : gameObject()->transform()->children()) {
-        auto* r = dynamic_cast<RectTransform*>(t);
-        if (r && t->gameObject()->activeSelf() && !t->gameObject()->IsPendingDestroy()) out.push_back(r);
+        auto* r = dynamic_cast<UiRect*>(t);
+        if (r && t->gameObject()->IsActiveSelf() && !t->gameObject()->IsPendingDestroy()) out.push_back(r);
     }
     return out;
 }
@@ -37,26 +37,26 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::StartOffset(int axis, float required) const {
-    RectTransform* rt = rectTransform();
+    UiRect* rt = uiRect();
     const float size = rt ? (axis == 0 ? rt->rect().width : rt->rect().height) : 0;
     const float pad = axis == 0 ? padding.horizontal() : padding.vertical();
     const float start = axis == 0 ? padding.left : padding.top;
     return start + (size - pad - required) * AlignmentOnAxis(axis);
 }
 
-void LayoutGroup::PlaceChild(RectTransform* child, int axis, float pos, float size) {
+void LayoutGroup::PlaceChild(UiRect* child, int axis, float pos, float size) {
     Vector2 amin = child->anchorMin(), amax = child->anchorMax();
     At(amin, axis) = At(amax, axis) = axis == 0 ? 0.0f : 1.0f;
     if (amin.x != child->anchorMin().x || amin.y != child->anchorMin().y) child->SetAnchorMin(amin);
     if (amax.x != child->anchorMax().x || amax.y != child->anchorMax().y) child->SetAnchorMax(amax);
-    Vector2 sd = child->sizeDelta();
+    Vector2 sd = child->sizeOffset();
     if (At(sd, axis) != size) {
         At(sd, axis) = size;
-        child->SetSizeDelta(sd);
+        child->SetSizeOffset(sd);
     }
-    Vector2 p = child->anchoredPosition();
+    Vector2 p = child->anchorPosition();
     At(p, axis) = axis == 0 ? pos + size * child->pivot().x : -pos - size * (1 - child->pivot().y);
-    child->SetAnchoredPosition(p);
+    child->SetAnchorPosition(p);
 }
 
 }  // namespace engine

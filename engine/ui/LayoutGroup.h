@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class RectTransform;
+class UiRect;
 
 /// Space kept inside a layout group's rectangle.
 struct RectOffset {
@@ -36,9 +36,9 @@ public:
     /// Moves (and for grids sizes) the children.
     virtual void SetLayout() = 0;
 
-    RectTransform* rectTransform() const;
-    /// Children that take part: active, with a rect transform.
-    std::vector<RectTransform*> rectChildren() const;
+    UiRect* uiRect() const;
+    /// Children that take part: active, with a UI rectangle.
+    std::vector<UiRect*> rectChildren() const;
     static const std::vector<LayoutGroup*>& All();
 
 protected:
@@ -47,7 +47,7 @@ protected:
     /// Offset of a block of `required` size along an axis, after the start padding.
     float StartOffset(int axis, float required) const;
     /// Places a child with its top-left corner at `pos` from the group's top-left.
-    static void PlaceChild(RectTransform* child, int axis, float pos, float size);
+    static void PlaceChild(UiRect* child, int axis, float pos, float size);
 };
 
 }  // namespace engine

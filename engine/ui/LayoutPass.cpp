@@ -6,30 +6,30 @@
 #include "engine/core/Loop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/UIChanges.h"
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/SizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 namespace {
 
 bool HasLayout(const SceneObject* o) {
     auto* g = o->GetComponent<LayoutGroup>();
-    auto* f = o->GetComponent<ContentSizeFitter>();
+    auto* f = o->GetComponent<SizeFitter>();
     return (g && g->IsRunning()) || (f && f->IsRunning());
 }
 
 void Rebuild(Transform* t) {
-    if (!t->gameObject()->activeInHierarchy()) return;
+    if (!t->gameObject()->IsActiveInTree()) return;
     for (Transform* c : std::vector<Transform*>(t->children())) Rebuild(c);
     SceneObject* o = t->gameObject();
-    if (auto* f = o->GetComponent<ContentSizeFitter>()) f->SetLayout();
+    if (auto* f = o->GetComponent<SizeFitter>()) f->SetLayout();
     if (auto* g = o->GetComponent<LayoutGroup>(); g && g->IsRunning()) g->SetLayout();
 }
 
 }  // namespace
 
-void LayoutPass::ForceRebuildLayoutImmediate(RectTransform* rect) {
+void LayoutPass::ForceRebuildLayoutImmediate(UiRect* rect) {
     if (rect) Rebuild(rect);
 }
 
@@ -43,7 +43,7 @@ void LayoutPass::RebuildAll() {
         if (std::find(roots.begin(), roots.end(), t) == roots.end()) roots.push_back(t);
     };
     for (LayoutGroup* g : std::vector<LayoutGroup*>(LayoutGroup::All())) consider(g);
-    for (ContentSizeFitter* f : std::vector<ContentSizeFitter*>(ContentSizeFitter::All())) consider(f);
+    for (SizeFitter* f : std::vector<SizeFitter*>(SizeFitter::All())) consider(f);
     for (Transform* t : roots) Rebuild(t);
 }
 

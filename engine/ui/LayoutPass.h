@@ -2,7 +2,7 @@
 
 namespace engine {
 
-class RectTransform;
+class UiRect;
 
 /// Lays out the groups and fitters: in the UI phase of a frame after a change of the UI
 /// (`UIChanges`), or at once on request.
@@ -10,7 +10,7 @@ class RectTransform;
 class LayoutPass {
 public:
     /// Lays out `rect` and everything below it now.
-    static void ForceRebuildLayoutImmediate(RectTransform* rect);
+    static void ForceRebuildLayoutImmediate(UiRect* rect);
     /// Lays out every topmost layout rectangle (the UI phase runs it).
     static void RebuildAll();
     static void EnsureHooked();

@@ -2,12 +2,12 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 
-float LayoutSizes::GetPreferredSize(const RectTransform* rect, int axis) {
+float LayoutSizes::GetPreferredSize(const UiRect* rect, int axis) {
     if (!rect) return 0;
     SceneObject* obj = rect->gameObject();
     if (auto* group = obj->GetComponent<LayoutGroup>(); group && group->IsRunning())

@@ -2,15 +2,15 @@
 
 namespace engine {
 
-class RectTransform;
+class UiRect;
 
 /// What a rectangle asks of the layout along an axis (0 x, 1 y): a layout group's need,
 /// else a text's preferred size, else the rectangle's own size.
 class LayoutSizes {
 public:
-    static float GetPreferredSize(const RectTransform* rect, int axis);
-    static float GetPreferredWidth(const RectTransform* rect) { return GetPreferredSize(rect, 0); }
-    static float GetPreferredHeight(const RectTransform* rect) { return GetPreferredSize(rect, 1); }
+    static float GetPreferredSize(const UiRect* rect, int axis);
+    static float GetPreferredWidth(const UiRect* rect) { return GetPreferredSize(rect, 0); }
+    static float GetPreferredHeight(const UiRect* rect) { return GetPreferredSize(rect, 1); }
 };
 
 }  // namespace engine

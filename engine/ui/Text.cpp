@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/assets/Font.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ float Text::preferredWidth() const {
 }
 
 float Text::preferredHeight() const {
-    return TextLayout::GetPreferredHeight(text_, GetGenerationSettings(rectTransform()->rect().size()));
+    return TextLayout::GetPreferredHeight(text_, GetGenerationSettings(uiRect()->rect().size()));
 }
 
 }  // namespace engine

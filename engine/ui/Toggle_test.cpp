@@ -123,7 +123,7 @@ TEST_F(ToggleTest, ATapOnTheScreenReachesTheToggleUnderThePointer) {
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     auto t = Template::FromJson("Canvas_Tabs", R"({"name": "Canvas_Tabs",
       "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [1080, 1920]}, {"type": "UIHitTester"}],
-      "children": [{"name": "Tab", "rect": {"sizeDelta": [100, 100]}, "components": [{"type": "Image"}, {"type": "Toggle"}]}]})");
+      "children": [{"name": "Tab", "rect": {"sizeOffset": [100, 100]}, "components": [{"type": "Image"}, {"type": "Toggle"}]}]})");
     SceneObject* root = Instantiate(t.get());
     ASSERT_NE(root, nullptr);
     auto* tab = root->transform()->Find("Tab")->gameObject()->GetComponent<Toggle>();

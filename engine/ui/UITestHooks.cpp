@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerClicks.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRaycast.h"
 
@@ -80,7 +80,7 @@ SceneObject* UITestHooks::TapPoint(Vector2 screenPoint, double frameSeconds) {
 }
 
 bool UITestHooks::CenterOf(const SceneObject* obj, Vector2& screenPoint) {
-    auto* rt = obj ? dynamic_cast<RectTransform*>(obj->transform()) : nullptr;
+    auto* rt = obj ? dynamic_cast<UiRect*>(obj->transform()) : nullptr;
     if (!rt) return false;
     screenPoint = rt->WorldRect().center();
     return true;

@@ -17,7 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRaycast.h"
 #include "engine/ui/UITestHooks.h"
@@ -30,13 +30,13 @@ constexpr const char* kScreen = R"({
   "components": [{"type": "Canvas", "sortingOrder": 1}, {"type": "CanvasScaler", "referenceResolution": [540, 960]},
                  {"type": "UIHitTester"}],
   "children": [
-    {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+    {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]},
      "components": [{"type": "Image", "sprite": "Atlas/Common:bg"}]},
-    {"name": "Btn", "rect": {"anchoredPosition": [0, 0], "sizeDelta": [100, 50]},
+    {"name": "Btn", "rect": {"anchorPosition": [0, 0], "sizeOffset": [100, 50]},
      "components": [{"type": "Image", "sprite": "Atlas/Late:icon"}, {"type": "Button"}],
-     "children": [{"name": "Label", "rect": {"sizeDelta": [100, 50]},
+     "children": [{"name": "Label", "rect": {"sizeOffset": [100, 50]},
                    "components": [{"type": "Text", "text": "OK", "raycastTarget": false}]}]},
-    {"name": "Off", "rect": {"anchoredPosition": [200, 300], "sizeDelta": [50, 50]},
+    {"name": "Off", "rect": {"anchorPosition": [200, 300], "sizeOffset": [50, 50]},
      "components": [{"type": "Image"}, {"type": "Button", "interactable": false}]}
   ]})";
 
@@ -67,7 +67,7 @@ TEST_F(UITest, TemplateBuildsTheCanvasAndTheDumpShowsIt) {
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(lateRequests, 1);
     auto* back = root->transform()->Find("Back")->gameObject()->GetComponent<Image>();
-    EXPECT_FLOAT_EQ(back->rectTransform()->rect().width, 540) << "screen over the scale factor 2";
+    EXPECT_FLOAT_EQ(back->uiRect()->rect().width, 540) << "screen over the scale factor 2";
     EXPECT_EQ(UITestHooks::VisibleScreen(),
               "canvas Canvas_Test(Clone)\n"
               "  image Canvas_Test(Clone)/Back: bg\n"
@@ -168,10 +168,10 @@ TEST_F(UITest, AMovedTargetIsHitWhereItNowIsAndANewScreenAtOnce) {
     SceneObject* btn = root->transform()->Find("Btn")->gameObject();
     ASSERT_EQ(UIRaycast::Hit({540, 960}), btn);
     // 100 canvas units to the right, 200 pixels at the scale of 2.
-    btn->GetComponent<Image>()->rectTransform()->SetAnchoredPosition({100, 0});
+    btn->GetComponent<Image>()->uiRect()->SetAnchorPosition({100, 0});
     EXPECT_EQ(UIRaycast::Hit({540, 960})->name(), "Back");
     EXPECT_EQ(UIRaycast::Hit({740, 960}), btn);
-    btn->GetComponent<Image>()->rectTransform()->SetAnchoredPosition({0, 0});
+    btn->GetComponent<Image>()->uiRect()->SetAnchorPosition({0, 0});
     EXPECT_EQ(UIRaycast::Hit({540, 960}), btn);
     // A screen shown after those moves lies on top at once.
     SceneObject* over = Make();
@@ -257,10 +257,10 @@ TEST_F(UITest, TheLayoutRunsAgainOnlyAfterAChangeOfTheUI) {
         std::function<void()> act;
     };
     const Change changes[] = {
-        {"a child resized", [&] { RectTransform::Ensure(label)->SetSizeDelta({120, 50}); }},
+        {"a child resized", [&] { UiRect::Ensure(label)->SetSizeOffset({120, 50}); }},
         {"a text changed", [&] { label->GetComponent<Text>()->SetText("Cancel"); }},
         {"a child hidden", [&] { label->SetActive(false); }},
-        {"a child added", [&] { RectTransform::Ensure(SceneObject::Create("Icon"))->SetParent(btn, false); }},
+        {"a child added", [&] { UiRect::Ensure(SceneObject::Create("Icon"))->SetParent(btn, false); }},
         {"the screen resized", [] { Screen::SetResolution(1080, 2400); }},
         {"the scale setting changed", [&] { scaler->matchWidthOrHeight = 1; }},
     };
@@ -274,7 +274,7 @@ TEST_F(UITest, TheLayoutRunsAgainOnlyAfterAChangeOfTheUI) {
         Loop::StepFrames(3, 1.0 / 30);
         EXPECT_EQ(group->layouts, after) << "idle after " << change.what;
     }
-    EXPECT_FLOAT_EQ(RectTransform::Ensure(root)->rect().height, 960) << "the new screen over the scale by its height";
+    EXPECT_FLOAT_EQ(UiRect::Ensure(root)->rect().height, 960) << "the new screen over the scale by its height";
 }
 
 TEST_F(UITest, ScalerMatchesExpandsAndShrinks) {

@@ -1,10 +1,10 @@
 #include "battle/BattleComponents.h"
 
-#include "battle/CharacterActionControl.h"
-#include "battle/FllowPlayerSoldier.h"
-#include "battle/FloorAniEnemy.h"
-#include "battle/HouseContr.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/FllowPlayerSoldier.h"
+#include "battle/characters/FloorAniEnemy.h"
+#include "battle/characters/HouseContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "engine/assets/ComponentRegistry.h"
 
 void BattleComponents::Register() {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle/BattleComponents.h"
-#include "battle/BattleLevelData.h"
-#include "battle/CharacterActionControl.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/SGameManager.h"
 #include "config/CharacterActionConfig.h"
 #include "config/SoldierConfig.h"

@@ -4,14 +4,14 @@
 #include <exception>
 
 #include "battle/ABGameMgr.h"
-#include "battle/BattleEnemyManager.h"
-#include "battle/BattlePlayerManager.h"
-#include "battle/BattleTrapManager.h"
-#include "battle/CharacterActionControl.h"
-#include "battle/CharacterRefs.h"
-#include "battle/ExComBattleTextTip.h"
-#include "battle/ExComHurt.h"
-#include "battle/ExComSceneHP.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/sides/BattlePlayerManager.h"
+#include "battle/sides/BattleTrapManager.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/CharacterRefs.h"
+#include "battle/widgets/ExComBattleTextTip.h"
+#include "battle/widgets/ExComHurt.h"
+#include "battle/widgets/ExComSceneHP.h"
 #include "battle/modes/BattleModeSet.h"
 #include "data/CommonData.h"
 #include "engine/core/Time.h"
@@ -158,7 +158,7 @@ bool SGameManager::IsWorldInGameView(engine::Vector3 pos) const {
     CameraController* controller = CameraController::Instance();
     engine::Camera* camera = controller ? controller->MainCamera() : nullptr;
     if (!camera) return false;
-    const engine::Vector3 v = camera->WorldToViewportPoint(pos);
+    const engine::Vector3 v = camera->ToViewport(pos);
     return v.x <= 1 && v.y <= 1;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/BattleTP.h"
 #include "battle/CampTP.h"
 #include "battle/CharacterTP.h"

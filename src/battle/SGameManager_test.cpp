@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/BattleHouseManager.h"
-#include "battle/BattlePlayerManager.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/sides/BattlePlayerManager.h"
 #include "battle/BattleTestBase.h"
-#include "battle/BattleWidgetPool.h"
-#include "battle/ExComBattleTextTip.h"
-#include "battle/ExComHurt.h"
-#include "battle/ExComSceneHP.h"
+#include "battle/widgets/BattleWidgetPool.h"
+#include "battle/widgets/ExComBattleTextTip.h"
+#include "battle/widgets/ExComHurt.h"
+#include "battle/widgets/ExComSceneHP.h"
 #include "battle/modes/expedition/ExpeditionInstanceBattleEnemyMgr.h"
 #include "battle/modes/expedition/ExpeditionInstanceGameMgr.h"
 #include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"

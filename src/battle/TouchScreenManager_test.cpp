@@ -49,7 +49,7 @@ protected:
         engine::Loop::Step(0.02);
     }
     bool MarkerShown() const {
-        return Touch().m_TouchSprite && Touch().m_TouchSprite->gameObject()->activeInHierarchy();
+        return Touch().m_TouchSprite && Touch().m_TouchSprite->gameObject()->IsActiveInTree();
     }
 
     struct Call {

@@ -39,7 +39,7 @@ void CameraOrthAreaContr::Awake() {
     _camera = gameObject()->GetComponentInChildren<engine::Camera>(true);
     CameraContrTrans = transform();
     if (engine::Transform* area = transform()->Find("CameraMoveArea"))
-        CameraMoveArea = area->gameObject()->GetComponent<engine::BoxCollider2D>();
+        CameraMoveArea = area->gameObject()->GetComponent<engine::BoxCollider>();
     if (!GestureManager::Instance().PanGesture()) GestureManager::Instance().OnInit();
 }
 
@@ -64,7 +64,7 @@ void CameraOrthAreaContr::StartContr() {
     gestures.RegistPanGesture_Update(StateHandler::Bind(this, &CameraOrthAreaContr::OnDrag));
     gestures.RegistPanGesturePhase_Update(TouchHandler::Bind(this, &CameraOrthAreaContr::OnTouchPhase));
     gestures.RegistScalceGesture_Update(StateHandler::Bind(this, &CameraOrthAreaContr::OnPinch));
-    if (engine::BoxCollider2D* box = CameraMoveArea.get()) {
+    if (engine::BoxCollider* box = CameraMoveArea.get()) {
         engine::SceneObject* boxObject = box->gameObject();
         boxObject->SetActive(true);
         const Vector3 scale = boxObject->transform()->lossyScale();

@@ -7,7 +7,7 @@
 #include "engine/input/GestureRecognizer.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxCollider.h"
 
 enum class CameraState { Nono = 0, Fingers = 1, FollowTarget = 2 };
 
@@ -95,7 +95,7 @@ private:
 
     engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::Transform> CameraContrTrans;
-    engine::Ref<engine::BoxCollider2D> CameraMoveArea;
+    engine::Ref<engine::BoxCollider> CameraMoveArea;
     engine::Vector3 _velocity;
     float sTmpDragDampIntentity = 0;
     float mCameraZ = -20;

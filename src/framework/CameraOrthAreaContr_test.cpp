@@ -33,7 +33,7 @@ protected:
         camera->SetOrthographicSize(6);
         engine::SceneObject* area = engine::SceneObject::Create("CameraMoveArea");
         area->transform()->SetParent(root->transform(), false);
-        area->AddComponent<engine::BoxCollider2D>()->SetSize({40, 20});
+        area->AddComponent<engine::BoxCollider>()->SetSize({40, 20});
         contr = root->AddComponent<CameraOrthAreaContr>();
         contr->m_curCameraParameter.IsCanScale = true;
         engine::Loop::Step(0.1);
@@ -165,7 +165,7 @@ TEST_F(CameraOrthAreaContrTest, MovesFollowingAndTheirHandlers) {
 
     contr->StopContr();
     EXPECT_EQ(contr->sCurState(), CameraState::Nono);
-    EXPECT_FALSE(contr->gameObject()->activeSelf());
+    EXPECT_FALSE(contr->gameObject()->IsActiveSelf());
 }
 
 TEST_F(CameraOrthAreaContrTest, AdapterFitsTheDesignWidthAndTheControllerLendsItsCamera) {

@@ -7,7 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/math/Ray.h"
 #include "engine/platform/Application.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "framework/ArgumentException.h"
 #include "framework/LVector3.h"
@@ -164,7 +164,7 @@ Vector3 EngineTools::UI2WorldPos(Transform* uiTarget) {
         _uiRecordParent.pop_back();
         const auto anchors = UISeam::Anchors(element);
         if (!anchors) continue;
-        const Vector2 a = anchors->anchoredPosition;
+        const Vector2 a = anchors->anchorPosition;
         if (w != 0 || h != 0)
             p = {(anchors->anchorMin.x + anchors->anchorMax.x) / 2 * w + a.x * scale.x,
                  (anchors->anchorMin.y + anchors->anchorMax.y) / 2 * h + a.y * scale.y};
@@ -232,7 +232,7 @@ void EngineTools::CreateLinkStyle(engine::Text* target, const std::string& conte
     if (!target) return;
     engine::SceneObject* copyObject = engine::SceneObject::Create("qvz");
     copyObject->SetLayer(target->gameObject()->layer());
-    engine::RectTransform* rect = engine::RectTransform::Ensure(copyObject);
+    engine::UiRect* rect = engine::UiRect::Ensure(copyObject);
     rect->SetParent(target->transform(), false);
     auto* copy = copyObject->AddComponent<engine::Text>();
     copy->SetText(target->text());
@@ -254,7 +254,7 @@ void EngineTools::CreateLinkStyle(engine::Text* target, const std::string& conte
 
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
-    rect->SetAnchoredPosition({0, 0});
+    rect->SetAnchorPosition({0, 0});
     rect->SetOffsetMin({0, 0});
     rect->SetOffsetMax({0, 0});
 

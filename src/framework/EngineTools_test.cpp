@@ -9,7 +9,7 @@
 #include "engine/assets/RenderTexture.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/ArgumentException.h"
@@ -101,7 +101,7 @@ TEST_F(EngineToolsTest, CreateLinkStyleRepeatsTheStyleOverTheContentsWidth) {
     for (const auto& [contents, copies] : std::vector<std::pair<std::string, int>>{
              {"abcd", 3}, {"abc", 3}, {"abcde", 3}, {"a", 1}, {"abcdefg", 5}}) {
         engine::SceneObject* obj = engine::SceneObject::Create("Link");
-        engine::RectTransform::Ensure(obj)->SetSizeDelta({300, 40});
+        engine::UiRect::Ensure(obj)->SetSizeOffset({300, 40});
         obj->SetLayer(5);
         auto* target = obj->AddComponent<engine::Text>();
         target->SetText("old");
@@ -121,7 +121,7 @@ TEST_F(EngineToolsTest, CreateLinkStyleRepeatsTheStyleOverTheContentsWidth) {
         EXPECT_EQ(copy->text(), expected) << contents;
         EXPECT_EQ(copy->fontSize(), 30);
         EXPECT_TRUE(copy->alignByGeometry());
-        auto* rect = static_cast<engine::RectTransform*>(copyObject->transform());
+        auto* rect = static_cast<engine::UiRect*>(copyObject->transform());
         EXPECT_EQ(rect->anchorMax().x, 1);
         EXPECT_EQ(rect->rect().width, 300) << "stretched over the target";
     }

@@ -36,7 +36,7 @@ Bounds OwnWorldBounds(const engine::SceneObject& go) {
         local = skinned->localBounds();
         frame = skinned->rootBone();
     }
-    const engine::Matrix4x4 toWorld = frame->localToWorldMatrix();
+    const engine::Matrix4x4 toWorld = frame->WorldMatrix();
     Bounds world;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 e = local.extents;
@@ -53,7 +53,7 @@ Bounds TreeBounds(const engine::SceneObject& go) {
     for (const engine::Transform* child : go.transform()->children()) {
         const engine::SceneObject* c = child->gameObject();
         // An inactive child draws nothing; its empty box would drag ours to the origin.
-        if (c && c->activeInHierarchy() && !c->IsPendingDestroy()) box.Encapsulate(TreeBounds(*c));
+        if (c && c->IsActiveInTree() && !c->IsPendingDestroy()) box.Encapsulate(TreeBounds(*c));
     }
     return box;
 }
@@ -158,6 +158,6 @@ bool LMath::CalcLineIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4,
 }
 
 Bounds LMath::CalcGamaObjectBoundsInWorld(const engine::SceneObject* go) {
-    if (!go || !go->activeInHierarchy()) return Bounds{};
+    if (!go || !go->IsActiveInTree()) return Bounds{};
     return TreeBounds(*go);
 }

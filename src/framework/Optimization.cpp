@@ -34,7 +34,7 @@ void Optimization::Start() {
     if (!first) return;
 
     engine::Material* merged = engine::Material::Create(first->shader());
-    merged->CopyPropertiesFromMaterial(*first);
+    merged->CopyProperties(*first);
     ownRenderer->SetSharedMaterial(merged);
     engine::Texture2D* atlas = engine::Texture2D::Create(AtlasSize, AtlasSize);
     merged->SetMainTexture(atlas);
@@ -53,7 +53,7 @@ void Optimization::Start() {
         std::vector<engine::Vector2> uv = mesh->uv();
         for (engine::Vector2& p : uv) p = {r.x + p.x * r.width, r.y + p.y * r.height};
         mesh->SetUv(std::move(uv));
-        combine.push_back({mesh, filter->transform()->localToWorldMatrix()});
+        combine.push_back({mesh, filter->transform()->WorldMatrix()});
     }
     auto result = std::make_shared<engine::Mesh>();
     result->CombineMeshes(combine);

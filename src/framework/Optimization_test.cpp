@@ -46,8 +46,8 @@ TEST_F(OptimizationTest, MergesThePartsIntoOneMeshOverOnePackedTexture) {
     root->AddComponent<LTool::Engine::Optimization>();
     engine::Loop::Step(0.1);
 
-    EXPECT_FALSE(a->activeSelf());
-    EXPECT_FALSE(b->activeSelf());
+    EXPECT_FALSE(a->IsActiveSelf());
+    EXPECT_FALSE(b->IsActiveSelf());
     auto* renderer = root->GetComponent<engine::MeshRenderer>();
     auto* filter = root->GetComponent<engine::MeshHolder>();
     ASSERT_NE(renderer, nullptr);

@@ -7,14 +7,14 @@
 #include "framework/Singleton.h"
 
 namespace engine {
-class BoxCollider2D;
+class BoxCollider;
 }
 
 /// Turns touches into touch-begin and tap calls on scene colliders, by the collider's
 /// instance id. Of the colliders under a touch the one whose hit point lies highest wins.
 class RaycasterHelper : public ScriptBaseModel::Singleton::Singleton<RaycasterHelper> {
 public:
-    using TouchDelegate = engine::Delegate<void(engine::BoxCollider2D*, engine::Vector2)>;
+    using TouchDelegate = engine::Delegate<void(engine::BoxCollider*, engine::Vector2)>;
     using Handler = TouchDelegate::Handler;
 
     static constexpr float MaxRayDistance = 100;

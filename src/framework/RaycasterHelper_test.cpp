@@ -9,12 +9,12 @@
 #include "engine/core/Loop.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputInjection.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/InputControlManager.h"
 
-using engine::BoxCollider2D;
+using engine::BoxCollider;
 using engine::InputInjection;
 using engine::Loop;
 using engine::Vector2;
@@ -36,15 +36,15 @@ protected:
         InputControlManager::Instance()->Install();
         helper = &RaycasterHelper::Instance();
     }
-    BoxCollider2D* Box(const char* name, engine::Vector3 at, Vector2 size = {2, 2}) {
+    BoxCollider* Box(const char* name, engine::Vector3 at, Vector2 size = {2, 2}) {
         engine::SceneObject* go = engine::SceneObject::Create(name);
         go->transform()->SetPosition(at);
-        auto* c = go->AddComponent<BoxCollider2D>();
+        auto* c = go->AddComponent<BoxCollider>();
         c->SetSize(size);
         return c;
     }
     RaycasterHelper::Handler Recorder(const char* what) {
-        return RaycasterHelper::TouchDelegate::Make([this, what](BoxCollider2D* c, Vector2 p) {
+        return RaycasterHelper::TouchDelegate::Make([this, what](BoxCollider* c, Vector2 p) {
             log.push_back(std::string(what) + ":" + c->gameObject()->name() + "@" + std::to_string(int(p.x)));
         });
     }
@@ -54,7 +54,7 @@ protected:
         InputInjection::TouchEnd(0, up);
         Loop::StepFrames(2, 0.1);
     }
-    void RegisterBoth(BoxCollider2D* c) {
+    void RegisterBoth(BoxCollider* c) {
         helper->RegisterTouchBegin(c->GetInstanceID(), Recorder("begin"));
         helper->RegisterTouchEnd(c->GetInstanceID(), Recorder("tap"));
     }
@@ -67,8 +67,8 @@ protected:
 using Log = std::vector<std::string>;
 
 TEST_F(RaycasterHelperTest, TapArrivesOnlyWithinFivePixelsOnTheSameCollider) {
-    BoxCollider2D* a = Box("A", {0, 0, 0});
-    BoxCollider2D* b = Box("B", {3, 0, 0});
+    BoxCollider* a = Box("A", {0, 0, 0});
+    BoxCollider* b = Box("B", {3, 0, 0});
     RegisterBoth(a);
     RegisterBoth(b);
 
@@ -79,7 +79,7 @@ TEST_F(RaycasterHelperTest, TapArrivesOnlyWithinFivePixelsOnTheSameCollider) {
 }
 
 TEST_F(RaycasterHelperTest, HandlersRemovedOrNeverRegisteredAreSkipped) {
-    BoxCollider2D* a = Box("A", {0, 0, 0});
+    BoxCollider* a = Box("A", {0, 0, 0});
     auto tap = Recorder("tap");
     helper->RegisterTouchEnd(a->GetInstanceID(), tap);
     helper->UnRegisterTuochEnd(a->GetInstanceID(), tap);
@@ -91,7 +91,7 @@ TEST_F(RaycasterHelperTest, HandlersRemovedOrNeverRegisteredAreSkipped) {
 }
 
 TEST_F(RaycasterHelperTest, AnEndOffEveryColliderForgetsTheStart) {
-    BoxCollider2D* a = Box("A", {0, 0, 0});
+    BoxCollider* a = Box("A", {0, 0, 0});
     helper->RegisterTouchEnd(a->GetInstanceID(), Recorder("tap"));
     Tap({500, 500}, {100, 100});
     // Down off the colliders, up on A near the old start: no tap.
@@ -103,8 +103,8 @@ TEST_F(RaycasterHelperTest, HighestHitPointWins) {
     // Seen at an angle, a farther box is hit higher above the screen centre and lower below it.
     camera->SetOrthographic(false);
     camera->SetFieldOfView(90);
-    BoxCollider2D* near = Box("Near", {0, 0, 0}, {40, 40});
-    BoxCollider2D* far = Box("Far", {0, 0, 10}, {40, 40});
+    BoxCollider* near = Box("Near", {0, 0, 0}, {40, 40});
+    BoxCollider* far = Box("Far", {0, 0, 10}, {40, 40});
     helper->RegisterTouchEnd(near->GetInstanceID(), Recorder("tap"));
     helper->RegisterTouchEnd(far->GetInstanceID(), Recorder("tap"));
     Tap({500, 700}, {500, 700});
@@ -113,9 +113,9 @@ TEST_F(RaycasterHelperTest, HighestHitPointWins) {
 }
 
 TEST_F(RaycasterHelperTest, EqualHeightsGoToTheNearestAndFarBoxesAreOutOfReach) {
-    BoxCollider2D* near = Box("Near", {0, 0, 0});
-    BoxCollider2D* far = Box("Far", {0, 0, 5});
-    BoxCollider2D* beyond = Box("Beyond", {2, 0, 200});
+    BoxCollider* near = Box("Near", {0, 0, 0});
+    BoxCollider* far = Box("Far", {0, 0, 5});
+    BoxCollider* beyond = Box("Beyond", {2, 0, 200});
     for (auto* c : {near, far, beyond}) helper->RegisterTouchEnd(c->GetInstanceID(), Recorder("tap"));
     Tap({500, 500}, {500, 500});
     Tap({700, 500}, {700, 500});

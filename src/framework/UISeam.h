@@ -19,11 +19,11 @@ public:
         float matchWidthOrHeight = 0;
         engine::Vector2 referenceResolution;
     };
-    /// A rectangle transform's anchors and anchored position.
+    /// A UI rectangle's anchors and anchor position.
     struct RectAnchors {
         engine::Vector2 anchorMin;
         engine::Vector2 anchorMax;
-        engine::Vector2 anchoredPosition;
+        engine::Vector2 anchorPosition;
     };
 
     using ScalerSource = std::function<std::optional<CanvasScalerValues>()>;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/BattlePlayerManager.h"
+#include "battle/sides/BattlePlayerManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/battledata/EquipmentAction.h"
 #include "data/FuncGuideServices.h"

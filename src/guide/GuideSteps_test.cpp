@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/ABBattlePlayerMgr.h"
-#include "battle/BattlePlayerManager.h"
+#include "battle/sides/ABBattlePlayerMgr.h"
+#include "battle/sides/BattlePlayerManager.h"
 #include "config/GuideConfig.h"
 #include "data/battledata/EquipmentAction.h"
 #include "engine/core/SceneObject.h"
@@ -12,7 +12,7 @@
 #include "engine/core/Loop.h"
 #include "engine/testing/CommaDecimalLocale.h"
 #include "engine/core/Time.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "guide/GuideServiceSlots.h"
 #include "guide/GuideSkillButton.h"
 #include "screens/menu/MenuScreenSlots.h"

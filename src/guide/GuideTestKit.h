@@ -43,16 +43,16 @@ inline std::string TargetJson() {
     };
     const std::string img = R"({"type": "Image", "sprite": "Atlas/Common:Image_Mask"})";
     const std::string button = img + R"(, {"type": "Button"})";
-    const std::string at = R"({"anchoredPosition": [0, -300], "sizeDelta": [200, 100]})";
+    const std::string at = R"({"anchorPosition": [0, -300], "sizeOffset": [200, 100]})";
     // The other targets lie together, away from "Btn", so that a tap on "Btn" reaches it.
-    const std::string low = R"({"anchoredPosition": [0, -600], "sizeDelta": [200, 100]})";
+    const std::string low = R"({"anchorPosition": [0, -600], "sizeOffset": [200, 100]})";
     const std::string kids[] = {
         // First, so that the others lie above it.
-        node("Full", R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})", button),
+        node("Full", R"({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]})", button),
         node("Btn", at, button),
-        node("BtnHigh", R"({"anchoredPosition": [0, 300], "sizeDelta": [200, 100]})", button),
-        node("BtnRight", R"({"anchoredPosition": [500, -300], "sizeDelta": [60, 60]})", button),
-        node("BtnLeft", R"({"anchoredPosition": [-500, -300], "sizeDelta": [60, 60]})", button),
+        node("BtnHigh", R"({"anchorPosition": [0, 300], "sizeOffset": [200, 100]})", button),
+        node("BtnRight", R"({"anchorPosition": [500, -300], "sizeOffset": [60, 60]})", button),
+        node("BtnLeft", R"({"anchorPosition": [-500, -300], "sizeOffset": [60, 60]})", button),
         node("Padded", low, R"({"type": "Image", "raycastPadding": [1, 2, 3, 4]}, {"type": "Button"})"),
         node("Off", low, img + R"(, {"type": "Button", "interactable": false})"),
         node("NoHits", low, R"({"type": "Image", "raycastTarget": false}, {"type": "Button"})"),
@@ -62,9 +62,9 @@ inline std::string TargetJson() {
     };
     std::string children;
     for (const std::string& k : kids) children += (children.empty() ? "" : ", ") + k;
-    return R"({"name": "Canvas_Target", "layer": 5, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+    return R"({"name": "Canvas_Target", "layer": 5, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]},
       "components": [{"type": "Canvas"}, {"type": "UIHitTester"}],
-      "children": [{"name": "Container_Anim", "layer": 5, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+      "children": [{"name": "Container_Anim", "layer": 5, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeOffset": [0, 0]},
       "children": [)" + children + "]}]}";
 }
 

@@ -69,7 +69,7 @@ void UIGuide::FindMember() {
     engine::Transform* root = RootAniTrans();
     auto rect = [root](const char* path) {
         engine::Transform* t = EngineHelper::FindTheChildNode(root, path);
-        return t ? engine::RectTransform::Ensure(t->gameObject()) : nullptr;
+        return t ? engine::UiRect::Ensure(t->gameObject()) : nullptr;
     };
     recTrans_Raycast = rect("_Raycast");
     recTrans_Panel = rect("_Panel");
@@ -159,7 +159,7 @@ void UIGuide::StartGuide(int aID, std::string uiName, std::string pathName, Targ
 
 void UIGuide::SetGuide() {
     engine::Transform* target = targetTrans.get();
-    auto* rect = dynamic_cast<engine::RectTransform*>(target);
+    auto* rect = dynamic_cast<engine::UiRect*>(target);
     auto* button = FirstBelow<engine::Button>(target);
     auto* toggle = FirstBelow<engine::Toggle>(target);
     auto* touch = FirstBelow<TouchEventHandler>(target);
@@ -212,7 +212,7 @@ engine::Vector2 UIGuide::GraphicSize() const {
     return {size.x + pad.left + pad.bottom, size.y + pad.right + pad.top};
 }
 
-void UIGuide::SetTarget(engine::RectTransform* aTransf, const std::string& aTips) {
+void UIGuide::SetTarget(engine::UiRect* aTransf, const std::string& aTips) {
     if (auto* panel = recTrans_Panel ? recTrans_Panel->gameObject()->GetComponent<engine::Graphic>() : nullptr)
         panel->SetColor(maskOldColor);
     if (recTrans_Click) recTrans_Click->gameObject()->SetActive(true);
@@ -221,19 +221,19 @@ void UIGuide::SetTarget(engine::RectTransform* aTransf, const std::string& aTips
     bool jump = false;
     engine::Graphic* graphic = nullptr;
     if (auto* b = FirstBelow<engine::Button>(aTransf)) {
-        jump = !b->interactable() || !b->gameObject()->activeInHierarchy();
+        jump = !b->interactable() || !b->gameObject()->IsActiveInTree();
         if ((graphic = b->targetGraphic())) jump = jump || !graphic->raycastTarget();
     } else if (auto* t = FirstBelow<engine::Toggle>(aTransf)) {
-        jump = !t->gameObject()->activeInHierarchy();
+        jump = !t->gameObject()->IsActiveInTree();
     } else if (auto* h = FirstBelow<TouchEventHandler>(aTransf)) {
-        jump = !h->gameObject()->activeInHierarchy();
+        jump = !h->gameObject()->IsActiveInTree();
         if ((graphic = h->gameObject()->GetComponent<engine::Image>())) jump = jump || !graphic->raycastTarget();
     }
     if (button_Jump) button_Jump->gameObject()->SetActive(jump);
     targetGraphic = graphic;
-    engine::RectTransform* highlighted = aTransf;
+    engine::UiRect* highlighted = aTransf;
     if (graphic) {
-        highlighted = graphic->rectTransform();
+        highlighted = graphic->uiRect();
         wh = GraphicSize();
     }
     sTargetGraphicRect = highlighted;
@@ -250,7 +250,7 @@ void UIGuide::SetTarget(engine::RectTransform* aTransf, const std::string& aTips
     }
     if (recTrans_Click) {
         recTrans_Click->SetPosition(highlighted->position());
-        recTrans_Click->SetSizeDelta(wh);
+        recTrans_Click->SetSizeOffset(wh);
     }
     canTouch = true;
     SubscribeUpdate(false);
@@ -290,13 +290,13 @@ void UIGuide::SetTargetCanvas() {
 void UIGuide::onUpdate() {
     SetTargetCanvas();
     if (!recTrans_Arrow) return;
-    const bool panelOn = recTrans_Panel && recTrans_Panel->gameObject()->activeSelf();
+    const bool panelOn = recTrans_Panel && recTrans_Panel->gameObject()->IsActiveSelf();
     if (!sTargetGraphicRect || !panelOn) {
         recTrans_Arrow->gameObject()->SetActive(false);
         return;
     }
     recTrans_Arrow->gameObject()->SetActive(true);
-    engine::RectTransform* root = RootAniTrans();
+    engine::UiRect* root = RootAniTrans();
     const engine::Rect local = sTargetGraphicRect->rect();
     engine::Vector3 world = sTargetGraphicRect->TransformPoint({local.center().x, local.center().y, 0});
     if (targetShowCamera && UIManager::Instance().UICam) {
@@ -316,18 +316,18 @@ void UIGuide::onUpdate() {
     if (text_) text_->transform()->SetLocalScale(flip);
 
     if (auto* bg = EngineHelper::FindTheChildNode(recTrans_Arrow.get(), "BG")) {
-        auto* bubble = engine::RectTransform::Ensure(bg->gameObject());
+        auto* bubble = engine::UiRect::Ensure(bg->gameObject());
         const engine::Rect b = bubble->rect();
         const float p = root->InverseTransformPoint(bubble->TransformPoint({b.center().x, b.center().y, 0})).x;
         const float bw = b.width;
         const float L = root->rect().x, R = L + root->rect().width;
-        const engine::Vector2 at = bubble->anchoredPosition();
-        if (p + bw / 2 > R) bubble->SetAnchoredPosition({R - (p + bw / 2) - 5, at.y});
-        else if (p - bw / 2 < L) bubble->SetAnchoredPosition({L - (p - bw / 2) + 5, at.y});
+        const engine::Vector2 at = bubble->anchorPosition();
+        if (p + bw / 2 > R) bubble->SetAnchorPosition({R - (p + bw / 2) - 5, at.y});
+        else if (p - bw / 2 < L) bubble->SetAnchorPosition({L - (p - bw / 2) + 5, at.y});
     }
     if (recTrans_Click) {
         recTrans_Click->SetLocalPosition(centre);
-        if (targetGraphic) recTrans_Click->SetSizeDelta(GraphicSize());
+        if (targetGraphic) recTrans_Click->SetSizeOffset(GraphicSize());
     }
 }
 
@@ -337,7 +337,7 @@ void UIGuide::ResetPanel() {
         c.a = 0;
         panel->SetColor(c);
     }
-    for (engine::RectTransform* t : {recTrans_Click.get(), recTrans_Arrow.get()})
+    for (engine::UiRect* t : {recTrans_Click.get(), recTrans_Arrow.get()})
         if (t) t->gameObject()->SetActive(false);
     if (button_Jump) button_Jump->gameObject()->SetActive(false);
 }
@@ -423,13 +423,13 @@ void UIGuide::OnClose() {
         CSExtention::SetLayer(sTargetRect->gameObject(), engine::LayerMask::NameToLayer("UIMain"), true);
     }
     canTouch = false;
-    for (engine::RectTransform* t : {recTrans_Panel.get(), recTrans_Arrow.get()})
+    for (engine::UiRect* t : {recTrans_Panel.get(), recTrans_Arrow.get()})
         if (t) t->gameObject()->SetActive(false);
     if (button_Jump) button_Jump->gameObject()->SetActive(false);
     if (recTrans_Arrow)
         if (auto* bg = EngineHelper::FindTheChildNode(recTrans_Arrow.get(), "BG")) {
-            auto* bubble = engine::RectTransform::Ensure(bg->gameObject());
-            bubble->SetAnchoredPosition({0, bubble->anchoredPosition().y});
+            auto* bubble = engine::UiRect::Ensure(bg->gameObject());
+            bubble->SetAnchorPosition({0, bubble->anchorPosition().y});
         }
     sTargetRect = nullptr;
     SGameManager& game = SGameManager::Instance();

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "ui/CustomText/Text.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/TouchEventHandler.h"
@@ -54,17 +54,17 @@ public:
     bool isTouchBegin = false;
     PointerAction onTouchbegin;
     PointerAction onTouchEnd;
-    engine::Ref<engine::RectTransform> sTargetGraphicRect;
-    engine::Ref<engine::RectTransform> sTargetRect;
+    engine::Ref<engine::UiRect> sTargetGraphicRect;
+    engine::Ref<engine::UiRect> sTargetRect;
     engine::Ref<engine::Camera> targetShowCamera;
     engine::Ref<engine::Graphic> targetGraphic;
 
-    engine::Ref<engine::RectTransform> recTrans_Raycast;
-    engine::Ref<engine::RectTransform> recTrans_Panel;
+    engine::Ref<engine::UiRect> recTrans_Raycast;
+    engine::Ref<engine::UiRect> recTrans_Panel;
     engine::Ref<engine::Button> button_Panel;
-    engine::Ref<engine::RectTransform> recTrans_Arrow;
+    engine::Ref<engine::UiRect> recTrans_Arrow;
     engine::Ref<CustomText::Text> text_;
-    engine::Ref<engine::RectTransform> recTrans_Click;
+    engine::Ref<engine::UiRect> recTrans_Click;
     engine::Ref<TouchEventHandler> touc_Click;
     engine::Ref<engine::Button> button_Jump;
 
@@ -85,7 +85,7 @@ private:
     void SetUIType();
     void StartGuide(int aID, std::string uiName, std::string pathName, TargetCallBack aCallBack);
     void SetGuide();
-    void SetTarget(engine::RectTransform* aTransf, const std::string& aTips);
+    void SetTarget(engine::UiRect* aTransf, const std::string& aTips);
     void SetTargetCanvas();
     void ResetPanel();
     /// The tap's end: the caller's callback, else the step's end.

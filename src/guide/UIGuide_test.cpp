@@ -135,7 +135,7 @@ TEST_F(UIGuideTest, JumpButtonShowsForATargetThatCannotBeTapped) {
     ShowTargets();
     for (int i = 0; i < 4; ++i) {
         Start(i + 1);
-        EXPECT_EQ(Overlay("Button_Jump")->activeSelf(), cases[i].jump) << cases[i].path;
+        EXPECT_EQ(Overlay("Button_Jump")->IsActiveSelf(), cases[i].jump) << cases[i].path;
         Guide().OnClickButton();  // the jump button's action: the step goes on either way
         engine::Loop::Step(0.05);
         EXPECT_TRUE(ended) << cases[i].path;
@@ -180,7 +180,7 @@ TEST_F(UIGuideTest, ACommunityObjectIsShownThroughTheGuideCameraAndRestored) {
     auto* cam = guideCamera->AddComponent<engine::Camera>();
     cam->SetEnabled(false);
     auto* building = engine::SceneObject::Create("Bank");
-    engine::RectTransform::Ensure(building)->SetPosition({0.3f, 0.4f, 0});
+    engine::UiRect::Ensure(building)->SetPosition({0.3f, 0.4f, 0});
     building->AddComponent<engine::Button>();
     auto* flag = engine::SceneObject::Create("Flag");
     flag->transform()->SetParent(building->transform());
@@ -214,7 +214,7 @@ TEST_F(UIGuideTest, ArrowSitsOnTheTargetsEdgeFacingIt) {
     for (const Case c : {Case{1, -300 + 50, 1}, Case{2, 300 - 50, -1}}) {
         Start(c.step);
         auto* arrow = Overlay("_Arrow")->transform();
-        EXPECT_TRUE(arrow->gameObject()->activeSelf());
+        EXPECT_TRUE(arrow->gameObject()->IsActiveSelf());
         EXPECT_NEAR(arrow->localPosition().y, c.y, 1e-3) << c.step;
         EXPECT_NEAR(arrow->localPosition().x, 0, 1e-3) << c.step;
         EXPECT_EQ(arrow->localScale().y, c.flip) << c.step;
@@ -229,12 +229,12 @@ TEST_F(UIGuideTest, ATargetCoveringTheOverlayHidesThePanelAndTheArrow) {
     Steps(Step(1, 1) + Step(2, 2), Target(1, "Full") + Target(2, "Btn"));
     ShowTargets();
     Start(1);
-    EXPECT_FALSE(Overlay("_Panel")->activeSelf());
-    EXPECT_FALSE(Overlay("_Arrow")->activeSelf());
+    EXPECT_FALSE(Overlay("_Panel")->IsActiveSelf());
+    EXPECT_FALSE(Overlay("_Arrow")->IsActiveSelf());
     Guide().OnClickButton();
     Start(2);
-    EXPECT_TRUE(Overlay("_Panel")->activeSelf());
-    EXPECT_TRUE(Overlay("_Arrow")->activeSelf());
+    EXPECT_TRUE(Overlay("_Panel")->IsActiveSelf());
+    EXPECT_TRUE(Overlay("_Arrow")->IsActiveSelf());
 }
 
 TEST_F(UIGuideTest, TipBubbleStaysInsideTheOverlay) {
@@ -243,14 +243,14 @@ TEST_F(UIGuideTest, TipBubbleStaysInsideTheOverlay) {
     for (int step : {1, 2}) {
         Start(step);
         const float half = Guide().RootAniTrans()->rect().width / 2;
-        auto* bg = engine::RectTransform::Ensure(Overlay("_Arrow/BG"));
+        auto* bg = engine::UiRect::Ensure(Overlay("_Arrow/BG"));
         const engine::Rect b = bg->rect();
         // The bubble (420 wide) around an arrow at x = ±500 crosses the edge by 500 + 210 − 540.
         const float over = 500 + b.width / 2 - half;
-        EXPECT_NEAR(bg->anchoredPosition().x, step == 1 ? -over - 5 : over + 5, 1e-3) << step;
+        EXPECT_NEAR(bg->anchorPosition().x, step == 1 ? -over - 5 : over + 5, 1e-3) << step;
         Guide().OnClickButton();
         engine::Loop::Step(0.05);
-        EXPECT_EQ(bg->anchoredPosition().x, 0);  // the close puts it back
+        EXPECT_EQ(bg->anchorPosition().x, 0);  // the close puts it back
     }
 }
 
@@ -258,9 +258,9 @@ TEST_F(UIGuideTest, ClickAreaCoversTheHitGraphicWithItsMargins) {
     Steps(Step(1, 1), Target(1, "Padded"));
     ShowTargets();
     Start(1);
-    auto* click = engine::RectTransform::Ensure(Overlay("_Click"));
+    auto* click = engine::UiRect::Ensure(Overlay("_Click"));
     // Width + left + bottom, height + right + top, as the overlay has always measured them.
-    EXPECT_EQ(click->sizeDelta(), engine::Vector2(200 + 1 + 2, 100 + 3 + 4));
+    EXPECT_EQ(click->sizeOffset(), engine::Vector2(200 + 1 + 2, 100 + 3 + 4));
 }
 
 TEST_F(UIGuideTest, TheOverlayPausesARunningBattleUntilItCloses) {

@@ -26,7 +26,7 @@ void UISceneGuideHit::FindMember() {
     text_LC_500019 = EngineHelper::GetTheChildNodeComponetScripts<CustomText::Text>(root, "LC_500019");
     for (int i = 0; i < HitCount; ++i) {
         engine::Transform* t = EngineHelper::FindTheChildNode(root, "_Hit (" + std::to_string(i) + ")");
-        recTrans_HitArray[i] = t ? engine::RectTransform::Ensure(t->gameObject()) : nullptr;
+        recTrans_HitArray[i] = t ? engine::UiRect::Ensure(t->gameObject()) : nullptr;
     }
 }
 

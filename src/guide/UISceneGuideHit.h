@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "ui/CustomText/Text.h"
 #include "ui/HotFix/BaseUI.h"
 
@@ -19,7 +19,7 @@ public:
     int clickIndex = 0;
     engine::Ref<engine::Button> button_Next;
     engine::Ref<CustomText::Text> text_LC_500019;
-    std::array<engine::Ref<engine::RectTransform>, HitCount> recTrans_HitArray;
+    std::array<engine::Ref<engine::UiRect>, HitCount> recTrans_HitArray;
 
     void FindMember() override;
     void OnAwake() override;

@@ -17,7 +17,7 @@ protected:
     }
     static std::vector<bool> Panels(const UISceneGuideHit& hit) {
         std::vector<bool> on;
-        for (const auto& p : hit.recTrans_HitArray) on.push_back(p && p->gameObject()->activeSelf());
+        for (const auto& p : hit.recTrans_HitArray) on.push_back(p && p->gameObject()->IsActiveSelf());
         return on;
     }
 };

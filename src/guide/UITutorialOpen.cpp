@@ -1,6 +1,6 @@
 #include "guide/UITutorialOpen.h"
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "data/IconSprites.h"
 #include "engine/ui/Image.h"
@@ -28,7 +28,7 @@ void UITutorialOpen::FindMember() {
     engine::Transform* root = RootAniTrans();
     auto rect = [root](const char* path) {
         engine::Transform* t = EngineHelper::FindTheChildNode(root, path);
-        return t ? engine::RectTransform::Ensure(t->gameObject()) : nullptr;
+        return t ? engine::UiRect::Ensure(t->gameObject()) : nullptr;
     };
     recTrans_1 = rect("Page1/_1");
     recTrans_2 = rect("Page1/_2");
@@ -49,7 +49,7 @@ void UITutorialOpen::OnAwake() {
 }
 
 void UITutorialOpen::OnShow(const ShowArgs&) {
-    const std::pair<engine::RectTransform*, const char*> pictures[] = {
+    const std::pair<engine::UiRect*, const char*> pictures[] = {
         {recTrans_1.get(), "1"}, {recTrans_2.get(), "2"}, {recTrans_3.get(), "3"},
         {recTrans_5.get(), "5"}, {recTrans_6.get(), "6"}};
     for (const auto& [rect, sprite] : pictures)

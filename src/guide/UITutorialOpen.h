@@ -3,7 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "ui/AnimationManager.h"
 #include "ui/CustomText/Text.h"
 #include "ui/HotFix/BaseUI.h"
@@ -16,8 +16,8 @@ public:
     static constexpr int FirstStage = 100001;
     static int RegistSystem(const std::string& className);
 
-    engine::Ref<engine::RectTransform> recTrans_1, recTrans_2, recTrans_3, recTrans_4;
-    engine::Ref<engine::RectTransform> recTrans_5, recTrans_6, recTrans_7;
+    engine::Ref<engine::UiRect> recTrans_1, recTrans_2, recTrans_3, recTrans_4;
+    engine::Ref<engine::UiRect> recTrans_5, recTrans_6, recTrans_7;
     engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::Button> button_Skip;
     engine::Ref<CustomText::Text> text_LC_500190;

@@ -182,7 +182,7 @@ TEST_F(RsLoadManagerTest, DestroyGivesPooledBackAndDestroysOthers) {
     RsLoadManagerSystem::Destroy(pooled);
     RsLoadManagerSystem::Destroy(plain.get());
     engine::Loop::Step(0.1);
-    EXPECT_FALSE(pooled->activeSelf());
+    EXPECT_FALSE(pooled->IsActiveSelf());
     EXPECT_FALSE(SpawnManager::Instance().IsSpawned(pooled->transform()));
     EXPECT_FALSE(plain);
     try {

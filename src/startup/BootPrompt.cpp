@@ -3,7 +3,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "framework/Log.h"
 #include "ui/EngineHelper.h"
 
@@ -16,14 +16,14 @@ engine::SceneObject* BootPrompt::Build(const std::string& templatePath, bool fil
     }
     engine::SceneObject* made = engine::Instantiate(tpl, canvas->transform());
     if (!made) return nullptr;
-    auto* parent = dynamic_cast<engine::RectTransform*>(canvas->transform());
-    auto* rect = dynamic_cast<engine::RectTransform*>(made->transform());
+    auto* parent = dynamic_cast<engine::UiRect*>(canvas->transform());
+    auto* rect = dynamic_cast<engine::UiRect*>(made->transform());
     if (fill && parent && rect) {
         rect->SetAnchorMin(parent->anchorMin());
         rect->SetAnchorMax(parent->anchorMax());
         rect->SetPivot(parent->pivot());
-        rect->SetSizeDelta(parent->sizeDelta());
-        rect->SetAnchoredPosition(parent->anchoredPosition());
+        rect->SetSizeOffset(parent->sizeOffset());
+        rect->SetAnchorPosition(parent->anchorPosition());
         rect->SetLocalScale(engine::Vector3(1, 1, 1));
     }
     return made;

@@ -6,7 +6,7 @@
 
 #include "data/activities/ZarnetActivityManager.h"
 #include "engine/anim/TweenManager.h"
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "screens/community/ExComWoodUpNum.h"
 #include "screens/community/SceneCommunityMrg.h"

@@ -13,7 +13,7 @@
 #include "engine/assets/Template.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
@@ -64,14 +64,14 @@ engine::SceneObject* BuildBareRootCanvas() {
     Log::Error(std::string("LoadingStart: no root canvas template ") + UIManager::RootCanvasTemplate, LogColor::red);
     engine::SceneObject* canvasRoot = engine::SceneObject::Create("Canvas_Root");
     canvasRoot->SetTag("Canvas_Root");
-    engine::RectTransform::Ensure(canvasRoot);
+    engine::UiRect::Ensure(canvasRoot);
     canvasRoot->AddComponent<engine::Canvas>();
     engine::SceneObject* global = engine::SceneObject::Create("Canvas_RootGlobal");
-    auto* rect = engine::RectTransform::Ensure(global);
+    auto* rect = engine::UiRect::Ensure(global);
     rect->SetParent(canvasRoot->transform(), false);
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
-    rect->SetSizeDelta({0, 0});
+    rect->SetSizeOffset({0, 0});
     return canvasRoot;
 }
 }  // namespace

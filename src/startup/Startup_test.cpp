@@ -87,7 +87,7 @@ TEST_F(StartupTest, FirstLaunchRunsTheWholeTimelineAndOpensTheTutorial) {
     // caps depends on how fast the reads behind them finish.
     for (const char* step : {"MovePro-2", "MovePro-5", "MovePro-9", "MovePro-10", "MovePro-100"})
         EXPECT_TRUE(Logged(step)) << step;
-    EXPECT_FALSE(UILoading::Instance().root->activeSelf());
+    EXPECT_FALSE(UILoading::Instance().root->IsActiveSelf());
 }
 
 TEST_F(StartupTest, FirstLaunchSetsUpTheTasksAndAchievementsOfTheSampleTables) {
@@ -210,7 +210,7 @@ TEST_F(StartupTest, NetworkPromptAlwaysOffersAWayOut) {
     LoadingStart::BuildFirstScene();
     engine::Loop::Step(1.0 / 30);
     UINetworkHit& hit = UINetworkHit::Instance();
-    auto shown = [](const engine::Ref<engine::Button>& b) { return b && b->gameObject()->activeSelf(); };
+    auto shown = [](const engine::Ref<engine::Button>& b) { return b && b->gameObject()->IsActiveSelf(); };
     struct Case {
         std::vector<UINetworkHit::Pair> pairs;
         bool btn1, btn2, ret;

@@ -14,7 +14,7 @@ UIAgeTips::UIAgeTips() {
 }
 
 void UIAgeTips::Show(const NuvoFramework::UI::Base::ShowArgs& args) {
-    if (!Root || Root->activeSelf()) return;
+    if (!Root || Root->IsActiveSelf()) return;
     Root->SetActive(true);
     FrameworkController::PauseLoad(false);
     if (!args.empty()) {
@@ -23,7 +23,7 @@ void UIAgeTips::Show(const NuvoFramework::UI::Base::ShowArgs& args) {
 }
 
 void UIAgeTips::Close() {
-    if (!Root || !Root->activeSelf()) return;
+    if (!Root || !Root->IsActiveSelf()) return;
     Root->SetActive(false);
     FrameworkController::PauseLoad(true);
 }

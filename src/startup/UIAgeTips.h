@@ -16,7 +16,7 @@ public:
     void Show(const NuvoFramework::UI::Base::ShowArgs& args = {});
     void Close();
     void OnClickExit();
-    bool IsShown() const { return Root && Root->activeSelf(); }
+    bool IsShown() const { return Root && Root->IsActiveSelf(); }
 
     engine::Ref<engine::SceneObject> Root;
     engine::Ref<engine::Button> button_Return;

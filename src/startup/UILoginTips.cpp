@@ -11,11 +11,11 @@ UILoginTips::UILoginTips() {
 }
 
 void UILoginTips::Show(const NuvoFramework::UI::Base::ShowArgs&) {
-    if (Root && !Root->activeSelf()) Root->SetActive(true);
+    if (Root && !Root->IsActiveSelf()) Root->SetActive(true);
 }
 
 void UILoginTips::Close() {
-    if (Root && Root->activeSelf()) Root->SetActive(false);
+    if (Root && Root->IsActiveSelf()) Root->SetActive(false);
 }
 
 void UILoginTips::OnClickRelogin() {

@@ -64,9 +64,9 @@ void UINetworkHit::OpenHit(int textId, const std::vector<Pair>& pairs) {
         }
     }
     // A prompt that holds the loading must always offer a way out.
-    bool anyButton = (hit.btn1 && hit.btn1->gameObject()->activeSelf()) ||
-                     (hit.btn2 && hit.btn2->gameObject()->activeSelf()) ||
-                     (hit.button_Return && hit.button_Return->gameObject()->activeSelf());
+    bool anyButton = (hit.btn1 && hit.btn1->gameObject()->IsActiveSelf()) ||
+                     (hit.btn2 && hit.btn2->gameObject()->IsActiveSelf()) ||
+                     (hit.button_Return && hit.button_Return->gameObject()->IsActiveSelf());
     if (!anyButton) BootPrompt::SetActive(hit.button_Return.get(), true);
 }
 
@@ -78,14 +78,14 @@ void UINetworkHit::SetUp(engine::Button* button, engine::Text* label, const Pair
 }
 
 void UINetworkHit::Show() {
-    if (!Root || Root->activeSelf()) return;
+    if (!Root || Root->IsActiveSelf()) return;
     Root->SetActive(true);
     FrameworkController::PauseLoad(false);
     callBackOnClose = nullptr;
 }
 
 void UINetworkHit::Close() {
-    if (!Root || !Root->activeSelf()) return;
+    if (!Root || !Root->IsActiveSelf()) return;
     Root->SetActive(false);
     FrameworkController::PauseLoad(true);
     if (callBackOnClose) callBackOnClose();

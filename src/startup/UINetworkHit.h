@@ -33,7 +33,7 @@ public:
     void OnClickBtn2();
     void OnClickReturn();
     void OnClickExit() { Close(); }
-    bool IsShown() const { return Root && Root->activeSelf(); }
+    bool IsShown() const { return Root && Root->IsActiveSelf(); }
 
     engine::Ref<engine::SceneObject> Root;
     engine::Ref<engine::Text> text_Content;

@@ -14,7 +14,7 @@ namespace NuvoFramework::UI::Base {
 void BaseUICore::Initialize() {
     IBaseUI& ui = *_operateUI;
     engine::SceneObject* instance = ui.SceneObjectInstance();
-    engine::RectTransform* root = engine::RectTransform::Ensure(instance);
+    engine::UiRect* root = engine::UiRect::Ensure(instance);
     root->SetAnchorMin({0, 0});
     root->SetAnchorMax({1, 1});
     root->SetOffsetMin({0, 0});
@@ -25,10 +25,10 @@ void BaseUICore::Initialize() {
     engine::Transform* ani = EngineHelper::FindTheChildNode(root, "Container_Anim");
     // Every screen finds its controls under the animated root; without it nothing can be built.
     if (!ani) throw GameException("UI 模板缺少 Container_Anim ==>" + ui.AssetsName());
-    ui.SetRootAniTrans(engine::RectTransform::Ensure(ani->gameObject()));
+    ui.SetRootAniTrans(engine::UiRect::Ensure(ani->gameObject()));
     ui.DotAnims() = AnimationManager::GetAllAnim(instance);
-    if (engine::RectTransform* a = ui.RootAniTrans()) {
-        const engine::Vector2 p = a->anchoredPosition();
+    if (engine::UiRect* a = ui.RootAniTrans()) {
+        const engine::Vector2 p = a->anchorPosition();
         _anchorPos = {p.x, p.y, 0};
         _initPos = a->localPosition();
         _initQuat = a->localRotation();
@@ -75,9 +75,9 @@ void BaseUICore::Close(bool isDestroy, bool freeze) {
     if (!freeze && ui.CurrentUIType().uiNodeType == UINodeTypeEnum::PopUp && ui.IsShowing() &&
         ScreenServices::CancelMaskWindow())
         ScreenServices::CancelMaskWindow()();
-    if (engine::RectTransform* a = ui.RootAniTrans()) {
+    if (engine::UiRect* a = ui.RootAniTrans()) {
         a->SetLocalPosition(_initPos);
-        a->SetAnchoredPosition({_anchorPos.x, _anchorPos.y});
+        a->SetAnchorPosition({_anchorPos.x, _anchorPos.y});
         a->SetLocalRotation(_initQuat);
         a->SetLocalScale(_initScale);
     }
@@ -104,7 +104,7 @@ void BaseUICore::SetIsAdaptAnchors(bool value) {
 }
 
 void BaseUICore::FitSafeArea() {
-    engine::RectTransform* a = _operateUI->RootAniTrans();
+    engine::UiRect* a = _operateUI->RootAniTrans();
     if (!a) return;
     const engine::Rect safe = engine::Screen::safeArea();
     const float w = static_cast<float>(engine::Screen::systemWidth());

@@ -17,7 +17,7 @@ using NuvoFramework::UI::Base::ShowArgs;
 constexpr const char* kScreen = R"({
   "name": "Canvas_Test",
   "components": [{"type": "Canvas"}],
-  "children": [{"name": "Container_Anim", "rect": {"anchoredPosition": [10, 20], "sizeDelta": [100, 100]},
+  "children": [{"name": "Container_Anim", "rect": {"anchorPosition": [10, 20], "sizeOffset": [100, 100]},
                 "components": [{"type": "TweenAnimation", "id": "open", "duration": 0.3}]}]})";
 
 class TestScreen : public NuvoFramework::HotFix::BaseUI {
@@ -29,7 +29,7 @@ public:
     void OnEnabled(bool replay) override { calls.push_back(replay ? "OnEnabled(true)" : "OnEnabled(false)"); }
     void OnStart() override { calls.push_back("OnStart"); }
     void OnShow(const ShowArgs&) override {
-        calls.push_back(RootCanvas()->gameObject()->activeSelf() ? "OnShow(canvas on)" : "OnShow(canvas off)");
+        calls.push_back(RootCanvas()->gameObject()->IsActiveSelf() ? "OnShow(canvas on)" : "OnShow(canvas off)");
         if (closeOnShow) Close(false, false);
     }
     void OnClose() override { calls.push_back("OnClose"); }
@@ -58,7 +58,7 @@ protected:
 TEST_F(BaseUITest, InitializeStretchesHidesAndGathers) {
     EXPECT_EQ(screen.RootTrans()->anchorMax(), engine::Vector2(1, 1));
     EXPECT_EQ(screen.RootTrans()->offsetMin(), engine::Vector2(0, 0));
-    EXPECT_FALSE(screen.RootCanvas()->gameObject()->activeSelf());
+    EXPECT_FALSE(screen.RootCanvas()->gameObject()->IsActiveSelf());
     ASSERT_NE(screen.RootAniTrans(), nullptr);
     EXPECT_EQ(screen.DotAnims().size(), 1u);
     auto* core = screen.core();
@@ -81,7 +81,7 @@ TEST_F(BaseUITest, ShowOrder) {
     screen.calls.clear();
     screen.Show(true, {});
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"OnEnabled(true)", "mask", "OnShow(canvas off)"}));
-    EXPECT_TRUE(screen.RootCanvas()->gameObject()->activeSelf());
+    EXPECT_TRUE(screen.RootCanvas()->gameObject()->IsActiveSelf());
 }
 
 TEST_F(BaseUITest, AScreenClosedFromItsOwnShowStepStaysOutOfView) {
@@ -89,20 +89,20 @@ TEST_F(BaseUITest, AScreenClosedFromItsOwnShowStepStaysOutOfView) {
     for (bool replay : {false, true}) {
         screen.Show(replay, {});
         EXPECT_FALSE(screen.IsShowing());
-        EXPECT_FALSE(screen.RootCanvas()->gameObject()->activeSelf()) << "replay " << replay;
+        EXPECT_FALSE(screen.RootCanvas()->gameObject()->IsActiveSelf()) << "replay " << replay;
     }
 }
 
 TEST_F(BaseUITest, CloseRestoresTheAnimatedRootAndDestroys) {
     screen.Show(false, {});
-    engine::RectTransform* ani = screen.RootAniTrans();
-    const engine::Vector2 start = ani->anchoredPosition();
-    ani->SetAnchoredPosition({300, 300});
+    engine::UiRect* ani = screen.RootAniTrans();
+    const engine::Vector2 start = ani->anchorPosition();
+    ani->SetAnchorPosition({300, 300});
     ani->SetLocalScale({0.1f, 0.1f, 1});
     screen.calls.clear();
     screen.Close(false, false);
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"unmask", "OnClose"}));
-    EXPECT_EQ(ani->anchoredPosition(), start);
+    EXPECT_EQ(ani->anchorPosition(), start);
     EXPECT_EQ(ani->localScale(), engine::Vector3::one());
     // Forced close of a hidden screen: no OnClose, still restored, and destroyed.
     ani->SetLocalScale({0.5f, 0.5f, 1});

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "resources/SpawnManager.h"
 #include "resources/script/BaseScrollElement.h"
 
@@ -23,7 +23,7 @@ protected:
         const int* row = a ? std::any_cast<int>(a) : nullptr;
         return row ? *row : -1;
     }
-    engine::RectTransform* Root() const { return dynamic_cast<engine::RectTransform*>(linkedTrans()); }
+    engine::UiRect* Root() const { return dynamic_cast<engine::UiRect*>(linkedTrans()); }
     /// The component on the child at `path` below the cell's root, or null.
     template <class T>
     T* Child(const std::string& path) const {
@@ -35,7 +35,7 @@ protected:
     template <class C>
     static std::unique_ptr<C> Spawn() {
         engine::SceneObject* obj = SpawnManager::Instance().SpwanObject(C::AssetsName);
-        auto* rect = obj ? dynamic_cast<engine::RectTransform*>(obj->transform()) : nullptr;
+        auto* rect = obj ? dynamic_cast<engine::UiRect*>(obj->transform()) : nullptr;
         return rect ? std::make_unique<C>(rect) : nullptr;
     }
 };

@@ -11,14 +11,14 @@
 
 namespace {
 
-using engine::RectTransform;
+using engine::UiRect;
 using engine::SceneObject;
 
 class ElementCellsTest : public engine::testing::EngineTest {
 protected:
     static SceneObject* Node(const std::string& name, SceneObject* parent) {
         SceneObject* o = SceneObject::Create(name);
-        RectTransform::Ensure(o)->SetParent(parent ? parent->transform() : nullptr, false);
+        UiRect::Ensure(o)->SetParent(parent ? parent->transform() : nullptr, false);
         return o;
     }
     static void Announce(int list, int row) {
@@ -62,7 +62,7 @@ TEST_F(ElementCellsTest, InstanceCellBindsItsChildrenByPath) {
     Node("_red", root);
     auto* info = Node("Button_Info", root)->AddComponent<engine::Button>();
 
-    ElementInstance cell(static_cast<RectTransform*>(root->transform()));
+    ElementInstance cell(static_cast<UiRect*>(root->transform()));
     EXPECT_EQ(cell.image_self.get(), image);
     EXPECT_EQ(cell.button_self.get(), button);
     EXPECT_NE(cell.text_Name.get(), nullptr);

@@ -7,10 +7,10 @@
 void ElementChooseItem::FindMember() {
     recTrans = Root();
     button_BG = Child<engine::Button>("BG");
-    auto* icon = Child<engine::RectTransform>("BG/ExCom_ItemIcon");
+    auto* icon = Child<engine::UiRect>("BG/ExCom_ItemIcon");
     exCom_ItemIcon = icon ? std::make_unique<ExComItemIcon>(icon) : nullptr;
     text_Num = Child<engine::Text>("BG/Num");
-    recTrans_Select = Child<engine::RectTransform>("BG/_Select");
+    recTrans_Select = Child<engine::UiRect>("BG/_Select");
 }
 
 void ElementChooseItem::OnInit() {

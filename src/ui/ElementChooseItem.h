@@ -20,11 +20,11 @@ public:
     std::function<void(int)> OnClicked;
     /// The chooser whose list holds this cell; it outlives its cells.
     UIChooseItemPopup* parent = nullptr;
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Button> button_BG;
     std::unique_ptr<ExComItemIcon> exCom_ItemIcon;
     engine::Ref<engine::Text> text_Num;
-    engine::Ref<engine::RectTransform> recTrans_Select;
+    engine::Ref<engine::UiRect> recTrans_Select;
 
     void FindMember() override;
     void OnInit() override;

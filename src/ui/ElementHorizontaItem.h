@@ -9,6 +9,6 @@ public:
     static constexpr const char* AssetsName = "Prefabs/UI/ComOpenAward/Element_HorizontaItem";
 
     ElementHorizontaItem() = default;
-    explicit ElementHorizontaItem(engine::RectTransform* trans) { SetLinkedTrans(trans); }
+    explicit ElementHorizontaItem(engine::UiRect* trans) { SetLinkedTrans(trans); }
     static std::unique_ptr<ElementHorizontaItem> CreateInstance() { return Spawn<ElementHorizontaItem>(); }
 };

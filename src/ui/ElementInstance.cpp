@@ -6,8 +6,8 @@ void ElementInstance::FindMember() {
     image_self = root ? root->GetComponent<engine::Image>() : nullptr;
     button_self = root ? root->GetComponent<engine::Button>() : nullptr;
     text_Name = Child<engine::Text>("Text_Name");
-    recTrans_Locked = Child<engine::RectTransform>("_Locked");
+    recTrans_Locked = Child<engine::UiRect>("_Locked");
     text_Unlock = Child<engine::Text>("_Locked/Text_Unlock");
-    recTrans_red = Child<engine::RectTransform>("_red");
+    recTrans_red = Child<engine::UiRect>("_red");
     button_Info = Child<engine::Button>("Button_Info");
 }

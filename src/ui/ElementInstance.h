@@ -12,17 +12,17 @@ class ElementInstance : public ElementCell {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/Common/Element_Instance";
 
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Image> image_self;
     engine::Ref<engine::Button> button_self;
     engine::Ref<engine::Text> text_Name;
-    engine::Ref<engine::RectTransform> recTrans_Locked;
+    engine::Ref<engine::UiRect> recTrans_Locked;
     engine::Ref<engine::Text> text_Unlock;
-    engine::Ref<engine::RectTransform> recTrans_red;
+    engine::Ref<engine::UiRect> recTrans_red;
     engine::Ref<engine::Button> button_Info;
 
     ElementInstance() = default;
-    explicit ElementInstance(engine::RectTransform* trans) { SetLinkedTrans(trans); }
+    explicit ElementInstance(engine::UiRect* trans) { SetLinkedTrans(trans); }
     static std::unique_ptr<ElementInstance> CreateInstance() { return Spawn<ElementInstance>(); }
 
     void FindMember() override;

@@ -9,7 +9,7 @@
 /// A list cell of an item icon and its count.
 class ElementItemCount : public ElementCell {
 public:
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     std::unique_ptr<ExComItemIcon> exCom_ItemIcon;
     engine::Ref<engine::Text> text_Num;
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::unique_ptr<ExComItemIcon> IconAt(engine::RectTransform* icon) {
+std::unique_ptr<ExComItemIcon> IconAt(engine::UiRect* icon) {
     return icon ? std::make_unique<ExComItemIcon>(icon) : nullptr;
 }
 
@@ -38,7 +38,7 @@ void ElementOpenAwardItem::Refill(RondixRect* list, const Dic& reward, std::vect
 
 void ElementOpenAwardItem::FindMember() {
     recTrans = Root();
-    exCom_ItemIcon = IconAt(Child<engine::RectTransform>("ExCom_ItemIcon"));
+    exCom_ItemIcon = IconAt(Child<engine::UiRect>("ExCom_ItemIcon"));
     text_Num = Child<engine::Text>("Text_Num");
 }
 
@@ -64,6 +64,6 @@ void ElementOpenAwardItem::UpdateInfo(MsgArgs* args) {
 
 void ElementOpenAwardItemActivity::FindMember() {
     recTrans = Root();
-    exCom_ItemIcon = IconAt(Child<engine::RectTransform>("ExCom_ItemIcon"));
+    exCom_ItemIcon = IconAt(Child<engine::UiRect>("ExCom_ItemIcon"));
     text_Num = Child<engine::Text>("Text_Num");
 }

@@ -23,7 +23,7 @@ public:
     const std::vector<int>* keySort;
     int ID = 0;
     int Num = 0;
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     std::unique_ptr<ExComItemIcon> exCom_ItemIcon;
     engine::Ref<engine::Text> text_Num;
 
@@ -41,7 +41,7 @@ class ElementOpenAwardItemActivity : public ElementCell {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/CombinationActivity/Element_OpenAwardItemActivity";
 
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     std::unique_ptr<ExComItemIcon> exCom_ItemIcon;
     engine::Ref<engine::Text> text_Num;
 

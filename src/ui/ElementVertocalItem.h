@@ -13,7 +13,7 @@ public:
     std::function<void(ElementVertocalItem*, int)> refreshItem;
 
     ElementVertocalItem() = default;
-    explicit ElementVertocalItem(engine::RectTransform* trans) { SetLinkedTrans(trans); }
+    explicit ElementVertocalItem(engine::UiRect* trans) { SetLinkedTrans(trans); }
     static std::unique_ptr<ElementVertocalItem> CreateInstance() { return Spawn<ElementVertocalItem>(); }
 
     void UpdateInfo(MsgArgs* args) override {

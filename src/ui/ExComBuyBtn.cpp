@@ -9,7 +9,7 @@ using ExComParts::Child;
 using ExComParts::ChildRect;
 using ExComParts::Show;
 
-ExComBuyBtn::ExComBuyBtn(engine::RectTransform* tans) : recTrans(tans), self_(std::make_shared<ExComBuyBtn*>(this)) {
+ExComBuyBtn::ExComBuyBtn(engine::UiRect* tans) : recTrans(tans), self_(std::make_shared<ExComBuyBtn*>(this)) {
     button_self = tans ? tans->gameObject()->GetComponent<engine::Button>() : nullptr;
     text_OrPrice = Child<engine::Text>(tans, "OrPrice");
     text_Price = Child<engine::Text>(tans, "Price");

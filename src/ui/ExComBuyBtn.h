@@ -6,7 +6,7 @@
 #include "data/IapManager.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 
 /// The shared store price button over one instance of its template: starts the store
@@ -25,14 +25,14 @@ public:
     /// The product whose price is shown as the full price; `_Curproduct` itself when none.
     ProductPtr _Orproduct;
     CallBack _callBack;
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Button> button_self;
     engine::Ref<engine::Text> text_OrPrice;
     engine::Ref<engine::Text> text_Price;
-    engine::Ref<engine::RectTransform> recTrans_SellOff;
+    engine::Ref<engine::UiRect> recTrans_SellOff;
     engine::Ref<engine::Text> text_SellOff;
 
-    explicit ExComBuyBtn(engine::RectTransform* tans);
+    explicit ExComBuyBtn(engine::UiRect* tans);
     ExComBuyBtn(const ExComBuyBtn&) = delete;
     ExComBuyBtn& operator=(const ExComBuyBtn&) = delete;
     /// Unhooks the button; a payment still running then answers no one.

@@ -17,7 +17,7 @@ protected:
         btn = ExComBuyBtn::CreateInstance();
         ASSERT_NE(btn, nullptr);
     }
-    static bool Shown(const engine::Ref<engine::Text>& t) { return t && t->gameObject()->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::Text>& t) { return t && t->gameObject()->IsActiveSelf(); }
     bool Clickable() const { return btn->button_self->IsInteractable(); }
     void Arm(int current, int full) {
         btn->SetExCom(Product(current), Product(full), [this](bool ok, ProductPtr p) {
@@ -42,12 +42,12 @@ TEST_F(BuyBtnTest, ShowsTheStorePriceAndTheSavingAgainstTheFullPrice) {
     EXPECT_EQ(btn->text_Price->text(), "$pack.coin");
     EXPECT_TRUE(Clickable());
     EXPECT_FALSE(Shown(btn->text_OrPrice)) << "one product: no struck price";
-    EXPECT_FALSE(btn->recTrans_SellOff->gameObject()->activeSelf());
+    EXPECT_FALSE(btn->recTrans_SellOff->gameObject()->IsActiveSelf());
 
     Arm(1003, 1002);
     EXPECT_TRUE(Shown(btn->text_OrPrice));
     EXPECT_EQ(btn->text_OrPrice->text(), "$gem.300");
-    EXPECT_TRUE(btn->recTrans_SellOff->gameObject()->activeSelf());
+    EXPECT_TRUE(btn->recTrans_SellOff->gameObject()->IsActiveSelf());
     EXPECT_EQ(btn->text_SellOff->text(), "40%") << "2.99 against 4.99";
     EXPECT_EQ(ExComBuyBtn::SellOffText(10, 10), "0%");
 }

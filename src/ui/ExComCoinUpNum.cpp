@@ -11,7 +11,7 @@
 namespace {
 
 std::shared_ptr<ExComCoinUpNum> Wrap(engine::SceneObject* obj) {
-    auto* rect = obj ? dynamic_cast<engine::RectTransform*>(obj->transform()) : nullptr;
+    auto* rect = obj ? dynamic_cast<engine::UiRect*>(obj->transform()) : nullptr;
     if (!rect) {
         Log::Error(std::string("ExComCoinUpNum: no template at ") + ExComCoinUpNum::AssetsName, LogColor::red);
         if (obj) engine::Destroy(obj);
@@ -30,7 +30,7 @@ void DropPoolOnReset() {
 
 }  // namespace
 
-ExComCoinUpNum::ExComCoinUpNum(engine::RectTransform* trans) : recTrans(trans) {
+ExComCoinUpNum::ExComCoinUpNum(engine::UiRect* trans) : recTrans(trans) {
     if (engine::Transform* t = trans->Find("ani/Text_Num")) text_Num = t->gameObject()->GetComponent<engine::Text>();
     for (auto* a : trans->gameObject()->GetComponentsInChildren<engine::TweenAnimation>()) {
         a->autoPlay = false;

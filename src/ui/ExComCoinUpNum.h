@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/AnimationManager.h"
 
@@ -16,11 +16,11 @@ public:
     /// Hidden instances ready for reuse, oldest first.
     static inline std::deque<std::shared_ptr<ExComCoinUpNum>> pool;
 
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     AnimationManager::Anims flyDotw;
     engine::Ref<engine::Text> text_Num;
 
-    explicit ExComCoinUpNum(engine::RectTransform* trans);
+    explicit ExComCoinUpNum(engine::UiRect* trans);
 
     /// Shows `aNum` floating under `paren`.
     static void Fly(engine::Transform* paren, int aNum);

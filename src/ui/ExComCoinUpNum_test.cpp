@@ -37,17 +37,17 @@ TEST_F(ExComCoinUpNumTest, NumbersShownTogetherUseTwoInstancesThatBothReturnToTh
     ExComCoinUpNum::Fly(parent, 7);
     ASSERT_EQ(parent->childCount(), 2);
     auto* first = parent->GetChild(0)->gameObject();
-    EXPECT_TRUE(first->activeSelf());
+    EXPECT_TRUE(first->IsActiveSelf());
     EXPECT_EQ(first->transform()->Find("ani/Text_Num")->gameObject()->GetComponent<engine::Text>()->text(), "120");
     EXPECT_TRUE(ExComCoinUpNum::pool.empty());
 
     Run(1.5);
     ASSERT_EQ(ExComCoinUpNum::pool.size(), 2u);
-    EXPECT_FALSE(first->activeSelf());
+    EXPECT_FALSE(first->IsActiveSelf());
     // Reuse takes the oldest first and makes nothing new.
     ExComCoinUpNum::Fly(parent, 3);
     EXPECT_EQ(parent->childCount(), 2);
-    EXPECT_TRUE(first->activeSelf());
+    EXPECT_TRUE(first->IsActiveSelf());
 }
 
 TEST_F(ExComCoinUpNumTest, ClearDestroysOnlyTheIdleOnes) {

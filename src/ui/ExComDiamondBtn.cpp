@@ -17,7 +17,7 @@ void BroadcastDiamondSlot(engine::TextAlignment anchor, bool add, bool shown) {
 
 }  // namespace
 
-ExComDiamondBtn::ExComDiamondBtn(engine::RectTransform* trans) : recTrans(trans) {
+ExComDiamondBtn::ExComDiamondBtn(engine::UiRect* trans) : recTrans(trans) {
     button_self = trans ? trans->gameObject()->GetComponent<engine::Button>() : nullptr;
     text_Num = ExComParts::Child<engine::Text>(trans, "Num");
 }
@@ -51,8 +51,8 @@ void ExComDiamondBtn::RecordHudState() {
     if (hud) {
         previousTextAnchor = hud->CurHudAnchor();
         const ExObjItem* slot = hud->GetCurHudActiveState(ItemManager::DIAMONDS);
-        previousActive = slot && slot->recTrans && slot->recTrans->gameObject()->activeSelf();
-        previousShowAdd = slot && slot->image_Plus && slot->image_Plus->gameObject()->activeSelf();
+        previousActive = slot && slot->recTrans && slot->recTrans->gameObject()->IsActiveSelf();
+        previousShowAdd = slot && slot->image_Plus && slot->image_Plus->gameObject()->IsActiveSelf();
     } else {
         // The flags stay as this widget last recorded them.
         previousTextAnchor = engine::TextAlignment::MiddleCenter;

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 
 /// The shared pay-with-diamonds button over one instance of its template. It only takes
@@ -21,11 +21,11 @@ public:
     /// (paid, the arg given to `SetExCom`).
     using CallBack = std::function<void(bool, const std::any&)>;
 
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Button> button_self;
     engine::Ref<engine::Text> text_Num;
 
-    explicit ExComDiamondBtn(engine::RectTransform* trans);
+    explicit ExComDiamondBtn(engine::UiRect* trans);
     ExComDiamondBtn(const ExComDiamondBtn&) = delete;
     ExComDiamondBtn& operator=(const ExComDiamondBtn&) = delete;
     /// Unhooks the button, which may outlive the wrapper.

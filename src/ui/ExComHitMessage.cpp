@@ -52,7 +52,7 @@ bool FindItem(int itemId, ItemLessName& out) {
 
 }  // namespace
 
-ExComHitMessage::ExComHitMessage(engine::RectTransform* root) : recTrans(root) {
+ExComHitMessage::ExComHitMessage(engine::UiRect* root) : recTrans(root) {
     FindMember();
     flyDotw = AnimationManager::GetAllAnim(root ? root->gameObject() : nullptr);
 }
@@ -60,14 +60,14 @@ ExComHitMessage::ExComHitMessage(engine::RectTransform* root) : recTrans(root) {
 void ExComHitMessage::FindMember() {
     if (!recTrans) return;
     engine::Transform* hit = EngineHelper::FindTheChildNode(recTrans.get(), "_Hit");
-    recTrans_Hit = hit ? engine::RectTransform::Ensure(hit->gameObject()) : nullptr;
+    recTrans_Hit = hit ? engine::UiRect::Ensure(hit->gameObject()) : nullptr;
     text_Hit = EngineHelper::GetTheChildNodeComponetScripts<CustomText::Text>(recTrans.get(), "_Hit/Text_Hit");
 }
 
 std::shared_ptr<ExComHitMessage> ExComHitMessage::CreateInstance() {
     engine::SceneObject* instance = RsLoadManager::Instance().Get(AssetsName);
     if (!instance) return nullptr;
-    return std::make_shared<ExComHitMessage>(engine::RectTransform::Ensure(instance));
+    return std::make_shared<ExComHitMessage>(engine::UiRect::Ensure(instance));
 }
 
 std::shared_ptr<ExComHitMessage> ExComHitMessage::Take() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "framework/ILog.h"
 #include "framework/Formula.h"
 #include "ui/AnimationManager.h"
@@ -24,11 +24,11 @@ public:
     static Pool poolActive;
 
     AnimationManager::Anims flyDotw;
-    engine::Ref<engine::RectTransform> recTrans;
-    engine::Ref<engine::RectTransform> recTrans_Hit;
+    engine::Ref<engine::UiRect> recTrans;
+    engine::Ref<engine::UiRect> recTrans_Hit;
     engine::Ref<CustomText::Text> text_Hit;
 
-    explicit ExComHitMessage(engine::RectTransform* root);
+    explicit ExComHitMessage(engine::UiRect* root);
     void FindMember();
 
     /// The language text of the id, formatted with the arguments when there are any.

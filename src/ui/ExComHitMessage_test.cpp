@@ -36,7 +36,7 @@ TEST_F(ToastTest, ToastsPlayTogetherAndFinishedOnesAreReusedInTheOrderTheyFinish
     std::vector<ExComHitMessage*> first;
     for (const auto& t : ExComHitMessage::poolActive) {
         first.push_back(t.get());
-        EXPECT_TRUE(t->recTrans->gameObject()->activeSelf());
+        EXPECT_TRUE(t->recTrans->gameObject()->IsActiveSelf());
         EXPECT_EQ(t->recTrans->parent(), UIManager::Instance().TransGlobal.get());
     }
     EXPECT_EQ(first[0]->text_Hit->text(), "甲x");
@@ -44,7 +44,7 @@ TEST_F(ToastTest, ToastsPlayTogetherAndFinishedOnesAreReusedInTheOrderTheyFinish
 
     Play(1.0);
     ASSERT_EQ(ExComHitMessage::poolPending.size(), 1u) << "the first toast finished before the others";
-    EXPECT_FALSE(first[0]->recTrans->gameObject()->activeSelf());
+    EXPECT_FALSE(first[0]->recTrans->gameObject()->IsActiveSelf());
     Play(1.0);
     EXPECT_TRUE(ExComHitMessage::poolActive.empty());
 

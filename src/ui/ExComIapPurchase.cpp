@@ -14,7 +14,7 @@ constexpr const char* ButtonPath = "_Image_Bg/Image_ItemIcon/Text_Num/Button_Pur
 constexpr const char* DiscountPath = "_Image_Bg/Image_ItemIcon/_Image_Discount";
 }  // namespace
 
-ExComIapPurchase::ExComIapPurchase(engine::RectTransform* tans) : recTrans(tans) {
+ExComIapPurchase::ExComIapPurchase(engine::UiRect* tans) : recTrans(tans) {
     recTrans_Image_Bg = ChildRect(tans, "_Image_Bg");
     image_ItemIcon = Child<engine::Image>(tans, "_Image_Bg/Image_ItemIcon");
     text_Num = Child<engine::Text>(tans, "_Image_Bg/Image_ItemIcon/Text_Num");

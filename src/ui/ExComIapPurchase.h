@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 
 /// One tile of the resource-shortage offers over one instance of its template: amount,
@@ -20,17 +20,17 @@ public:
     /// The tile's index; -1 when closed.
     int _id = -1;
     CallBack _callBack;
-    engine::Ref<engine::RectTransform> recTrans;
-    engine::Ref<engine::RectTransform> recTrans_Image_Bg;
+    engine::Ref<engine::UiRect> recTrans;
+    engine::Ref<engine::UiRect> recTrans_Image_Bg;
     engine::Ref<engine::Image> image_ItemIcon;
     engine::Ref<engine::Text> text_Num;
     engine::Ref<engine::Button> button_Purchase;
     engine::Ref<engine::Text> text_TextPrice;
-    engine::Ref<engine::RectTransform> recTrans_Image_Discount;
+    engine::Ref<engine::UiRect> recTrans_Image_Discount;
     engine::Ref<engine::Text> text_Discount;
-    engine::Ref<engine::RectTransform> recTrans_UI_VFX_ShopStar;
+    engine::Ref<engine::UiRect> recTrans_UI_VFX_ShopStar;
 
-    explicit ExComIapPurchase(engine::RectTransform* tans);
+    explicit ExComIapPurchase(engine::UiRect* tans);
     ExComIapPurchase(const ExComIapPurchase&) = delete;
     ExComIapPurchase& operator=(const ExComIapPurchase&) = delete;
     /// Unhooks the purchase button, which may outlive the wrapper.

@@ -32,7 +32,7 @@ TEST_F(IapPurchaseTileTest, ShowsTheAmountPriceAndADiscountTagBelowAHundred) {
     for (const Case& c : {Case{30, true, "30% OFF"}, Case{99, true, "99% OFF"}, Case{100, false, nullptr}}) {
         SCOPED_TRACE(c.discount);
         Set(0, c.discount);
-        EXPECT_EQ(tile->recTrans_Image_Discount->gameObject()->activeSelf(), c.tag);
+        EXPECT_EQ(tile->recTrans_Image_Discount->gameObject()->IsActiveSelf(), c.tag);
         if (c.text) {
             EXPECT_EQ(tile->text_Discount->text(), c.text);
         }

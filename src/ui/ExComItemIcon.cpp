@@ -23,7 +23,7 @@ void TintByQuality(engine::Image* image, int quality) {
 
 }  // namespace
 
-ExComItemIcon::ExComItemIcon(engine::RectTransform* trans) : recTrans(trans) { FindMember(); }
+ExComItemIcon::ExComItemIcon(engine::UiRect* trans) : recTrans(trans) { FindMember(); }
 
 ExComItemIcon::~ExComItemIcon() {
     if (button_Hitzone) button_Hitzone->onClick().RemoveListener(this, &ExComItemIcon::OnClick);
@@ -34,7 +34,7 @@ std::unique_ptr<ExComItemIcon> ExComItemIcon::CreateInstance() {
 }
 
 void ExComItemIcon::FindMember() {
-    engine::RectTransform* root = recTrans.get();
+    engine::UiRect* root = recTrans.get();
     recTrans_Frag = ChildRect(root, "_Frag");
     image_Bg = Child<engine::Image>(root, "_Frag/Image_Bg");
     image_Icon = Child<engine::Image>(root, "_Frag/Image_Mask/Image_Icon");

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 /// The shared item icon over one instance of its template: draws any item or drop group
 /// in the look of its kind and, when asked, opens the item info on a tap. Counts are the
@@ -17,18 +17,18 @@ public:
 
     int _id = -1;
     WillClick _willClick;
-    engine::Ref<engine::RectTransform> recTrans;
-    engine::Ref<engine::RectTransform> recTrans_Frag;
+    engine::Ref<engine::UiRect> recTrans;
+    engine::Ref<engine::UiRect> recTrans_Frag;
     engine::Ref<engine::Image> image_Bg;
     engine::Ref<engine::Image> image_Icon;
-    engine::Ref<engine::RectTransform> recTrans_Role;
+    engine::Ref<engine::UiRect> recTrans_Role;
     engine::Ref<engine::Image> image_RoleQuality;
     engine::Ref<engine::Image> image_Role;
     engine::Ref<engine::Image> image_Drop;
     engine::Ref<engine::Image> image_MoneyIcon;
     engine::Ref<engine::Button> button_Hitzone;
 
-    explicit ExComItemIcon(engine::RectTransform* trans);
+    explicit ExComItemIcon(engine::UiRect* trans);
     ExComItemIcon(const ExComItemIcon&) = delete;
     ExComItemIcon& operator=(const ExComItemIcon&) = delete;
     /// Unhooks the tap area, which may outlive the wrapper.

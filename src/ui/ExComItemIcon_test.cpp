@@ -35,7 +35,7 @@ protected:
         icon = ExComItemIcon::CreateInstance();
         ASSERT_TRUE(icon);
     }
-    static bool On(const auto& part) { return part && part->gameObject()->activeSelf(); }
+    static bool On(const auto& part) { return part && part->gameObject()->IsActiveSelf(); }
     std::string Looks() const {
         std::string s;
         for (auto [name, on] : {std::pair{"frag", On(icon->recTrans_Frag)}, {"role", On(icon->recTrans_Role)},
@@ -82,12 +82,12 @@ TEST_F(ItemIconTest, InfoTellsNameAndDescriptionByKind) {
         ExComItemInfo::ShowItemInfo(c.id, {});
         EXPECT_EQ(Info().text_Name->text(), c.name);
         EXPECT_EQ(Info().text_Desc->text(), c.desc);
-        EXPECT_EQ(engine::RectTransform::Ensure(Info().image_Icon->gameObject())->sizeDelta().x, 120.0f)
+        EXPECT_EQ(engine::UiRect::Ensure(Info().image_Icon->gameObject())->sizeOffset().x, 120.0f)
             << "the authored width";
     }
     EXPECT_EQ(Info().recTrans->parent(), UIManager::Instance().TransGlobal.get());
     Info().button_Close->onClick().Invoke();
-    EXPECT_FALSE(Info().recTrans->gameObject()->activeSelf());
+    EXPECT_FALSE(Info().recTrans->gameObject()->IsActiveSelf());
     ExComItemInfo::DestroyItemInfo();
     EXPECT_FALSE(ExComItemInfo::s_instance);
 }
@@ -114,7 +114,7 @@ TEST_F(ItemIconTest, ATapOpensTheInfoAwayFromTheCentre) {
         EXPECT_EQ(Info().recTrans->anchorMin(), c.pivot);
         EXPECT_EQ(Info().recTrans_Icon_Arrow->anchorMax(), c.pivot);
         EXPECT_EQ(Info().recTrans_Icon_Arrow->localScale().y, c.arrowY);
-        EXPECT_TRUE(Info().recTrans->gameObject()->activeSelf());
+        EXPECT_TRUE(Info().recTrans->gameObject()->IsActiveSelf());
     }
 }
 

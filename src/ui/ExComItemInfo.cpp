@@ -43,7 +43,7 @@ engine::Transform* GlobalRoot() {
 
 }  // namespace
 
-ExComItemInfo::ExComItemInfo(engine::RectTransform* root) : recTrans(root) {
+ExComItemInfo::ExComItemInfo(engine::UiRect* root) : recTrans(root) {
     FindMember();
     OnInite();
 }
@@ -53,7 +53,7 @@ std::unique_ptr<ExComItemInfo> ExComItemInfo::CreateInstance() {
 }
 
 void ExComItemInfo::FindMember() {
-    engine::RectTransform* root = recTrans.get();
+    engine::UiRect* root = recTrans.get();
     if (!root) return;
     button_Close = EngineHelper::GetTheChildNodeComponetScripts<engine::Button>(root, "Button_Close");
     text_Name = EngineHelper::GetTheChildNodeComponetScripts<CustomText::Text>(root, "Image_Bg/Text_Name");
@@ -77,7 +77,7 @@ void ExComItemInfo::ShowItemInfo(int id, engine::Vector3 worldPosition) {
         if (engine::Transform* global = GlobalRoot()) s_instance->recTrans->SetParent(global, false);
         s_instance->recTrans->gameObject()->SetActive(false);
         if (s_instance->image_Icon)
-            s_instance->originWidth = engine::RectTransform::Ensure(s_instance->image_Icon->gameObject())->rect().width;
+            s_instance->originWidth = engine::UiRect::Ensure(s_instance->image_Icon->gameObject())->rect().width;
     }
     s_instance->Refresh(id, worldPosition);
 }
@@ -164,10 +164,10 @@ void ExComItemInfo::GetDropItemNames(const DropItemConfig& row, std::vector<std:
 void ExComItemInfo::FitIcon() {
     if (!image_Icon) return;
     image_Icon->SetNativeSize();
-    engine::RectTransform* icon = engine::RectTransform::Ensure(image_Icon->gameObject());
-    engine::Vector2 size = icon->sizeDelta();
+    engine::UiRect* icon = engine::UiRect::Ensure(image_Icon->gameObject());
+    engine::Vector2 size = icon->sizeOffset();
     float height = size.x != 0 ? size.y * originWidth / size.x : size.y;
-    icon->SetSizeDelta({originWidth, height});
+    icon->SetSizeOffset({originWidth, height});
 }
 
 // The panel opens away from the screen centre, its corner and arrow at the icon.

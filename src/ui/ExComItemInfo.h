@@ -7,7 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "ui/CustomText/Text.h"
 
 struct DropItemConfig;
@@ -22,14 +22,14 @@ public:
     static std::unique_ptr<ExComItemInfo> s_instance;
 
     float originWidth = 0;
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Button> button_Close;
     engine::Ref<CustomText::Text> text_Name;
     engine::Ref<engine::Image> image_Icon;
     engine::Ref<CustomText::Text> text_Desc;
-    engine::Ref<engine::RectTransform> recTrans_Icon_Arrow;
+    engine::Ref<engine::UiRect> recTrans_Icon_Arrow;
 
-    explicit ExComItemInfo(engine::RectTransform* root);
+    explicit ExComItemInfo(engine::UiRect* root);
     static std::unique_ptr<ExComItemInfo> CreateInstance();
 
     /// Shows item `id` beside the world position of its icon.

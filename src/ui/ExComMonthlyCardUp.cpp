@@ -13,7 +13,7 @@ constexpr int FirstCardSlot = 1;
 constexpr int LastCardSlot = 2;
 }  // namespace
 
-ExComMonthlyCardUp::ExComMonthlyCardUp(engine::RectTransform* root)
+ExComMonthlyCardUp::ExComMonthlyCardUp(engine::UiRect* root)
     : recTrans(root), self_(std::make_shared<ExComMonthlyCardUp*>(this)) {
     button_self = root ? root->gameObject()->GetComponent<engine::Button>() : nullptr;
     text_Des = root ? ExComParts::Child<engine::Text>(root, "Text_Des") : nullptr;

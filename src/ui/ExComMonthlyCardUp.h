@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 
 /// The offer next to a bonus that a monthly card raises: a tap opens the card pop-up
@@ -17,7 +17,7 @@ public:
     static constexpr const char* AssetsName = "Prefabs/UI/Shop/ExCom_MonthlyCardUp";
     static constexpr const char* MonthlyCardPopupPath = "Prefabs/UI/Shop/Canvas_MonthlyCardPopup";
 
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Button> button_self;
     engine::Ref<engine::Text> text_Des;
     /// The account buff type of the bonus (`ComBuffTP`).
@@ -26,7 +26,7 @@ public:
     /// Handed to the pop-up as its exit action.
     std::function<void()> clickCallBack;
 
-    explicit ExComMonthlyCardUp(engine::RectTransform* root);
+    explicit ExComMonthlyCardUp(engine::UiRect* root);
     ExComMonthlyCardUp(const ExComMonthlyCardUp&) = delete;
     ExComMonthlyCardUp& operator=(const ExComMonthlyCardUp&) = delete;
     ~ExComMonthlyCardUp();

@@ -5,7 +5,7 @@
 #include "ui/ExComParts.h"
 #include "ui/UIManager.h"
 
-ExComNoADBanner::ExComNoADBanner(engine::RectTransform* root) : recTrans(root) {
+ExComNoADBanner::ExComNoADBanner(engine::UiRect* root) : recTrans(root) {
     if (root) button_self = root->gameObject()->GetComponent<engine::Button>();
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "platform/AD_Placement.h"
 
 /// The small banner beside an advert button that offers the advert-free card: its
@@ -16,10 +16,10 @@ public:
 
     AD_Placement placement = AD_Placement::None;
     std::function<void()> callBack;
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Button> button_self;
 
-    explicit ExComNoADBanner(engine::RectTransform* root);
+    explicit ExComNoADBanner(engine::UiRect* root);
     ExComNoADBanner(const ExComNoADBanner&) = delete;
     ExComNoADBanner& operator=(const ExComNoADBanner&) = delete;
     ~ExComNoADBanner();

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "resources/RsLoadManager.h"
 #include "ui/EngineHelper.h"
 
@@ -17,18 +17,18 @@ namespace ExComParts {
 template <class T>
 std::unique_ptr<T> Create() {
     engine::SceneObject* instance = RsLoadManager::Instance().Get(T::AssetsName);
-    return instance ? std::make_unique<T>(engine::RectTransform::Ensure(instance)) : nullptr;
+    return instance ? std::make_unique<T>(engine::UiRect::Ensure(instance)) : nullptr;
 }
 
-inline engine::RectTransform* ChildRect(engine::Transform* root, const std::string& path) {
+inline engine::UiRect* ChildRect(engine::Transform* root, const std::string& path) {
     engine::Transform* child = root ? EngineHelper::FindTheChildNode(root, path) : nullptr;
-    return child ? engine::RectTransform::Ensure(child->gameObject()) : nullptr;
+    return child ? engine::UiRect::Ensure(child->gameObject()) : nullptr;
 }
 
 /// A widget `W` over the child's rect; null when the child is missing.
 template <class W>
 std::unique_ptr<W> Wrap(engine::Transform* root, const std::string& path) {
-    engine::RectTransform* rect = ChildRect(root, path);
+    engine::UiRect* rect = ChildRect(root, path);
     return rect ? std::make_unique<W>(rect) : nullptr;
 }
 

@@ -46,7 +46,7 @@ engine::Transform* BannerParent(engine::Transform* from) {
 
 }  // namespace
 
-ExComVideoBtn01::ExComVideoBtn01(engine::RectTransform* root)
+ExComVideoBtn01::ExComVideoBtn01(engine::UiRect* root)
     : recTrans(root), self_(std::make_shared<ExComVideoBtn01*>(this)) {
     FindMember();
     OnInite();
@@ -63,7 +63,7 @@ std::unique_ptr<ExComVideoBtn01> ExComVideoBtn01::CreateInstance() {
 }
 
 void ExComVideoBtn01::FindMember() {
-    engine::RectTransform* root = recTrans.get();
+    engine::UiRect* root = recTrans.get();
     if (!root) return;
     button_self = root->gameObject()->GetComponent<engine::Button>();
     image_ = EngineHelper::GetTheChildNodeComponetScripts<engine::Image>(root, "Image");
@@ -158,7 +158,7 @@ void ExComVideoBtn01::SetEnable(bool enabled) {
     if (recTrans) CSExtention::SetGray<engine::Image>(recTrans->gameObject(), enabled);
 }
 
-void ExComVideoBtn01::OnRefreshed() { SetActive(recTrans && recTrans->gameObject()->activeSelf()); }
+void ExComVideoBtn01::OnRefreshed() { SetActive(recTrans && recTrans->gameObject()->IsActiveSelf()); }
 
 void ExComVideoBtn01::OnClick() {
     if ((_willClick && !_willClick()) || !_callBack) return;

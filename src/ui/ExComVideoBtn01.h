@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "platform/AD_Placement.h"
 #include "ui/CustomText/Text.h"
 #include "ui/ExComNoADBanner.h"
@@ -31,13 +31,13 @@ public:
     Result _callBack;
     AD_Placement placement = AD_Placement::None;
     std::any extraObj;
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Button> button_self;
     engine::Ref<engine::Image> image_;
-    engine::Ref<engine::RectTransform> recTrans_Free;
+    engine::Ref<engine::UiRect> recTrans_Free;
     engine::Ref<CustomText::Text> text_LC_500427;
 
-    explicit ExComVideoBtn01(engine::RectTransform* root);
+    explicit ExComVideoBtn01(engine::UiRect* root);
     ExComVideoBtn01(const ExComVideoBtn01&) = delete;
     ExComVideoBtn01& operator=(const ExComVideoBtn01&) = delete;
     ~ExComVideoBtn01();

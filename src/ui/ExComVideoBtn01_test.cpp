@@ -39,8 +39,8 @@ protected:
         // A host screen: a canvas whose animated root holds the button.
         engine::SceneObject* host = engine::SceneObject::Create("Canvas_Host");
         host->AddComponent<engine::Canvas>();
-        anim = engine::RectTransform::Ensure(engine::SceneObject::Create("Container_Anim"));
-        anim->SetParent(engine::RectTransform::Ensure(host), false);
+        anim = engine::UiRect::Ensure(engine::SceneObject::Create("Container_Anim"));
+        anim->SetParent(engine::UiRect::Ensure(host), false);
         button = ExComVideoBtn01::CreateInstance();
         ASSERT_TRUE(button);
         button->recTrans->SetParent(anim, false);
@@ -62,9 +62,9 @@ protected:
         else BuffManager::Instance().RemoveComBuff(PrivilegeBuff);
     }
     static AdFreeManager& Ads() { return AdFreeManager::Instance(); }
-    static bool On(const auto& part) { return part && part->gameObject()->activeSelf(); }
+    static bool On(const auto& part) { return part && part->gameObject()->IsActiveSelf(); }
 
-    engine::RectTransform* anim = nullptr;
+    engine::UiRect* anim = nullptr;
     std::unique_ptr<ExComVideoBtn01> button;
     std::pair<bool, bool> active{true, true};
     std::vector<std::pair<bool, int>> results;

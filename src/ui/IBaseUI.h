@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "ui/AnimationManager.h"
 #include "ui/UIType.h"
 
@@ -44,10 +44,10 @@ public:
     virtual engine::SceneObject* SceneObjectInstance() const = 0;
     virtual void SetSceneObjectInstance(engine::SceneObject* v) = 0;
     virtual AnimationManager::Anims& DotAnims() = 0;
-    virtual engine::RectTransform* RootTrans() const = 0;
-    virtual void SetRootTrans(engine::RectTransform* v) = 0;
-    virtual engine::RectTransform* RootAniTrans() const = 0;
-    virtual void SetRootAniTrans(engine::RectTransform* v) = 0;
+    virtual engine::UiRect* RootTrans() const = 0;
+    virtual void SetRootTrans(engine::UiRect* v) = 0;
+    virtual engine::UiRect* RootAniTrans() const = 0;
+    virtual void SetRootAniTrans(engine::UiRect* v) = 0;
     virtual engine::Canvas* RootCanvas() const = 0;
     virtual void SetRootCanvas(engine::Canvas* v) = 0;
 

@@ -1,17 +1,17 @@
 #include "ui/ListScroll.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/SizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
 
 void ListScroll::Awake() {
-    if (engine::RectTransform* c = content.get()) {
+    if (engine::UiRect* c = content.get()) {
         LayoutGroup = c->gameObject()->GetComponent<engine::LayoutGroup>();
-        sizeFitter = c->gameObject()->GetComponent<engine::ContentSizeFitter>();
+        sizeFitter = c->gameObject()->GetComponent<engine::SizeFitter>();
     }
     if (auto* grid = dynamic_cast<engine::GridLayoutGroup*>(LayoutGroup.get()); grid && layoutTP == LayoutTP::Grid)
         ItemSize = vertical ? grid->cellSize.y : grid->cellSize.x;
@@ -20,7 +20,7 @@ void ListScroll::Awake() {
 
 void ListScroll::SetLoop(bool loop) {
     isLoop = loop;
-    if (engine::ContentSizeFitter* f = sizeFitter.get()) f->SetEnabled(!loop);
+    if (engine::SizeFitter* f = sizeFitter.get()) f->SetEnabled(!loop);
     if (engine::LayoutGroup* g = LayoutGroup.get()) g->SetEnabled(!loop);
 }
 
@@ -31,7 +31,7 @@ void ListScroll::RefillCells() {
     for (int i = 0; i < TotalCount; ++i) {
         engine::SceneObject* row = RsLoadManager::Instance().Get(TemplatePath);
         if (!row) continue;
-        auto* rect = engine::RectTransform::Ensure(row);
+        auto* rect = engine::UiRect::Ensure(row);
         rect->SetParent(content.get(), false);
         rect->SetLocalPosition({0, 0, 0});
         rect->SetLocalRotation(engine::Quaternion::identity());
@@ -43,7 +43,7 @@ void ListScroll::RefillCells() {
 }
 
 void ListScroll::ClearCells() {
-    if (engine::RectTransform* c = content.get()) {
+    if (engine::UiRect* c = content.get()) {
         // Detached first: a destroyed row stays a child until the end of the frame, and
         // the rows made next must count from 0.
         while (c->childCount() > 0) {

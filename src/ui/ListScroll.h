@@ -6,9 +6,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class ContentSizeFitter;
+class SizeFitter;
 class LayoutGroup;
-class RectTransform;
+class UiRect;
 }  // namespace engine
 
 /// How the content of a `ListScroll` is laid out.
@@ -22,14 +22,14 @@ public:
     std::string TemplatePath;
     /// The length of a row along the scroll axis, spacing not included.
     float ItemSize = 0;
-    engine::Ref<engine::RectTransform> content;
+    engine::Ref<engine::UiRect> content;
     engine::Ref<engine::LayoutGroup> LayoutGroup;
-    engine::Ref<engine::ContentSizeFitter> sizeFitter;
+    engine::Ref<engine::SizeFitter> sizeFitter;
     int TotalCount = 0;
     int StarIndex = 0;
     int EndIndex = 0;
     /// Called for each row made, with the child's sibling index and its rectangle.
-    std::function<void(int, engine::RectTransform*)> Refresh;
+    std::function<void(int, engine::UiRect*)> Refresh;
     bool isLoop = false;
     LayoutTP layoutTP = LayoutTP::Vertical;
     /// The scroll axis; a grid reads its cell height when vertical, its width otherwise.

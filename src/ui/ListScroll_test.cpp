@@ -8,15 +8,15 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/SizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "ui/UiTestBase.h"
 
 namespace {
 
-using engine::RectTransform;
+using engine::UiRect;
 using engine::SceneObject;
 
 class ListScrollTest : public UiTestBase {
@@ -24,21 +24,21 @@ protected:
     void SetUp() override {
         UiTestBase::SetUp();
         engine::AssetTestHooks::Add("UI/Element_Line", engine::Template::FromJson("Element_Line", R"({"name": "Element_Line",
-            "rect": {"sizeDelta": [80, 40], "anchoredPosition": [7, 9]}})"));
+            "rect": {"sizeOffset": [80, 40], "anchorPosition": [7, 9]}})"));
     }
     /// A list whose content has a vertical layout and a fitter, or a grid of 60 x 30 cells.
     ListScroll* Make(bool grid = false) {
         SceneObject* view = SceneObject::Create("Scroll");
-        RectTransform::Ensure(view);
+        UiRect::Ensure(view);
         SceneObject* c = SceneObject::Create("Content");
-        auto* rect = RectTransform::Ensure(c);
+        auto* rect = UiRect::Ensure(c);
         rect->SetParent(view->transform(), false);
         if (grid) {
             c->AddComponent<engine::GridLayoutGroup>()->cellSize = {60, 30};
         } else {
             c->AddComponent<engine::VerticalLayoutGroup>();
         }
-        c->AddComponent<engine::ContentSizeFitter>();
+        c->AddComponent<engine::SizeFitter>();
         view->SetActive(false);
         auto* list = view->AddComponent<ListScroll>();
         list->content = rect;
@@ -54,7 +54,7 @@ TEST_F(ListScrollTest, RefillMakesEveryRowAtTheContentsOrigin) {
     ASSERT_TRUE(list->LayoutGroup);
     ASSERT_TRUE(list->sizeFitter);
     std::vector<int> refreshed;
-    list->Refresh = [&](int index, RectTransform* row) {
+    list->Refresh = [&](int index, UiRect* row) {
         refreshed.push_back(index);
         EXPECT_EQ(row->parent(), list->content.get());
         EXPECT_EQ(row->localScale(), engine::Vector3(1, 1, 1));
@@ -98,8 +98,8 @@ TEST_F(ListScrollTest, AGridTakesItsRowSizeFromTheCellAlongTheAxis) {
     EXPECT_FLOAT_EQ(list->ItemSize, 30);
     engine::DestroyNow(list->gameObject());
     SceneObject* view = SceneObject::Create("Wide");
-    RectTransform::Ensure(view);
-    auto* c = RectTransform::Ensure(SceneObject::Create("Content"));
+    UiRect::Ensure(view);
+    auto* c = UiRect::Ensure(SceneObject::Create("Content"));
     c->SetParent(view->transform(), false);
     c->gameObject()->AddComponent<engine::GridLayoutGroup>()->cellSize = {60, 30};
     view->SetActive(false);

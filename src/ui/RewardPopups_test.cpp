@@ -69,7 +69,7 @@ protected:
         }
         return out;
     }
-    static bool Active(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    static bool Active(const engine::Component* c) { return c && c->gameObject()->IsActiveInTree(); }
 
     std::vector<std::string> calls;
     std::vector<std::string> dots;
@@ -127,8 +127,8 @@ TEST_F(RewardPopupsTest, ASplitBoxShowsItsDrawAndTheDoubleClaimPaysExactlyThatTw
 TEST_F(RewardPopupsTest, TheBackgroundShrinksToOneRowUpToTheGridWidth) {
     UIOpenAward* box = OpenBox(50001, 1, AD_Placement::None, true);
     EXPECT_EQ(Rows(box->loop_ItemList.get()), (std::vector<std::string>{"100x10", "103x20"}));
-    EXPECT_EQ(box->recTrans_Image_Bg2->sizeDelta().y, 180) << "the grid's cell height";
-    EXPECT_EQ(box->recTrans_Image_Bg2->sizeDelta().x, 760);
+    EXPECT_EQ(box->recTrans_Image_Bg2->sizeOffset().y, 180) << "the grid's cell height";
+    EXPECT_EQ(box->recTrans_Image_Bg2->sizeOffset().x, 760);
 }
 
 TEST_F(RewardPopupsTest, ObtainedItemsAreCreditedAtOnceAndAnnouncedInTheirOwnOrderAtClosing) {

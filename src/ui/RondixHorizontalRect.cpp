@@ -6,9 +6,9 @@
 
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutSizes.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
-float RondixHorizontalRect::GetSize(engine::RectTransform* item) {
+float RondixHorizontalRect::GetSize(engine::UiRect* item) {
     const float spacing = contentSpacing();
     if (auto* g = m_Content ? m_Content->gameObject()->GetComponent<engine::GridLayoutGroup>() : nullptr)
         return g->cellSize.x + spacing;

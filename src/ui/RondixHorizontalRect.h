@@ -10,7 +10,7 @@ public:
     using RondixRect::OnScroll;
 
 protected:
-    float GetSize(engine::RectTransform* item) override;
+    float GetSize(engine::UiRect* item) override;
     float GetDimension(engine::Vector2 v) const override { return -v.x; }
     engine::Vector2 GetVector(float v) const override { return {-v, 0}; }
     int RequiredConstraint() const override;

@@ -7,16 +7,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/SizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/LayoutPass.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "framework/Log.h"
 #include "ui/RondixSendIndexSource.h"
 
 using engine::Bounds;
-using engine::RectTransform;
+using engine::UiRect;
 using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
@@ -61,9 +61,9 @@ RondixRect::RondixRect() : dataSource(&RondixSendIndexSource::Instance()) {}
 
 RondixRect::~RondixRect() = default;
 
-RectTransform* RondixRect::viewRect() const {
-    if (RectTransform* v = m_Viewport.get()) return v;
-    return dynamic_cast<RectTransform*>(gameObject()->transform());
+UiRect* RondixRect::viewRect() const {
+    if (UiRect* v = m_Viewport.get()) return v;
+    return dynamic_cast<UiRect*>(gameObject()->transform());
 }
 
 engine::GridLayoutGroup* RondixRect::Grid() {
@@ -134,7 +134,7 @@ bool RondixRect::MotionActive() const {
 
 // Rows and the temporary pool.
 
-RectTransform* RondixRect::GetFromTempPool(int row) {
+UiRect* RondixRect::GetFromTempPool(int row) {
     Transform* next = nullptr;
     if (deletedItemTypeStart > 0) {
         --deletedItemTypeStart;
@@ -153,7 +153,7 @@ RectTransform* RondixRect::GetFromTempPool(int row) {
         next->gameObject()->SetActive(true);
     }
     dataSource->ProvideData(this, row);
-    return dynamic_cast<RectTransform*>(next);
+    return dynamic_cast<UiRect*>(next);
 }
 
 void RondixRect::ReturnToTempPool(bool fromStart, int count) {
@@ -177,7 +177,7 @@ float RondixRect::NewItemAtStart() {
     float size = 0;
     for (int i = 0; i < perLine; ++i) {
         --itemTypeStart;
-        RectTransform* item = GetFromTempPool(itemTypeStart);
+        UiRect* item = GetFromTempPool(itemTypeStart);
         if (!item) {
             ++itemTypeStart;
             return size > 0 ? size : -1;
@@ -196,7 +196,7 @@ float RondixRect::NewItemAtEnd() {
     float size = 0;
     const int count = perLine - LiveChildren() % perLine;
     for (int i = 0; i < count; ++i) {
-        RectTransform* item = GetFromTempPool(itemTypeEnd);
+        UiRect* item = GetFromTempPool(itemTypeEnd);
         if (!item) return size > 0 ? size : -1;
         item->SetSiblingIndex(m_Content->childCount() - deletedItemTypeEnd - 1);
         size = std::max(GetSize(item), size);
@@ -216,7 +216,7 @@ float RondixRect::DeleteItemAtStart() {
     if (live == 0) return 0;
     float size = 0;
     for (int i = 0; i < perLine; ++i) {
-        size = std::max(GetSize(dynamic_cast<RectTransform*>(ContentChild(deletedItemTypeStart))), size);
+        size = std::max(GetSize(dynamic_cast<UiRect*>(ContentChild(deletedItemTypeStart))), size);
         ReturnToTempPool(true, 1);
         --live;
         ++itemTypeStart;
@@ -234,7 +234,7 @@ float RondixRect::DeleteItemAtEnd() {
     float size = 0;
     for (int i = 0; i < perLine; ++i) {
         Transform* last = ContentChild(m_Content->childCount() - deletedItemTypeEnd - 1);
-        size = std::max(GetSize(dynamic_cast<RectTransform*>(last)), size);
+        size = std::max(GetSize(dynamic_cast<UiRect*>(last)), size);
         ReturnToTempPool(false, 1);
         --live;
         --itemTypeEnd;
@@ -245,7 +245,7 @@ float RondixRect::DeleteItemAtEnd() {
 }
 
 void RondixRect::MoveContent(Vector2 delta) {
-    m_Content->SetAnchoredPosition(m_Content->anchoredPosition() + delta);
+    m_Content->SetAnchorPosition(m_Content->anchorPosition() + delta);
     m_PrevPosition = m_PrevPosition + delta;
     m_ContentStartPosition = m_ContentStartPosition + delta;
 }
@@ -325,10 +325,10 @@ bool RondixRect::UpdateItems(const Bounds& view, const Bounds& contentIn) {
 
 // Bounds and motion.
 
-Bounds RondixRect::BoundsInView(const RectTransform* rect) const {
+Bounds RondixRect::BoundsInView(const UiRect* rect) const {
     Bounds b;
     bool first = true;
-    RectTransform* view = viewRect();
+    UiRect* view = viewRect();
     for (const Vector3& corner : rect->GetWorldCorners()) {
         const Vector3 p = view->InverseTransformPoint(corner);
         if (first) b = Bounds(p, Vector3());
@@ -344,7 +344,7 @@ Bounds RondixRect::GetBounds() const {
     // A content that no fitter sizes stays as small as it was laid out; its bound rows
     // are what it really spans.
     for (int i = deletedItemTypeStart; i < m_Content->childCount() - deletedItemTypeEnd; ++i)
-        if (auto* row = dynamic_cast<const RectTransform*>(ContentChild(i)); row && row->gameObject()->activeSelf()) {
+        if (auto* row = dynamic_cast<const UiRect*>(ContentChild(i)); row && row->gameObject()->IsActiveSelf()) {
             const Bounds r = BoundsInView(row);
             b.Encapsulate(r.min());
             b.Encapsulate(r.max());
@@ -356,7 +356,7 @@ Bounds RondixRect::GetBounds4Item(int index) const {
     if (!m_Content || index < itemTypeStart || index >= itemTypeEnd) return Bounds();
     const int at = deletedItemTypeStart + index - itemTypeStart;
     if (at < 0 || at >= m_Content->childCount()) return Bounds();
-    return BoundsInView(dynamic_cast<RectTransform*>(ContentChild(at)));
+    return BoundsInView(dynamic_cast<UiRect*>(ContentChild(at)));
 }
 
 void RondixRect::UpdateBounds(bool updateItems) {
@@ -409,13 +409,13 @@ Vector2 RondixRect::CalculateOffset(Vector2 delta) {
     return offset;
 }
 
-void RondixRect::SetContentAnchoredPosition(Vector2 position) {
-    const Vector2 now = m_Content->anchoredPosition();
+void RondixRect::SetContentAnchorPosition(Vector2 position) {
+    const Vector2 now = m_Content->anchorPosition();
     if (!m_Horizontal) position.x = now.x;
     if (!m_Vertical) position.y = now.y;
     const Vector2 d = position - now;
     if (d.x * d.x + d.y * d.y > 0.001f) {
-        m_Content->SetAnchoredPosition(position);
+        m_Content->SetAnchorPosition(position);
         UpdateBounds(true);
     }
 }
@@ -427,7 +427,7 @@ void RondixRect::EnsureLayoutHasRebuilt() {
 }
 
 void RondixRect::UpdatePrevData() {
-    m_PrevPosition = m_Content ? m_Content->anchoredPosition() : Vector2();
+    m_PrevPosition = m_Content ? m_Content->anchorPosition() : Vector2();
     m_PrevViewBounds = m_ViewBounds;
     m_PrevContentBounds = m_ContentBounds;
 }
@@ -440,7 +440,7 @@ void RondixRect::LateUpdate() {
     const float dt = engine::Time::unscaledDeltaTime();
     Vector2 offset = CalculateOffset(Vector2());
     if (totalCount != 0 && MotionActive() && !m_Dragging && dt > 0) {
-        Vector2 position = m_Content->anchoredPosition();
+        Vector2 position = m_Content->anchorPosition();
         for (int axis = 0; axis < 2; ++axis) {
             float& v = At(m_Velocity, axis);
             if (m_MovementType == MovementType::Elastic && At(offset, axis) != 0) {
@@ -455,21 +455,21 @@ void RondixRect::LateUpdate() {
             }
         }
         if (m_MovementType == MovementType::Clamped) {
-            offset = CalculateOffset(position - m_Content->anchoredPosition());
+            offset = CalculateOffset(position - m_Content->anchorPosition());
             position = position + offset;
         }
-        SetContentAnchoredPosition(position);
+        SetContentAnchorPosition(position);
     }
     if (m_Dragging && m_Inertia && dt > 0) {
-        const Vector2 fresh = (m_Content->anchoredPosition() - m_PrevPosition) * (1 / dt);
+        const Vector2 fresh = (m_Content->anchorPosition() - m_PrevPosition) * (1 / dt);
         const float t = std::min(1.0f, dt * 10);
         m_Velocity = m_Velocity + (fresh - m_Velocity) * t;
     }
-    const Vector2 pos = m_Content->anchoredPosition();
+    const Vector2 pos = m_Content->anchorPosition();
     if (Differs(m_ViewBounds, m_PrevViewBounds) || Differs(m_ContentBounds, m_PrevContentBounds) ||
         pos.x != m_PrevPosition.x || pos.y != m_PrevPosition.y) {
         UpdateScrollbars(offset);
-        m_OnValueChanged.Invoke(normalizedPosition());
+        m_OnValueChanged.Invoke(scrollPosition());
         UpdatePrevData();
     }
 }
@@ -486,7 +486,7 @@ void RondixRect::OnDragStarted(engine::PointerEvent& e) {
     UpdateBounds();
     const Vector3 local = viewRect()->InverseTransformPoint(Vector3(e.position.x, e.position.y, 0));
     m_PointerStartLocalCursor = Vector2(local.x, local.y);
-    m_ContentStartPosition = m_Content->anchoredPosition();
+    m_ContentStartPosition = m_Content->anchorPosition();
     m_Dragging = true;
 }
 
@@ -496,13 +496,13 @@ void RondixRect::OnDrag(engine::PointerEvent& e) {
     const Vector3 local = viewRect()->InverseTransformPoint(Vector3(e.position.x, e.position.y, 0));
     UpdateBounds();
     Vector2 position = m_ContentStartPosition + (Vector2(local.x, local.y) - m_PointerStartLocalCursor);
-    const Vector2 offset = CalculateOffset(position - m_Content->anchoredPosition());
+    const Vector2 offset = CalculateOffset(position - m_Content->anchorPosition());
     position = position + offset;
     if (m_MovementType == MovementType::Elastic) {
         if (offset.x != 0) position.x -= RubberDelta(offset.x, m_ViewBounds.size().x) * rubberScale;
         if (offset.y != 0) position.y -= RubberDelta(offset.y, m_ViewBounds.size().y) * rubberScale;
     }
-    SetContentAnchoredPosition(position);
+    SetContentAnchorPosition(position);
 }
 
 void RondixRect::OnDragEnded(engine::PointerEvent& e) {
@@ -524,15 +524,15 @@ void RondixRect::OnScroll(engine::PointerEvent& e) {
         if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
         delta.y = 0;
     }
-    Vector2 position = m_Content->anchoredPosition() + delta * m_ScrollSensitivity;
-    if (m_MovementType == MovementType::Clamped) position = position + CalculateOffset(position - m_Content->anchoredPosition());
-    SetContentAnchoredPosition(position);
+    Vector2 position = m_Content->anchorPosition() + delta * m_ScrollSensitivity;
+    if (m_MovementType == MovementType::Clamped) position = position + CalculateOffset(position - m_Content->anchorPosition());
+    SetContentAnchorPosition(position);
     UpdateBounds();
 }
 
-// Normalized position and scrollbars.
+// Scroll position and scrollbars.
 
-float RondixRect::NormalizedPosition(int axis) {
+float RondixRect::ScrollPosition(int axis) {
     UpdateBounds();
     const float viewSize = At(m_ViewBounds.size(), axis);
     if (axis != Axis()) {
@@ -556,10 +556,10 @@ float RondixRect::NormalizedPosition(int axis) {
     return (m_ViewBounds.min().x - listStart) / (total - viewSize);
 }
 
-float RondixRect::horizontalNormalizedPosition() { return NormalizedPosition(0); }
-float RondixRect::verticalNormalizedPosition() { return NormalizedPosition(1); }
+float RondixRect::horizontalPosition() { return ScrollPosition(0); }
+float RondixRect::verticalPosition() { return ScrollPosition(1); }
 
-void RondixRect::SetNormalizedPosition(float value, int axis) {
+void RondixRect::SetScrollPosition(float value, int axis) {
     if (!m_Content) return;
     EnsureLayoutHasRebuilt();
     UpdateBounds();
@@ -584,9 +584,9 @@ void RondixRect::SetNormalizedPosition(float value, int axis) {
         }
     }
     if (std::abs(delta) <= 0.01f) return;
-    Vector2 position = m_Content->anchoredPosition();
+    Vector2 position = m_Content->anchorPosition();
     At(position, axis) += delta;
-    m_Content->SetAnchoredPosition(position);
+    m_Content->SetAnchorPosition(position);
     At(m_Velocity, axis) = 0;
     UpdateBounds(true);
 }
@@ -595,11 +595,11 @@ void RondixRect::UpdateScrollbars(Vector2 offset) {
     const Vector3 content = m_ContentBounds.size(), view = m_ViewBounds.size();
     if (engine::Scrollbar* h = m_HorizontalScrollbar.get()) {
         h->SetSize(content.x > 0 ? (view.x - std::abs(offset.x)) / content.x : 1);
-        h->SetValueWithoutNotify(horizontalNormalizedPosition());
+        h->SetValueWithoutNotify(horizontalPosition());
     }
     if (engine::Scrollbar* v = m_VerticalScrollbar.get()) {
         v->SetSize(content.y > 0 ? (view.y - std::abs(offset.y)) / content.y : 1);
-        v->SetValueWithoutNotify(verticalNormalizedPosition());
+        v->SetValueWithoutNotify(verticalPosition());
     }
 }
 
@@ -607,7 +607,7 @@ void RondixRect::UpdateScrollbarVisibility() {
     auto apply = [](engine::Scrollbar* bar, engine::ScrollbarVisibility mode, bool needed) {
         if (!bar) return;
         const bool show = mode == engine::ScrollbarVisibility::Permanent || needed;
-        if (bar->gameObject()->activeSelf() != show) bar->gameObject()->SetActive(show);
+        if (bar->gameObject()->IsActiveSelf() != show) bar->gameObject()->SetActive(show);
     };
     apply(m_HorizontalScrollbar.get(), m_HorizontalScrollbarVisibility,
           m_ContentBounds.size().x > m_ViewBounds.size().x + 0.01f);
@@ -615,7 +615,7 @@ void RondixRect::UpdateScrollbarVisibility() {
           m_ContentBounds.size().y > m_ViewBounds.size().y + 0.01f);
 }
 
-void RondixRect::OnScrollbar(int axis, float value) { SetNormalizedPosition(value, axis); }
+void RondixRect::OnScrollbar(int axis, float value) { SetScrollPosition(value, axis); }
 
 void RondixRect::OnEnable() {
     if (engine::Scrollbar* h = m_HorizontalScrollbar.get())
@@ -654,7 +654,7 @@ void RondixRect::RefillCells(int offset, bool fillViewRect) {
     ReturnToTempPool(reverseDirection, LiveChildren());
 
     const float viewDim = std::abs(GetDimension(viewRect()->rect().size()));
-    const bool fitted = m_Content->gameObject()->GetComponent<engine::ContentSizeFitter>() != nullptr;
+    const bool fitted = m_Content->gameObject()->GetComponent<engine::SizeFitter>() != nullptr;
     float sizeToFill = viewDim + 1, sizeFilled = 0, itemSize = 0;
     auto fill = [&](bool atEnd) {
         // An endless list in a window of no size would never be full.
@@ -675,9 +675,9 @@ void RondixRect::RefillCells(int offset, bool fillViewRect) {
         const int newOffset = std::max(0, offset - lines);
         if (newOffset != offset) RefillCells(newOffset);
     }
-    Vector2 pos = m_Content->anchoredPosition();
+    Vector2 pos = m_Content->anchorPosition();
     At(pos, Axis()) = 0;
-    m_Content->SetAnchoredPosition(pos);
+    m_Content->SetAnchorPosition(pos);
     m_ContentStartPosition = pos;
     ClearTempPool();
     UpdateScrollbars(Vector2());
@@ -717,9 +717,9 @@ void RondixRect::RefillCellsFromEnd(int offset, bool alignStart) {
     const float length = std::max(0.0f, sizeFilled - contentSpacing());
     const float hidden = alignStart ? 0 : std::max(0.0f, length - viewDim);
     Vector2 shift = GetVector(reverseDirection ? -hidden : hidden);
-    Vector2 pos = m_Content->anchoredPosition();
+    Vector2 pos = m_Content->anchorPosition();
     At(pos, Axis()) = At(shift, Axis());
-    m_Content->SetAnchoredPosition(pos);
+    m_Content->SetAnchorPosition(pos);
     m_ContentStartPosition = pos;
     ClearTempPool();
     UpdateScrollbars(Vector2());

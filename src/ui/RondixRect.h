@@ -15,7 +15,7 @@
 
 namespace engine {
 class GridLayoutGroup;
-class RectTransform;
+class UiRect;
 }  // namespace engine
 
 enum class RondixRectDirection { Vertical = 0, Horizontal = 1 };
@@ -47,8 +47,8 @@ public:
     int itemTypeEnd = 0;
     RondixRectDirection direction = RondixRectDirection::Horizontal;
 
-    engine::Ref<engine::RectTransform> m_Content;
-    engine::Ref<engine::RectTransform> m_Viewport;
+    engine::Ref<engine::UiRect> m_Content;
+    engine::Ref<engine::UiRect> m_Viewport;
     bool m_Horizontal = true;
     bool m_Vertical = true;
     MovementType m_MovementType = MovementType::Elastic;
@@ -86,11 +86,11 @@ public:
     void SrollToCell(int index, float speed);
     void StopMovement();
 
-    float horizontalNormalizedPosition();
-    void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
-    float verticalNormalizedPosition();
-    void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
-    engine::Vector2 normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    float horizontalPosition();
+    void SetHorizontalPosition(float v) { SetScrollPosition(v, 0); }
+    float verticalPosition();
+    void SetVerticalPosition(float v) { SetScrollPosition(v, 1); }
+    engine::Vector2 scrollPosition() { return {horizontalPosition(), verticalPosition()}; }
     engine::Vector2 velocity() const { return m_Velocity; }
     bool isDragging() const { return m_Dragging; }
 
@@ -113,7 +113,7 @@ protected:
 
     // What fixes the axis.
     /// The size of the line holding `item`, spacing included.
-    virtual float GetSize(engine::RectTransform* item) = 0;
+    virtual float GetSize(engine::UiRect* item) = 0;
     /// The axis's coordinate of a 2D size (vertical: y, horizontal: minus x).
     virtual float GetDimension(engine::Vector2 v) const = 0;
     /// The content offset for a length along the axis.
@@ -124,7 +124,7 @@ protected:
     int Axis() const { return direction == RondixRectDirection::Vertical ? 1 : 0; }
 
 private:
-    engine::RectTransform* viewRect() const;
+    engine::UiRect* viewRect() const;
     engine::GridLayoutGroup* Grid();
     void ReadSpacing();
     int StartLine();
@@ -133,7 +133,7 @@ private:
     int LiveChildren() const;
     engine::Transform* ContentChild(int i) const;
 
-    engine::RectTransform* GetFromTempPool(int row);
+    engine::UiRect* GetFromTempPool(int row);
     void ReturnToTempPool(bool fromStart, int count);
     void ClearTempPool();
     float NewItemAtStart();
@@ -147,15 +147,15 @@ private:
     engine::Bounds GetBounds() const;
     /// The bounds of a shown row in the view's space; empty when it is not shown.
     engine::Bounds GetBounds4Item(int index) const;
-    engine::Bounds BoundsInView(const engine::RectTransform* rect) const;
+    engine::Bounds BoundsInView(const engine::UiRect* rect) const;
     engine::Vector2 CalculateOffset(engine::Vector2 delta);
-    void SetContentAnchoredPosition(engine::Vector2 position);
+    void SetContentAnchorPosition(engine::Vector2 position);
     void MoveContent(engine::Vector2 delta);
     void UpdatePrevData();
     void UpdateScrollbars(engine::Vector2 offset);
     void UpdateScrollbarVisibility();
-    float NormalizedPosition(int axis);
-    void SetNormalizedPosition(float value, int axis);
+    float ScrollPosition(int axis);
+    void SetScrollPosition(float value, int axis);
     void OnScrollbar(int axis, float value);
     void EnsureLayoutHasRebuilt();
     bool MotionActive() const;

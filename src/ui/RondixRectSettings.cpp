@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "ui/RondixHorizontalRect.h"
 #include "ui/RondixVerticalRect.h"
 
@@ -18,8 +18,8 @@ engine::SceneObject* Node(const nlohmann::json& j, const char* key, const engine
 }  // namespace
 
 void RondixRectSettings::Apply(RondixRect& list, const nlohmann::json& j, const engine::TemplateContext& ctx) {
-    if (auto* c = Node(j, "content", ctx)) list.m_Content = engine::RectTransform::Ensure(c);
-    if (auto* v = Node(j, "viewport", ctx)) list.m_Viewport = engine::RectTransform::Ensure(v);
+    if (auto* c = Node(j, "content", ctx)) list.m_Content = engine::UiRect::Ensure(c);
+    if (auto* v = Node(j, "viewport", ctx)) list.m_Viewport = engine::UiRect::Ensure(v);
     if (auto* h = Node(j, "horizontalScrollbar", ctx)) list.m_HorizontalScrollbar = h->GetComponent<engine::Scrollbar>();
     if (auto* v = Node(j, "verticalScrollbar", ctx)) list.m_VerticalScrollbar = v->GetComponent<engine::Scrollbar>();
     if (j.contains("templateName")) {

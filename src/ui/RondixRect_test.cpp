@@ -10,13 +10,13 @@
 #include "engine/core/Loop.h"
 #include "engine/input/InputInjection.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/SizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIHitTester.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "framework/GameException.h"
 #include "resources/RsLoadManager.h"
 #include "resources/SpawnManager.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using engine::RectTransform;
+using engine::UiRect;
 using engine::SceneObject;
 using engine::Vector2;
 
@@ -51,13 +51,13 @@ protected:
         const std::string path = "UI/Element_Row";
         rowName = RsLoadManager::CheckAlternaltiveName(path);
         engine::AssetTestHooks::Add(path, engine::Template::FromJson(rowName, R"({"name": ")" + rowName +
-                                                                                  R"(", "rect": {"sizeDelta": [100, 100]}})"));
+                                                                                  R"(", "rect": {"sizeOffset": [100, 100]}})"));
         SpawnManager::Instance().Install();
         SpawnManager::Instance().CreatePool(path, "List", 0);
         SceneObject* es = SceneObject::Create("EventSystem");
         es->AddComponent<engine::EventSystem>();
         canvas = SceneObject::Create("Canvas");
-        engine::RectTransform::Ensure(canvas);
+        engine::UiRect::Ensure(canvas);
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::UIHitTester>();
     }
@@ -67,18 +67,18 @@ protected:
     RondixVerticalRect* MakeList(const std::string& name, int columns = 0, bool fitted = true,
                                  engine::GridLayoutGroup::Constraint c = engine::GridLayoutGroup::Constraint::FixedColumnCount) {
         SceneObject* view = SceneObject::Create(name);
-        auto* vr = RectTransform::Ensure(view);
+        auto* vr = UiRect::Ensure(view);
         vr->SetParent(canvas->transform(), false);
-        vr->SetSizeDelta({100.0f * std::max(1, columns), 500});
+        vr->SetSizeOffset({100.0f * std::max(1, columns), 500});
         view->AddComponent<engine::Image>();
         SceneObject* content = SceneObject::Create("Content");
-        auto* cr = RectTransform::Ensure(content);
+        auto* cr = UiRect::Ensure(content);
         cr->SetParent(vr, false);
         cr->SetAnchorMin({0, 1});
         cr->SetAnchorMax({1, 1});
         cr->SetPivot({0.5f, 1});
-        cr->SetSizeDelta({0, 0});
-        cr->SetAnchoredPosition({0, 0});
+        cr->SetSizeOffset({0, 0});
+        cr->SetAnchorPosition({0, 0});
         if (columns > 0) {
             auto* g = content->AddComponent<engine::GridLayoutGroup>();
             g->constraint = c;
@@ -87,7 +87,7 @@ protected:
             content->AddComponent<engine::VerticalLayoutGroup>();
         }
         if (fitted)
-            content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+            content->AddComponent<engine::SizeFitter>()->verticalFit = engine::SizeFitter::FitMode::PreferredSize;
         view->SetActive(false);
         auto* list = view->AddComponent<RondixVerticalRect>();
         list->m_Content = cr;
@@ -105,7 +105,7 @@ protected:
     }
     int Children(RondixRect* list) { return list->m_Content->childCount(); }
     Vector2 Center(RondixRect* list) {
-        return dynamic_cast<RectTransform*>(list->gameObject()->transform())->WorldRect().center();
+        return dynamic_cast<UiRect*>(list->gameObject()->transform())->WorldRect().center();
     }
 
     Seen seen;
@@ -179,8 +179,8 @@ TEST_F(RondixRectTest, ScrollTowardTheEndStopsOnceTheLastRowIsInView) {
     EXPECT_EQ(ends, 1);
     // Stopped once the last row lies above the view's bottom, not with row 28 at the top.
     ASSERT_EQ(list->itemTypeEnd, 30);
-    auto* last = dynamic_cast<RectTransform*>(list->m_Content->GetChild(Children(list) - 1));
-    const float viewBottom = dynamic_cast<RectTransform*>(list->gameObject()->transform())->WorldRect().yMin();
+    auto* last = dynamic_cast<UiRect*>(list->m_Content->GetChild(Children(list) - 1));
+    const float viewBottom = dynamic_cast<UiRect*>(list->gameObject()->transform())->WorldRect().yMin();
     EXPECT_GE(last->WorldRect().yMin(), viewBottom);
     EXPECT_LE(last->WorldRect().yMin(), viewBottom + 100);  // one step of 100 at most
 }
@@ -215,12 +215,12 @@ TEST_F(RondixRectTest, UndraggableListStillMovesByWheelAndScroll) {
     engine::Loop::Step(1.0 / 30);
     const Vector2 c = Center(list);
     engine::InputInjection::DrivePan(0, c, c + Vector2(0, 200), 4, 1.0 / 30);
-    EXPECT_FLOAT_EQ(list->m_Content->anchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(list->m_Content->anchorPosition().y, 0);
 
     engine::InputInjection::MousePosition(c);
     engine::InputInjection::MouseWheel(-40);
     engine::Loop::Step(1.0 / 30);
-    EXPECT_NEAR(list->m_Content->anchoredPosition().y, 40, 0.01);
+    EXPECT_NEAR(list->m_Content->anchorPosition().y, 40, 0.01);
 
     SceneObject* stray = SceneObject::Create("Stray");
     stray->transform()->SetParent(list->m_Content.get());
@@ -254,10 +254,10 @@ TEST_F(RondixRectTest, ElasticDragPastTheStartPullsBackByTheRubberScale) {
         engine::InputInjection::TouchMove(0, c - Vector2(0, 70));
         engine::Loop::Step(1.0 / 30);
         const float pull = (1 - 1 / (50 * 0.55f / 500 + 1)) * 500 * scale;
-        EXPECT_NEAR(list->m_Content->anchoredPosition().y, -pull, 0.01) << scale;
+        EXPECT_NEAR(list->m_Content->anchorPosition().y, -pull, 0.01) << scale;
         engine::InputInjection::TouchEnd(0);
         engine::Loop::StepFrames(60, 1.0 / 30);
-        EXPECT_NEAR(list->m_Content->anchoredPosition().y, 0, 0.5) << scale;
+        EXPECT_NEAR(list->m_Content->anchorPosition().y, 0, 0.5) << scale;
         engine::DestroyNow(list->gameObject());
     }
 }
@@ -280,7 +280,7 @@ TEST_F(RondixRectTest, ADragEitherWayKeepsRowsBoundWithOrWithoutAFitter) {
             const float middle = Center(list).y;
             bool covered = false;
             for (int i = 0; i < Children(list); ++i) {
-                const engine::Rect r = dynamic_cast<RectTransform*>(list->m_Content->GetChild(i))->WorldRect();
+                const engine::Rect r = dynamic_cast<UiRect*>(list->m_Content->GetChild(i))->WorldRect();
                 covered = covered || (r.yMin() <= middle && middle <= r.yMax());
             }
             EXPECT_TRUE(covered);
@@ -302,7 +302,7 @@ TEST_F(RondixRectTest, RefillFromEndShowsTheLastRowsAtTheViewsEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.offset) + (c.alignStart ? " aligned at the start" : ""));
         RondixVerticalRect* list = MakeList("List", 0, false);
-        dynamic_cast<RectTransform*>(list->gameObject()->transform())->SetSizeDelta({100, 450});
+        dynamic_cast<UiRect*>(list->gameObject()->transform())->SetSizeOffset({100, 450});
         list->totalCount = 30;
         seen.log.clear();
         list->RefillCellsFromEnd(c.offset, c.alignStart);
@@ -310,7 +310,7 @@ TEST_F(RondixRectTest, RefillFromEndShowsTheLastRowsAtTheViewsEnd) {
         EXPECT_EQ(list->itemTypeEnd, c.end);
         EXPECT_EQ(Children(list), c.end - c.start);
         EXPECT_EQ(seen.log.size(), static_cast<std::size_t>(c.end - c.start)) << "each row bound once";
-        EXPECT_FLOAT_EQ(list->m_Content->anchoredPosition().y, c.position);
+        EXPECT_FLOAT_EQ(list->m_Content->anchorPosition().y, c.position);
         engine::DestroyNow(list->gameObject());
     }
 

@@ -6,9 +6,9 @@
 
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LayoutSizes.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
-float RondixVerticalRect::GetSize(engine::RectTransform* item) {
+float RondixVerticalRect::GetSize(engine::UiRect* item) {
     const float spacing = contentSpacing();
     if (auto* g = m_Content ? m_Content->gameObject()->GetComponent<engine::GridLayoutGroup>() : nullptr)
         return g->cellSize.y + spacing;

@@ -7,7 +7,7 @@ public:
     RondixVerticalRect() { direction = RondixRectDirection::Vertical; }
 
 protected:
-    float GetSize(engine::RectTransform* item) override;
+    float GetSize(engine::UiRect* item) override;
     float GetDimension(engine::Vector2 v) const override { return v.y; }
     engine::Vector2 GetVector(float v) const override { return {0, v}; }
     int RequiredConstraint() const override;

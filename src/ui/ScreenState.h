@@ -32,10 +32,10 @@ public:
     engine::SceneObject* SceneObjectInstance() const override { return SceneObjectInstance_.get(); }
     void SetSceneObjectInstance(engine::SceneObject* v) override { SceneObjectInstance_ = v; }
     AnimationManager::Anims& DotAnims() override { return DotAnims_; }
-    engine::RectTransform* RootTrans() const override { return RootTrans_.get(); }
-    void SetRootTrans(engine::RectTransform* v) override { RootTrans_ = v; }
-    engine::RectTransform* RootAniTrans() const override { return RootAniTrans_.get(); }
-    void SetRootAniTrans(engine::RectTransform* v) override { RootAniTrans_ = v; }
+    engine::UiRect* RootTrans() const override { return RootTrans_.get(); }
+    void SetRootTrans(engine::UiRect* v) override { RootTrans_ = v; }
+    engine::UiRect* RootAniTrans() const override { return RootAniTrans_.get(); }
+    void SetRootAniTrans(engine::UiRect* v) override { RootAniTrans_ = v; }
     engine::Canvas* RootCanvas() const override { return RootCanvas_.get(); }
     void SetRootCanvas(engine::Canvas* v) override { RootCanvas_ = v; }
 
@@ -71,8 +71,8 @@ private:
     UIType CurrentUIType_;
     engine::Ref<engine::SceneObject> SceneObjectInstance_;
     AnimationManager::Anims DotAnims_;
-    engine::Ref<engine::RectTransform> RootTrans_;
-    engine::Ref<engine::RectTransform> RootAniTrans_;
+    engine::Ref<engine::UiRect> RootTrans_;
+    engine::Ref<engine::UiRect> RootAniTrans_;
     engine::Ref<engine::Canvas> RootCanvas_;
     std::unique_ptr<BaseUICore> _uiCore;
 };

@@ -31,7 +31,7 @@ UIADTop* UIADTop::Cached() {
     return bar && adTopUI ? bar : nullptr;
 }
 
-engine::RectTransform* UIADTop::BannerDownRect() {
+engine::UiRect* UIADTop::BannerDownRect() {
     UIADTop* bar = Cached();
     if (!bar) {
         bar = dynamic_cast<UIADTop*>(UIManager::Instance().Show(Path));
@@ -41,7 +41,7 @@ engine::RectTransform* UIADTop::BannerDownRect() {
     return bar->recTrans_BannerDown.get();
 }
 
-engine::RectTransform* UIADTop::InterstitialRect() {
+engine::UiRect* UIADTop::InterstitialRect() {
     UIADTop* bar = Cached();
     if (!bar) {
         bar = Loaded();

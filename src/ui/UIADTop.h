@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// A fixed overlay with the two screen areas for banner and interstitial adverts. The
@@ -14,13 +14,13 @@ public:
 
     /// The loaded bar, once one of the two areas was asked for.
     static inline engine::Ref<engine::SceneObject> adTopUI;
-    engine::Ref<engine::RectTransform> recTrans_BannerDown;
-    engine::Ref<engine::RectTransform> recTrans_Interstitial;
+    engine::Ref<engine::UiRect> recTrans_BannerDown;
+    engine::Ref<engine::UiRect> recTrans_Interstitial;
 
     /// Opens the bar when none is cached.
-    static engine::RectTransform* BannerDownRect();
+    static engine::UiRect* BannerDownRect();
     /// Looks the loaded bar up without opening it; null when it is not loaded.
-    static engine::RectTransform* InterstitialRect();
+    static engine::UiRect* InterstitialRect();
 
     void FindMember() override;
     void OnAwake() override {}

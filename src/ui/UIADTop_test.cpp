@@ -11,11 +11,11 @@ class AdvertBarTest : public ScreenTestBase {};
 TEST_F(AdvertBarTest, OnlyTheBannerAreaOpensTheBar) {
     InstallScreens();
     EXPECT_EQ(UIADTop::InterstitialRect(), nullptr) << "not loaded, not opened";
-    engine::RectTransform* banner = UIADTop::BannerDownRect();
+    engine::UiRect* banner = UIADTop::BannerDownRect();
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->gameObject()->name(), "_BannerDown");
     EXPECT_EQ(UIADTop::BannerDownRect(), banner);
-    engine::RectTransform* interstitial = UIADTop::InterstitialRect();
+    engine::UiRect* interstitial = UIADTop::InterstitialRect();
     ASSERT_TRUE(interstitial);
     EXPECT_EQ(interstitial->gameObject()->name(), "_Interstitial");
     UIManager::Instance().CloseAll();

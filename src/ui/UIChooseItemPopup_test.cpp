@@ -45,7 +45,7 @@ protected:
                 continue;
             }
             out.push_back(std::to_string(cell->itemId) + cell->text_Num->text() +
-                          (cell->recTrans_Select->gameObject()->activeSelf() ? "*" : ""));
+                          (cell->recTrans_Select->gameObject()->IsActiveSelf() ? "*" : ""));
         }
         return out;
     }

@@ -21,6 +21,6 @@ void UIClickMask::SetUIType() {
 void UIClickMask::FindMember() {
     SetUIType();
     engine::Transform* mask = RootAniTrans() ? EngineHelper::FindTheChildNode(RootAniTrans(), "_Mask") : nullptr;
-    recTrans_Mask = mask ? dynamic_cast<engine::RectTransform*>(mask) : nullptr;
+    recTrans_Mask = mask ? dynamic_cast<engine::UiRect*>(mask) : nullptr;
     image_ = mask ? mask->gameObject()->GetComponent<engine::Image>() : nullptr;
 }

@@ -3,7 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// Covers everything on the Global layer and swallows every touch while the game waits
@@ -13,7 +13,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Common/Canvas_ClickMask";
     static int RegistSystem(const std::string& className);
 
-    engine::Ref<engine::RectTransform> recTrans_Mask;
+    engine::Ref<engine::UiRect> recTrans_Mask;
     engine::Ref<engine::Image> image_;
 
     void FindMember() override;

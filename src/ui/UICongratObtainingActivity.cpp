@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/SizeFitter.h"
 #include "engine/ui/LayoutPass.h"
 #include "framework/Log.h"
 #include "ui/ElementOpenAwardItem.h"
@@ -51,8 +51,8 @@ void UICongratObtainingActivity::OnShow(const ShowArgs& args) {
         loop_ItemList->RefillCells(0);
     }
     if (RootAniTrans())
-        for (auto* fitter : RootAniTrans()->gameObject()->GetComponentsInChildren<engine::ContentSizeFitter>(false))
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(fitter->transform()); rect && fitter->enabled())
+        for (auto* fitter : RootAniTrans()->gameObject()->GetComponentsInChildren<engine::SizeFitter>(false))
+            if (auto* rect = dynamic_cast<engine::UiRect*>(fitter->transform()); rect && fitter->enabled())
                 engine::LayoutPass::ForceRebuildLayoutImmediate(rect);
 }
 

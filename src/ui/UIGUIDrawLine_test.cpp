@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
     UIGUIDrawLine* Make(std::vector<Vector3> points) {
         auto* o = engine::SceneObject::Create("Line");
         o->SetActive(false);
-        engine::RectTransform::Ensure(o);
+        engine::UiRect::Ensure(o);
         auto* line = o->AddComponent<UIGUIDrawLine>();
         line->PointList = std::move(points);
         o->SetActive(true);

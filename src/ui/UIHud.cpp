@@ -115,9 +115,9 @@ void UIHud::SetUIType() {
 void UIHud::FindMember() {
     SetUIType();
     engine::Transform* root = RootAniTrans();
-    recTrans_Node_HUD = dynamic_cast<engine::RectTransform*>(EngineHelper::FindTheChildNode(root, "_Node_HUD"));
+    recTrans_Node_HUD = dynamic_cast<engine::UiRect*>(EngineHelper::FindTheChildNode(root, "_Node_HUD"));
     for (int i = 0; i < SlotCount; ++i) {
-        auto* slot = dynamic_cast<engine::RectTransform*>(
+        auto* slot = dynamic_cast<engine::UiRect*>(
             EngineHelper::FindTheChildNode(root, "_Node_HUD/ExObj_Item (" + std::to_string(i) + ")"));
         exObj_ItemArray[i] = slot ? std::make_unique<ExObjItem>(slot) : nullptr;
     }
@@ -126,7 +126,7 @@ void UIHud::FindMember() {
 void UIHud::OnAwake() {
     BindSlots();
     if (ExObjItem* phys = exObjItemDic[Persistent::PHYSICAL]) {
-        recTrans_RecoverBG = dynamic_cast<engine::RectTransform*>(EngineHelper::FindTheChildNode(phys->recTrans.get(), "_RecoverBG"));
+        recTrans_RecoverBG = dynamic_cast<engine::UiRect*>(EngineHelper::FindTheChildNode(phys->recTrans.get(), "_RecoverBG"));
         text_PhysRecoverTimer =
             EngineHelper::GetTheChildNodeComponetScripts<engine::Text>(recTrans_RecoverBG.get(), "PhysRecoverTimer");
     }
@@ -226,7 +226,7 @@ ExObjItem* UIHud::GetCurHudActiveState(int itemId) const {
 
 bool UIHud::IsSlotShown(int itemId) const {
     auto it = exObjItemDic.find(itemId);
-    return it != exObjItemDic.end() && it->second && it->second->recTrans && it->second->recTrans->gameObject()->activeSelf();
+    return it != exObjItemDic.end() && it->second && it->second->recTrans && it->second->recTrans->gameObject()->IsActiveSelf();
 }
 
 void UIHud::SetAnchor(MsgArgs* args) {
@@ -272,7 +272,7 @@ void UIHud::HuDStateChangeDelta(MsgArgs* args) {
     for (int itemId : ReadIds(args, 3)) {
         ExObjItem* slot = exObjItemDic.contains(itemId) ? exObjItemDic[itemId] : nullptr;
         if (!slot || !slot->recTrans) continue;
-        const bool wasShown = slot->recTrans->gameObject()->activeSelf();
+        const bool wasShown = slot->recTrans->gameObject()->IsActiveSelf();
         if (slot->button_self) slot->button_self->SetInteractable(clickable);
         SetActive(slot->image_Plus.get(), clickable);
         slot->recTrans->gameObject()->SetActive(show);
@@ -292,7 +292,7 @@ void UIHud::UpdatePhysRecover() {
                                   static_cast<std::int64_t>(Common().Phys_AutoRecoverTimer * 1000);
         if (text_PhysRecoverTimer)
             text_PhysRecoverTimer->SetText(TimeTools::GetTimeWithFreeFormat_MillSecond(next - TimeTools::GetTimeMillisStamp()));
-    } else if (recTrans_RecoverBG && recTrans_RecoverBG->gameObject()->activeSelf()) {
+    } else if (recTrans_RecoverBG && recTrans_RecoverBG->gameObject()->IsActiveSelf()) {
         recTrans_RecoverBG->gameObject()->SetActive(false);
     }
 }

@@ -28,7 +28,7 @@ public:
     std::map<int, int> itemIdBtnIndexDic;
     std::map<int, ExObjItem*> exObjItemDic;
     std::map<int, engine::Ref<engine::Button>> itemButtonDic;
-    engine::Ref<engine::RectTransform> recTrans_RecoverBG;
+    engine::Ref<engine::UiRect> recTrans_RecoverBG;
     engine::Ref<engine::Text> text_PhysRecoverTimer;
     engine::Ref<engine::GridLayoutGroup> layoutGroup;
     std::map<int, int> itemFuncID;
@@ -36,7 +36,7 @@ public:
     float sTimer = 0.5f;
     /// The loaded bar, cached by `FlyItem`; cleared when that bar goes.
     static inline UIHud* selfUI = nullptr;
-    engine::Ref<engine::RectTransform> recTrans_Node_HUD;
+    engine::Ref<engine::UiRect> recTrans_Node_HUD;
     std::array<std::unique_ptr<ExObjItem>, SlotCount> exObj_ItemArray;
 
     ~UIHud() override;

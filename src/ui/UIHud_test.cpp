@@ -59,7 +59,7 @@ protected:
             if (hud->IsSlotShown(id)) out.insert(id);
         return out;
     }
-    static bool PlusShown(UIHud* hud, int id) { return hud->exObjItemDic[id]->image_Plus->gameObject()->activeSelf(); }
+    static bool PlusShown(UIHud* hud, int id) { return hud->exObjItemDic[id]->image_Plus->gameObject()->IsActiveSelf(); }
     static std::size_t Handlers() { return GameDriver::Instance()->UpdateEventHandler.Count(); }
     void StandIn(const std::string& path) {
         engine::AssetTestHooks::Add(path, engine::Template::FromJson(RsLoadManager::CheckAlternaltiveName(path),
@@ -118,14 +118,14 @@ TEST_F(HudTest, CountdownShowsTheTimeToTheNextPointTwiceASecondAndHidesAtTheCap)
     const std::int64_t next = AccountManager::Instance().LocalData()->lastPhysRecoverTime +
                               static_cast<std::int64_t>(CommonData::Instance->Phys_AutoRecoverTimer * 1000);
     engine::Loop::Step(0.05);
-    EXPECT_TRUE(hud->recTrans_RecoverBG->gameObject()->activeSelf());
+    EXPECT_TRUE(hud->recTrans_RecoverBG->gameObject()->IsActiveSelf());
     EXPECT_EQ(hud->text_PhysRecoverTimer->text(), TimeTools::GetTimeWithFreeFormat_MillSecond(next - TimeTools::GetTimeMillisStamp()));
 
     ItemManager::Instance().Item().SetItem(ItemManager::PHYSICAL, cap);
     Play(0.4);
-    EXPECT_TRUE(hud->recTrans_RecoverBG->gameObject()->activeSelf()) << "not yet refreshed";
+    EXPECT_TRUE(hud->recTrans_RecoverBG->gameObject()->IsActiveSelf()) << "not yet refreshed";
     Play(0.15);
-    EXPECT_FALSE(hud->recTrans_RecoverBG->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->recTrans_RecoverBG->gameObject()->IsActiveSelf());
 
     ItemManager::Instance().ChangeItem(ItemManager::PHYSICAL, 3);
     EXPECT_EQ(Text(hud, 102), std::to_string(cap + 3) + "/" + std::to_string(cap));

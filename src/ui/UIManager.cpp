@@ -100,7 +100,7 @@ void UIManager::FindRoot() {
     TransFixed = layer(UISysDefine::SYS_TAG_FIXEDCANVAS);
     TransPopUp = layer(UISysDefine::SYS_TAG_POPUPCANVAS);
     TransGlobal = layer(UISysDefine::SYS_TAG_GLOBALCANVAS);
-    auto rect = [](const engine::Ref<engine::Transform>& t) { return t ? dynamic_cast<engine::RectTransform*>(t.get()) : nullptr; };
+    auto rect = [](const engine::Ref<engine::Transform>& t) { return t ? dynamic_cast<engine::UiRect*>(t.get()) : nullptr; };
     RectransRoot = rect(TransRoot);
     RectransNormal = rect(TransNormal);
     RectransFixed = rect(TransFixed);
@@ -116,7 +116,7 @@ void UIManager::FindFadeImage() {
         Log::Error("Image_fadeBG 错误", LogColor::red);
         return;
     }
-    if (!image->gameObject()->activeInHierarchy()) Log::Warning("Image_fadeBG 未启用", LogColor::yellow);
+    if (!image->gameObject()->IsActiveInTree()) Log::Warning("Image_fadeBG 未启用", LogColor::yellow);
     image->SetRaycastTarget(false);
     image->gameObject()->SetActive(false);
 }
@@ -466,7 +466,7 @@ std::function<void()> UIManager::AnimationEnded() {
 
 void UIManager::ShowFade(std::function<void()> callBack, float time) {
     engine::Image* image = _fadeImage.get();
-    if (!image || !image->gameObject()->activeInHierarchy()) {
+    if (!image || !image->gameObject()->IsActiveInTree()) {
         if (callBack) callBack();
         return;
     }
@@ -481,7 +481,7 @@ void UIManager::ShowFade(std::function<void()> callBack, float time) {
 
 void UIManager::HideFade(std::function<void()> callBack, float time) {
     engine::Image* image = _fadeImage.get();
-    if (!image || !image->gameObject()->activeInHierarchy()) {
+    if (!image || !image->gameObject()->IsActiveInTree()) {
         if (callBack) callBack();
         return;
     }

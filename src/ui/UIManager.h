@@ -17,7 +17,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "framework/IManager.h"
 #include "framework/Singleton.h"
 #include "ui/IBaseUI.h"
@@ -52,7 +52,7 @@ public:
     FadeAction FadeStartAction;
     FadeAction FadeHideAction;
     engine::Ref<engine::Transform> TransRoot, TransNormal, TransFixed, TransPopUp, TransGlobal;
-    engine::Ref<engine::RectTransform> RectransRoot, RectransNormal, RectransFixed, RectransPopUp, RectransGlobal;
+    engine::Ref<engine::UiRect> RectransRoot, RectransNormal, RectransFixed, RectransPopUp, RectransGlobal;
     /// Loads a screen template by path; set before `Install`.
     std::function<engine::SceneObject*(const std::string&)> LoadResourceFunc;
     engine::Ref<engine::Camera> UICam;

@@ -38,7 +38,7 @@ protected:
     static UIMessageBox* Show(Parameter p) {
         return dynamic_cast<UIMessageBox*>(UIManager::Instance().Show(UIMessageBox::Path, {std::move(p)}));
     }
-    static bool Visible(engine::Button* b) { return b->gameObject()->activeSelf(); }
+    static bool Visible(engine::Button* b) { return b->gameObject()->IsActiveSelf(); }
 };
 
 TEST_F(MessageBoxTest, FillsTextsAndButtonsFromTheParameter) {

@@ -136,7 +136,7 @@ void UIOpenAward::FitBackground() {
     if (static_cast<int>(awardDic.size()) > grid->constraintCount) {
         if (image_Bg2) image_Bg2->SetNativeSize();
     } else {
-        recTrans_Image_Bg2->SetSizeDelta({recTrans_Image_Bg2->sizeDelta().x, grid->cellSize.y});
+        recTrans_Image_Bg2->SetSizeOffset({recTrans_Image_Bg2->sizeOffset().x, grid->cellSize.y});
     }
 }
 

@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::Text> text_Name;
     std::unique_ptr<ExComItemIcon> exCom_ItemIcon;
     engine::Ref<engine::Text> text_Num;
-    engine::Ref<engine::RectTransform> recTrans_Image_Bg2;
+    engine::Ref<engine::UiRect> recTrans_Image_Bg2;
     engine::Ref<engine::Image> image_Bg2;
     engine::Ref<RondixVerticalRect> loop_ItemList;
     std::unique_ptr<ExComDiamondBtn> exCom_DiamondBtn;

@@ -29,14 +29,14 @@ public:
     engine::Ref<engine::Animator> aniamtor;
     std::function<void()> callBack;
     RankVfx rankVfx;
-    engine::Ref<engine::RectTransform> recTrans_RankVfxParent;
+    engine::Ref<engine::UiRect> recTrans_RankVfxParent;
     engine::Ref<engine::Image> image_QualityBG;
     std::unique_ptr<ExComItemIcon> exCom_ItemIconBg;
     std::unique_ptr<ExComItemIcon> exCom_ItemIcon;
     engine::Ref<engine::Text> text_Name;
     engine::Ref<engine::Text> text_Des;
     engine::Ref<engine::Button> button_Return;
-    engine::Ref<engine::RectTransform> recTrans_ShenHuaVfx;
+    engine::Ref<engine::UiRect> recTrans_ShenHuaVfx;
 
     void FindMember() override;
     void OnAwake() override;

@@ -4,7 +4,7 @@
 #include "engine/core/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIPointerInput.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "framework/UISeam.h"
 #include "ui/CameraFitter.h"
 #include "ui/CustomText/Text.h"
@@ -42,8 +42,8 @@ void UiComponents::Register() {
     engine::ComponentRegistry::Register<PipelineCam>("PipelineCam");
     // The framework's screen-position helpers read rectangles through this.
     UISeam::SetAnchors([](const engine::Transform* t) -> std::optional<UISeam::RectAnchors> {
-        auto* rect = dynamic_cast<const engine::RectTransform*>(t);
+        auto* rect = dynamic_cast<const engine::UiRect*>(t);
         if (!rect) return std::nullopt;
-        return UISeam::RectAnchors{rect->anchorMin(), rect->anchorMax(), rect->anchoredPosition()};
+        return UISeam::RectAnchors{rect->anchorMin(), rect->anchorMax(), rect->anchorPosition()};
     });
 }

@@ -1,6 +1,6 @@
 #include "battle/behaviours/AniHooks.h"
 
-#include "battle/CharacterActionControl.h"
+#include "battle/characters/CharacterActionControl.h"
 
 namespace AniHooks {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/ActionPool.h"
-#include "battle/CharacterActionControl.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/behaviours/CharacterActionElementInterface.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"

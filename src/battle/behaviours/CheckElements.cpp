@@ -1,8 +1,8 @@
 #include "battle/behaviours/CheckElements.h"
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/BattleHouseManager.h"
-#include "battle/HouseContr.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/HouseContr.h"
 #include "config/CharacterActionConfig.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/behaviours/MoveBehaviourElements.h"
 
-#include "battle/CharacterActionControl.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "data/CommonData.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"

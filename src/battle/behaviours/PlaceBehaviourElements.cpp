@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/CharacterActionControl.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/SGameManager.h"
 #include "data/CommonData.h"
 #include "engine/core/Transform.h"

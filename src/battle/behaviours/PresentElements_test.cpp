@@ -359,7 +359,7 @@ TEST_F(PresentTest, CountedBlocksStayThroughRecoveryAndWidgetsFollowTheirSwitch)
     EXPECT_EQ(c->walkStopNum, 1);
 
     c->BroadcastListening(79);
-    EXPECT_FALSE(c->VfxRoot->gameObject()->activeSelf());
+    EXPECT_FALSE(c->VfxRoot->gameObject()->IsActiveSelf());
     auto bar = c->exComSceneHP.lock();
     ASSERT_TRUE(bar);
     auto numbers = c->exComHurt.lock();

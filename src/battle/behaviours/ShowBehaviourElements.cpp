@@ -3,10 +3,10 @@
 #include <string>
 
 #include "battle/BattleAudio.h"
-#include "battle/BattlePaths.h"
-#include "battle/ExComHurt.h"
-#include "battle/ExComSceneHP.h"
-#include "battle/ParticleEndRelease.h"
+#include "battle/level/BattlePaths.h"
+#include "battle/widgets/ExComHurt.h"
+#include "battle/widgets/ExComSceneHP.h"
+#include "battle/behaviours/ParticleEndRelease.h"
 #include "battle/SGameManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/SceneObject.h"
@@ -62,7 +62,7 @@ void PlayVFXCharacterAction::RealizationElement() {
 
 engine::ParticleSystem* PlayVFXCharacterAction::Live() const {
     engine::ParticleSystem* p = vfx.get();
-    if (!p || !p->gameObject()->activeSelf()) return nullptr;
+    if (!p || !p->gameObject()->IsActiveSelf()) return nullptr;
     const auto* release = p->gameObject()->GetComponent<ParticleEndRelease>();
     return release && release->Holds(use_) ? p : nullptr;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/CharacterActionControl.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/SGameManager.h"
 #include "config/CharacterActionConfig.h"
 #include "data/CharacterManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <any>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/SGameManager.h"
 #include "battle/buffs/BuffRootContr.h"
 #include "engine/core/SceneObject.h"

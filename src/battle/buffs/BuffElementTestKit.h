@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/RoleTestKit.h"
+#include "battle/characters/RoleTestKit.h"
 #include "battle/buffs/BuffActionContr.h"
 #include "battle/buffs/BuffElementSlots.h"
 #include "battle/buffs/BuffRootContr.h"

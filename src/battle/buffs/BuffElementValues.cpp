@@ -1,6 +1,6 @@
 #include "battle/buffs/BuffElementValues.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/NumberText.h"
 #include "framework/Log.h"

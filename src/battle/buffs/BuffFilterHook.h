@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/buffs/BuffActionElementInterface.h"
 
 /// A damage or HP filter that calls `method` of a pooled buff element action while the

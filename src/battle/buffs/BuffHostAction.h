@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/buffs/BuffElementActionBase.h"
 #include "battle/buffs/BuffElementValues.h"
 #include "engine/core/Ref.h"

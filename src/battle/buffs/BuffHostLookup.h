@@ -1,7 +1,7 @@
 #pragma once
-#include "battle/BattleLevelData.h"
-#include "battle/CharacterActionControl.h"
-#include "battle/CharacterContrBase.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/SGameManager.h"
 #include "engine/core/Transform.h"
 

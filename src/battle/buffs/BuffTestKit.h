@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/CharacterTestKit.h"
+#include "battle/characters/CharacterTestKit.h"
 #include "battle/buffs/BuffActionContr.h"
 #include "battle/buffs/BuffElementActionBase.h"
 #include "battle/buffs/BuffElementSlots.h"

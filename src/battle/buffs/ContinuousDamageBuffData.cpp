@@ -1,8 +1,8 @@
 #include "battle/buffs/ContinuousDamageBuffData.h"
 
-#include "battle/BattlePlayerManager.h"
-#include "battle/HouseContr.h"
-#include "battle/PlayerContr.h"
+#include "battle/sides/BattlePlayerManager.h"
+#include "battle/characters/HouseContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/buffs/BuffGrowth.h"
 #include "battle/buffs/BuffHostLookup.h"
 #include "battle/buffs/BuffValueText.h"

@@ -7,7 +7,7 @@ namespace {
 
 class HitBuffTest : public BuffElementTest {
 protected:
-    static bool Shown(const engine::Ref<engine::Transform>& t) { return t && t->gameObject()->activeSelf(); }
+    static bool Shown(const engine::Ref<engine::Transform>& t) { return t && t->gameObject()->IsActiveSelf(); }
     /// Gives the character's damage numbers a normal-hit and a heavy-hit mark in slot 0.
     static ExComHurt& Marked(CharacterActionControl* c) {
         std::shared_ptr<ExComHurt> numbers = c->exComHurt.lock();

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "battle/BattleHouseManager.h"
-#include "battle/HouseContr.h"
-#include "battle/PlayerContr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/HouseContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/buffs/BuffFilterHook.h"
 #include "battle/buffs/BuffGrowth.h"
 #include "battle/buffs/BuffHostLookup.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/buffs/BuffElementActionBase.h"
 
 // Buff elements that heal, drain, set or filter a host's HP and maximum HP.

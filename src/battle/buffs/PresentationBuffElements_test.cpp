@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleWidgetPool.h"
-#include "battle/ExComBattleTextTip.h"
+#include "battle/widgets/BattleWidgetPool.h"
+#include "battle/widgets/ExComBattleTextTip.h"
 #include "battle/buffs/BuffElementTestKit.h"
 #include "config/BattleBuffConfig.h"
 #include "config/FormulaTables.h"
@@ -39,7 +39,7 @@ protected:
     /// The slots of the tips handed out, shown or not.
     static std::vector<bool> Slots(const ExComBattleTextTip& tip) {
         std::vector<bool> shown;
-        for (const auto& slot : tip.recTrans_HurtArray) shown.push_back(slot && slot->gameObject()->activeSelf());
+        for (const auto& slot : tip.recTrans_HurtArray) shown.push_back(slot && slot->gameObject()->IsActiveSelf());
         return shown;
     }
     static std::vector<std::shared_ptr<ExComBattleTextTip>>& Tips() {
@@ -143,7 +143,7 @@ TEST_F(PresentationBuffTest, ATipShowsItsCountEveryIntervalThenLetsItsListGoOn) 
             if (frame > 0) engine::Loop::Step(0.25);
             const double at = 0.25 * frame;
             if (!watched && !Tips().empty()) watched = Tips().back();
-            if (watched && watched->recTrans_HurtArray[1]->gameObject()->activeSelf()) {
+            if (watched && watched->recTrans_HurtArray[1]->gameObject()->IsActiveSelf()) {
                 shows.push_back(at);
                 watched->recTrans_HurtArray[1]->gameObject()->SetActive(false);
             }
@@ -237,7 +237,7 @@ TEST_F(PresentationBuffTest, ALoopingEffectIsHandedBackAtTheEndAndAOneOffPlaysOn
     EXPECT_TRUE(looping->gameObject()->GetComponent<engine::ParticleSystem>()->isPlaying());
     End(host, buff);
     Run(1);
-    EXPECT_TRUE(!looping || !looping->gameObject()->activeSelf()) << "the looping effect is handed back";
+    EXPECT_TRUE(!looping || !looping->gameObject()->IsActiveSelf()) << "the looping effect is handed back";
     ASSERT_TRUE(once);
     EXPECT_TRUE(once->gameObject()->GetComponent<engine::ParticleSystem>()->isPlaying()) << "the one-off plays on";
 }

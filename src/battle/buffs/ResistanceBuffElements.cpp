@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "battle/CharacterActionControl.h"
-#include "battle/ExComHurt.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/widgets/ExComHurt.h"
+#include "battle/characters/PlayerContr.h"
 #include "config/SkillBaseConfig.h"
 
 using namespace BuffElementValues;

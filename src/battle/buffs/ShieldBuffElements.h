@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/buffs/BuffElementActionBase.h"
 #include "battle/buffs/BuffFilterHook.h"
 #include "battle/buffs/BuffHostLookup.h"

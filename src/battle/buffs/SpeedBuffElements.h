@@ -1,6 +1,6 @@
 #pragma once
-#include "battle/CharacterActionControl.h"
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/buffs/BuffElementActionBase.h"
 #include "data/battledata/BattleDataVector.h"
 #include "engine/math/Vector3.h"

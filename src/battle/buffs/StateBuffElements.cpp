@@ -1,7 +1,7 @@
 #include "battle/buffs/StateBuffElements.h"
 
-#include "battle/BattleHouseManager.h"
-#include "battle/HouseContr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/HouseContr.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/miner/MinerBattleEnemyMgr.h"
 

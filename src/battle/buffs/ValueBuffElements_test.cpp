@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/FightTestKit.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/buffs/BuffTestKit.h"
 #include "battle/buffs/ContinuousDamageBuffData.h"
 #include "battle/buffs/HpBuffElements.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/PlayerContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/equipment/EquipmentEntry.h"
 #include "battle/equipment/EquipmentStateTable.h"
 #include "config/CharacterEquipmentConfig.h"

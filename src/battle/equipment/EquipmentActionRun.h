@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 
 class EquipmentAction;
 class PlayerContr;

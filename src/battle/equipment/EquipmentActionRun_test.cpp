@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "battle/CharacterTestKit.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/CharacterTestKit.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/equipment/EquipmentEntry.h"
 #include "battle/equipment/EquipmentS.h"
 #include "battle/equipment/EquipmentSM.h"

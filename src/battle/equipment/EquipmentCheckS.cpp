@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/CharacterEventTP.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/equipment/EquipmentStateTable.h"
 #include "battle/skills/PassiveConCommon.h"
 #include "data/battledata/BattleDataValue.h"

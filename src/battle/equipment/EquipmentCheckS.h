@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/equipment/EquipmentS.h"
 #include "framework/MsgManager.h"
 

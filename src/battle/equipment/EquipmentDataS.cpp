@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/BattleHouseManager.h"
-#include "battle/BattlePlayerManager.h"
-#include "battle/CharacterActionControl.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/sides/BattlePlayerManager.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/CharacterEventTP.h"
-#include "battle/HouseContr.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/HouseContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/buffs/BuffActionContr.h"
 #include "battle/buffs/BuffRootContr.h"
 #include "battle/skills/BattleSkillControl.h"

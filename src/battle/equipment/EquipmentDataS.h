@@ -2,7 +2,7 @@
 #include <string>
 
 #include "battle/equipment/EquipmentS.h"
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "engine/core/Delegate.h"
 #include "framework/MsgManager.h"
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/BattleHouseManager.h"
-#include "battle/BattlePlayerManager.h"
-#include "battle/CharacterActionControl.h"
-#include "battle/HouseContr.h"
-#include "battle/PlayerContr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/sides/BattlePlayerManager.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/HouseContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/equipment/EquipmentStateTable.h"
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/EquipmentAction.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/FightTestKit.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/buffs/BuffElementSlots.h"
 #include "data/BuffManager.h"
 #include "data/EquipmentManager.h"

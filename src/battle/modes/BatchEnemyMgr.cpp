@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/BattleLevelData.h"
-#include "battle/CharacterActionControl.h"
-#include "battle/CharacterRefs.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/CharacterRefs.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/EnemyKillBooking.h"
 #include "config/CharacterActionConfig.h"

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/ABBattleEnemyMgr.h"
-#include "battle/CharacterContrBase.h"
+#include "battle/sides/ABBattleEnemyMgr.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/modes/EnemyBatchSpawner.h"
 #include "battle/modes/EnemySpawnAreas.h"
 #include "config/EnemyGroup.h"

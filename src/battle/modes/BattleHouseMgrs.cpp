@@ -1,4 +1,4 @@
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/modes/debuff/DebuffInstanceBattleHouseMgr.h"
 #include "battle/modes/expedition/ExpeditionInstanceBattleHouseMgr.h"
 #include "battle/modes/miner/MinerBattleHouseMgr.h"

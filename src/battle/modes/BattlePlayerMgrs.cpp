@@ -1,4 +1,4 @@
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/charfrag/CharFragInstanceBattlePlayerMgr.h"
 #include "battle/modes/debuff/DebuffInstanceBattlePlayerMgr.h"

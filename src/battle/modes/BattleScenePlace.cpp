@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "battle/ABGameMgr.h"
-#include "battle/BattleEnemyManager.h"
-#include "battle/BattleHouseManager.h"
-#include "battle/BattleLevelData.h"
-#include "battle/BattlePlayerManager.h"
-#include "battle/BattleTrapManager.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/sides/BattlePlayerManager.h"
+#include "battle/sides/BattleTrapManager.h"
 #include "battle/SGameManager.h"
 #include "battle/TouchScreenManager.h"
 #include "battle/skills/BattleSkillManager.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "battle/BattleLevelData.h"
-#include "battle/CharacterActionControl.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/SGameManager.h"
 #include "config/AchievementType.h"
 #include "config/CharacterActionConfig.h"

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "battle/CharacterActionControl.h"
-#include "battle/IBattleEnemyMgr.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/sides/IBattleEnemyMgr.h"
 #include "config/CharacterActionConfig.h"
 #include "config/Configs.h"
 #include "config/SoldierConfig.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxCollider.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 
@@ -31,7 +31,7 @@ void EnemySpawnAreas::ReadSpawnAreas(engine::Transform* sceneRoot) {
     m_areaRects.resize(static_cast<std::size_t>(m_birdsPosNum));
     for (int i = 1; i <= m_birdsPosNum; ++i) {
         engine::Transform* area = areas->Find("EnemyArea" + std::to_string(i));
-        auto* box = area ? area->gameObject()->GetComponent<engine::BoxCollider2D>() : nullptr;
+        auto* box = area ? area->gameObject()->GetComponent<engine::BoxCollider>() : nullptr;
         if (!box) {
             Log::Error("策划配置错误 出怪区域缺少碰撞框: EnemyArea" + std::to_string(i), LogColor::green);
             continue;

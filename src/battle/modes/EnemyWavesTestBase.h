@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "battle/ABGameMgr.h"
-#include "battle/BattleEnemyManager.h"
+#include "battle/sides/BattleEnemyManager.h"
 #include "battle/BattleTestBase.h"
 #include "battle/modes/BatchEnemyMgr.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxCollider.h"
 #include "framework/TimeTools.h"
 
 /// A game manager that only announces the start and records the results.
@@ -68,7 +68,7 @@ protected:
         for (const engine::Rect& r : {Area1, Area2}) {
             auto* area = child(areas, ("EnemyArea" + std::to_string(++n)).c_str());
             area->transform()->SetPosition({r.center().x, r.center().y, 0});
-            auto* box = area->AddComponent<engine::BoxCollider2D>();
+            auto* box = area->AddComponent<engine::BoxCollider>();
             box->SetSize(r.size());
         }
         gameMgr.SceneRoot = root->transform();

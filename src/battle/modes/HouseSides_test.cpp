@@ -30,9 +30,9 @@ TEST_F(HouseSideTest, InstallShowsTheLevelsFitmentsByStoreyAndSeatsTheActiveStan
     EXPECT_EQ(Names(side.m_FloorAllFitment.at(2)), (std::vector<std::string>{"Floor_2"}));
     EXPECT_EQ(side.m_FloorAllFitment.size(), 2u);
     for (const char* name : {"Floor_1", "Fitment_1_Door", "Floor_2"})
-        EXPECT_TRUE(Building(name)->gameObject()->activeSelf()) << name;
+        EXPECT_TRUE(Building(name)->gameObject()->IsActiveSelf()) << name;
     for (const char* name : {"Fitment_2_Window", "Floor_3"})
-        EXPECT_FALSE(Building(name)->gameObject()->activeSelf()) << name;
+        EXPECT_FALSE(Building(name)->gameObject()->IsActiveSelf()) << name;
     EXPECT_EQ(side.houseSpriteRenderer.size(), 3u);
     EXPECT_EQ(side.MaxFloor, 3);
     EXPECT_EQ(side.orgMaxFloor, 3);
@@ -99,7 +99,7 @@ TEST_F(HouseSideTest, AtLevelZeroNothingShowsNothingFlashesAndTheTopIsTheOrigina
     House(0, 2, 1000);
     Begin();
     engine::Transform* build = Node("@House/HouseRoot/Node_House/Node_BuildingScene");
-    for (int i = 0; i < build->childCount(); ++i) EXPECT_FALSE(build->GetChild(i)->gameObject()->activeSelf());
+    for (int i = 0; i < build->childCount(); ++i) EXPECT_FALSE(build->GetChild(i)->gameObject()->IsActiveSelf());
     EXPECT_TRUE(Side().m_FloorAllFitment.empty());
     EXPECT_EQ(BattleHouseManager::Instance().GetMaxShowFloor(), 2);
     Side().RedSprite();

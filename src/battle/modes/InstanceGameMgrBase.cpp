@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "battle/BattleLevelData.h"
-#include "battle/ExComBattleTextTip.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/widgets/ExComBattleTextTip.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/BattleScenePlace.h"
 #include "engine/core/SceneObject.h"

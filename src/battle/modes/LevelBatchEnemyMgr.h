@@ -2,7 +2,7 @@
 #include <any>
 #include <memory>
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/modes/BatchEnemyMgr.h"
 
 /// An enemy side whose group texts come from a generated level (the description's

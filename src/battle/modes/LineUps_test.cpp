@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/CharacterActionControl.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/modes/ModeSidesTestBase.h"
 #include "battle/modes/main/MainGameMgr.h"
 #include "battle/skills/BattlePassiveSkillControl.h"
@@ -66,9 +66,9 @@ TEST_F(LineUpTest, RolesSitOnTheirSeatsInSeatOrderHiddenUntilTheSceneIsReady) {
     ASSERT_EQ(Ids(), (std::vector<int>{1002, 1004, 1001}));
     EXPECT_EQ(Roles()[2]->transform()->position(), SeatNode(5)->position());
     EXPECT_EQ(Roles()[0]->transform()->parent(), Node("@Player"));
-    for (const auto& p : Roles()) EXPECT_FALSE(p->gameObject()->activeSelf());
+    for (const auto& p : Roles()) EXPECT_FALSE(p->gameObject()->IsActiveSelf());
     SceneReady();
-    for (const auto& p : Roles()) EXPECT_TRUE(p->gameObject()->activeSelf());
+    for (const auto& p : Roles()) EXPECT_TRUE(p->gameObject()->IsActiveSelf());
     EXPECT_EQ(MainBattlePlayerMgr::Instance().PlayerIDList.size(), 3u);
 }
 
@@ -206,7 +206,7 @@ TEST_F(LineUpTest, PreviewRolesNeverAttackOnTheirOwnAndRunNoPassiveSkill) {
     side.PlayerBridsBuffDic = {{501, 0}};
     SceneReady();
     for (const auto& p : side.PlayerList) {
-        EXPECT_TRUE(p->gameObject()->activeSelf());
+        EXPECT_TRUE(p->gameObject()->IsActiveSelf());
         EXPECT_TRUE(p->isStopNorSkill);
         EXPECT_TRUE(p->PassiveSkillControlList.empty());
         EXPECT_TRUE(p->buffManager->Buffs().empty());

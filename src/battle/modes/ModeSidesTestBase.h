@@ -3,9 +3,9 @@
 #include <string>
 
 #include "battle/ABGameMgr.h"
-#include "battle/BattleHouseManager.h"
-#include "battle/BattleLevelData.h"
-#include "battle/BattlePlayerManager.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/sides/BattlePlayerManager.h"
 #include "battle/BattleTestBase.h"
 #include "battle/modes/ModeSides.h"
 #include "config/CommonBuffConfig.h"

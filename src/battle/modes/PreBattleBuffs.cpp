@@ -6,13 +6,13 @@
 #include <map>
 #include <vector>
 
-#include "battle/ABBattleEnemyMgr.h"
-#include "battle/ABBattleHouseMgr.h"
-#include "battle/ABBattlePlayerMgr.h"
-#include "battle/BattleHouseManager.h"
-#include "battle/BattleLevelData.h"
-#include "battle/BattleTrapManager.h"
-#include "battle/CharacterActionControl.h"
+#include "battle/sides/ABBattleEnemyMgr.h"
+#include "battle/sides/ABBattleHouseMgr.h"
+#include "battle/sides/ABBattlePlayerMgr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/sides/BattleTrapManager.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "config/BuffObjType.h"
 #include "config/Build_Hospital_BuffLevelConfig.h"
 #include "config/FriendConfig.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <any>
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/modes/BatchEnemyMgr.h"
 #include "config/EnemyWaveColumns.h"
 

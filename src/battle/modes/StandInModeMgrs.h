@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "battle/ABBattleEnemyMgr.h"
+#include "battle/sides/ABBattleEnemyMgr.h"
 #include "battle/ABGameMgr.h"
 #include "battle/BattleTP.h"
 #include "framework/Singleton.h"

@@ -1,7 +1,7 @@
 #include "battle/skills/AddBuffHouseSkillData.h"
 
-#include "battle/BattleHouseManager.h"
-#include "battle/HouseContr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/HouseContr.h"
 #include "battle/skills/BuffSkillLevel.h"
 
 void AddBuffHouseSkillData::SetDataLevel(const BattleElementData& master) {

@@ -1,6 +1,6 @@
 #include "battle/skills/AddBuffSelectElement.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/buffs/BuffActionContr.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/BuffSkillLevel.h"

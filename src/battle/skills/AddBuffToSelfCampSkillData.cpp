@@ -1,6 +1,6 @@
 #include "battle/skills/AddBuffToSelfCampSkillData.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/BuffSkillLevel.h"
 #include "battle/skills/KeptBuff.h"

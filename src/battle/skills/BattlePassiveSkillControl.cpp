@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/CharacterContrBase.h"
-#include "battle/ExComFlyPassive.h"
+#include "battle/characters/CharacterContrBase.h"
+#include "battle/widgets/ExComFlyPassive.h"
 #include "battle/SGameManager.h"
 #include "battle/skills/BattleConActionInterface.h"
 #include "battle/skills/BattleSkillControl.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillControl.h"
 #include "battle/skills/BattleSkillLauncherControl.h"
 #include "battle/skills/BattleSkillManager.h"

@@ -160,7 +160,7 @@ TEST_F(SkillTest, ARecycledBulletIgnoresDelaysBroadcastsAndSelectionsAndStopsIts
     EXPECT_EQ(Log(), (Strings{"held", "stop held"}));
     EXPECT_EQ(stops, 2) << "each element's stop still reaches the hook";
     EXPECT_TRUE(bullet->ActionList.empty() && bullet->GetSelectCharacter().empty());
-    EXPECT_FALSE(bullet->gameObject()->activeSelf());
+    EXPECT_FALSE(bullet->gameObject()->IsActiveSelf());
 
     Calls calls;
     bullet->AddDelayFunc(0, BattleSkillBulletControl::DelayEvent::Bind(&calls, &Calls::A));

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillLauncherControl.h"
 #include "battle/skills/BattleSkillManager.h"
 #include "config/Configs.h"

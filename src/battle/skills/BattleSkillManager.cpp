@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/SGameManager.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/BattleSkillControl.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/HouseContr.h"
+#include "battle/characters/HouseContr.h"
 #include "battle/SGameManager.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "framework/AudioManager.h"

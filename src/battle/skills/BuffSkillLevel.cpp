@@ -1,6 +1,6 @@
 #include "battle/skills/BuffSkillLevel.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "data/BuffManager.h"
 #include "data/battledata/BattleSkillData.h"
 #include "data/battledata/BattleSkillElementBase.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 
 engine::Vector3 BulletAim::AimAhead(engine::Vector3 bullet, engine::Vector3 reference, engine::Vector3 dirc,

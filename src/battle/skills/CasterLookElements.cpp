@@ -1,6 +1,6 @@
 #include "battle/skills/CasterLookElements.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 
 namespace {

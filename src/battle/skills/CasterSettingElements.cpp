@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "data/SkillManager.h"
 #include "data/battledata/BattleSkillData.h"

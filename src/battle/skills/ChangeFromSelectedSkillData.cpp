@@ -1,6 +1,6 @@
 #include "battle/skills/ChangeFromSelectedSkillData.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 
 std::shared_ptr<BattleSkillActionInterface> ChangeFromSelectedSkillData::GetAction() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/SkillVfx.h"
 #include "engine/math/Random.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/CharacterActionControl.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

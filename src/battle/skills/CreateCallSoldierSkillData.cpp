@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

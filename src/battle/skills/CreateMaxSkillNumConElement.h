@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/PassiveConCommon.h"
 
 /// Holds once the role has started its max skill `Num` times since the last reset.

@@ -1,6 +1,6 @@
 #include "battle/skills/CreateVFXFromElement.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/SkillVfx.h"
 #include "framework/CSExtention.h"

@@ -214,11 +214,11 @@ TEST_F(CreationTest, TheBeamCurvesToTheFirstLivingEnemyAndHidesOrHoldsWithoutOne
         bullet->transform()->SetPosition({0, 3, 0});
         foe->SetIsDead(true);
         Frames(1);
-        EXPECT_EQ(beam->gameObject()->activeSelf(), !hide) << hide;
+        EXPECT_EQ(beam->gameObject()->IsActiveSelf(), !hide) << hide;
         EXPECT_NEAR((beam->GetPosition(0) - engine::Vector3{0, 2, 0}).magnitude(), 0, 1e-5) << "kept its last shape";
         foe->SetIsDead(false);
         Frames(1);
-        EXPECT_TRUE(beam->gameObject()->activeSelf());
+        EXPECT_TRUE(beam->gameObject()->IsActiveSelf());
         EXPECT_NEAR(beam->GetPosition(0).y, 3, 1e-5);
 
         engine::Ref<engine::LineRenderer> kept(beam);

@@ -1,6 +1,6 @@
 #include "battle/skills/DivisionSoldierSkillData.h"
 
-#include "battle/CharacterActionControl.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/SGameManager.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/SoldierSummon.h"

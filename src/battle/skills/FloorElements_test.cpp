@@ -40,7 +40,7 @@ protected:
     BattleSkillBulletControl* Go(json element) { return Start(json::array({element}), caster); }
     std::vector<bool> Shown() const {
         std::vector<bool> out;
-        for (engine::Transform* p : pieces) out.push_back(p->gameObject()->activeSelf());
+        for (engine::Transform* p : pieces) out.push_back(p->gameObject()->IsActiveSelf());
         return out;
     }
     engine::Transform* Handle(engine::Vector3 local) {

@@ -1,6 +1,6 @@
 #include "battle/skills/FloorTargetSkillData.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

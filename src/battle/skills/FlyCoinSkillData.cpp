@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "battle/BattleAudio.h"
-#include "battle/BattlePaths.h"
-#include "battle/CharacterContrBase.h"
+#include "battle/level/BattlePaths.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/SGameManager.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "engine/anim/ParticleSystem.h"

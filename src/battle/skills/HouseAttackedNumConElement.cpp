@@ -1,7 +1,7 @@
 #include "battle/skills/HouseAttackedNumConElement.h"
 
-#include "battle/BattleHouseManager.h"
-#include "battle/HouseContr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/HouseContr.h"
 #include "battle/skills/BattlePassiveSkillControl.h"
 
 std::shared_ptr<BattleConActionInterface> HouseAttackedNumConElement::GetAction() {

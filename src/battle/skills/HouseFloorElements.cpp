@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "battle/BattleHouseManager.h"
-#include "battle/BattlePlayerManager.h"
-#include "battle/CharacterRefs.h"
-#include "battle/PlayerContr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/sides/BattlePlayerManager.h"
+#include "battle/characters/CharacterRefs.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Log.h"

@@ -1,6 +1,6 @@
 #include "battle/skills/IfEndCreateEnemyConElement.h"
 
-#include "battle/BattleEnemyManager.h"
+#include "battle/sides/BattleEnemyManager.h"
 #include "framework/BattleMsg.h"
 
 std::shared_ptr<BattleConActionInterface> IfEndCreateEnemyConElement::GetAction() {

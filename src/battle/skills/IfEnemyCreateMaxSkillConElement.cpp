@@ -1,6 +1,6 @@
 #include "battle/skills/IfEnemyCreateMaxSkillConElement.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattlePassiveSkillControl.h"
 #include "battle/skills/BattleSkillControl.h"
 #include "framework/BattleMsg.h"

@@ -1,7 +1,7 @@
 #include "battle/skills/IfHaveEnemyInRangeConElement.h"
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/CharacterActionControl.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/characters/CharacterActionControl.h"
 
 void IfHaveEnemyInRangeConElement::SetDataLevel(const BattleElementData& master) {
     const auto& m = static_cast<const IfHaveEnemyInRangeConElement&>(master);

@@ -1,7 +1,7 @@
 #include "battle/skills/IfHouseHPLessConElement.h"
 
-#include "battle/BattleHouseManager.h"
-#include "battle/HouseContr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/HouseContr.h"
 
 void IfHouseHPLessConElement::SetDataLevel(const BattleElementData& master) {
     const auto& m = static_cast<const IfHouseHPLessConElement&>(master);

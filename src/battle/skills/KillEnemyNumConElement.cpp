@@ -1,6 +1,6 @@
 #include "battle/skills/KillEnemyNumConElement.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattlePassiveSkillControl.h"
 #include "framework/BattleMsg.h"
 

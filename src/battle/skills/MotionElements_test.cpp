@@ -198,7 +198,7 @@ TEST_F(MotionTest, PartsOfTheCasterAreShownOrHiddenAndAMissingBoneLeavesTheBulle
     Start(json::array({E("SetFromPathAtiveSkillData", {{"Path", "VFXRoot"}, {"IsActive", false}}),
                        E("SetFromPathAtiveSkillData", {{"Path", "No/Such"}, {"IsActive", false}})}),
           caster);
-    EXPECT_FALSE(vfx->gameObject()->activeSelf());
+    EXPECT_FALSE(vfx->gameObject()->IsActiveSelf());
     EXPECT_EQ(passedOn, 2);
 
     BattleSkillBulletControl* bullet =

@@ -1,6 +1,6 @@
 #include "battle/skills/MoveToFromSkillData.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/BulletAim.h"
 #include "engine/core/Time.h"

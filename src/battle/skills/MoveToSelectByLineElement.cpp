@@ -1,7 +1,7 @@
 #include "battle/skills/MoveToSelectByLineElement.h"
 
-#include "battle/HouseContr.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/HouseContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/BulletAim.h"
 #include "data/CommonData.h"

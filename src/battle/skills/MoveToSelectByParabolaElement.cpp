@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "battle/BattleHouseManager.h"
-#include "battle/CharacterActionControl.h"
-#include "battle/HouseContr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/HouseContr.h"
 #include "battle/SGameManager.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/BulletAim.h"

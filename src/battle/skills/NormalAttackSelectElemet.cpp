@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/CharacterEventTP.h"
 #include "battle/skills/BattleSkillControl.h"
 #include "battle/skills/BattleSkillLauncherControl.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "battle/BattleLevelData.h"
-#include "battle/HouseContr.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/characters/HouseContr.h"
 #include "battle/SGameManager.h"
 #include "engine/math/NumberText.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/CharacterEventTP.h"
 #include "battle/SGameManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "battle/BattleHouseManager.h"
-#include "battle/HouseContr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/HouseContr.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 
 std::shared_ptr<BattleSkillActionInterface> NormolAttackDelHouseMaxHPSkillData::GetAction() {

@@ -1,4 +1,4 @@
-#include "battle/CharacterActionControl.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/skills/BattleConActionInterface.h"
 #include "battle/skills/CreateMaxSkillNumConElement.h"
 #include "battle/skills/IfBattleStartTimeConElement.h"

@@ -5,12 +5,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "battle/ABBattleEnemyMgr.h"
-#include "battle/ABBattleHouseMgr.h"
-#include "battle/BattleEnemyManager.h"
-#include "battle/BattleHouseManager.h"
-#include "battle/ExComFlyPassive.h"
-#include "battle/HouseContr.h"
+#include "battle/sides/ABBattleEnemyMgr.h"
+#include "battle/sides/ABBattleHouseMgr.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/widgets/ExComFlyPassive.h"
+#include "battle/characters/HouseContr.h"
 #include "battle/skills/BattlePassiveSkillControl.h"
 #include "battle/skills/PassiveConElementSlots.h"
 #include "battle/skills/SkillElementSlots.h"

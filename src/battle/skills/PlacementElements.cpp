@@ -1,6 +1,6 @@
 #include "battle/skills/PlacementElements.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/BattleSkillLauncherControl.h"
 #include "engine/anim/SkeletonPlayer.h"

@@ -151,7 +151,7 @@ protected:
     std::vector<engine::SceneObject*> Shown() const {
         std::vector<engine::SceneObject*> out;
         for (engine::Transform* t : game.SceneCanvas->children())
-            if (t->gameObject()->activeSelf()) out.push_back(t->gameObject());
+            if (t->gameObject()->IsActiveSelf()) out.push_back(t->gameObject());
         return out;
     }
     CoinGame game;

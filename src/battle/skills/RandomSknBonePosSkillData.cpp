@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/SkillPlacement.h"
 #include "engine/core/Time.h"

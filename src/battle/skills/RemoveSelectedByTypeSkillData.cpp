@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 
 std::shared_ptr<BattleSkillActionInterface> RemoveSelectedByTypeSkillData::GetAction() {

@@ -195,16 +195,16 @@ TEST_F(SelectTest, ARayPickReplacesTheSelectionWithTheFirstLiveCharacterItMeetsO
     CharacterActionControl* dead = Enemy("dead", {1.6f, 0, 0});
     CharacterActionControl* right = Enemy("right", {0.8f, 0, 0});
     // Its collider sits on a child, as on the templates.
-    right->gameObject()->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+    right->gameObject()->GetComponent<engine::BoxCollider>()->SetEnabled(false);
     engine::SceneObject* body = engine::SceneObject::Create("Body");
     body->transform()->SetParent(right->transform(), false);
     body->SetLayer(right->gameObject()->layer());
-    body->AddComponent<engine::BoxCollider2D>();
+    body->AddComponent<engine::BoxCollider>();
     // The ray along the up axis meets only a box that carries no character.
     engine::SceneObject* crate = engine::SceneObject::Create("Crate");
     crate->transform()->SetPosition({0, 1.2f, 0});
     crate->SetLayer(right->gameObject()->layer());
-    crate->AddComponent<engine::BoxCollider2D>();
+    crate->AddComponent<engine::BoxCollider>();
     Enemy("ally", {0, 0.5f, 0}, CampTP::Player, CharacterTP::PlayerCall);
     dead->SetIsDead(true);
     ASSERT_EQ(engine::LayerMask::LayerToName(before->gameObject()->layer()), "Enemy");

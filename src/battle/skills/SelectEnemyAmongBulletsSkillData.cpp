@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/CharacterActionControl.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/BattleSkillLauncherControl.h"
 #include "battle/skills/SelectGroups.h"

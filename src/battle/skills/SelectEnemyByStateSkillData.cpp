@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/CharacterActionControl.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/SelectGroups.h"
 

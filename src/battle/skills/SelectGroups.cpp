@@ -3,12 +3,12 @@
 #include <any>
 #include <cmath>
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/BattleHouseManager.h"
-#include "battle/BattlePlayerManager.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/sides/BattlePlayerManager.h"
 #include "battle/CharacterTP.h"
-#include "battle/HouseContr.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/HouseContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/SGameManager.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "framework/Log.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "battle/CampTP.h"
-#include "battle/CharacterActionControl.h"
-#include "battle/CharacterContrBase.h"
-#include "battle/CharacterRefs.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/CharacterContrBase.h"
+#include "battle/characters/CharacterRefs.h"
+#include "battle/characters/PlayerContr.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "battle/CharacterHookList.h"
+#include "battle/characters/CharacterHookList.h"
 #include "battle/skills/BattleSkillActionBase.h"
 #include "data/battledata/BattleSkillElementBase.h"
 #include "engine/core/Ref.h"

@@ -1,7 +1,7 @@
 #include "battle/skills/SelectOfTargetAndPlayerSkillData.h"
 
-#include "battle/CharacterActionControl.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/SelectGroups.h"
 #include "engine/math/Random.h"

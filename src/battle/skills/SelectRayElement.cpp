@@ -1,11 +1,11 @@
 #include "battle/skills/SelectRayElement.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/SelectGroups.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ CharacterContrBase* SelectRaySkillAction::FirstHit(const engine::Ray& ray, int l
     const int n = engine::Raycast2D::RaycastFlat({ray.origin.x, ray.origin.y}, {ray.direction.x, ray.direction.y},
                                                  raycastHits, data->RayLength, layerMask);
     for (int i = 0; i < n; ++i) {
-        const engine::BoxCollider2D* collider = raycastHits[static_cast<std::size_t>(i)].collider;
+        const engine::BoxCollider* collider = raycastHits[static_cast<std::size_t>(i)].collider;
         engine::SceneObject* object = collider ? collider->gameObject() : nullptr;
         if (!object || object->IsPendingDestroy()) continue;
         CharacterContrBase* c = object->GetComponentInParent<CharacterContrBase>();

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillActionBase.h"
 #include "data/battledata/BattleSkillElementBase.h"
 #include "engine/core/Ref.h"

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "battle/FightTestKit.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/BattleSkillLauncherControl.h"
 #include "battle/skills/SelectGroups.h"
 #include "battle/skills/SkillElementSlots.h"
 #include "data/battledata/BattleSkillData.h"
-#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/BoxCollider.h"
 
 /// Bullets running selection elements over the characters of a fight that stands still
 /// (the characters' own frames are off; `CasterFrame` runs a caster's hooks by hand).
@@ -61,7 +61,7 @@ protected:
         CharacterActionControl* c = Make(Walker, pos, camp);
         c->CharacterType = kind;
         c->gameObject()->SetName(name);
-        c->gameObject()->AddComponent<engine::BoxCollider2D>();
+        c->gameObject()->AddComponent<engine::BoxCollider>();
         return c;
     }
     /// A role of the player at `pos`, listed with the player's side.

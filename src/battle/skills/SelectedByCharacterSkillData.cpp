@@ -1,6 +1,6 @@
 #include "battle/skills/SelectedByCharacterSkillData.h"
 
-#include "battle/CharacterRefs.h"
+#include "battle/characters/CharacterRefs.h"
 #include "battle/skills/SelectGroups.h"
 #include "engine/math/Random.h"
 

@@ -1,6 +1,6 @@
 #include "battle/skills/SetBoneBySelectSkillData.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/SkillPlacement.h"
 #include "engine/core/Time.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/SkillPlacement.h"
 #include "engine/math/Quaternion.h"

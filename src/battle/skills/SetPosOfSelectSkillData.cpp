@@ -1,6 +1,6 @@
 #include "battle/skills/SetPosOfSelectSkillData.h"
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/SelectGroups.h"
 #include "battle/skills/SkillPlacement.h"

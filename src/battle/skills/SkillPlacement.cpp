@@ -1,7 +1,7 @@
 #include "battle/skills/SkillPlacement.h"
 
-#include "battle/BattleHouseManager.h"
-#include "battle/CharacterContrBase.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/CharacterTestKit.h"
+#include "battle/characters/CharacterTestKit.h"
 #include "battle/skills/BattleSkillActionBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/BattleSkillControl.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/BattleHouseManager.h"
-#include "battle/CharacterContrBase.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/SkillPlacement.h"
 #include "engine/core/Time.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "battle/CharacterActionControl.h"
+#include "battle/characters/CharacterActionControl.h"
 #include "battle/SGameManager.h"
 #include "battle/buffs/BuffActionContr.h"
 #include "battle/buffs/BuffRootContr.h"

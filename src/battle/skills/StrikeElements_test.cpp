@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/CharacterEventTP.h"
 #include "battle/skills/NormalAttackTargetElemet.h"
 #include "battle/skills/NormolAttackDelHouseMaxHPSkillData.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/CharacterActionControl.h"
-#include "battle/CharacterContrBase.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/core/Time.h"

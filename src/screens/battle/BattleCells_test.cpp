@@ -49,12 +49,12 @@ protected:
     }
 
     /// A copy of the sample template at `path`.
-    engine::RectTransform* Copy(const std::string& path) {
+    engine::UiRect* Copy(const std::string& path) {
         std::ifstream file(std::string(std::getenv("HD_DATA_DIR")) + "/Resources/" + path + ".json");
         const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         templates.push_back(engine::Template::FromJson(path, text));
         engine::SceneObject* root = engine::Instantiate(templates.back().get());
-        return root ? dynamic_cast<engine::RectTransform*>(root->transform()) : nullptr;
+        return root ? dynamic_cast<engine::UiRect*>(root->transform()) : nullptr;
     }
     /// A stage cell of the screen's list for `row`, bound as the list view binds it.
     std::unique_ptr<ElementLevelSelectItem> LevelCell(int row) {
@@ -69,8 +69,8 @@ protected:
         MsgArgs args(MsgArgs::Array{List, row});
         MsgManager::Instance().Broadcast(InternalEvent::UI_SCROLL_ELEMENT, &args);
     }
-    static bool Shown(const engine::Ref<engine::RectTransform>& t) { return t->gameObject()->activeSelf(); }
-    static float Side(const ElementLevelSelectItem& c) { return c.recTrans->sizeDelta().x; }
+    static bool Shown(const engine::Ref<engine::UiRect>& t) { return t->gameObject()->IsActiveSelf(); }
+    static float Side(const ElementLevelSelectItem& c) { return c.recTrans->sizeOffset().x; }
 
     LevelChildProbe screen;
     std::vector<std::unique_ptr<engine::Template>> templates;
@@ -103,7 +103,7 @@ TEST_F(BattleCellsTest, StageCellsShowTheirNumberMarksAndTheSelection) {
             EXPECT_EQ(Shown(c.recTrans_Boss), rows[row].boss);
             EXPECT_EQ(Shown(c.recTrans_Completed), rows[row].cleared);
             EXPECT_FLOAT_EQ(Side(c), rows[row].side);
-            EXPECT_FLOAT_EQ(c.recTrans->sizeDelta().y, rows[row].side);
+            EXPECT_FLOAT_EQ(c.recTrans->sizeOffset().y, rows[row].side);
         }
     }
     EXPECT_EQ(screen.refreshes, 0) << "painting, even the selected row again, is not a press";

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/SGameManager.h"
 #include "data/GuideManager.h"
 #include "data/OpenFuncManager.h"

@@ -11,7 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgArgs.h"
 #include "screens/battle/HudHouseBars.h"
@@ -44,8 +44,8 @@ public:
 
     engine::Ref<engine::Button> button_EnmeyPro;
     engine::Ref<engine::Image> image_EnmeyPro;
-    engine::Ref<engine::RectTransform> hori_BuffList;
-    engine::Ref<engine::RectTransform> recTrans_Layout;
+    engine::Ref<engine::UiRect> hori_BuffList;
+    engine::Ref<engine::UiRect> recTrans_Layout;
     engine::Ref<engine::Text> text_NextwaveNum;
     engine::Ref<engine::Text> text_MaxwaveNum;
     engine::Ref<engine::Text> text_LC_500068;

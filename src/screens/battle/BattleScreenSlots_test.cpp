@@ -73,7 +73,7 @@ TEST_P(SideBattleScreensTest, EachBattleShowsTheBarBoundAndTheHudCountingAndTheT
         EXPECT_TRUE(bar->IsShowing());
         EXPECT_TRUE(hud->IsShowing());
         ASSERT_TRUE(bar->recTrans_ScrollView);
-        EXPECT_TRUE(bar->recTrans_ScrollView->gameObject()->activeSelf()) << "bound when the scene was ready";
+        EXPECT_TRUE(bar->recTrans_ScrollView->gameObject()->IsActiveSelf()) << "bound when the scene was ready";
         EXPECT_EQ(hud->AllEnemyCount, batches);
         EXPECT_EQ(hud->text_MaxwaveNum->text(), std::to_string(batches));
         SGameManager::Instance().Uninstall();

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "battle/BattleHouseManager.h"
-#include "battle/CharacterActionControl.h"
-#include "battle/CharacterRefs.h"
-#include "battle/HouseContr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/CharacterRefs.h"
+#include "battle/characters/HouseContr.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/main/MainGameMgr.h"
 #include "config/CharacterActionConfig.h"
@@ -73,7 +73,7 @@ protected:
     }
     /// The enemy side reports `created` batches completely spawned.
     static void Waves(int created) { Send(BattleMsg::CreateEnemyBicth, created); }
-    static bool Shown(const auto& part) { return part && part->gameObject()->activeSelf(); }
+    static bool Shown(const auto& part) { return part && part->gameObject()->IsActiveSelf(); }
     /// Opens or closes the early-wave feature; no other feature stays open.
     static void OpenEarlyWave(bool open) {
         auto& list = OpenFuncManager::Instance().LocalData()->UnlockFuncList;

@@ -7,7 +7,7 @@
 
 namespace {
 
-void SetShown(const engine::Ref<engine::RectTransform>& t, bool on) {
+void SetShown(const engine::Ref<engine::UiRect>& t, bool on) {
     if (t) t->gameObject()->SetActive(on);
 }
 
@@ -20,8 +20,8 @@ ElementLevelSelectItem::~ElementLevelSelectItem() {
 void ElementLevelSelectItem::FindMember() {
     recTrans = Root();
     toggle_self = recTrans ? recTrans->gameObject()->GetComponent<engine::Toggle>() : nullptr;
-    recTrans_Completed = Child<engine::RectTransform>("_Completed");
-    recTrans_Boss = Child<engine::RectTransform>("_Boss");
+    recTrans_Completed = Child<engine::UiRect>("_Completed");
+    recTrans_Boss = Child<engine::UiRect>("_Boss");
     text_Level = Child<engine::Text>("Level");
 }
 
@@ -60,5 +60,5 @@ void ElementLevelSelectItem::OnClickToSelectLevel(bool isOn) {
 }
 
 void ElementLevelSelectItem::SetSize(float side) {
-    if (recTrans) recTrans->SetSizeDelta({side, side});
+    if (recTrans) recTrans->SetSizeOffset({side, side});
 }

@@ -26,14 +26,14 @@ public:
     /// Run with the row when the cell turns on; no screen sets one yet.
     std::function<void(int)> sClick_Callback;
 
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Toggle> toggle_self;
-    engine::Ref<engine::RectTransform> recTrans_Completed;
-    engine::Ref<engine::RectTransform> recTrans_Boss;
+    engine::Ref<engine::UiRect> recTrans_Completed;
+    engine::Ref<engine::UiRect> recTrans_Boss;
     engine::Ref<engine::Text> text_Level;
 
     ElementLevelSelectItem() = default;
-    explicit ElementLevelSelectItem(engine::RectTransform* trans) { SetLinkedTrans(trans); }
+    explicit ElementLevelSelectItem(engine::UiRect* trans) { SetLinkedTrans(trans); }
     /// The toggle may outlive the cell: it forgets the cell's listener.
     ~ElementLevelSelectItem() override;
     /// A cell over a pooled instance of the template, or null.

@@ -16,17 +16,17 @@ public:
     /// Set by the screen when its list makes the cell: fills the cell for a row.
     std::function<void(ElementResultSuccessReward*, int)> refreshItem;
 
-    engine::Ref<engine::RectTransform> recTrans;
-    engine::Ref<engine::RectTransform> recTrans_Image_BgFrag;
-    engine::Ref<engine::RectTransform> recTrans_Image_BgOther;
+    engine::Ref<engine::UiRect> recTrans;
+    engine::Ref<engine::UiRect> recTrans_Image_BgFrag;
+    engine::Ref<engine::UiRect> recTrans_Image_BgOther;
     std::unique_ptr<ExComItemIcon> exCom_ItemIcon;
     engine::Ref<engine::Text> text_Num;
     engine::Ref<engine::Text> text_Name;
-    engine::Ref<engine::RectTransform> recTrans_New;
+    engine::Ref<engine::UiRect> recTrans_New;
     engine::Ref<engine::Image> image_New;
 
     ElementResultSuccessReward() = default;
-    explicit ElementResultSuccessReward(engine::RectTransform* trans) { SetLinkedTrans(trans); }
+    explicit ElementResultSuccessReward(engine::UiRect* trans) { SetLinkedTrans(trans); }
     /// A cell over a pooled instance of the template, or null.
     static std::unique_ptr<ElementResultSuccessReward> CreateInstance() { return Spawn<ElementResultSuccessReward>(); }
 

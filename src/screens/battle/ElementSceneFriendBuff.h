@@ -11,12 +11,12 @@ class ElementSceneFriendBuff : public ElementCell {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/MainBattle/Element_SceneFriendBuff";
 
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Image> image_self;
     engine::Ref<engine::Button> button_self;
 
     ElementSceneFriendBuff() = default;
-    explicit ElementSceneFriendBuff(engine::RectTransform* trans) { SetLinkedTrans(trans); }
+    explicit ElementSceneFriendBuff(engine::UiRect* trans) { SetLinkedTrans(trans); }
     /// A cell over a pooled instance of the template, or null.
     static std::unique_ptr<ElementSceneFriendBuff> CreateInstance() { return Spawn<ElementSceneFriendBuff>(); }
 

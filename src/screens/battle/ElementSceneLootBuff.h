@@ -13,7 +13,7 @@ class ElementSceneLootBuff : public ElementCell {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/MainBattle/Element_SceneLootBuff";
 
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Image> image_BG1;
     engine::Ref<engine::Button> button_BG1;
     engine::Ref<engine::Image> image_LootBuffIcon1;
@@ -21,7 +21,7 @@ public:
     engine::Ref<engine::Text> text_BuffLevel1;
 
     ElementSceneLootBuff() = default;
-    explicit ElementSceneLootBuff(engine::RectTransform* trans) { SetLinkedTrans(trans); }
+    explicit ElementSceneLootBuff(engine::UiRect* trans) { SetLinkedTrans(trans); }
     /// A cell over a pooled instance of the template, or null.
     static std::unique_ptr<ElementSceneLootBuff> CreateInstance() { return Spawn<ElementSceneLootBuff>(); }
 

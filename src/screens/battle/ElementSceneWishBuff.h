@@ -11,12 +11,12 @@ class ElementSceneWishBuff : public ElementCell {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/MainBattle/Element_SceneWishBuff";
 
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Image> img_BG;
     engine::Ref<engine::Image> img_WishIcon;
 
     ElementSceneWishBuff() = default;
-    explicit ElementSceneWishBuff(engine::RectTransform* trans) { SetLinkedTrans(trans); }
+    explicit ElementSceneWishBuff(engine::UiRect* trans) { SetLinkedTrans(trans); }
     /// A cell over a pooled instance of the template, or null.
     static std::unique_ptr<ElementSceneWishBuff> CreateInstance() { return Spawn<ElementSceneWishBuff>(); }
 

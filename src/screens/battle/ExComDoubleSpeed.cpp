@@ -26,7 +26,7 @@ const std::vector<float>& Speeds() {
 
 }  // namespace
 
-ExComDoubleSpeed::ExComDoubleSpeed(engine::RectTransform* root)
+ExComDoubleSpeed::ExComDoubleSpeed(engine::UiRect* root)
     : recTrans(root), self_(std::make_shared<ExComDoubleSpeed*>(this)) {
     FindMember();
     OnInite();

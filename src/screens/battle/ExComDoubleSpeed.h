@@ -3,7 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "ui/UIState.h"
 
 /// The battle speed toggle on the battle HUDs: once unlocked (or with a speed-up buff)
@@ -21,11 +21,11 @@ public:
     bool openFunc = false;
     bool isHaveOpenFuncCard = false;
     int curSpeedIndex = 0;
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Button> button_DoubleSpeed;
     engine::Ref<UIState> uistate_DoubleSpeed;
 
-    explicit ExComDoubleSpeed(engine::RectTransform* root);
+    explicit ExComDoubleSpeed(engine::UiRect* root);
     ExComDoubleSpeed(const ExComDoubleSpeed&) = delete;
     ExComDoubleSpeed& operator=(const ExComDoubleSpeed&) = delete;
     ~ExComDoubleSpeed();

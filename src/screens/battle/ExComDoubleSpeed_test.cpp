@@ -86,7 +86,7 @@ TEST_F(SpeedToggleTest, PressesCycleTheSpeedsOnceUnlocked) {
     toggle->SetExCom();
     EXPECT_EQ(Speed(), 1) << "each setup starts at the first speed";
     EXPECT_TRUE(toggle->IsCanSpeed());
-    EXPECT_FALSE(toggle->recTrans->gameObject()->activeSelf()) << "feature 140 is locked and no card is offered";
+    EXPECT_FALSE(toggle->recTrans->gameObject()->IsActiveSelf()) << "feature 140 is locked and no card is offered";
 }
 
 TEST_F(SpeedToggleTest, LockedItOffersTheCardsOrTellsHowToUnlock) {
@@ -97,7 +97,7 @@ TEST_F(SpeedToggleTest, LockedItOffersTheCardsOrTellsHowToUnlock) {
 
     OfferCard(2);
     toggle->SetExCom();
-    EXPECT_TRUE(toggle->recTrans->gameObject()->activeSelf());
+    EXPECT_TRUE(toggle->recTrans->gameObject()->IsActiveSelf());
     Press();
     EXPECT_EQ(SGameManager::Instance().GameTimeScale(), 0) << "the pop-up pauses the fight";
     EXPECT_EQ(CardPopupProbe::cards, (std::vector<int>{80, 90, 100}));

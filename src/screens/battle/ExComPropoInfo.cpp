@@ -4,7 +4,7 @@
 #include "data/IconSprites.h"
 #include "ui/ExComParts.h"
 
-ExComPropoInfo::ExComPropoInfo(engine::RectTransform* root) : recTrans(root) {
+ExComPropoInfo::ExComPropoInfo(engine::UiRect* root) : recTrans(root) {
     recTrans_Icon = ExComParts::ChildRect(root, "_Icon");
     image_Icon = ExComParts::Child<engine::Image>(root, "_Icon");
     text_Des = ExComParts::Child<engine::Text>(root, "Text_Des");

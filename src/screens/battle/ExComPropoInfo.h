@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/AnimationManager.h"
 
@@ -16,8 +16,8 @@ class ExComPropoInfo {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/MainBattle/ExCom_PropoInfo";
 
-    engine::Ref<engine::RectTransform> recTrans;
-    engine::Ref<engine::RectTransform> recTrans_Icon;
+    engine::Ref<engine::UiRect> recTrans;
+    engine::Ref<engine::UiRect> recTrans_Icon;
     engine::Ref<engine::Image> image_Icon;
     engine::Ref<engine::Text> text_Des;
     AnimationManager::Anims anims;
@@ -25,7 +25,7 @@ public:
     int id = -1;
     std::function<void()> callBack;
 
-    explicit ExComPropoInfo(engine::RectTransform* root);
+    explicit ExComPropoInfo(engine::UiRect* root);
     static std::unique_ptr<ExComPropoInfo> CreateInstance();
 
     /// Shows the prop's icon and plays the banner in. The buff control is not read yet.

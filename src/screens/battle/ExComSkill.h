@@ -11,7 +11,7 @@ public:
     static constexpr const char* AssetsName = "Prefabs/UI/MainBattle/ExCom_Skill";
     static const SkillButtonForm Form;
 
-    explicit ExComSkill(engine::RectTransform* root) : ExComSkillCore(root, Form) {}
+    explicit ExComSkill(engine::UiRect* root) : ExComSkillCore(root, Form) {}
     /// A button over a fresh instance of `AssetsName`; null when the template is missing.
     static std::unique_ptr<ExComSkill> CreateInstance();
 };

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/CharacterActionControl.h"
-#include "battle/PlayerContr.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/SGameManager.h"
 #include "battle/equipment/EquipmentActionRun.h"
 #include "config/ComBuffTP.h"
@@ -98,7 +98,7 @@ constexpr engine::Color kPressed{200 / 255.0f, 200 / 255.0f, 200 / 255.0f, 1};
 
 }  // namespace
 
-ExComSkillCore::ExComSkillCore(engine::RectTransform* root, const SkillButtonForm& form) : recTrans(root), form_(form) {
+ExComSkillCore::ExComSkillCore(engine::UiRect* root, const SkillButtonForm& form) : recTrans(root), form_(form) {
     FindMember();
     OnInite();
 }
@@ -398,7 +398,7 @@ void ExComSkillCore::OnTouchEnd(engine::PointerEvent& e) { TouchEnd(&e); }
 
 bool ExComSkillCore::ReleasedOnHitZone(const engine::PointerEvent& e) const {
     engine::Camera* cam = UIManager::Instance().UICam.get();
-    engine::RectTransform* zone = recTrans_hitzone.get();
+    engine::UiRect* zone = recTrans_hitzone.get();
     if (!cam || !zone) return false;
     const engine::Ray ray = cam->ScreenPointToRay({e.position.x, e.position.y, 0});
     const engine::Plane plane(engine::Vector3::forward(), engine::Vector3::zero());

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "battle/CharacterContrBase.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgArgs.h"
 #include "ui/TouchEventHandler.h"
@@ -73,10 +73,10 @@ public:
     engine::Ref<engine::SceneObject> curStateIcon;
     std::string curStateIconPath;
 
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Image> image_Select, image_Bg, image_Icon, image_Pro, image_Empty, image_ComCdPro;
     engine::Ref<engine::Text> text_Cd;
-    engine::Ref<engine::RectTransform> recTrans_State, recTrans_EquipmentActionStates, recTrans_hitzone;
+    engine::Ref<engine::UiRect> recTrans_State, recTrans_EquipmentActionStates, recTrans_hitzone;
     engine::Ref<TouchEventHandler> touch_hitzone;
 
     /// The equipment displays, by type.
@@ -90,7 +90,7 @@ public:
     engine::Ref<engine::Text> text_State5_1, text_State5_4, text_State5_6;
 
     /// `form` must outlive the button.
-    ExComSkillCore(engine::RectTransform* root, const SkillButtonForm& form);
+    ExComSkillCore(engine::UiRect* root, const SkillButtonForm& form);
     ExComSkillCore(const ExComSkillCore&) = delete;
     ExComSkillCore& operator=(const ExComSkillCore&) = delete;
     virtual ~ExComSkillCore();

@@ -24,17 +24,17 @@ protected:
 
 TEST_F(EquipmentDisplayTest, OnlyTheSkillsOwnDisplayShows) {
     Bind();
-    EXPECT_FALSE(button->recTrans_EquipmentActionStates->gameObject()->activeSelf()) << "no equipment skill";
+    EXPECT_FALSE(button->recTrans_EquipmentActionStates->gameObject()->IsActiveSelf()) << "no equipment skill";
     engine::Transform* root = button->recTrans_EquipmentActionStates.get();
     for (int type = 1; type <= 5; ++type) {
         SCOPED_TRACE(type);
         Equip(type).m_isStart = false;
         Bind();
-        EXPECT_TRUE(root->gameObject()->activeSelf());
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(root->GetChild(i)->gameObject()->activeSelf(), i == type - 1);
+        EXPECT_TRUE(root->gameObject()->IsActiveSelf());
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(root->GetChild(i)->gameObject()->IsActiveSelf(), i == type - 1);
     }
     button->SetExCom(0, nullptr, nullptr);
-    EXPECT_FALSE(root->gameObject()->activeSelf());
+    EXPECT_FALSE(root->gameObject()->IsActiveSelf());
 }
 
 TEST_F(EquipmentDisplayTest, NumbersAndColoursFollowTheBlackboard) {

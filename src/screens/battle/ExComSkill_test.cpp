@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/BattleEnemyManager.h"
+#include "battle/sides/BattleEnemyManager.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "config/SkillBaseConfig.h"
 #include "engine/assets/Sprite.h"

@@ -1,8 +1,8 @@
 #include "screens/battle/HudHouseBars.h"
 
-#include "battle/BattleHouseManager.h"
-#include "battle/CharacterContrBase.h"
-#include "battle/HouseContr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/CharacterContrBase.h"
+#include "battle/characters/HouseContr.h"
 #include "config/BattleBuffConfig.h"
 #include "config/CharacterActionConfig.h"
 #include "config/FriendConfig.h"
@@ -90,10 +90,10 @@ void HudHouseBars::OnEnemyDieForBoss(MsgArgs* args) {
 void HudHouseBars::SetBossHp() {
     CharacterContrBase* boss = m_curBoss.get();
     if (!boss) {
-        if (recTrans_BossHp && recTrans_BossHp->gameObject()->activeSelf()) ExComParts::Show(recTrans_BossHp, false);
+        if (recTrans_BossHp && recTrans_BossHp->gameObject()->IsActiveSelf()) ExComParts::Show(recTrans_BossHp, false);
         return;
     }
-    if (recTrans_BossHp && !recTrans_BossHp->gameObject()->activeSelf()) {
+    if (recTrans_BossHp && !recTrans_BossHp->gameObject()->IsActiveSelf()) {
         ExComParts::Show(recTrans_BossHp, true);
         AnimationManager::Restart(AnimationManager::GetAllAnim(recTrans_BossHp->gameObject()), "");
         if (boss->characterConfig) SetText(text_BossName, Formula::GetLanguage(boss->characterConfig->ID));

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgArgs.h"
 #include "resources/RsLoadManager.h"
@@ -30,14 +30,14 @@ public:
     engine::Ref<engine::Image> image_PlayerHpFrame;
     engine::Ref<engine::Text> text_ProCurValue;
     engine::Ref<engine::Text> text_ProMaxValue;
-    engine::Ref<engine::RectTransform> recTrans_BossHp;
+    engine::Ref<engine::UiRect> recTrans_BossHp;
     engine::Ref<engine::Text> text_BossName;
     engine::Ref<engine::Image> image_BossHpPro;
     engine::Ref<engine::Text> text_BossProCurValue;
     engine::Ref<engine::Text> text_BossProMaxValue;
     std::vector<std::unique_ptr<ElementSceneFriendBuff>> friendCells;
     /// Where the friend cells go; each screen has its list at its own path.
-    engine::Ref<engine::RectTransform> friendContent;
+    engine::Ref<engine::UiRect> friendContent;
 
     HudHouseBars();
     virtual ~HudHouseBars();
@@ -63,7 +63,7 @@ public:
     /// The rows keep one cell per entry under their content node, added from the cell's
     /// template and dropped from the end.
     template <class Cell, class Fill>
-    static void FillCells(std::vector<std::unique_ptr<Cell>>& cells, engine::RectTransform* content, std::size_t n,
+    static void FillCells(std::vector<std::unique_ptr<Cell>>& cells, engine::UiRect* content, std::size_t n,
                           Fill fill) {
         while (cells.size() > n) {
             if (auto* root = cells.back()->linkedTrans()) engine::Destroy(root->gameObject());
@@ -74,7 +74,7 @@ public:
             if (i == cells.size()) {
                 engine::SceneObject* obj = RsLoadManager::Instance().Get(Cell::AssetsName);
                 if (!obj) return;
-                auto* rect = engine::RectTransform::Ensure(obj);
+                auto* rect = engine::UiRect::Ensure(obj);
                 rect->SetParent(content, false);
                 cells.push_back(std::make_unique<Cell>(rect));
             }

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "battle/PlayerContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "data/CommonData.h"
 #include "ui/EngineHelper.h"
 
@@ -24,11 +24,11 @@ void SkillBarScreen::FindMember() {
     SetUIType();
     engine::Transform* root = RootAniTrans();
     text_EnenrgyPower = EngineHelper::GetTheChildNodeComponetScripts<engine::Text>(root, "energy/alpha_bg/Text_EnenrgyPower");
-    auto* scroll = dynamic_cast<engine::RectTransform*>(EngineHelper::FindTheChildNode(root, "_ScrollView"));
+    auto* scroll = dynamic_cast<engine::UiRect*>(EngineHelper::FindTheChildNode(root, "_ScrollView"));
     recTrans_ScrollView = scroll;
-    std::array<engine::RectTransform*, SkillButtonRow::ButtonCount> nodes{};
+    std::array<engine::UiRect*, SkillButtonRow::ButtonCount> nodes{};
     for (int i = 0; i < SkillButtonRow::ButtonCount; ++i)
-        nodes[i] = dynamic_cast<engine::RectTransform*>(
+        nodes[i] = dynamic_cast<engine::UiRect*>(
             EngineHelper::FindTheChildNode(root, "_ScrollView/Content/" + buttonNode_ + std::to_string(i) + ")"));
     skillRow = std::make_unique<SkillButtonRow>(scroll, nodes, make_);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "screens/battle/SkillButtonRow.h"
 #include "ui/HotFix/BaseUI.h"
@@ -18,7 +18,7 @@ class PlayerContr;
 class SkillBarScreen : public NuvoFramework::HotFix::BaseUI {
 public:
     engine::Ref<engine::Text> text_EnenrgyPower;
-    engine::Ref<engine::RectTransform> recTrans_ScrollView;
+    engine::Ref<engine::UiRect> recTrans_ScrollView;
     /// The six buttons with the line-up binding and the common cooldown.
     std::unique_ptr<SkillButtonRow> skillRow;
 

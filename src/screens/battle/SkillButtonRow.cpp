@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/BattlePlayerManager.h"
-#include "battle/PlayerContr.h"
+#include "battle/sides/BattlePlayerManager.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/SGameManager.h"
 #include "data/CommonData.h"
 #include "engine/core/Time.h"
@@ -12,8 +12,8 @@
 #include "framework/MsgManager.h"
 #include "ui/ExComParts.h"
 
-SkillButtonRow::SkillButtonRow(engine::RectTransform* rowNode,
-                               const std::array<engine::RectTransform*, ButtonCount>& nodes, MakeButton make)
+SkillButtonRow::SkillButtonRow(engine::UiRect* rowNode,
+                               const std::array<engine::UiRect*, ButtonCount>& nodes, MakeButton make)
     : row(rowNode) {
     for (int i = 0; i < ButtonCount; ++i)
         if (nodes[i]) buttons[i] = make(nodes[i]);

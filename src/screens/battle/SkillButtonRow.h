@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "framework/MsgArgs.h"
 #include "screens/battle/ExComSkill.h"
 #include "screens/battle/ExComSkillCore.h"
@@ -17,15 +17,15 @@ public:
     static constexpr int ButtonCount = 6;
 
     /// A mode's button over one node.
-    using MakeButton = std::unique_ptr<ExComSkillCore> (*)(engine::RectTransform* node);
+    using MakeButton = std::unique_ptr<ExComSkillCore> (*)(engine::UiRect* node);
     template <class Button>
-    static std::unique_ptr<ExComSkillCore> Make(engine::RectTransform* node) {
+    static std::unique_ptr<ExComSkillCore> Make(engine::UiRect* node) {
         return std::make_unique<Button>(node);
     }
 
     std::array<std::unique_ptr<ExComSkillCore>, ButtonCount> buttons;
     /// The node that holds the buttons, hidden until the scene is ready; may be null.
-    engine::Ref<engine::RectTransform> row;
+    engine::Ref<engine::UiRect> row;
     /// Seconds left of the common cooldown and its length.
     float curTime = 0;
     float allTime = 5;
@@ -33,7 +33,7 @@ public:
     int count = 0;
 
     /// A button over each node given; a missing node leaves its slot empty.
-    SkillButtonRow(engine::RectTransform* rowNode, const std::array<engine::RectTransform*, ButtonCount>& nodes,
+    SkillButtonRow(engine::UiRect* rowNode, const std::array<engine::UiRect*, ButtonCount>& nodes,
                    MakeButton make = &Make<ExComSkill>);
     SkillButtonRow(const SkillButtonRow&) = delete;
     SkillButtonRow& operator=(const SkillButtonRow&) = delete;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattlePlayerManager.h"
+#include "battle/sides/BattlePlayerManager.h"
 #include "battle/modes/main/MainBattlePlayerMgr.h"
 #include "framework/GameDriver.h"
 #include "screens/battle/SkillButtonTestKit.h"
@@ -15,10 +15,10 @@ class SkillButtonRowTest : public SkillButtonTest {
 protected:
     void SetUp() override {
         SkillButtonTest::SetUp();
-        rowNode = engine::RectTransform::Ensure(engine::SceneObject::Create("Skills"));
-        std::array<engine::RectTransform*, SkillButtonRow::ButtonCount> nodes{};
+        rowNode = engine::UiRect::Ensure(engine::SceneObject::Create("Skills"));
+        std::array<engine::UiRect*, SkillButtonRow::ButtonCount> nodes{};
         for (auto& n : nodes) {
-            n = engine::RectTransform::Ensure(RsLoadManager::Instance().Get(ExComSkill::AssetsName));
+            n = engine::UiRect::Ensure(RsLoadManager::Instance().Get(ExComSkill::AssetsName));
             n->SetParent(rowNode, false);
         }
         bar = std::make_unique<SkillButtonRow>(rowNode, nodes);
@@ -36,7 +36,7 @@ protected:
     }
     static void SceneReady() { MsgManager::Instance().Broadcast(BattleMsg::SceneReadyEnd); }
 
-    engine::RectTransform* rowNode = nullptr;
+    engine::UiRect* rowNode = nullptr;
     std::unique_ptr<SkillButtonRow> bar;
 };
 
@@ -45,9 +45,9 @@ TEST_F(SkillButtonRowTest, TheSceneBindsTheLineUpAndEveryCastStartsTheCommonCool
     LineUp(3);
     bar->Show();
     bar->Show();
-    EXPECT_FALSE(rowNode->gameObject()->activeSelf());
+    EXPECT_FALSE(rowNode->gameObject()->IsActiveSelf());
     SceneReady();
-    EXPECT_TRUE(rowNode->gameObject()->activeSelf());
+    EXPECT_TRUE(rowNode->gameObject()->IsActiveSelf());
     EXPECT_EQ(bar->count, 3);
     std::vector<int> ids;
     for (auto& b : bar->buttons) ids.push_back(b->_id);

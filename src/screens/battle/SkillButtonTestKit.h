@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleTestBase.h"
-#include "battle/PlayerContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "config/CommonBuffConfig.h"
 #include "config/GuideConfig.h"
 #include "data/BuffManager.h"
@@ -154,8 +154,8 @@ protected:
     }
     bool Casts() const { return std::count(log.begin(), log.end(), "create") > 0; }
 
-    static bool Visible(const engine::Ref<engine::Image>& i) { return i && i->gameObject()->activeInHierarchy(); }
-    static bool Visible(const engine::Ref<engine::Text>& t) { return t && t->gameObject()->activeInHierarchy(); }
+    static bool Visible(const engine::Ref<engine::Image>& i) { return i && i->gameObject()->IsActiveInTree(); }
+    static bool Visible(const engine::Ref<engine::Text>& t) { return t && t->gameObject()->IsActiveInTree(); }
 
     static std::string Join(const std::string& head, const std::vector<int>& values) {
         std::string s = head;

@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "config/Configs.h"
 #include "data/IconSprites.h"

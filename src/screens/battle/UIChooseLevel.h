@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgManager.h"
 #include "screens/battle/LevelSelectOwner.h"
@@ -40,18 +40,18 @@ public:
     engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::Button> button_Left;
     engine::Ref<engine::Button> button_Right;
-    engine::Ref<engine::RectTransform> recTrans_Unlock;
+    engine::Ref<engine::UiRect> recTrans_Unlock;
     engine::Ref<engine::Text> text_Name;
     engine::Ref<RondixHorizontalRect> loop_List;
     engine::Ref<engine::Text> text_UnlockDes;
-    engine::Ref<engine::RectTransform> recTrans_TransfButtons;
+    engine::Ref<engine::UiRect> recTrans_TransfButtons;
     engine::Ref<engine::Button> button_MoppingUP;
     engine::Ref<engine::Text> text_Title;
-    engine::Ref<engine::RectTransform> recTrans_LockMopping;
+    engine::Ref<engine::UiRect> recTrans_LockMopping;
     std::unique_ptr<ExObjMoneyBtn> exObj_Enter;
     engine::Ref<engine::Text> text_CompleteDes;
     engine::Ref<engine::Image> image_Icon;
-    engine::Ref<engine::RectTransform> recTrans_Max;
+    engine::Ref<engine::UiRect> recTrans_Max;
 
     ~UIChooseLevel() override;
 

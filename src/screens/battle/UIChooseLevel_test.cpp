@@ -92,7 +92,7 @@ protected:
     }
     template <class T>
     static bool On(const engine::Ref<T>& part) {
-        return part && part->gameObject()->activeInHierarchy();
+        return part && part->gameObject()->IsActiveInTree();
     }
     static bool Gray(const engine::Ref<engine::Button>& button) {
         const auto* image = button->gameObject()->GetComponent<engine::Image>();
@@ -139,8 +139,8 @@ TEST_F(ChooseLevelTest, ShowFollowsTheCurrentStageAndTheArrowsPageThroughEveryCh
         EXPECT_EQ(Gray(screen->button_Left), s.leftGray);
         EXPECT_EQ(Gray(screen->button_Right), s.rightGray);
         // Every chapter's first stage is its own, so the rest follows the current stage.
-        EXPECT_TRUE(screen->button_MoppingUP->gameObject()->activeSelf());
-        EXPECT_TRUE(screen->exObj_Enter->recTrans->gameObject()->activeSelf());
+        EXPECT_TRUE(screen->button_MoppingUP->gameObject()->IsActiveSelf());
+        EXPECT_TRUE(screen->exObj_Enter->recTrans->gameObject()->IsActiveSelf());
         EXPECT_FALSE(On(screen->text_CompleteDes));
     }
 }
@@ -216,8 +216,8 @@ TEST_F(ChooseLevelTest, CellsShowTheCurrentStageSelectedAndAPressLeavesItThere) 
         for (int row = 0; row < 3; ++row) {
             SCOPED_TRACE(row);
             EXPECT_EQ(cells[row]->toggle_self->isOn(), rows[row].on);
-            EXPECT_EQ(cells[row]->recTrans_Completed->gameObject()->activeSelf(), rows[row].cleared);
-            EXPECT_FLOAT_EQ(cells[row]->recTrans->sizeDelta().x, rows[row].side);
+            EXPECT_EQ(cells[row]->recTrans_Completed->gameObject()->IsActiveSelf(), rows[row].cleared);
+            EXPECT_FLOAT_EQ(cells[row]->recTrans->sizeOffset().x, rows[row].side);
         }
     };
     expectRows();

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "config/Configs.h"
 #include "config/SoldierConfig.h"
@@ -38,7 +38,7 @@ void Shown(const engine::Ref<T>& part, bool on) {
     ExComParts::Show(part, on);
 }
 
-bool Showing(engine::Component* part) { return part && part->gameObject()->activeSelf(); }
+bool Showing(engine::Component* part) { return part && part->gameObject()->IsActiveSelf(); }
 
 /// Screens not built yet are only logged, so a tap never takes the page down.
 void OpenScreen(const std::string& path, const ShowArgs& args = {}) {
@@ -213,7 +213,7 @@ void UILevelChild::OnVideoActiveChanged(bool, bool switchToDiamond) {
 
 bool UILevelChild::TicketSweepShowing() const { return Showing(button_Sweeps.get()); }
 
-void UILevelChild::ShowLeftVideoSweep(engine::RectTransform* widget) {
+void UILevelChild::ShowLeftVideoSweep(engine::UiRect* widget) {
     auto* text = ExComParts::Child<engine::Text>(widget, LeftVideoSweepPath);
     if (text) text->SetText(fmt::format("{0}/{1}", leftVideoSweepCount, CommonData::Current().VideoBuySweepsMax));
 }

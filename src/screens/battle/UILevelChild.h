@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
 #include "ui/ExComDiamondBtn.h"
@@ -49,7 +49,7 @@ public:
     /// The level list's group: one stage cell on at a time.
     engine::Ref<engine::ToggleGroup> toggleGroup;
 
-    engine::Ref<engine::RectTransform> recTrans_Max;
+    engine::Ref<engine::UiRect> recTrans_Max;
     engine::Ref<engine::Image> image_StageIcon_BG;
     engine::Ref<engine::Image> image_Unlock;
     engine::Ref<engine::Image> image_ChapterBG;
@@ -67,19 +67,19 @@ public:
     engine::Ref<engine::Text> text_LC_500236;
     engine::Ref<engine::Text> text_LC_500238;
     engine::Ref<engine::Button> button_Return;
-    engine::Ref<engine::RectTransform> recTrans_Node_Power;
+    engine::Ref<engine::UiRect> recTrans_Node_Power;
     engine::Ref<engine::Text> text_AllPower;
-    engine::Ref<engine::RectTransform> recTrans_btn;
+    engine::Ref<engine::UiRect> recTrans_btn;
     engine::Ref<engine::Button> button_Sweeps;
-    engine::Ref<engine::RectTransform> recTrans_UnlockSweeps;
+    engine::Ref<engine::UiRect> recTrans_UnlockSweeps;
     engine::Ref<engine::Image> image_Sweeps;
     engine::Ref<engine::Text> text_SweepCost;
-    engine::Ref<engine::RectTransform> recTrans_LockSweeps;
+    engine::Ref<engine::UiRect> recTrans_LockSweeps;
     engine::Ref<engine::Button> button_SweepByPhysical;
     engine::Ref<engine::Text> text_PhysicalCost;
     std::unique_ptr<ExComDiamondBtn> exCom_DiamondBtn;
     std::unique_ptr<ExComVideoBtn01> exCom_VideoBtn01;
-    engine::Ref<engine::RectTransform> recTrans_RectStart;
+    engine::Ref<engine::UiRect> recTrans_RectStart;
     engine::Ref<engine::Button> button_PowerUpAds;
     engine::Ref<engine::Image> image_PowerUpAds;
     engine::Ref<engine::Button> button_StartLevel;
@@ -134,7 +134,7 @@ private:
     void VideoSweepDone(SweepsPayTP pay);
     void OpenSweep(SweepsPayTP pay);
     bool TicketSweepShowing() const;
-    void ShowLeftVideoSweep(engine::RectTransform* widget);
+    void ShowLeftVideoSweep(engine::UiRect* widget);
     void ListenTickets(bool on);
 
     int curSelectedIndex_ = 0;

@@ -115,7 +115,7 @@ protected:
     }
     template <class T>
     static bool On(const engine::Ref<T>& part) {
-        return part && part->gameObject()->activeInHierarchy();
+        return part && part->gameObject()->IsActiveInTree();
     }
     static std::string Toast() {
         return ExComHitMessage::poolActive.empty() ? "" : ExComHitMessage::poolActive.back()->text_Hit->text();
@@ -339,7 +339,7 @@ TEST_F(LevelChildTest, SweepControlsFollowTheFeatureTicketsAndAdvertAllowance) {
     OpenFuncManager::Instance().UnlockFuncID(101);
     ExComParts::Show(page->button_Sweeps, false);
     ItemManager::Instance().AddItem(Tickets, 1);
-    EXPECT_FALSE(page->button_Sweeps->gameObject()->activeSelf());
+    EXPECT_FALSE(page->button_Sweeps->gameObject()->IsActiveSelf());
 }
 
 // A sweep paid by advert or diamonds that a quit left unclaimed is offered again, paid,

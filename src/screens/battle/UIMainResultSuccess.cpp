@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "config/ComBuffTP.h"
 #include "config/Configs.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ExComDiamondBtn.h"
 #include "ui/ExComVideoBtn01.h"
@@ -45,10 +45,10 @@ public:
     int _FlyNum = 1;
 
     engine::Ref<engine::Animator> openAni;
-    engine::Ref<engine::RectTransform> recTrans_PlayerPrefab;
+    engine::Ref<engine::UiRect> recTrans_PlayerPrefab;
     engine::Ref<engine::Image> image_win_title;
     engine::Ref<engine::Text> text_ExtraCoin;
-    engine::Ref<engine::RectTransform> recTrans_Image_jiangli;
+    engine::Ref<engine::UiRect> recTrans_Image_jiangli;
     engine::Ref<engine::Image> image_jianglititle;
     engine::Ref<RondixVerticalRect> loop_RewardList;
     engine::Ref<engine::Button> button_Sure;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/main/MainGameMgr.h"
 #include "config/CommonBuffConfig.h"
@@ -105,7 +105,7 @@ protected:
         messages.clear();
         return dynamic_cast<UIMainResultSuccess*>(UIManager::Instance().Show(UIMainResultSuccess::Path));
     }
-    static bool On(engine::Component* part) { return part && part->gameObject()->activeInHierarchy(); }
+    static bool On(engine::Component* part) { return part && part->gameObject()->IsActiveInTree(); }
     template <class T>
     static bool On(const engine::Ref<T>& part) {
         return On(part.get());
@@ -161,7 +161,7 @@ TEST_F(ResultScreenTest, AWinRecordsTheStageTakesTheStaminaAndCreditsTheRaisedCo
     EXPECT_TRUE(On(row->Find("_New")->gameObject()->transform()));
     engine::Transform* coinRow = screen->loop_RewardList->transform()->Find("Content/100");
     ASSERT_NE(coinRow, nullptr);
-    EXPECT_FALSE(coinRow->Find("_New")->gameObject()->activeSelf());
+    EXPECT_FALSE(coinRow->Find("_New")->gameObject()->IsActiveSelf());
 
     // Doubling credits the raised reward again, never the fight's coins.
     screen->OnClickDoubleFree();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleHouseManager.h"
-#include "battle/CharacterActionControl.h"
-#include "battle/HouseContr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/HouseContr.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/main/MainGameMgr.h"
@@ -76,7 +76,7 @@ void UIMainSceneHud::FindMember() {
 
 void UIMainSceneHud::OnAwake() {
     BattleHudCore::OnAwake();
-    if (recTrans_PropBuff) orPropSize = recTrans_PropBuff->sizeDelta();
+    if (recTrans_PropBuff) orPropSize = recTrans_PropBuff->sizeOffset();
     propContent = ExComParts::ChildRect(RootAniTrans(), "Image_PlayerHpBg/BuffList/List_LootBuff/Content");
     wishContent = ExComParts::ChildRect(RootAniTrans(), "Image_WishBuff/List_WishIcon/Content");
     if (button_PropBuff) button_PropBuff->onClick().AddListener([this] { OnClickPropBuff(); });
@@ -163,7 +163,7 @@ void UIMainSceneHud::OnEnemyDie(MsgArgs* args) {
     if (engine::Random::value() > curPropProb) return;
     curPropProb = 0;
     // The chance is spent even while a prop lies; a second one is never shown.
-    if (recTrans_PropBuff && recTrans_PropBuff->gameObject()->activeSelf()) return;
+    if (recTrans_PropBuff && recTrans_PropBuff->gameObject()->IsActiveSelf()) return;
     auto& station = RecyclingManager::Instance();
     curPropDrop = station.GetDrop();
     const auto buff = station.BuffIDDic.find(curPropDrop.ID);
@@ -175,8 +175,8 @@ void UIMainSceneHud::OnEnemyDie(MsgArgs* args) {
 
     engine::Transform* hit = enemy->AttackHitTrans ? enemy->AttackHitTrans.get() : enemy->transform();
     const engine::Vector3 world = hit->position();
-    recTrans_PropBuff->SetAnchoredPosition(ToRootLocal(world, true));
-    recTrans_PropBuff->SetSizeDelta(orPropSize);
+    recTrans_PropBuff->SetAnchorPosition(ToRootLocal(world, true));
+    recTrans_PropBuff->SetSizeOffset(orPropSize);
     ExComParts::Show(recTrans_PropBuff, true);
     propTappable_ = false;
 
@@ -187,7 +187,7 @@ void UIMainSceneHud::OnEnemyDie(MsgArgs* args) {
     }
     const float groundY = engine::Random::Range(common.PropDownPointMinY, common.PropDownPointMaxY);
     const engine::Vector2 ground = ToRootLocal({world.x, groundY, world.z}, true);
-    const engine::Vector2 from = recTrans_PropBuff->anchoredPosition();
+    const engine::Vector2 from = recTrans_PropBuff->anchorPosition();
     const float duration = common.PropDownAniSpeed * std::fabs(from.y - ground.y);
     engine::Tweens::AnchorPos(recTrans_PropBuff.get(), {from.x, ground.y}, duration)
         ->SetEase(engine::Ease::OutQuad)
@@ -238,28 +238,28 @@ void UIMainSceneHud::OnClickPropBuff() {
     const auto known = std::find_if(propBuffDic.begin(), propBuffDic.end(), [&](const auto& e) { return e.first == propId; });
     engine::Transform* icon =
         known != propBuffDic.end() && propContent ? propContent->Find(std::to_string(propId) + "/Image_LootBuffIcon1") : nullptr;
-    if (auto* rect = icon ? dynamic_cast<engine::RectTransform*>(icon) : nullptr) {
+    if (auto* rect = icon ? dynamic_cast<engine::UiRect*>(icon) : nullptr) {
         target = ToRootLocal(rect->position(), false);
-        targetSize = rect->sizeDelta();
+        targetSize = rect->sizeOffset();
     } else if (propContent) {
         const float n = static_cast<float>(propBuffDic.size());
         const engine::Vector2 at = ToRootLocal(propContent->position(), false);
         target = {at.x + propTargetSize.x * n + propTargetSize.x / 2, at.y};
     }
-    const engine::Vector2 from = recTrans_PropBuff ? recTrans_PropBuff->anchoredPosition() : target;
+    const engine::Vector2 from = recTrans_PropBuff ? recTrans_PropBuff->anchorPosition() : target;
     const float duration = CommonData::Current().PropFlyAniSpeed * (target - from).magnitude();
     const auto done = [this, propId, control] {
         ExComParts::Show(recTrans_PropBuff, false);
         OnGetProp(propId, control);
     };
     if (!recTrans_PropBuff) return done();
-    engine::RectTransform* prop = recTrans_PropBuff.get();
-    const engine::Vector2 startSize = prop->sizeDelta();
-    engine::Ref<engine::RectTransform> ref(prop);
+    engine::UiRect* prop = recTrans_PropBuff.get();
+    const engine::Vector2 startSize = prop->sizeOffset();
+    engine::Ref<engine::UiRect> ref(prop);
     engine::Tweens::To<float>(
         prop, [] { return 0.0f; },
         [ref, startSize, targetSize](float p) {
-            if (ref) ref->SetSizeDelta(startSize + (targetSize - startSize) * p);
+            if (ref) ref->SetSizeOffset(startSize + (targetSize - startSize) * p);
         },
         1.0f, duration)
         ->SetEase(engine::Ease::OutQuad);

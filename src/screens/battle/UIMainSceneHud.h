@@ -27,7 +27,7 @@ public:
     static int RegistSystem(const std::string& className);
 
     const StageConfig* config = nullptr;
-    engine::Ref<engine::RectTransform> propContent;
+    engine::Ref<engine::UiRect> propContent;
     engine::Vector2 orPropSize;
     std::vector<DropBlock> wishBuffList;
     /// Prop id to times collected, in order of first collection.
@@ -40,13 +40,13 @@ public:
     engine::Vector2 propTargetSize{65, 65};
 
     std::unique_ptr<ExComPropoInfo> exCom_PropoInfo;
-    engine::Ref<engine::RectTransform> recTrans_PropBuff;
+    engine::Ref<engine::UiRect> recTrans_PropBuff;
     engine::Ref<engine::Button> button_PropBuff;
     engine::Ref<engine::Image> image_PropBuff;
     /// The collected-prop cells, one per entry of `propBuffDic`.
     std::vector<std::unique_ptr<ElementSceneLootBuff>> lootCells;
     std::vector<std::unique_ptr<ElementSceneWishBuff>> wishCells;
-    engine::Ref<engine::RectTransform> wishContent;
+    engine::Ref<engine::UiRect> wishContent;
 
     UIMainSceneHud();
     ~UIMainSceneHud() override;

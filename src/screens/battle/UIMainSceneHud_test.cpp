@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/CharacterActionControl.h"
-#include "battle/CharacterRefs.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/CharacterRefs.h"
 #include "config/CharacterActionConfig.h"
 #include "config/PropConfig.h"
 #include "config/FormulaTables.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattlePlayerManager.h"
+#include "battle/sides/BattlePlayerManager.h"
 #include "battle/modes/main/MainBattlePlayerMgr.h"
 #include "framework/GameDriver.h"
 #include "screens/battle/BattleScreensTestKit.h"
@@ -84,7 +84,7 @@ TEST_P(SkillBarTest, BindsTheLineUpOnlyOnceTheSceneIsReady) {
     bar->OnShow({});
     EXPECT_EQ(Drivers(), before + 1);
     ASSERT_TRUE(bar->recTrans_ScrollView);
-    EXPECT_FALSE(bar->recTrans_ScrollView->gameObject()->activeSelf());
+    EXPECT_FALSE(bar->recTrans_ScrollView->gameObject()->IsActiveSelf());
     for (int i = 0; i < SkillButtonRow::ButtonCount; ++i) {
         // The tutorial finds a button by this name and the role's battle site.
         const std::string node = "_ScrollView/Content/" + std::string(GetParam().buttonNode) + std::to_string(i) + ")";
@@ -93,7 +93,7 @@ TEST_P(SkillBarTest, BindsTheLineUpOnlyOnceTheSceneIsReady) {
     }
 
     SceneReady();
-    EXPECT_TRUE(bar->recTrans_ScrollView->gameObject()->activeSelf());
+    EXPECT_TRUE(bar->recTrans_ScrollView->gameObject()->IsActiveSelf());
     EXPECT_EQ(bar->playCount(), 3);
     EXPECT_EQ(bar->playerList().size(), 3u);
     for (int i = 3; i < SkillButtonRow::ButtonCount; ++i) EXPECT_EQ(Button(bar, i)->state, ExComSkill::Empty) << i;

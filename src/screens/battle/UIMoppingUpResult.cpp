@@ -276,7 +276,7 @@ void UIMoppingUpResult::FlipCard(int index, const DropBlock& block, int, bool cl
         IconSprites::SetByLang(card->recTrans_New->gameObject()->GetComponent<engine::Image>(), "new2");
     Shown(card->recTrans_New, fragment && !ItemManager::Instance().Item().item.ContainsKey(block.ID));
     Shown(card->recTrans_Normal, false);
-    engine::Ref<engine::RectTransform> face = card->recTrans_ItemBG, open = card->recTrans_Open;
+    engine::Ref<engine::UiRect> face = card->recTrans_ItemBG, open = card->recTrans_Open;
     AnimationManager::Restart(card->DotAnims, FlipTween, [face, open] {
         Shown(face, true);
         Shown(open, false);

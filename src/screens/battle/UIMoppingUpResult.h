@@ -11,7 +11,7 @@
 #include "data/progression/DropGroupDicPure.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "screens/battle/SweepsPayTP.h"
 #include "ui/ExComDiamondBtn.h"

@@ -141,7 +141,7 @@ TEST_F(SweepScreenTest, ThePickedCardShowsTheFirstDrawAndTheOthersTurnASecondLat
     ASSERT_NE(screen, nullptr);
     auto number = [&](int card) { return screen->exObj_MoppingUPRewardItemArray[card]->text_ItemNUM->text(); };
     auto tagged = [&](int card) {
-        return screen->exObj_MoppingUPRewardItemArray[card]->recTrans_Tag->gameObject()->activeSelf();
+        return screen->exObj_MoppingUPRewardItemArray[card]->recTrans_Tag->gameObject()->IsActiveSelf();
     };
     screen->OnClickSingleReward();
     EXPECT_TRUE(Dots("MainBattleSweep").empty()) << "no claim before the cards turn";

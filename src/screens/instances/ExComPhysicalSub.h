@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/core/Ref.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 
 /// The stamina cost that flies up over the expedition map when the line-up sets off into
@@ -11,9 +11,9 @@ class ExComPhysicalSub {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/ExpeditionInstance/ExCom_PhysicalSub";
 
-    explicit ExComPhysicalSub(engine::RectTransform* root);
+    explicit ExComPhysicalSub(engine::UiRect* root);
 
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Text> text_Num;
 
     /// A new widget from the resource loader; null (logged) when its template is missing.

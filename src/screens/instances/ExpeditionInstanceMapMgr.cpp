@@ -3,8 +3,8 @@
 #include <exception>
 #include <vector>
 
-#include "battle/BattleLevelData.h"
-#include "battle/BattleLevelDataDefaults.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/level/BattleLevelDataDefaults.h"
 #include "battle/BattleTP.h"
 #include "battle/SGameManager.h"
 #include "config/AchievementType.h"

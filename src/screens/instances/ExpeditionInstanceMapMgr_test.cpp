@@ -112,14 +112,14 @@ TEST_F(ExpeditionInstanceMapMgrTest, EachStatusHasItsLook) {
     for (const auto& [key, c] : Map().MapPointsDic) {
         SCOPED_TRACE(key);
         const Status status = c->Data()->Status;
-        EXPECT_EQ(c->m_obj->activeSelf(), status != Status::UnReachAble);
+        EXPECT_EQ(c->m_obj->IsActiveSelf(), status != Status::UnReachAble);
         if (status == Status::UnReachAble) {
             EXPECT_FALSE(c->LEdge);
             EXPECT_FALSE(c->REdge);
             continue;
         }
-        EXPECT_EQ(c->m_statusCmp->activeSelf(), status == Status::Completed && key != cur);
-        EXPECT_EQ(c->m_arrow->activeSelf(), status == Status::Will);
+        EXPECT_EQ(c->m_statusCmp->IsActiveSelf(), status == Status::Completed && key != cur);
+        EXPECT_EQ(c->m_arrow->IsActiveSelf(), status == Status::Will);
         EXPECT_EQ(c->m_pointIcon->material()->GetFloat("_GrayScale"), status == Status::Wait ? 1 : 0);
     }
     // Walking on: the start is done, the left branch left behind loses its edge.
@@ -128,10 +128,10 @@ TEST_F(ExpeditionInstanceMapMgrTest, EachStatusHasItsLook) {
     const std::string right = ExpeditionMapPoint::JointKey(start->ChildRow(), start->RChildColum());
     Map().CompletePoint(At(right));
     engine::Loop::Step(0.02);
-    EXPECT_TRUE(At("0_0").m_statusCmp->activeSelf()) << "done and no longer current";
+    EXPECT_TRUE(At("0_0").m_statusCmp->IsActiveSelf()) << "done and no longer current";
     EXPECT_FALSE(At("0_0").LEdge) << "its edge to the point left behind goes";
     EXPECT_TRUE(At("0_0").REdge);
-    EXPECT_FALSE(At(right).m_statusCmp->activeSelf()) << "the current point shows no done mark";
+    EXPECT_FALSE(At(right).m_statusCmp->IsActiveSelf()) << "the current point shows no done mark";
 }
 
 TEST_F(ExpeditionInstanceMapMgrTest, AChildWithoutAnEdgeLineIsLoggedAndGetsNoEdge) {
@@ -214,7 +214,7 @@ TEST_F(ExpeditionInstanceMapMgrTest, ATapOnAPointThroughTheMapCameraEntersIt) {
     engine::Loop::StepFrames(25, 0.05);
     EXPECT_EQ(Shown(MapMgr::SpringPath), 1);
     Map().CloseExpeditionInstanceMap();
-    EXPECT_FALSE(Map().ExpeditionRoot->activeSelf());
+    EXPECT_FALSE(Map().ExpeditionRoot->IsActiveSelf());
 }
 
 }  // namespace

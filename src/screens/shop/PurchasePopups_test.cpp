@@ -49,7 +49,7 @@ protected:
         if (auto* obtained = Showing<UICongratObtaining>(UICongratObtaining::Path)) obtained->button_Return->Press();
         Play(0.3);
     }
-    static bool On(const engine::Ref<engine::RectTransform>& r) { return r && r->gameObject()->activeInHierarchy(); }
+    static bool On(const engine::Ref<engine::UiRect>& r) { return r && r->gameObject()->IsActiveInTree(); }
     /// The statistics line of a `GetItem` [id, count, `ItemNotEnoughByIap`].
     static std::string Got(int id, std::int64_t count) {
         return "{\"velmora_arg0\":" + std::to_string(id) + ",\"velmora_arg1\":" + std::to_string(count) +
@@ -128,7 +128,7 @@ TEST_F(PurchasePopupsTest, ABonusAppearsWhenTheActivityListChangesWhileShown) {
     EXPECT_EQ(popup->text_Price->transform()->localScale().x, 0) << "reset on close";
     activityTimes = 0;
     ZarnetActivityManager::Instance().OnActivityDataListChanged();
-    EXPECT_TRUE(popup->recTrans_BG_Bonus->gameObject()->activeSelf()) << "unsubscribed once closed";
+    EXPECT_TRUE(popup->recTrans_BG_Bonus->gameObject()->IsActiveSelf()) << "unsubscribed once closed";
 }
 
 TEST_F(PurchasePopupsTest, ADiamondPurchasePaysTheBonusNotedAtTheClick) {
@@ -211,13 +211,13 @@ TEST_F(PurchasePopupsTest, TheOffersShowOneTilePerProductOfTheRow) {
     EXPECT_EQ(coins.text_Num->text(), "5,000");
     EXPECT_EQ(card.text_Num->text(), "0") << "the card gives no coins";
     EXPECT_EQ(coins.text_TextPrice->text(), "$pack.coin");
-    EXPECT_TRUE(coins.recTrans_Image_Discount->gameObject()->activeSelf());
-    EXPECT_FALSE(card.recTrans_Image_Discount->gameObject()->activeSelf());
+    EXPECT_TRUE(coins.recTrans_Image_Discount->gameObject()->IsActiveSelf());
+    EXPECT_FALSE(card.recTrans_Image_Discount->gameObject()->IsActiveSelf());
     EXPECT_EQ(card.recTrans_Image_Bg->localScale().x, 1.5f);
     EXPECT_EQ(coins.recTrans->parent(), offers->recTrans_Content.get());
     EXPECT_EQ(offers->recTrans_Content->gameObject()->GetComponent<engine::VerticalLayoutGroup>()->spacing, 12);
 
-    engine::Ref<engine::RectTransform> tile = coins.recTrans;
+    engine::Ref<engine::UiRect> tile = coins.recTrans;
     offers->button_Return->Press();
     Play(0.3);
     EXPECT_TRUE(offers->m_excomItems.empty());

@@ -48,7 +48,7 @@ UIBuyDiamond::~UIBuyDiamond() {
 
 void UIBuyDiamond::FindMember() {
     ShopPopups::SetPopUpType(*this, UIFlag::Fix);
-    engine::RectTransform* root = RootAniTrans();
+    engine::UiRect* root = RootAniTrans();
     button_GotoShopBtn = Child<engine::Button>(root, "GotoShopBtn");
     text_Num = Child<engine::Text>(root, "Item/Text_Num");
     button_Return = Child<engine::Button>(root, "Button_Return");

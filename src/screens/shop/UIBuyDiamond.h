@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
@@ -36,7 +36,7 @@ public:
     engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::Button> button_Purchase;
     engine::Ref<engine::Text> text_PriceIap;
-    engine::Ref<engine::RectTransform> recTrans_BG_Bonus;
+    engine::Ref<engine::UiRect> recTrans_BG_Bonus;
     engine::Ref<engine::Text> text_LC_500434;
     engine::Ref<engine::Text> text_Price;
     engine::Ref<engine::Text> text_IapNum;

@@ -16,7 +16,7 @@ int UIBuyPopupToShop::RegistSystem(const std::string& className) {
 
 void UIBuyPopupToShop::FindMember() {
     ShopPopups::SetPopUpType(*this, UIFlag::Fix);
-    engine::RectTransform* root = RootAniTrans();
+    engine::UiRect* root = RootAniTrans();
     button_BtnGoto = Child<engine::Button>(root, "Image/BtnGoto");
     image_ItemIcon = Child<engine::Image>(root, "Image_ItemIcon");
     text_Name = Child<engine::Text>(root, "Item/Text_Name");

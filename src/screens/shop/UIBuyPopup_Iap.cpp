@@ -44,7 +44,7 @@ UIBuyPopup_Iap::~UIBuyPopup_Iap() { *self_ = nullptr; }
 
 void UIBuyPopup_Iap::FindMember() {
     ShopPopups::SetPopUpType(*this, UIFlag::Fix);
-    engine::RectTransform* root = RootAniTrans();
+    engine::UiRect* root = RootAniTrans();
     recTrans_Content = ExComParts::ChildRect(root, "_Content");
     button_Return = ExComParts::Child<engine::Button>(root, "_Content/Pivot/Button_Return");
 }

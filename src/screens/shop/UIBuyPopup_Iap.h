@@ -6,7 +6,7 @@
 #include "config/IapForResourcesNotEnoughConfig.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "ui/ExComIapPurchase.h"
 #include "ui/HotFix/BaseUI.h"
 
@@ -20,7 +20,7 @@ public:
 
     const IapForResourcesNotEnoughConfig* m_conifg = nullptr;
     std::vector<std::unique_ptr<ExComIapPurchase>> m_excomItems;
-    engine::Ref<engine::RectTransform> recTrans_Content;
+    engine::Ref<engine::UiRect> recTrans_Content;
     engine::Ref<engine::Button> button_Return;
 
     ~UIBuyPopup_Iap() override;

@@ -18,7 +18,7 @@ int UIBuyRole::RegistSystem(const std::string& className) {
 
 void UIBuyRole::FindMember() {
     ShopPopups::SetPopUpType(*this, UIFlag::Normal);
-    engine::RectTransform* root = RootAniTrans();
+    engine::UiRect* root = RootAniTrans();
     button_Return = Child<engine::Button>(root, "Image/Button_Return");
     recTrans_Shop = ChildRect(root, "Image/_Shop");
     button_GotoShopBtn = Child<engine::Button>(root, "Image/_Shop/GotoShopBtn");

@@ -3,7 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// Role fragments are short: leads to recruiting when the player can afford a draw,
@@ -16,9 +16,9 @@ public:
     static int RegistSystem(const std::string& className);
 
     engine::Ref<engine::Button> button_Return;
-    engine::Ref<engine::RectTransform> recTrans_Shop;
+    engine::Ref<engine::UiRect> recTrans_Shop;
     engine::Ref<engine::Button> button_GotoShopBtn;
-    engine::Ref<engine::RectTransform> recTrans_Recruit;
+    engine::Ref<engine::UiRect> recTrans_Recruit;
     engine::Ref<engine::Button> button_GotoRecruitBtn;
 
     void FindMember() override;

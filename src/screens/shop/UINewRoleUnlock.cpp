@@ -61,12 +61,12 @@ void UINewRoleUnlock::SetUIType() {
 
 void UINewRoleUnlock::FindMember() {
     SetUIType();
-    engine::RectTransform* root = RootAniTrans();
+    engine::UiRect* root = RootAniTrans();
     animator = root ? root->gameObject()->GetComponent<engine::Animator>() : nullptr;
-    recTrans_RankVfxParent = Child<engine::RectTransform>(root, "Image_Bg/_RankVfxParent");
+    recTrans_RankVfxParent = Child<engine::UiRect>(root, "Image_Bg/_RankVfxParent");
     image_QualityBG = Child<engine::Image>(root, "Image_QualityBG");
-    recTrans_ModelParent = Child<engine::RectTransform>(root, "_ModelParent");
-    recTrans_ModelBgParent = Child<engine::RectTransform>(root, "Image_ModelMask/_ModelBgParent");
+    recTrans_ModelParent = Child<engine::UiRect>(root, "_ModelParent");
+    recTrans_ModelBgParent = Child<engine::UiRect>(root, "Image_ModelMask/_ModelBgParent");
     image_LocalTP = Child<engine::Image>(root, "Local/Image_LocalTP");
     text_LocalTP = Child<engine::Text>(root, "Local/Text_LocalTP");
     text_Quality = Child<engine::Text>(root, "Image_Top/Text_Quality");

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/RankVfx.h"
@@ -40,10 +40,10 @@ public:
     engine::Ref<engine::SceneObject> modelBg;
 
     engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::RectTransform> recTrans_RankVfxParent;
+    engine::Ref<engine::UiRect> recTrans_RankVfxParent;
     engine::Ref<engine::Image> image_QualityBG;
-    engine::Ref<engine::RectTransform> recTrans_ModelParent;
-    engine::Ref<engine::RectTransform> recTrans_ModelBgParent;
+    engine::Ref<engine::UiRect> recTrans_ModelParent;
+    engine::Ref<engine::UiRect> recTrans_ModelBgParent;
     engine::Ref<engine::Image> image_LocalTP;
     engine::Ref<engine::Text> text_LocalTP;
     engine::Ref<engine::Text> text_Quality;

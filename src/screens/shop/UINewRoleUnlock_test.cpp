@@ -99,7 +99,7 @@ TEST_F(NewRoleUnlockTest, ShowsTheRoleOfTheItemWithItsQuality) {
         EXPECT_EQ(ui->image_LocalTP->sprite()->name(), c.postSprite);
         EXPECT_EQ(ui->animator->CurrentState(), UINewRoleUnlock::AnimState);
         EXPECT_TRUE(HappyPlaying());
-        EXPECT_EQ(ui->obj_ShenHuaVfx->activeSelf(), c.shenHua);
+        EXPECT_EQ(ui->obj_ShenHuaVfx->IsActiveSelf(), c.shenHua);
         ASSERT_EQ(ui->recTrans_RankVfxParent->childCount(), 1) << "one effect at a time";
         EXPECT_EQ(ui->rankVfx.current()->name().rfind(c.vfx, 0), 0u) << ui->rankVfx.current()->name();
         ui->button_Return->Press();
@@ -183,7 +183,7 @@ TEST_F(NewRoleUnlockTest, AnItemWithoutARoleLeavesAtOnceSoTheOpenerGoesOn) {
          {UIManager::ShowArgs{100, Keep()}, UIManager::ShowArgs{std::string("9001"), Keep()}}) {
         auto* ui = UIManager::Instance().Show(UINewRoleUnlock::Path, args);
         EXPECT_FALSE(ui->IsShowing());
-        EXPECT_FALSE(ui->RootCanvas()->gameObject()->activeSelf()) << "out of view";
+        EXPECT_FALSE(ui->RootCanvas()->gameObject()->IsActiveSelf()) << "out of view";
     }
     EXPECT_EQ(taken, 2);
     EXPECT_TRUE(Logged("UINewRoleUnlock: item 100 names no role"));

@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "framework/Formula.h"
 #include "resources/RsLoadManager.h"
 #include "ui/ColorText.h"
@@ -62,7 +62,7 @@ void Text::UpdateText() {
 
 void Text::UpdateTextSize() {
     if (!resizeTextForBestFit()) return;
-    const engine::Vector2 size = rectTransform()->rect().size();
+    const engine::Vector2 size = uiRect()->rect().size();
     for (int s = resizeTextMaxSize(); s >= resizeTextMinSize(); --s) {
         engine::TextGenerationSettings settings = GetGenerationSettings({size.x - 1, size.y});
         settings.fontSize = s;

@@ -6,7 +6,7 @@
 #include "engine/assets/Font.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "framework/ConfigHooks.h"
 #include "framework/Formula.h"
 #include "ui/UiTestBase.h"
@@ -69,7 +69,7 @@ TEST_F(CustomTextTest, ThaiFontOnIosOnly) {
 
 TEST_F(CustomTextTest, BestFitTakesTheLargestSizeBelowTheHeight) {
     CustomText::Text* label = Label("Fit");
-    label->rectTransform()->SetSizeDelta({201, 90});
+    label->uiRect()->SetSizeOffset({201, 90});
     label->SetResizeTextForBestFit(true);
     label->SetResizeTextMinSize(20);
     label->SetResizeTextMaxSize(40);

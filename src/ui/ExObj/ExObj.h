@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "framework/Log.h"
 #include "resources/RsLoadManager.h"
 #include "ui/AnimationManager.h"
@@ -17,18 +17,18 @@
 template <class D>
 class ExObj {
 public:
-    engine::Ref<engine::RectTransform> recTrans;
+    engine::Ref<engine::UiRect> recTrans;
     AnimationManager::Anims DotAnims;
 
     /// A fresh instance of the widget's own template, wrapped; null when it cannot be loaded.
     static std::unique_ptr<D> CreateInstance() {
         engine::SceneObject* obj = RsLoadManager::Instance().Get(D::AssetsName);
-        auto* rect = obj ? dynamic_cast<engine::RectTransform*>(obj->transform()) : nullptr;
+        auto* rect = obj ? dynamic_cast<engine::UiRect*>(obj->transform()) : nullptr;
         return rect ? std::make_unique<D>(rect) : nullptr;
     }
 
 protected:
-    explicit ExObj(engine::RectTransform* trans) : recTrans(trans) {}
+    explicit ExObj(engine::UiRect* trans) : recTrans(trans) {}
     ExObj(const ExObj&) = delete;
     ExObj& operator=(const ExObj&) = delete;
     ~ExObj() = default;
@@ -44,7 +44,7 @@ protected:
     T* Child(const std::string& path) const {
         engine::Transform* t = recTrans ? recTrans->Find(path) : nullptr;
         T* found = nullptr;
-        if constexpr (std::is_same_v<T, engine::RectTransform>) found = dynamic_cast<engine::RectTransform*>(t);
+        if constexpr (std::is_same_v<T, engine::UiRect>) found = dynamic_cast<engine::UiRect*>(t);
         else found = t ? t->gameObject()->GetComponent<T>() : nullptr;
         if (!found) Missing(path);
         return found;
@@ -59,7 +59,7 @@ protected:
     /// A nested widget over the child at `path`, or null when the child is missing.
     template <class W>
     std::unique_ptr<W> Nested(const std::string& path) const {
-        auto* t = Child<engine::RectTransform>(path);
+        auto* t = Child<engine::UiRect>(path);
         return t ? std::make_unique<W>(t) : nullptr;
     }
 

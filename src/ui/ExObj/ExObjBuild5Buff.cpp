@@ -1,7 +1,7 @@
 #include "ui/ExObj/ExObjBuild5Buff.h"
 
 void ExObjBuild5Buff::FindMember() {
-    recTrans_Image_Icon = Child<engine::RectTransform>("_Image_Icon");
+    recTrans_Image_Icon = Child<engine::UiRect>("_Image_Icon");
     image_Icon = Child<engine::Image>("_Image_Icon");
     image_Progress_Green = Child<engine::Image>("Image_Progress_Green");
     image_Progress_Yellow = Child<engine::Image>("Image_Progress_Yellow");

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ExComDiamondBtn.h"
 #include "ui/ExComVideoBtn01.h"
@@ -13,7 +13,7 @@ class ExObjBuild5Buff : public ExObj<ExObjBuild5Buff> {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/Community/TempleFair/ExObj_Build5Buff";
 
-    engine::Ref<engine::RectTransform> recTrans_Image_Icon;
+    engine::Ref<engine::UiRect> recTrans_Image_Icon;
     engine::Ref<engine::Image> image_Icon;
     engine::Ref<engine::Image> image_Progress_Green;
     engine::Ref<engine::Image> image_Progress_Yellow;
@@ -23,6 +23,6 @@ public:
     std::unique_ptr<ExComVideoBtn01> exCom_Button_Use;
     std::unique_ptr<ExComDiamondBtn> exCom_DiamondBtn;
 
-    explicit ExObjBuild5Buff(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjBuild5Buff(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

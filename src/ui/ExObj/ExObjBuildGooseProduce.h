@@ -14,6 +14,6 @@ public:
     engine::Ref<engine::Text> text_MoneyNum;
     engine::Ref<engine::Text> text_NextMoneyNum;
 
-    explicit ExObjBuildGooseProduce(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjBuildGooseProduce(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ExObj/ExObj.h"
 
@@ -9,18 +9,18 @@ class ExObjBuildingTitle : public ExObj<ExObjBuildingTitle> {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/Community/ExObj_BuildingTitle";
 
-    engine::Ref<engine::RectTransform> recTrans_NorTitle;
+    engine::Ref<engine::UiRect> recTrans_NorTitle;
     engine::Ref<engine::Text> text_Name;
-    engine::Ref<engine::RectTransform> recTrans_MaxTitle;
+    engine::Ref<engine::UiRect> recTrans_MaxTitle;
     engine::Ref<engine::Text> text_NameMax;
     engine::Ref<engine::Text> text_MaxDesc;
-    engine::Ref<engine::RectTransform> recTrans_PrograssBG;
+    engine::Ref<engine::UiRect> recTrans_PrograssBG;
     engine::Ref<engine::Image> image_PrograssBG;
     engine::Ref<engine::Image> image_Progress;
     engine::Ref<engine::Text> text_Level;
-    engine::Ref<engine::RectTransform> recTrans_Lock;
-    engine::Ref<engine::RectTransform> recTrans_red;
+    engine::Ref<engine::UiRect> recTrans_Lock;
+    engine::Ref<engine::UiRect> recTrans_red;
 
-    explicit ExObjBuildingTitle(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjBuildingTitle(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

@@ -15,7 +15,7 @@ public:
     engine::Ref<engine::Image> image_FragIcon;
     engine::Ref<engine::Text> text_Num;
 
-    explicit ExObjCharacFragItemLarge(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjCharacFragItemLarge(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 
     /// Tints both backgrounds when `aColor` is an HTML colour without its "#" (else they keep

@@ -5,5 +5,5 @@ void ExObjCoinBtn::FindMember() {
     text_Title = Child<engine::Text>("Title");
     text_Desc = Child<engine::Text>("Desc");
     image_Icon = Child<engine::Image>("Desc/Icon");
-    recTrans_red = Child<engine::RectTransform>("_red");
+    recTrans_red = Child<engine::UiRect>("_red");
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ExObj/ExObj.h"
 
@@ -14,8 +14,8 @@ public:
     engine::Ref<engine::Text> text_Title;
     engine::Ref<engine::Text> text_Desc;
     engine::Ref<engine::Image> image_Icon;
-    engine::Ref<engine::RectTransform> recTrans_red;
+    engine::Ref<engine::UiRect> recTrans_red;
 
-    explicit ExObjCoinBtn(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjCoinBtn(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

@@ -9,6 +9,6 @@ public:
 
     engine::Ref<engine::Button> button_self;
 
-    explicit ExObjComBtn02(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjComBtn02(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

@@ -14,6 +14,6 @@ public:
     engine::Ref<engine::Image> image_Plus;
     engine::Ref<engine::Text> text_Num;
 
-    explicit ExObjItem(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjItem(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

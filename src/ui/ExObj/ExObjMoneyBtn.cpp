@@ -4,5 +4,5 @@ void ExObjMoneyBtn::FindMember() {
     button_self = Self<engine::Button>();
     text_Desc = Child<engine::Text>("Desc");
     image_Icon = Child<engine::Image>("Desc/Icon");
-    recTrans_red = Child<engine::RectTransform>("_red");
+    recTrans_red = Child<engine::UiRect>("_red");
 }

@@ -11,6 +11,6 @@ public:
     engine::Ref<engine::Button> button_self;
     engine::Ref<engine::Text> text_StartLevelCost;
 
-    explicit ExObjPhysBtn(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjPhysBtn(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

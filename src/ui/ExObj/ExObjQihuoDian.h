@@ -9,6 +9,6 @@ public:
 
     engine::Ref<engine::Text> text_Num;
 
-    explicit ExObjQihuoDian(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjQihuoDian(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

@@ -5,6 +5,6 @@ void ExObjShopCommonBtn1::FindMember() {
     text_Title = Child<engine::Text>("Title");
     image_Icon = Child<engine::Image>("Bottom/Icon");
     text_Num = Child<engine::Text>("Bottom/Num");
-    recTrans_Red = Child<engine::RectTransform>("_Red");
+    recTrans_Red = Child<engine::UiRect>("_Red");
     text_FreeDown = Child<engine::Text>("Text_FreeDown");
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ExObj/ExObj.h"
 
@@ -14,9 +14,9 @@ public:
     engine::Ref<engine::Text> text_Title;
     engine::Ref<engine::Image> image_Icon;
     engine::Ref<engine::Text> text_Num;
-    engine::Ref<engine::RectTransform> recTrans_Red;
+    engine::Ref<engine::UiRect> recTrans_Red;
     engine::Ref<engine::Text> text_FreeDown;
 
-    explicit ExObjShopCommonBtn1(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjShopCommonBtn1(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

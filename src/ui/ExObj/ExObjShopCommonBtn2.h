@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ExObj/ExObj.h"
 
@@ -12,8 +12,8 @@ public:
     engine::Ref<engine::Button> button_self;
     engine::Ref<engine::Text> text_Title;
     engine::Ref<engine::Text> text_Content;
-    engine::Ref<engine::RectTransform> recTrans_Red;
+    engine::Ref<engine::UiRect> recTrans_Red;
 
-    explicit ExObjShopCommonBtn2(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjShopCommonBtn2(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ExObj/ExObj.h"
 
@@ -10,14 +10,14 @@ public:
     static constexpr const char* AssetsName = "Prefabs/UI/Shop/ExObj_ShopCommonBtn3";
 
     engine::Ref<engine::Button> button_self;
-    engine::Ref<engine::RectTransform> recTrans_State1;
-    engine::Ref<engine::RectTransform> recTrans_ADTag;
+    engine::Ref<engine::UiRect> recTrans_State1;
+    engine::Ref<engine::UiRect> recTrans_ADTag;
     engine::Ref<engine::Text> text_Info;
-    engine::Ref<engine::RectTransform> recTrans_State2;
-    engine::Ref<engine::RectTransform> recTrans_Tag;
+    engine::Ref<engine::UiRect> recTrans_State2;
+    engine::Ref<engine::UiRect> recTrans_Tag;
     engine::Ref<engine::Text> text_Tag;
     engine::Ref<engine::Text> text_Name;
 
-    explicit ExObjShopCommonBtn3(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjShopCommonBtn3(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ExObj/ExObj.h"
 
@@ -10,13 +10,13 @@ public:
     static constexpr const char* AssetsName = "Prefabs/UI/Shop/ExObj_ShopCommonBtn4";
 
     engine::Ref<engine::Button> button_self;
-    engine::Ref<engine::RectTransform> recTrans_State1;
+    engine::Ref<engine::UiRect> recTrans_State1;
     engine::Ref<engine::Text> text_Num;
-    engine::Ref<engine::RectTransform> recTrans_State2;
-    engine::Ref<engine::RectTransform> recTrans_Tag;
+    engine::Ref<engine::UiRect> recTrans_State2;
+    engine::Ref<engine::UiRect> recTrans_Tag;
     engine::Ref<engine::Text> text_Tag;
     engine::Ref<engine::Text> text_Name;
 
-    explicit ExObjShopCommonBtn4(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjShopCommonBtn4(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

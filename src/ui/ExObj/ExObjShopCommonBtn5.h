@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ExObj/ExObj.h"
 
@@ -8,13 +8,13 @@ class ExObjShopCommonBtn5 : public ExObj<ExObjShopCommonBtn5> {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/Shop/ExObj_ShopCommonBtn5";
 
-    engine::Ref<engine::RectTransform> recTrans_State1;
+    engine::Ref<engine::UiRect> recTrans_State1;
     engine::Ref<engine::Text> text_Num;
-    engine::Ref<engine::RectTransform> recTrans_State2;
-    engine::Ref<engine::RectTransform> recTrans_State3;
+    engine::Ref<engine::UiRect> recTrans_State2;
+    engine::Ref<engine::UiRect> recTrans_State3;
     engine::Ref<engine::Text> text_Timer;
     engine::Ref<engine::Text> text_Name;
 
-    explicit ExObjShopCommonBtn5(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjShopCommonBtn5(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/ExObj/ExObj.h"
 
@@ -8,17 +8,17 @@ class ExObjShopCommonBtn6 : public ExObj<ExObjShopCommonBtn6> {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/Shop/ExObj_ShopCommonBtn6";
 
-    engine::Ref<engine::RectTransform> recTrans_State1;
+    engine::Ref<engine::UiRect> recTrans_State1;
     engine::Ref<engine::Text> text_Num;
-    engine::Ref<engine::RectTransform> recTrans_Discount;
+    engine::Ref<engine::UiRect> recTrans_Discount;
     engine::Ref<engine::Text> text_NumCur;
     engine::Ref<engine::Text> text_NumPre;
-    engine::Ref<engine::RectTransform> recTrans_State2;
-    engine::Ref<engine::RectTransform> recTrans_State3;
+    engine::Ref<engine::UiRect> recTrans_State2;
+    engine::Ref<engine::UiRect> recTrans_State3;
     engine::Ref<engine::Text> text_Timer;
     engine::Ref<engine::Text> text_Name;
     engine::Ref<engine::Text> text_RefreshTimer;
 
-    explicit ExObjShopCommonBtn6(engine::RectTransform* trans) : ExObj(trans) { Bind(); }
+    explicit ExObjShopCommonBtn6(engine::UiRect* trans) : ExObj(trans) { Bind(); }
     void FindMember();
 };

@@ -65,7 +65,7 @@ TEST_F(ExObjTest, EverySampleTemplateHasEveryChildItsWidgetNames) {
 
 TEST_F(ExObjTest, AMissingChildIsReportedAndLeftNull) {
     engine::SceneObject* root = engine::SceneObject::Create("ExObj_Item");
-    auto* rect = engine::RectTransform::Ensure(root);
+    auto* rect = engine::UiRect::Ensure(root);
     ExObjItem item(rect);
     EXPECT_EQ(item.button_self.get(), nullptr);
     EXPECT_EQ(item.text_Num.get(), nullptr);

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/ABBattleHouseMgr.h"
+#include "battle/sides/ABBattleHouseMgr.h"
 #include "framework/Singleton.h"
 
 /// The character-fragment instance's house side: the main house's rules.

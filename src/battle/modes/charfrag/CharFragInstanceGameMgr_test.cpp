@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleHouseManager.h"
-#include "battle/BattlePlayerManager.h"
-#include "battle/BattleTrapManager.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/sides/BattlePlayerManager.h"
+#include "battle/sides/BattleTrapManager.h"
 #include "battle/modes/charfrag/CharFragInstanceBattleHouseMgr.h"
 #include "battle/modes/charfrag/CharFragInstanceBattlePlayerMgr.h"
 #include "battle/modes/main/MainBattleTestBase.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/ABBattleHouseMgr.h"
+#include "battle/sides/ABBattleHouseMgr.h"
 #include "framework/Singleton.h"
 
 /// The debuff instance's house side.

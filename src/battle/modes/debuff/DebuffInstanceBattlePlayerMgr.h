@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/ABBattlePlayerMgr.h"
+#include "battle/sides/ABBattlePlayerMgr.h"
 #include "framework/Singleton.h"
 
 /// The debuff instance's line-up: the main rules without the seating buff.

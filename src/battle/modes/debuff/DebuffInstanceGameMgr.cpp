@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/modes/PreBattleBuffs.h"
 #include "config/DebuffInstanceBuffConfig.h"
 #include "data/progression/DebuffInstanceLevelMaker.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleHouseManager.h"
-#include "battle/BattleTrapManager.h"
-#include "battle/BattleWidgetPool.h"
-#include "battle/ExComBattleTextTip.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/sides/BattleTrapManager.h"
+#include "battle/widgets/BattleWidgetPool.h"
+#include "battle/widgets/ExComBattleTextTip.h"
 #include "battle/modes/debuff/DebuffInstanceBattleEnemyMgr.h"
 #include "battle/modes/debuff/DebuffInstanceBattleHouseMgr.h"
 #include "battle/modes/debuff/DebuffInstanceBattlePlayerMgr.h"

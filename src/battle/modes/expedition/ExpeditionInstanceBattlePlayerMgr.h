@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/ABBattlePlayerMgr.h"
+#include "battle/sides/ABBattlePlayerMgr.h"
 #include "framework/Singleton.h"
 
 /// The expedition's line-up. A role hired at a post station has the negative id of the

@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/modes/PreBattleBuffs.h"
 #include "config/ExpeditionBuffConfig.h"
 #include "data/progression/ExpeditionInstanceManager.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleHouseManager.h"
-#include "battle/BattleTrapManager.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/sides/BattleTrapManager.h"
 #include "battle/modes/expedition/ExpeditionInstanceBattleEnemyMgr.h"
 #include "battle/modes/expedition/ExpeditionInstanceBattleHouseMgr.h"
 #include "battle/modes/expedition/ExpeditionInstanceBattlePlayerMgr.h"

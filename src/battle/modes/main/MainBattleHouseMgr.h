@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/ABBattleHouseMgr.h"
+#include "battle/sides/ABBattleHouseMgr.h"
 #include "framework/Singleton.h"
 
 /// The main battle's house side; the main game manager fills its buff table.

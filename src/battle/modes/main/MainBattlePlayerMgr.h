@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/ABBattlePlayerMgr.h"
+#include "battle/sides/ABBattlePlayerMgr.h"
 #include "framework/Singleton.h"
 
 /// The main battle's line-up; the main game manager fills its buff tables. A power-up

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/ABBattleEnemyMgr.h"
+#include "battle/sides/ABBattleEnemyMgr.h"
 #include "battle/BattleComponents.h"
-#include "battle/BattleLevelData.h"
-#include "battle/BattleTrapManager.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/sides/BattleTrapManager.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/BattleModeSet.h"
 #include "battle/modes/main/MainBattleHouseMgr.h"

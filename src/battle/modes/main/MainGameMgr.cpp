@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/BattleScenePlace.h"
 #include "data/GuideManager.h"

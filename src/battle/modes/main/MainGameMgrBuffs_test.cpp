@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "battle/ABBattleEnemyMgr.h"
-#include "battle/BattleHouseManager.h"
-#include "battle/CharacterActionControl.h"
-#include "battle/HouseContr.h"
-#include "battle/PlayerContr.h"
+#include "battle/sides/ABBattleEnemyMgr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/HouseContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/buffs/BuffActionContr.h"
 #include "battle/buffs/BuffRootContr.h"
 #include "battle/modes/main/MainBattleTestBase.h"

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <functional>
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/BattleHouseManager.h"
-#include "battle/BattlePlayerManager.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/sides/BattlePlayerManager.h"
 #include "battle/TouchScreenManager.h"
 #include "battle/modes/main/MainBattleTestBase.h"
 #include "battle/skills/BattleSkillManager.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "battle/BattleLevelData.h"
-#include "battle/CharacterActionControl.h"
-#include "battle/CharacterRefs.h"
-#include "battle/HouseContr.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/characters/CharacterActionControl.h"
+#include "battle/characters/CharacterRefs.h"
+#include "battle/characters/HouseContr.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/BattleScenePlace.h"
 #include "battle/modes/EnemyKillBooking.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "battle/ABBattleEnemyMgr.h"
-#include "battle/CharacterContrBase.h"
+#include "battle/sides/ABBattleEnemyMgr.h"
+#include "battle/characters/CharacterContrBase.h"
 #include "battle/modes/EnemyBatchSpawner.h"
 #include "battle/modes/EnemySpawnAreas.h"
 #include "config/MinerSatageConfig.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/ABBattleHouseMgr.h"
+#include "battle/sides/ABBattleHouseMgr.h"
 #include "framework/Singleton.h"
 
 /// The mining house: a run goes on over battles, so the house starts with the HP the run

@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
 
-#include "battle/ABBattlePlayerMgr.h"
+#include "battle/sides/ABBattlePlayerMgr.h"
 #include "framework/Singleton.h"
 
 /// The mining line-up: the main rules, then the bonds the line-up completes are recorded

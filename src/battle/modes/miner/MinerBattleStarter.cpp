@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "data/progression/MinerManager.h"
 

@@ -9,11 +9,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "battle/BattleHouseManager.h"
-#include "battle/BattleLevelData.h"
-#include "battle/BattleTrapManager.h"
-#include "battle/HouseContr.h"
-#include "battle/PlayerContr.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/sides/BattleTrapManager.h"
+#include "battle/characters/HouseContr.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/SGameManager.h"
 #include "battle/buffs/BuffActionContr.h"
 #include "battle/buffs/BuffRootContr.h"

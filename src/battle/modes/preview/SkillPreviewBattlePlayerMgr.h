@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/ABBattlePlayerMgr.h"
+#include "battle/sides/ABBattlePlayerMgr.h"
 #include "framework/Singleton.h"
 
 /// The skill preview's line-up: its roles never make a normal attack nor run a passive

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/BattleScenePlace.h"
 #include "config/CharacterSkillPreviewConfig.h"

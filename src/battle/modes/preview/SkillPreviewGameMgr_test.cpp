@@ -6,10 +6,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "battle/BattleEnemyManager.h"
-#include "battle/BattleHouseManager.h"
-#include "battle/BattlePlayerManager.h"
-#include "battle/PlayerContr.h"
+#include "battle/sides/BattleEnemyManager.h"
+#include "battle/sides/BattleHouseManager.h"
+#include "battle/sides/BattlePlayerManager.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/modes/main/MainBattleTestBase.h"
 #include "battle/modes/preview/SkillPreviewBattleEnemyMgr.h"
 #include "battle/modes/preview/SkillPreviewBattlePlayerMgr.h"

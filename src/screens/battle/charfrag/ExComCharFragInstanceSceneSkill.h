@@ -12,7 +12,7 @@ public:
     static constexpr int PoolTaskCode = BattleModeCode::CharFragInstance;
     static const SkillButtonForm Form;
 
-    explicit ExComCharFragInstanceSceneSkill(engine::RectTransform* root) : ExComSkillCore(root, Form) {}
+    explicit ExComCharFragInstanceSceneSkill(engine::UiRect* root) : ExComSkillCore(root, Form) {}
     /// A button over a fresh instance of `AssetsName`; null when the template is missing.
     static std::unique_ptr<ExComCharFragInstanceSceneSkill> CreateInstance();
 };

@@ -12,7 +12,7 @@ public:
     static constexpr int PoolTaskCode = 3;
     static const SkillButtonForm Form;
 
-    explicit ExComDebuffSkill(engine::RectTransform* root) : ExComSkillCore(root, Form) {}
+    explicit ExComDebuffSkill(engine::UiRect* root) : ExComSkillCore(root, Form) {}
     /// A button over a fresh instance of `AssetsName`; null when the template is missing.
     static std::unique_ptr<ExComDebuffSkill> CreateInstance();
 };

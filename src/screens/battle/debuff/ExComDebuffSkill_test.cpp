@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleEnemyManager.h"
+#include "battle/sides/BattleEnemyManager.h"
 #include "battle/modes/debuff/DebuffInstanceBattleEnemyMgr.h"
 #include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"
 #include "battle/modes/expedition/ExpeditionInstanceBattleEnemyMgr.h"

@@ -1,6 +1,6 @@
 #include "screens/battle/debuff/UIDebuffInstanceSceneHud.h"
 
-#include "battle/BattleLevelData.h"
+#include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/debuff/DebuffInstanceBattleEnemyMgr.h"
 #include "config/DebuffInstanceLevelConfig.h"

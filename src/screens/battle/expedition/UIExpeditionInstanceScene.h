@@ -13,7 +13,7 @@ public:
     static int RegistSystem(const std::string& className);
 
     /// The six button roots, null where the template lacks one.
-    std::array<engine::Ref<engine::RectTransform>, SkillButtonRow::ButtonCount> recTrans_SkillArray;
+    std::array<engine::Ref<engine::UiRect>, SkillButtonRow::ButtonCount> recTrans_SkillArray;
 
     UIExpeditionInstanceScene() : SkillBarScreen(&SkillButtonRow::Make<ExComSkill>, "_Skill (") {}
     ExComSkill* Button(int i) const { return static_cast<ExComSkill*>(ButtonCore(i)); }

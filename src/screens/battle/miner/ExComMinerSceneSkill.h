@@ -10,5 +10,5 @@ public:
     static constexpr int PoolTaskCode = 5;
     static const SkillButtonForm Form;
 
-    explicit ExComMinerSceneSkill(engine::RectTransform* root) : ExComSkillCore(root, Form) {}
+    explicit ExComMinerSceneSkill(engine::UiRect* root) : ExComSkillCore(root, Form) {}
 };

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgArgs.h"
 #include "screens/battle/HudHouseBars.h"
@@ -50,15 +50,15 @@ public:
     engine::Ref<engine::Text> text_NextwaveNum;
     engine::Ref<engine::Text> text_MaxwaveNum;
     engine::Ref<engine::Text> text_LC_500068;
-    engine::Ref<engine::RectTransform> recTrans_ExpParent;
+    engine::Ref<engine::UiRect> recTrans_ExpParent;
     engine::Ref<engine::Image> image_ExpPro;
     engine::Ref<engine::Text> text_CurBuffNum;
     engine::Ref<engine::Text> text_LC_521063;
     engine::Ref<engine::Text> text_TargetExp;
-    engine::Ref<engine::RectTransform> loop_List_FriendBuff;
-    engine::Ref<engine::RectTransform> recTrans_CurTower;
+    engine::Ref<engine::UiRect> loop_List_FriendBuff;
+    engine::Ref<engine::UiRect> recTrans_CurTower;
     engine::Ref<engine::Text> text_CurStage;
-    engine::Ref<engine::RectTransform> recTrans_Level;
+    engine::Ref<engine::UiRect> recTrans_Level;
     engine::Ref<engine::Text> text_CurStage2;
     engine::Ref<engine::Image> image_Setting;
     engine::Ref<engine::Button> button_Setting;
