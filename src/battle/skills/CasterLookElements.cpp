@@ -11,25 +11,20 @@ CharacterContrBase* CasterOf(const BattleSkillBulletControl* bullet) {
 
 }  // namespace
 
-std::shared_ptr<BattleSkillActionInterface> ChangeFromIdleAniElement::GetAction() {
-    return ChangeFromIdleAniSkillAction::GetAction(this);
-}
-std::shared_ptr<BattleSkillActionInterface> ChangeFromWalkAniElement::GetAction() {
-    return ChangeFromWalkAniSkillAction::GetAction(this);
-}
 std::shared_ptr<BattleSkillActionInterface> ChangeFromSkinSkillData::GetAction() {
     return ChangeFromSkinSkillAction::GetAction(this);
 }
 
-void ChangeFromIdleAniSkillAction::RealizationElement() {
-    if (CharacterContrBase* caster = CasterOf(Bullet())) caster->ChangeIdleAni(data->AniName, data->IsPlayNow);
-    RealizationElementEnd();
+template <CasterAni Which>
+void ChangeFromAniSkillAction<Which>::RealizationElement() {
+    constexpr auto change =
+        Which == CasterAni::Idle ? &CharacterContrBase::ChangeIdleAni : &CharacterContrBase::ChangeWalkAni;
+    if (CharacterContrBase* caster = CasterOf(this->Bullet()))
+        (caster->*change)(this->data->AniName, this->data->IsPlayNow);
+    this->RealizationElementEnd();
 }
-
-void ChangeFromWalkAniSkillAction::RealizationElement() {
-    if (CharacterContrBase* caster = CasterOf(Bullet())) caster->ChangeWalkAni(data->AniName, data->IsPlayNow);
-    RealizationElementEnd();
-}
+template class ChangeFromAniSkillAction<CasterAni::Idle>;
+template class ChangeFromAniSkillAction<CasterAni::Walk>;
 
 void ChangeFromSkinSkillAction::RealizationElement() {
     if (CharacterContrBase* caster = CasterOf(Bullet())) caster->ChangeAniSkin(data->SkinName);

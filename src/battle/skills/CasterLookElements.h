@@ -7,47 +7,44 @@
 // Elements that change how the caster looks: its idle and walk animations and its skin.
 // The changes outlast the step.
 
-/// Makes `AniName` (or its suffixed form) the caster's idle animation.
-class ChangeFromIdleAniElement : public BattleElementFields<ChangeFromIdleAniElement, BattleSkillElementBase> {
+/// Which of the caster's animations a look element replaces.
+enum class CasterAni { Idle, Walk };
+
+template <CasterAni Which>
+class ChangeFromAniSkillAction;
+
+/// Makes `AniName` (or its suffixed form) the caster's idle or walk animation.
+template <CasterAni Which>
+class ChangeFromAniElement : public BattleElementFields<ChangeFromAniElement<Which>, BattleSkillElementBase> {
 public:
-    static constexpr const char* KindName = "ChangeFromIdleAniElement";
+    static constexpr const char* KindName =
+        Which == CasterAni::Idle ? "ChangeFromIdleAniElement" : "ChangeFromWalkAniElement";
     template <class Self, class IO>
     static void Fields(Self& self, IO& io) {
         BattleSkillElementBase::Fields(self, io);
         io("AniName", self.AniName);
         io("IsPlayNow", self.IsPlayNow);
     }
-    std::shared_ptr<BattleSkillActionInterface> GetAction() override;
-
-    std::string AniName;
-    bool IsPlayNow = false;
-};
-class ChangeFromIdleAniSkillAction
-    : public BattleSkillActionBase<ChangeFromIdleAniSkillAction, ChangeFromIdleAniElement> {
-protected:
-    void RealizationElement() override;
-};
-
-/// Makes `AniName` (or its suffixed form) the caster's walk animation.
-class ChangeFromWalkAniElement : public BattleElementFields<ChangeFromWalkAniElement, BattleSkillElementBase> {
-public:
-    static constexpr const char* KindName = "ChangeFromWalkAniElement";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BattleSkillElementBase::Fields(self, io);
-        io("AniName", self.AniName);
-        io("IsPlayNow", self.IsPlayNow);
+    std::shared_ptr<BattleSkillActionInterface> GetAction() override {
+        return ChangeFromAniSkillAction<Which>::GetAction(this);
     }
-    std::shared_ptr<BattleSkillActionInterface> GetAction() override;
 
     std::string AniName;
     bool IsPlayNow = false;
 };
-class ChangeFromWalkAniSkillAction
-    : public BattleSkillActionBase<ChangeFromWalkAniSkillAction, ChangeFromWalkAniElement> {
+template <CasterAni Which>
+class ChangeFromAniSkillAction
+    : public BattleSkillActionBase<ChangeFromAniSkillAction<Which>, ChangeFromAniElement<Which>> {
 protected:
     void RealizationElement() override;
 };
+
+using ChangeFromIdleAniElement = ChangeFromAniElement<CasterAni::Idle>;
+using ChangeFromWalkAniElement = ChangeFromAniElement<CasterAni::Walk>;
+using ChangeFromIdleAniSkillAction = ChangeFromAniSkillAction<CasterAni::Idle>;
+using ChangeFromWalkAniSkillAction = ChangeFromAniSkillAction<CasterAni::Walk>;
+extern template class ChangeFromAniSkillAction<CasterAni::Idle>;
+extern template class ChangeFromAniSkillAction<CasterAni::Walk>;
 
 /// Puts a skin on the caster; with `IsEndPlayDefult` its default skin comes back at stop.
 class ChangeFromSkinSkillData : public BattleElementFields<ChangeFromSkinSkillData, BattleSkillElementBase> {
