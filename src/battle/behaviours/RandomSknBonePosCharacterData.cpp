@@ -3,39 +3,27 @@
 #include <string>
 
 #include "battle/skills/SkillPlacement.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "framework/Log.h"
 
 void RandomSknBonePosCharacterAction::RealizationElement() {
     Detach();
     CharacterActionControl* c = Character();
     if (!c) return;
-    targetPosTrans = SkillPlacement::SkeletonChild(c, data->BoneName);
-    engine::Transform* bone = targetPosTrans.get();
-    if (!bone) {
-        Log::Error(RandomSknBonePosCharacterData::NoBoneError + data->BoneName, LogColor::red);
+    using Start = SkillPlacement::RandomHandleGlide::Start;
+    if (Begin(c, *data, RandomSknBonePosCharacterData::NoBoneError, RandomSknBonePosCharacterData::NoFloorError) !=
+        Start::Moving) {
         RealizationElementEnd();
         return;
     }
-    const auto glide = SkillPlacement::StartRandomHandleMove(*c, *bone, *data, RandomSknBonePosCharacterData::NoFloorError);
-    if (glide) targerPos = glide->goal;
-    if (!glide || glide->done) {
-        RealizationElementEnd();
-        return;
-    }
-    direc = glide->direc;
     movingOn_ = c;
     AddFrame(Frame(move_, &RandomSknBonePosCharacterAction::Move));
     if (!data->IsEndNext) RealizationElementEnd();
 }
 
 void RandomSknBonePosCharacterAction::Move() {
-    engine::Transform* bone = targetPosTrans.get();
-    if (bone && !SkillPlacement::GlideStep(*bone, targerPos, direc, data->MoveSpeed, engine::Time::deltaTime()))
-        return;
+    if (!Step(data->MoveSpeed)) return;
     Detach();
-    if (bone && data->IsEndNext) RealizationElementEnd();
+    if (targetPosTrans.get() && data->IsEndNext) RealizationElementEnd();
 }
 
 void RandomSknBonePosCharacterAction::Detach() {

@@ -26,12 +26,8 @@ struct RandomSknBonePosCharacterData
     }
 };
 class RandomSknBonePosCharacterAction
-    : public BehaviourElementAction<RandomSknBonePosCharacterAction, RandomSknBonePosCharacterData> {
-public:
-    engine::Ref<engine::Transform> targetPosTrans;
-    engine::Vector3 targerPos;
-    engine::Vector3 direc;
-
+    : public BehaviourElementAction<RandomSknBonePosCharacterAction, RandomSknBonePosCharacterData>,
+      public SkillPlacement::RandomHandleGlide {
 protected:
     void RealizationElement() override;
     /// A recycled action must not move the bone of its old character any more.

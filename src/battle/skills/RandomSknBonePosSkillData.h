@@ -31,13 +31,10 @@ public:
 };
 
 class RandomSknBonePosSkillAction
-    : public BattleSkillActionBase<RandomSknBonePosSkillAction, RandomSknBonePosSkillData> {
+    : public BattleSkillActionBase<RandomSknBonePosSkillAction, RandomSknBonePosSkillData>,
+      public SkillPlacement::RandomHandleGlide {
 public:
     void OnMove();
-
-    engine::Ref<engine::Transform> targetPosTrans;
-    engine::Vector3 targerPos;
-    engine::Vector3 direc;
 
 protected:
     void RealizationElement() override;

@@ -4,6 +4,7 @@
 #include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Random.h"
 #include "framework/Log.h"
@@ -61,19 +62,32 @@ std::optional<engine::Vector3> RandomGoal(const CharacterContrBase& caster, cons
     return goal + rule.OffPos;
 }
 
-std::optional<HandleGlide> StartRandomHandleMove(const CharacterContrBase& caster, engine::Transform& handle,
-                                                 const RandomHandleMove& move, const char* noFloorError) {
+RandomHandleGlide::Start RandomHandleGlide::Begin(const CharacterContrBase* caster, const RandomHandleMove& move,
+                                                  const char* noHandleError, const char* noFloorError) {
+    targetPosTrans = SkeletonChild(caster, move.BoneName);
+    engine::Transform* handle = targetPosTrans.get();
+    if (!handle) {
+        Log::Error(noHandleError + move.BoneName, LogColor::red);
+        return Start::Failed;
+    }
     int floor = 0;
-    const auto goal = RandomGoal(caster, handle, move, &floor);
+    const auto goal = RandomGoal(*caster, *handle, move, &floor);
     if (!goal) {
         Log::Error(noFloorError + std::to_string(floor), LogColor::red);
-        return std::nullopt;
+        return Start::Failed;
     }
+    targerPos = *goal;
     if (move.IsSetTo) {
-        handle.SetLocalPosition(*goal);
-        return HandleGlide{*goal, {}, true};
+        handle->SetLocalPosition(*goal);
+        return Start::Landed;
     }
-    return HandleGlide{*goal, (*goal - handle.localPosition()).normalized(), false};
+    direc = (*goal - handle->localPosition()).normalized();
+    return Start::Moving;
+}
+
+bool RandomHandleGlide::Step(float speed) {
+    engine::Transform* handle = targetPosTrans.get();
+    return !handle || GlideStep(*handle, targerPos, direc, speed, engine::Time::deltaTime());
 }
 
 }  // namespace SkillPlacement

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -62,16 +63,22 @@ struct RandomHandleMove : RandomGoalRule {
         io("IsEndNext", self.IsEndNext);
     }
 };
-/// Where a started random move goes; `done` when the handle is there already.
-struct HandleGlide {
-    engine::Vector3 goal;
+/// A random handle move under way: the handle, its goal in the handle's parent space and
+/// the unit direction there, as the skill and the behaviour actions keep them.
+struct RandomHandleGlide {
+    engine::Ref<engine::Transform> targetPosTrans;
+    engine::Vector3 targerPos;
     engine::Vector3 direc;
-    bool done = false;
+
+    enum class Start { Failed, Landed, Moving };
+    /// Finds the handle `move.BoneName` of `caster` and aims it; `IsSetTo` puts it on the
+    /// goal at once. Failed, with `noHandleError` and the name logged, without the handle,
+    /// or with `noFloorError` and the storey, when the storey drawn has no anchor.
+    Start Begin(const CharacterContrBase* caster, const RandomHandleMove& move, const char* noHandleError,
+                const char* noFloorError);
+    /// One frame of the move at `speed`; true once it is over (landed, or the handle gone).
+    bool Step(float speed);
 };
-/// Starts `move` of `handle` of `caster`; `IsSetTo` puts the handle at the goal at once.
-/// Empty, with `noFloorError` and the storey logged, when the storey drawn has no anchor.
-std::optional<HandleGlide> StartRandomHandleMove(const CharacterContrBase& caster, engine::Transform& handle,
-                                                 const RandomHandleMove& move, const char* noFloorError);
 
 /// The goal of a random handle move in the handle's parent space: the caster's target
 /// when it has one other than the house, else by `rule`. Empty when the storey drawn
