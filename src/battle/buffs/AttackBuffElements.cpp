@@ -22,11 +22,6 @@ void LevelCritical(TData& self, const TData& base) {
 
 }  // namespace
 
-void AttackPercBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    Prec = BuffGrowth::Linear(static_cast<const AttackPercBuffData&>(database).Prec, *this);
-    if (BuffGrowth::HasText(*this)) parent->AddUpDes(BuffValueText::Signed(BuffValueText::Pct(Prec), Prec));
-}
-
 void AttackPercBuffAction::RealizationElement() {
     host = Character(HangContr());
     if (CharacterContrBase* h = host.get()) {
@@ -41,11 +36,6 @@ void AttackPercBuffAction::OnRecovery() {
     data->equipValue = 0;
     if (CharacterContrBase* h = host.get()) h->AddAttackRota(-_value);
     host = nullptr;
-}
-
-void SetAttackOfBuffFromPreBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    Pre = BuffGrowth::Linear(static_cast<const SetAttackOfBuffFromPreBuffData&>(database).Pre, *this);
-    if (BuffGrowth::HasText(*this)) parent->AddUpDes(BuffValueText::Pct(Pre));
 }
 
 void SetAttackOfBuffFromPreBuffAction::RealizationElement() {

@@ -3,21 +3,19 @@
 
 #include "battle/characters/CharacterContrBase.h"
 #include "battle/buffs/BuffElementActionBase.h"
+#include "battle/buffs/RateBuffData.h"
 #include "battle/buffs/BuffHostLookup.h"
 
 // Buff elements that change a host's attack and critical values while the buff lasts.
 
 class AttackPercBuffAction;
 /// A fractional attack bonus; honours the equipment reduction.
-class AttackPercBuffData : public BuffElementData<AttackPercBuffData, AttackPercBuffAction> {
+class AttackPercBuffData : public RateBuffData<AttackPercBuffData, AttackPercBuffAction> {
 public:
     static constexpr const char* KindName = "AttackPercBuffData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("Prec", self.Prec);
-    }
-    void SetDataLevel(const BuffElementDataBase& database) override;
+    static constexpr const char* RateName = "Prec";
+    static constexpr RateText Text = RateText::SignedPct;
+    static auto& Rate(auto& d) { return d.Prec; }
     float Prec = 0;
 };
 class AttackPercBuffAction : public BuffElementActionBase<AttackPercBuffAction, AttackPercBuffData> {
@@ -33,15 +31,12 @@ private:
 
 class SetAttackOfBuffFromPreBuffAction;
 /// Brings the host's attack to `Pre` of the source's, never across 0.
-class SetAttackOfBuffFromPreBuffData : public BuffElementData<SetAttackOfBuffFromPreBuffData, SetAttackOfBuffFromPreBuffAction> {
+class SetAttackOfBuffFromPreBuffData : public RateBuffData<SetAttackOfBuffFromPreBuffData, SetAttackOfBuffFromPreBuffAction> {
 public:
     static constexpr const char* KindName = "SetAttackOfBuffFromPreBuffData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("Pre", self.Pre);
-    }
-    void SetDataLevel(const BuffElementDataBase& database) override;
+    static constexpr const char* RateName = "Pre";
+    static constexpr RateText Text = RateText::Pct;
+    static auto& Rate(auto& d) { return d.Pre; }
     float Pre = 0;
 };
 class SetAttackOfBuffFromPreBuffAction

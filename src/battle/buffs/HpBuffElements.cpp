@@ -31,11 +31,6 @@ void AddHPBuffAction::RealizationElement() {
     RealizationElementEnd();
 }
 
-void AddMaxHPPreBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    Pre = BuffGrowth::Linear(static_cast<const AddMaxHPPreBuffData&>(database).Pre, *this);
-    if (BuffGrowth::HasText(*this)) parent->AddUpDes(BuffValueText::Signed(BuffValueText::Pct(Pre), Pre));
-}
-
 void AddMaxHPPreBuffAction::RealizationElement() {
     if (CharacterContrBase* host = Character(HangContr())) {
         const float amount = data->Pre * static_cast<float>(host->MaxHp()) * (1 - data->equipValue);
@@ -45,11 +40,6 @@ void AddMaxHPPreBuffAction::RealizationElement() {
 }
 
 void AddMaxHPPreBuffAction::OnRecovery() { data->equipValue = 0; }
-
-void ChangeHPPercBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    Prec = BuffGrowth::Linear(static_cast<const ChangeHPPercBuffData&>(database).Prec, *this);
-    if (BuffGrowth::HasText(*this)) parent->AddUpDes(BuffValueText::Signed(BuffValueText::Pct(Prec), Prec));
-}
 
 void ChangeHPPercBuffAction::RealizationElement() {
     characterContr = Character(HangContr());
@@ -71,11 +61,6 @@ void ChangeMaxHPBuffAction::RealizationElement() {
     RealizationElementEnd();
 }
 
-void ChangeMaxHPPercBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    Prec = BuffGrowth::Linear(static_cast<const ChangeMaxHPPercBuffData&>(database).Prec, *this);
-    if (BuffGrowth::HasText(*this)) parent->AddUpDes(BuffValueText::AbsPct(Prec));
-}
-
 void ChangeMaxHPPercBuffAction::RealizationElement() {
     characterContr = Character(HangContr());
     if (CharacterContrBase* host = characterContr.get()) host->AddMaxHPRota(data->Prec);
@@ -85,11 +70,6 @@ void ChangeMaxHPPercBuffAction::RealizationElement() {
 void SetHpBuffAction::RealizationElement() {
     if (CharacterContrBase* host = Character(HangContr())) host->AddHP(data->Hp - host->HP(), nullptr, -1);
     RealizationElementEnd();
-}
-
-void UpHouseRestoreHPSpeedBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    Pre = BuffGrowth::Linear(static_cast<const UpHouseRestoreHPSpeedBuffData&>(database).Pre, *this);
-    if (BuffGrowth::HasText(*this)) parent->AddUpDes(BuffValueText::Signed(BuffValueText::Pct(Pre), Pre));
 }
 
 void UpHouseRestoreHPSpeedBuffAction::RealizationElement() {

@@ -3,6 +3,7 @@
 
 #include "battle/characters/CharacterContrBase.h"
 #include "battle/buffs/BuffElementActionBase.h"
+#include "battle/buffs/RateBuffData.h"
 
 // Buff elements that heal, drain, set or filter a host's HP and maximum HP.
 
@@ -26,15 +27,12 @@ public:
 
 class AddMaxHPPreBuffAction;
 /// Heals by `Pre` of the host's maximum HP; honours the equipment reduction.
-class AddMaxHPPreBuffData : public BuffElementData<AddMaxHPPreBuffData, AddMaxHPPreBuffAction> {
+class AddMaxHPPreBuffData : public RateBuffData<AddMaxHPPreBuffData, AddMaxHPPreBuffAction> {
 public:
     static constexpr const char* KindName = "AddMaxHPPreBuffData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("Pre", self.Pre);
-    }
-    void SetDataLevel(const BuffElementDataBase& database) override;
+    static constexpr const char* RateName = "Pre";
+    static constexpr RateText Text = RateText::SignedPct;
+    static auto& Rate(auto& d) { return d.Pre; }
     float Pre = 0;
 };
 class AddMaxHPPreBuffAction : public BuffElementActionBase<AddMaxHPPreBuffAction, AddMaxHPPreBuffData> {
@@ -45,15 +43,12 @@ public:
 
 class ChangeHPPercBuffAction;
 /// Scales the host's HP by (1 + `Prec`).
-class ChangeHPPercBuffData : public BuffElementData<ChangeHPPercBuffData, ChangeHPPercBuffAction> {
+class ChangeHPPercBuffData : public RateBuffData<ChangeHPPercBuffData, ChangeHPPercBuffAction> {
 public:
     static constexpr const char* KindName = "ChangeHPPercBuffData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("Prec", self.Prec);
-    }
-    void SetDataLevel(const BuffElementDataBase& database) override;
+    static constexpr const char* RateName = "Prec";
+    static constexpr RateText Text = RateText::SignedPct;
+    static auto& Rate(auto& d) { return d.Prec; }
     float Prec = 0;
 };
 class ChangeHPPercBuffAction : public BuffElementActionBase<ChangeHPPercBuffAction, ChangeHPPercBuffData> {
@@ -83,15 +78,12 @@ public:
 
 class ChangeMaxHPPercBuffAction;
 /// A fractional bonus to the host's maximum HP that outlives the buff.
-class ChangeMaxHPPercBuffData : public BuffElementData<ChangeMaxHPPercBuffData, ChangeMaxHPPercBuffAction> {
+class ChangeMaxHPPercBuffData : public RateBuffData<ChangeMaxHPPercBuffData, ChangeMaxHPPercBuffAction> {
 public:
     static constexpr const char* KindName = "ChangeMaxHPPercBuffData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("Prec", self.Prec);
-    }
-    void SetDataLevel(const BuffElementDataBase& database) override;
+    static constexpr const char* RateName = "Prec";
+    static constexpr RateText Text = RateText::AbsPct;
+    static auto& Rate(auto& d) { return d.Prec; }
     float Prec = 0;
 };
 class ChangeMaxHPPercBuffAction : public BuffElementActionBase<ChangeMaxHPPercBuffAction, ChangeMaxHPPercBuffData> {
@@ -120,17 +112,14 @@ public:
 class UpHouseRestoreHPSpeedBuffAction;
 /// Heals the house by `Pre` of its fitments' recovery value, for the buff's life.
 class UpHouseRestoreHPSpeedBuffData
-    : public BuffElementData<UpHouseRestoreHPSpeedBuffData, UpHouseRestoreHPSpeedBuffAction> {
+    : public RateBuffData<UpHouseRestoreHPSpeedBuffData, UpHouseRestoreHPSpeedBuffAction> {
 public:
     static constexpr const char* KindName = "UpHouseRestoreHPSpeedBuffData";
     /// The fitment bonus type read as the house's recovery value.
     static constexpr int FitmentType = 3;
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("Pre", self.Pre);
-    }
-    void SetDataLevel(const BuffElementDataBase& database) override;
+    static constexpr const char* RateName = "Pre";
+    static constexpr RateText Text = RateText::SignedPct;
+    static auto& Rate(auto& d) { return d.Pre; }
     float Pre = 0;
 };
 class UpHouseRestoreHPSpeedBuffAction

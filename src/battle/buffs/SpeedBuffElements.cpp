@@ -24,11 +24,6 @@ void ChangeSpeedNumBuffAction::OnRecovery() {
     soldierContr = nullptr;
 }
 
-void ChangeSpeedPrecBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    Prec = BuffGrowth::Linear(static_cast<const ChangeSpeedPrecBuffData&>(database).Prec, *this);
-    if (BuffGrowth::HasText(*this)) parent->AddUpDes(BuffValueText::AbsPct(Prec));
-}
-
 void ChangeSpeedPrecBuffAction::RealizationElement() {
     soldierContr = BuffHostLookup::Character(HangContr());
     if (CharacterContrBase* host = soldierContr.get()) {

@@ -2,6 +2,7 @@
 #include "battle/characters/CharacterActionControl.h"
 #include "battle/characters/CharacterContrBase.h"
 #include "battle/buffs/BuffElementActionBase.h"
+#include "battle/buffs/RateBuffData.h"
 #include "data/battledata/BattleDataVector.h"
 #include "engine/math/Vector3.h"
 
@@ -30,15 +31,12 @@ public:
 
 class ChangeSpeedPrecBuffAction;
 /// A fractional walking speed bonus; honours the equipment reduction.
-class ChangeSpeedPrecBuffData : public BuffElementData<ChangeSpeedPrecBuffData, ChangeSpeedPrecBuffAction> {
+class ChangeSpeedPrecBuffData : public RateBuffData<ChangeSpeedPrecBuffData, ChangeSpeedPrecBuffAction> {
 public:
     static constexpr const char* KindName = "ChangeSpeedPrecBuffData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("Prec", self.Prec);
-    }
-    void SetDataLevel(const BuffElementDataBase& database) override;
+    static constexpr const char* RateName = "Prec";
+    static constexpr RateText Text = RateText::AbsPct;
+    static auto& Rate(auto& d) { return d.Prec; }
     float Prec = 0;
 };
 class ChangeSpeedPrecBuffAction : public BuffElementActionBase<ChangeSpeedPrecBuffAction, ChangeSpeedPrecBuffData> {
