@@ -1,12 +1,23 @@
 // The first main battle, headless, on the sample data and a fixed seed: one frame at the
-// battle's peak (100 enemies, the six roles, their casts in flight and buffs on every
-// enemy), and a whole battle from its install to its end. The process's peak memory is
-// reported as a counter.
+// battle's peak (100 enemies more than its waves send, the six roles, their casts in
+// flight and buffs on every enemy), three minutes of play at that peak, and a whole
+// battle from its install to its end. Every heap allocation of the program is counted,
+// so a counter shows what one frame allocates; the process's peak memory is one too.
+// Under `valgrind --tool=callgrind --collect-atstart=no` only the timed peak frames are
+// collected.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <new>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define HD_CALLGRIND 1
+#endif
 
 #include "battle/sides/ABBattleEnemyMgr.h"
 #include "battle/sides/BattleEnemyManager.h"
@@ -17,7 +28,9 @@
 #include "battle/CharacterTP.h"
 #include "battle/characters/HouseContr.h"
 #include "battle/SGameManager.h"
+#include "battle/modes/main/MainGameMgr.h"
 #include "data/CharacterManager.h"
+#include "data/GuideManager.h"
 #include "engine/core/Console.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -25,12 +38,37 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/platform/ThreadPool.h"
+#include "engine/platform/WebRequest.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "framework/RandomHelper.h"
 #include "platform/sdkstub/ZarnetSdkStandIn.h"
 #include "startup/FrameworkController.h"
 #include "startup/LoadingStart.h"
+
+namespace {
+
+std::atomic<long long> g_allocations{0};
+
+}  // namespace
+
+// Every allocation of the program passes here, the pool's threads included.
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -41,12 +79,27 @@ constexpr int BuffsPerEnemy = 3;
 constexpr int BenchBuff = 3001;
 constexpr int EnemyRow = 1001;
 constexpr double BattleLimitSeconds = 180;
+constexpr double PeakPlaySeconds = 180;
 constexpr double SettleSeconds = 15;
+constexpr double BackgroundWaitSeconds = 5;
+
+/// Frames until `done`, each after the thread pool's and the web requests' work in
+/// flight: on a busy machine the start-up's loads would otherwise still be pending when
+/// the frames run out.
+bool RunSettled(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        engine::ThreadPool::WaitIdleFor(BackgroundWaitSeconds);
+        engine::WebRequest::WaitIdleFor(BackgroundWaitSeconds);
+        engine::Loop::Step(Frame);
+    }
+    return done();
+}
 
 /// The game started once on the sample data, its start-up run to its end.
-void StartGame() {
-    static bool started = false;
-    if (started) return;
+bool StartGame() {
+    static bool started = false, loaded = false;
+    if (started) return loaded;
     started = true;
     engine::Console::SetEcho(false);
     engine::Application::SetStreamingAssetsPath(HD_DATA_DIR);
@@ -58,13 +111,16 @@ void StartGame() {
     RandomHelper::SetSeed(1);
     engine::Random::InitState(1);
     LoadingStart::BuildFirstScene();
-    engine::Loop::RunUntil([] { return FrameworkController::Instance().IsLoadingEnd; }, 3000, Frame);
+    loaded = RunSettled([] { return FrameworkController::Instance().IsLoadingEnd; }, 3000);
     // All six sample roles on the line-up.
     CharacterManager& roles = CharacterManager::Instance();
     for (int site = 0; site < CharacterManager::SiteCount; ++site) {
         roles.UnlockRole(1001 + site, false);
         roles.SetRoleInfoSite(site, 1001 + site);
     }
+    // The first battle's guide pauses it until tapped through: measured is a battle that plays.
+    GuideManager::Instance().SaveGuide(MainGameMgr::FirstBattleSaveGuide);
+    return loaded;
 }
 
 /// A fresh first battle, started and running.
@@ -74,7 +130,7 @@ void InstallBattle() {
     RandomHelper::SetSeed(1);
     engine::Random::InitState(1);
     game.Install(BattleLevelData::CreateMainBattleBattleLevelData(FirstStage), BattleTP::MainBattle);
-    engine::Loop::RunUntil([&game] { return game.GameIsStart; }, 600, Frame);
+    RunSettled([&game] { return game.GameIsStart; }, 600);
 }
 
 long PeakMemoryKb() {
@@ -83,13 +139,28 @@ long PeakMemoryKb() {
     return usage.ru_maxrss;
 }
 
-void BM_FirstBattlePeakFrame(benchmark::State& state) {
-    StartGame();
+/// Starts or stops callgrind's collection; nothing outside callgrind.
+void ToggleProfile() {
+#ifdef HD_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+
+double Count(const auto* list) { return list ? static_cast<double>(list->size()) : 0.0; }
+double Enemies() { return Count(BattleEnemyManager::Instance().EnemyList()); }
+
+/// The first battle at its peak, playing: false, with the reason given to `state`,
+/// when it is not.
+bool BuildPeak(benchmark::State& state) {
+    if (!StartGame()) {
+        state.SkipWithError("the start-up did not end");
+        return false;
+    }
     InstallBattle();
     ABBattleEnemyMgr* enemies = BattleEnemyManager::Instance().CurBattleEnemyMsg;
-    if (!enemies) {
-        state.SkipWithError("the battle has no enemy side");
-        return;
+    if (!SGameManager::Instance().GameIsStart || !enemies) {
+        state.SkipWithError("the battle did not start");
+        return false;
     }
     // Enemies too strong to fall while measured, spread over the field, each with buffs.
     for (int i = 0; i < PeakEnemies; ++i) {
@@ -99,24 +170,66 @@ void BM_FirstBattlePeakFrame(benchmark::State& state) {
     }
     // The house must stand: a fallen house ends the battle and the frames measured would be empty.
     if (HouseContr* house = BattleHouseManager::Instance().Contr()) house->SetIsInvincible(true);
-    engine::Loop::StepFrames(30, Frame);  // casts and pools warm up
-    const auto* list = BattleEnemyManager::Instance().EnemyList();
-    const auto* players = BattlePlayerManager::Instance().PlayerList();
-    const auto count = [](const auto* l) { return l ? static_cast<double>(l->size()) : 0.0; };
-    const double enemiesBefore = count(list);
-    for (auto _ : state) engine::Loop::Step(Frame);
+    engine::Loop::StepFrames(90, Frame);  // casts and pools warm up
+    if (engine::Time::timeScale() <= 0) {
+        state.SkipWithError("the battle is paused");
+        return false;
+    }
+    if (Enemies() < PeakEnemies) {
+        state.SkipWithError("the peak's enemies are not on the field");
+        return false;
+    }
+    return true;
+}
+
+/// Counters of the peak battle as measured; `frames` were timed, with `allocations` made.
+void ReportPeak(benchmark::State& state, double enemiesBefore, long long allocations, double frames) {
     if (!SGameManager::Instance().GameIsStart) state.SkipWithError("the battle ended while it was measured");
     state.counters["enemies"] = enemiesBefore;
-    state.counters["enemies_after"] = count(BattleEnemyManager::Instance().EnemyList());
-    state.counters["roles"] = count(players);
+    state.counters["enemies_after"] = Enemies();
+    state.counters["roles"] = Count(BattlePlayerManager::Instance().PlayerList());
     state.counters["behaviours"] = static_cast<double>(engine::World::Get().Behaviours().size());
+    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
     state.counters["peak_rss_kb"] = static_cast<double>(PeakMemoryKb());
     SGameManager::Instance().Uninstall();
 }
+
+void BM_FirstBattlePeakFrame(benchmark::State& state) {
+    if (!BuildPeak(state)) return;
+    const double enemiesBefore = Enemies();
+    const long long allocationsBefore = g_allocations.load();
+    ToggleProfile();
+    for (auto _ : state) engine::Loop::Step(Frame);
+    ToggleProfile();
+    ReportPeak(state, enemiesBefore, g_allocations.load() - allocationsBefore, static_cast<double>(state.iterations()));
+}
 BENCHMARK(BM_FirstBattlePeakFrame)->Unit(benchmark::kMicrosecond);
 
+// Three minutes of the peak battle: the casts' and numbers' pools fill and empty many
+// times over.
+void BM_FirstBattleThreeMinutesAtPeak(benchmark::State& state) {
+    const int frames = static_cast<int>(PeakPlaySeconds / Frame);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool built = BuildPeak(state);
+        state.ResumeTiming();
+        if (!built) return;
+        const double enemiesBefore = Enemies();
+        const long long allocationsBefore = g_allocations.load();
+        engine::Loop::StepFrames(frames, Frame);
+        const long long allocations = g_allocations.load() - allocationsBefore;
+        state.PauseTiming();
+        ReportPeak(state, enemiesBefore, allocations, frames);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstBattleThreeMinutesAtPeak)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_FirstBattleWhole(benchmark::State& state) {
-    StartGame();
+    if (!StartGame()) {
+        state.SkipWithError("the start-up did not end");
+        return;
+    }
     double battleSeconds = 0;
     for (auto _ : state) {
         bool ended = false;
@@ -132,6 +245,7 @@ void BM_FirstBattleWhole(benchmark::State& state) {
         state.PauseTiming();
         engine::Loop::StepFrames(static_cast<int>(SettleSeconds / Frame), Frame);
         state.ResumeTiming();
+        if (!ended) state.SkipWithError("the battle did not end");
     }
     state.counters["battle_s"] = battleSeconds;
     state.counters["peak_rss_kb"] = static_cast<double>(PeakMemoryKb());

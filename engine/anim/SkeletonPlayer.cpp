@@ -95,9 +95,9 @@ void SkeletonPlayer::Update() {
 
 void SkeletonPlayer::Advance(float seconds) {
     if (!valid_ || !(seconds > 0)) return;
-    // A handler may replace a track; the snapshot keeps the old entry alive this step.
-    const auto snapshot = tracks_;
-    for (const auto& entry : snapshot)
+    // Moving a track only queues its events: no handler runs, and no track changes,
+    // before they are delivered after the last track.
+    for (const auto& entry : tracks_)
         if (entry) AdvanceTrack(entry, seconds);
     Deliver();
 }

@@ -18,15 +18,29 @@ State& St() {
     return s;
 }
 
+// The live tweens that `match` takes, as they stand now, get `act`: what a call does
+// to other tweens does not change which are acted on. Most calls match none and take no
+// copy of the list.
+template <class M, class F>
+int ForMatching(M&& match, F&& act) {
+    std::shared_ptr<Tween> first;
+    std::vector<std::shared_ptr<Tween>> more;
+    for (auto& t : St().tweens) {
+        if (!t->IsActive() || !match(*t)) continue;
+        if (!first)
+            first = t;
+        else
+            more.push_back(t);
+    }
+    if (!first) return 0;
+    act(*first);
+    for (auto& t : more) act(*t);
+    return 1 + static_cast<int>(more.size());
+}
+
 template <class F>
 int ForId(std::string_view id, F&& act) {
-    int n = 0;
-    for (auto& t : TweenManager::Live())
-        if (t->id() == id) {
-            act(*t);
-            ++n;
-        }
-    return n;
+    return ForMatching([id](const Tween& t) { return t.id() == id; }, std::forward<F>(act));
 }
 
 }  // namespace
@@ -49,7 +63,25 @@ std::vector<std::shared_ptr<Tween>> TweenManager::Live() {
 
 void TweenManager::Update() {
     const int frame = Time::frameCount();
-    for (auto& t : Live()) {
+    // The list as it stood when the step began, in a buffer kept from frame to frame;
+    // a step run from a tween's own callback takes a list of its own.
+    static std::vector<std::shared_ptr<Tween>> kept;
+    static bool stepping = false;
+    std::vector<std::shared_ptr<Tween>> nested;
+    std::vector<std::shared_ptr<Tween>>& live = stepping ? nested : kept;
+    const bool outer = !stepping;
+    stepping = true;
+    struct Done {
+        bool outer;
+        std::vector<std::shared_ptr<Tween>>& live;
+        ~Done() {
+            live.clear();
+            if (outer) stepping = false;
+        }
+    } done{outer, live};
+    for (auto& t : St().tweens)
+        if (t->IsActive()) live.push_back(t);
+    for (auto& t : live) {
         if (!t->TargetAlive()) {
             t->Kill();
             ++St().killedByDeath;
@@ -58,6 +90,7 @@ void TweenManager::Update() {
         if (t->createdFrame() >= frame) continue;
         t->Advance(t->ignoreTimeScale() ? Time::unscaledDeltaTime() : Time::deltaTime());
     }
+    live.clear();
     std::erase_if(St().tweens, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
 }
 
@@ -76,13 +109,9 @@ int TweenManager::Kill(std::string_view id, bool complete) {
 }
 
 int TweenManager::Kill(const Object* target, bool complete) {
-    int n = 0;
-    for (auto& t : Live())
-        if (target && t->targetId() == target->GetInstanceID()) {
-            t->Kill(complete);
-            ++n;
-        }
-    return n;
+    if (!target) return 0;
+    const auto id = target->GetInstanceID();
+    return ForMatching([id](const Tween& t) { return t.targetId() == id; }, [complete](Tween& t) { t.Kill(complete); });
 }
 
 int TweenManager::KilledByTargetDeath() { return St().killedByDeath; }

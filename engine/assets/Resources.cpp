@@ -23,6 +23,12 @@ struct State {
     std::string root;
     std::map<std::string, Ref<Asset>> byFile;  // identity: one asset per file
     int unloadUnused = 0;
+    // The files found for each path under `listedRoot`: the built-in resources do not
+    // change while the game runs, and a template instantiated in a battle frame would
+    // otherwise list its folders for every asset it names.
+    std::string listedRoot;
+    std::string listedDefault;
+    std::map<std::string, std::vector<std::string>, std::less<>> listed;
 };
 
 State& St() {
@@ -45,6 +51,20 @@ std::vector<std::string> Candidates(const std::string& path) {
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+// The candidates of a normalised path, listed once per root.
+const std::vector<std::string>& ListedCandidates(const std::string& path) {
+    State& st = St();
+    // A default root follows the data folder, which may be set after the first load.
+    const std::string& now = st.root.empty() ? Application::streamingAssetsPath() : st.root;
+    if (st.listedRoot != st.root || (st.root.empty() && st.listedDefault != now)) {
+        st.listed.clear();
+        st.listedRoot = st.root;
+        st.listedDefault = st.root.empty() ? now : std::string();
+    }
+    if (auto it = st.listed.find(path); it != st.listed.end()) return it->second;
+    return st.listed.emplace(path, Candidates(path)).first->second;
 }
 
 Asset* LoadFile(const std::string& file) {
@@ -71,7 +91,7 @@ Asset* Resources::LoadMatching(std::string_view rawPath, const std::function<boo
     if (AssetTestHooks::IsFailing(path) || !AssetPath::IsSafeRelative(path)) return nullptr;
     for (Asset* a : AssetTestHooks::Find(path))
         if (accept(a)) return a;
-    for (const std::string& file : Candidates(path))
+    for (const std::string& file : ListedCandidates(path))
         if (Asset* a = LoadFile(file); a && accept(a)) return a;
     return nullptr;
 }

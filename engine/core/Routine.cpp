@@ -101,7 +101,16 @@ void Sweep() {
 }
 
 void RunReady(bool endOfFrame) {
+    // The list as the pass began, in a buffer kept between passes (a pass runs twice a
+    // frame); taken out while in use, so a pass inside a routine starts its own.
+    static std::vector<RoutineState*> kept;
     std::vector<RoutineState*> snapshot;
+    snapshot.swap(kept);
+    snapshot.clear();
+    struct GiveBack {
+        std::vector<RoutineState*>& from;
+        ~GiveBack() { kept.swap(from); }
+    } giveBack{snapshot};
     for (auto& st : S().states) snapshot.push_back(st.get());
     // Nothing erases states during this pass (only marks), so the pointers hold.
     for (RoutineState* st : snapshot) {

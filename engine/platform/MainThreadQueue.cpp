@@ -17,6 +17,11 @@ void MainThreadQueue::Post(std::function<void()> fn) {
 }
 
 void MainThreadQueue::Drain() {
+    // Even an empty queue allocates its first block: most frames hand nothing over.
+    {
+        std::lock_guard lock(g_mutex);
+        if (g_queue.empty()) return;
+    }
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(g_mutex);

@@ -27,9 +27,10 @@ Canvas::~Canvas() {
 const std::vector<Canvas*>& Canvas::All() { return InstanceList<Canvas>::All(); }
 
 Canvas* Canvas::rootCanvas() const {
+    // Nothing derives from a canvas: its exact type is a cheaper test than a cast.
     Canvas* root = nullptr;
     for (Transform* t = transform(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && !c->IsPendingDestroy()) root = c;
+        if (auto* c = t->gameObject()->GetComponentExact<Canvas>(); c && !c->IsPendingDestroy()) root = c;
     return root;
 }
 
@@ -39,7 +40,7 @@ void Canvas::SetSortingLayerName(std::string_view name) { SetSortingLayerID(Sort
 
 const Canvas* Canvas::SortingCanvas() const {
     for (Transform* t = transform(); t; t = t->parent()) {
-        auto* c = t->gameObject()->GetComponent<Canvas>();
+        auto* c = t->gameObject()->GetComponentExact<Canvas>();
         if (!c || c->IsPendingDestroy()) continue;
         if (c->overrideSorting_ || c->isRootCanvas()) return c;
     }

@@ -7,10 +7,16 @@
 #include "engine/input/InputInjection.h"
 #include "engine/math/Rect.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/UIPointerInput.h"
 
 namespace engine {
 namespace {
+
+struct PressCounter : Behaviour, IPointerDown {
+    void OnPointerDown(PointerEvent&) override { ++presses; }
+    int presses = 0;
+};
 
 class EventSystemTest : public testing::EngineTest {
 protected:
@@ -46,11 +52,13 @@ TEST_F(EventSystemTest, PointersOverTheHitAreaReportTheirObject) {
     EXPECT_EQ(module->CurrentRaycastObject(4), button);
 }
 
-TEST_F(EventSystemTest, APointerIsHitTestedOnlyWhenItMovesIsPressedOrReleasedOrTheUIChanged) {
+TEST_F(EventSystemTest, APointerIsHitTestedOnlyWhenItMovesIsPressedOrReleased) {
     int tests = 0;
-    EventSystem::SetRaycaster([this, &tests](Vector2 p) {
+    SceneObject* popup = nullptr;
+    EventSystem::SetRaycaster([this, &tests, &popup](Vector2 p) {
         ++tests;
-        return Rect{0, 0, 100, 100}.Contains(p) ? button : nullptr;
+        if (!Rect{0, 0, 100, 100}.Contains(p)) return static_cast<SceneObject*>(nullptr);
+        return popup ? popup : button;
     });
     InputInjection::MousePosition({50, 50});
     Loop::Step(0.1);
@@ -67,7 +75,6 @@ TEST_F(EventSystemTest, APointerIsHitTestedOnlyWhenItMovesIsPressedOrReleasedOrT
         {"moved", [] { InputInjection::MousePosition({60, 60}); }},
         {"pressed", [] { InputInjection::MouseButton(0, true); }},
         {"released", [] { InputInjection::MouseButton(0, false); }},
-        {"under a change of the UI", [] { SceneObject::Create("Popup"); }},
     };
     for (const Step& step : steps) {
         const int before = tests;
@@ -78,6 +85,16 @@ TEST_F(EventSystemTest, APointerIsHitTestedOnlyWhenItMovesIsPressedOrReleasedOrT
         Loop::Step(0.1);
         EXPECT_EQ(tests, after) << "still after being " << step.what;
     }
+
+    // A change of the UI under a still pointer waits for its next press, which sees it.
+    popup = SceneObject::Create("Popup");
+    auto* presses = popup->AddComponent<PressCounter>();
+    const int beforePress = tests;
+    Loop::Step(0.1);
+    EXPECT_EQ(tests, beforePress) << "under a change of the UI";
+    InputInjection::MouseButton(0, true);
+    Loop::Step(0.1);
+    EXPECT_EQ(presses->presses, 1) << "the press lands on what is now under the pointer";
 }
 
 TEST_F(EventSystemTest, DisabledSystemOrNoRaycasterSeesNoUI) {

@@ -19,8 +19,9 @@ Rect Graphic::RaycastRect() const {
 Rect Graphic::GetPixelAdjustedRect() const { return uiRect()->rect(); }
 
 Canvas* Graphic::canvas() const {
+    // Nothing derives from a canvas: its exact type is a cheaper test than a cast.
     for (Transform* t = transform(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && !c->IsPendingDestroy()) return c;
+        if (auto* c = t->gameObject()->GetComponentExact<Canvas>(); c && !c->IsPendingDestroy()) return c;
     return nullptr;
 }
 

@@ -19,9 +19,21 @@ bool HasLayout(const SceneObject* o) {
     return (g && g->IsRunning()) || (f && f->IsRunning());
 }
 
+// The children each level of a rebuild walks, as they stood when it reached them; one
+// buffer for every level, kept between passes, as a layout runs after every change.
+std::vector<Transform*>& Walked() {
+    static std::vector<Transform*> walked;
+    return walked;
+}
+
 void Rebuild(Transform* t) {
     if (!t->gameObject()->IsActiveInTree()) return;
-    for (Transform* c : std::vector<Transform*>(t->children())) Rebuild(c);
+    std::vector<Transform*>& walked = Walked();
+    const std::size_t from = walked.size();
+    walked.insert(walked.end(), t->children().begin(), t->children().end());
+    const std::size_t to = walked.size();
+    for (std::size_t i = from; i < to; ++i) Rebuild(walked[i]);
+    walked.resize(from);
     SceneObject* o = t->gameObject();
     if (auto* f = o->GetComponent<SizeFitter>()) f->SetLayout();
     if (auto* g = o->GetComponent<LayoutGroup>(); g && g->IsRunning()) g->SetLayout();
@@ -34,7 +46,10 @@ void LayoutPass::ForceRebuildLayoutImmediate(UiRect* rect) {
 }
 
 void LayoutPass::RebuildAll() {
+    static std::vector<Transform*> kept;
     std::vector<Transform*> roots;
+    roots.swap(kept);
+    roots.clear();
     auto consider = [&](Behaviour* b) {
         if (!b->IsAlive() || !b->IsRunning()) return;
         Transform* t = b->gameObject()->transform();
@@ -42,9 +57,11 @@ void LayoutPass::RebuildAll() {
             if (HasLayout(p->gameObject())) return;
         if (std::find(roots.begin(), roots.end(), t) == roots.end()) roots.push_back(t);
     };
-    for (LayoutGroup* g : std::vector<LayoutGroup*>(LayoutGroup::All())) consider(g);
-    for (SizeFitter* f : std::vector<SizeFitter*>(SizeFitter::All())) consider(f);
+    // Finding the roots runs no layout code, so the lists stay as they are meanwhile.
+    for (LayoutGroup* g : LayoutGroup::All()) consider(g);
+    for (SizeFitter* f : SizeFitter::All()) consider(f);
     for (Transform* t : roots) Rebuild(t);
+    kept.swap(roots);
 }
 
 void LayoutPass::EnsureHooked() {

@@ -20,7 +20,7 @@ struct PointerEvent {
     Vector2 delta;
     Vector2 scrollDelta;
     /// The topmost UI object under the pointer when it last moved, was pressed or was
-    /// released, or the UI changed; or null.
+    /// released; or null. A still pointer is not tested again when the UI changes.
     Ref<SceneObject> hitObject;
     /// The object that took the press and the one that takes the drag.
     Ref<SceneObject> pressObject;
@@ -30,8 +30,6 @@ struct PointerEvent {
     bool useDragThreshold = true;
     /// Overlay canvases need none.
     Camera* pressCamera = nullptr;
-    /// The UI change count `hitObject` was found at.
-    std::uint64_t hitAtChange = 0;
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Loop.h"
-#include "engine/core/UIChanges.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 
@@ -100,12 +99,10 @@ void Update(int id, Vector2 position, bool down, bool held, bool up, bool cancel
     e.delta = position - e.position;
     e.position = position;
     e.scrollDelta = {};
-    // The hit test walks every graphic: only a press, a release, a move or a change of
-    // the UI under a still pointer needs it.
-    if (moved || down || up || e.hitAtChange != UIChanges::Count()) {
-        e.hitObject = EventSystem::Hit(position);
-        e.hitAtChange = UIChanges::Count();
-    }
+    // The hit test walks every graphic, and a battle moves and shows something every
+    // frame: only a press, a release or a move reads what is under the pointer, so a
+    // still pointer is tested again at its next press.
+    if (moved || down || up) e.hitObject = EventSystem::Hit(position);
     const int generation = Generation();
     if (down) Press(e);
     if (generation != Generation()) return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
@@ -12,15 +14,23 @@ namespace {
 // Exactly the same value: a setter given it has nothing to lay out.
 bool Same(Vector2 a, Vector2 b) { return a.x == b.x && a.y == b.y; }
 
+// Nothing derives from a UI rectangle, so its exact type is the test: cheaper than a
+// cast, and rectangles ask their parents at every read.
+template <class T>
+auto* AsRect(T* t) {
+    using R = std::conditional_t<std::is_const_v<T>, const UiRect, UiRect>;
+    return t && typeid(*t) == typeid(UiRect) ? static_cast<R*>(t) : nullptr;
+}
+
 }  // namespace
 
 UiRect* UiRect::Ensure(SceneObject* obj) {
-    if (auto* r = dynamic_cast<UiRect*>(obj->transform())) return r;
+    if (auto* r = AsRect(obj->transform())) return r;
     return static_cast<UiRect*>(obj->ReplaceTransform(std::make_unique<UiRect>()));
 }
 
 Vector2 UiRect::ParentSize() const {
-    if (auto* p = dynamic_cast<const UiRect*>(parent())) return p->rect().size();
+    if (auto* p = AsRect(parent())) return p->rect().size();
     // A root rectangle (a canvas) measures from the screen.
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
@@ -35,7 +45,7 @@ Rect UiRect::rect() const {
 Vector2 UiRect::AnchorReference(Vector2 ps) const {
     // The parent's local origin is its pivot, so its rectangle starts at -pivot * size.
     Vector2 parentPivot{0.5f, 0.5f};
-    if (auto* p = dynamic_cast<const UiRect*>(parent())) parentPivot = p->pivot_;
+    if (auto* p = AsRect(parent())) parentPivot = p->pivot_;
     const float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
     const float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
     return {(ax - parentPivot.x) * ps.x, (ay - parentPivot.y) * ps.y};
@@ -61,7 +71,7 @@ void UiRect::Relayout(F&& change) {
     UIChanges::NoteLayout();
     SetAnchorPosition(anchored);
     for (Transform* c : children())
-        if (auto* r = dynamic_cast<UiRect*>(c)) r->ParentResized(oldSize);
+        if (auto* r = AsRect(c)) r->ParentResized(oldSize);
 }
 
 void UiRect::ParentResized(Vector2 oldParentSize) {
@@ -71,7 +81,7 @@ void UiRect::ParentResized(Vector2 oldParentSize) {
                           (anchorMax_.y - anchorMin_.y) * oldParentSize.y + sizeOffset_.y};
     SetAnchorPosition({lp.x - oldRef.x, lp.y - oldRef.y});
     for (Transform* c : children())
-        if (auto* r = dynamic_cast<UiRect*>(c)) r->ParentResized(oldSize);
+        if (auto* r = AsRect(c)) r->ParentResized(oldSize);
 }
 
 // Each setter leaves the subtree alone when the value does not change.
