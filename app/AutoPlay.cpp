@@ -19,6 +19,7 @@
 #include "framework/MsgManager.h"
 #include "framework/RandomHelper.h"
 #include "screens/battle/UIMainResultFail.h"
+#include "screens/battle/UILevelChild.h"
 #include "screens/battle/UIMainResultSuccess.h"
 #include "ui/UIManager.h"
 
@@ -32,6 +33,8 @@ constexpr const char* IntroSkip = "tap Container_Anim/Button_Skip";
 constexpr const char* TakeReward = "tap Container_Anim/Layout/Button_Sure";
 constexpr const char* BackHome = "tap Container_Anim/Button_Sure";
 constexpr const char* MainMenuBtns = "Prefabs/UI/Common/Canvas_MainMenuBtns";
+/// A save past the tutorial starts on the menu: the chapter page starts its current stage.
+constexpr const char* StartLevel = "tap Container_Anim/btn/_RectStart/StartLevel";
 constexpr int FramesBetweenTaps = 30;
 
 template <class S>
@@ -71,6 +74,20 @@ std::string ToTheMenu(ConsoleRunner& player, double limit, bool won, bool& home)
     return credited;
 }
 
+/// The player's way into a battle from where the start-up left them.
+void TapTowardsTheBattle(ConsoleRunner& player) {
+    if (!MenuShowing()) {
+        player.Execute(IntroSkip);
+        return;
+    }
+    // No menu tab opens the chapter page yet, so it opens as that tab would.
+    if (!Showing<UILevelChild>()) {
+        UIManager::Instance().Show(UILevelChild::Path);
+        return;
+    }
+    player.Execute(StartLevel);
+}
+
 }  // namespace
 
 void SeedDraws() {
@@ -98,7 +115,7 @@ int Run(const std::string& point, double limitSeconds) {
     ConsoleRunner player(taps, false);
     while (!game.isInite && engine::Time::time() < limitSeconds) {
         if (engine::Loop::RunUntil([&game] { return game.isInite; }, FramesBetweenTaps, FrameSeconds)) break;
-        player.Execute(IntroSkip);
+        TapTowardsTheBattle(player);
     }
     Until([&ended] { return ended; }, limitSeconds);
     MsgManager::Instance().UnRegister(BattleMsg::EndGame, onEnd);

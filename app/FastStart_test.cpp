@@ -1,14 +1,14 @@
 // A --fast start is paced by frames alone: on a busy machine it reaches the first screen
 // in the same frames as on an idle one.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <atomic>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "AppRun.h"
 
 namespace {
 
@@ -16,29 +16,15 @@ namespace {
 // runs on another thread decides the frame count.
 constexpr int kFrameBound = 60;
 
-struct StartResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-StartResult StartFast(const std::string& home) {
-    const std::string command = std::string(HOUSEDEFENCE_EXE) + " --data " + HD_SAMPLE_DATA + " --persistent " + home +
-                                " --frames " + std::to_string(kFrameBound) + " --fast --log-level info 2>&1";
-    StartResult run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+apptest::AppRun StartFast(const std::string& home) {
+    return apptest::RunGame(home, "--frames " + std::to_string(kFrameBound) + " --fast --log-level info", "", true);
 }
 
 TEST(FastStart, ReachesStartUpWithinAFixedFrameBoundWhileTheMachineIsBusy) {
     const std::filesystem::path base =
         std::filesystem::temp_directory_path() / ("hd_fast_start_" + std::to_string(::getpid()));
     constexpr int kStarts = 4;
-    std::vector<StartResult> runs(kStarts);
+    std::vector<apptest::AppRun> runs(kStarts);
     {
         // Every core kept busy for as long as the starts run.
         std::atomic<bool> stop{false};

@@ -20,13 +20,14 @@ declare -A seeds=(
   [FrameworkConfig]="data/FrameworkConfig"
   [SaveRecord]="fuzz/corpus/SaveRecord"
   [VersionLists]="data/ABPackages/ABVersion.csv data/ABPackages/ABPath.csv data/FileABVersion.txt data/csv/CSVVersion.txt"
+  [RemoteLists]="data/ABPackages/ABVersion.csv data/ABPackages/ABPath.csv data/FileABVersion.txt"
   [BattleData]="data/Config fuzz/corpus/BattleData"
   [RemoteConfig]="fuzz/corpus/RemoteConfig"
   [SdkReply]="fuzz/corpus/SdkReply"
   [Template]="data/Resources fuzz/corpus/Template"
 )
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(CsvTable FrameworkConfig SaveRecord VersionLists BattleData RemoteConfig SdkReply Template)
+[ ${#targets[@]} -gt 0 ] || targets=(CsvTable FrameworkConfig SaveRecord VersionLists RemoteLists BattleData RemoteConfig SdkReply Template)
 
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Debug \

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Kills the game with SIGKILL at random moments of its start and save passes, restarts it
-# on the same persistent folder each time, and fails when a record is missing,
-# unreadable or moved aside, or when a whole run leaves its save journal unemptied.
+# Kills the game with SIGKILL while it plays (`--autoplay`) and saves, restarts it on the
+# same persistent folder each time, and fails when a record is missing, unreadable or
+# moved aside, when a whole run leaves its save journal unemptied, or when no start
+# found a stopped run's journal to write out. Most kills land a few milliseconds after a
+# save pass has written its journal; the others at random moments of the run.
 # Usage: scripts/kill-during-saves.sh [BINARY] [KILLS] [SECONDS]
 #   BINARY   the game (default: the ci build), KILLS at least this many (default 200),
 #   SECONDS  a bound on the kill loop (default 60); reaching it with fewer kills fails.
@@ -13,18 +15,30 @@ bound=${3:-60}
 [ -x "$bin" ] || { echo "no game at $bin" >&2; exit 1; }
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
-# The start-up, then more frames of the game with its save passes.
-printf 'frames 300\n' >"$home/more-frames"
-game=("$bin" --data data --persistent "$home" --frames 300 --fast --script "$home/more-frames")
+# Each run plays the stage it is at (the first one starts the tutorial's battle), takes the
+# reward and goes back to the menu: records change at every victory.
+game=("$bin" --data data --persistent "$home" --autoplay --seconds 200)
 records="$home/LocalData"
 journal="$records/Records.journal"
 log="$home/Logs/housedefence.log"
 replays=0
+# A sanitizer's report must not pass for the autoplay's "menu not reached" (exit 1).
+export ASAN_OPTIONS="exitcode=86${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# Short sleeps without a process each: a read that times out on a pipe nobody writes.
+exec {nap_fd}<> <(:)
+nap() { read -r -t "$1" -u "$nap_fd" || true; }
 
 fail() {
   echo "kill test: $*" >&2
   [ -f "$log" ] && grep -E "LoadData|SaveText" "$log" | head -20 >&2
   exit 1
+}
+
+# A run that ended on its own: reached the menu or not, but never a crash or a report.
+whole_run() {
+  local code=0
+  "${game[@]}" >/dev/null 2>&1 || code=$?
+  [ "$code" -le 1 ] || fail "$1 ended with code $code"
 }
 
 # What a run's log says of record files it could not use.
@@ -46,10 +60,21 @@ check_files() {
   if compgen -G "$records/*.bad" >/dev/null; then fail "after kill $1 a record was moved aside"; fi
 }
 
-# The first start writes every record; its length sets the range of the kill moments.
+# Waits until the journal of the running game `pid` is empty (`empty`) or written (any
+# other word), for at most `micros`; true when it is.
+wait_for_journal() {
+  local pid=$1 want=$2 until=$(( ${EPOCHREALTIME/./} + $3 ))
+  while kill -0 "$pid" 2>/dev/null && [ "${EPOCHREALTIME/./}" -lt "$until" ]; do
+    if [ -s "$journal" ]; then [ "$want" != empty ] && return 0; else [ "$want" = empty ] && return 0; fi
+    nap 0.001
+  done
+  return 1
+}
+
+# The first run writes every record; its length sets the range of the kill moments.
 for attempt in 1 2 3 4 5; do
   start=$(date +%s%N)
-  "${game[@]}" >/dev/null 2>&1 || fail "the first run failed"
+  whole_run "the first run"
   run_micros=$(( ($(date +%s%N) - start) / 1000 ))
   compgen -G "$records/*.bin" >/dev/null && break
 done
@@ -60,11 +85,22 @@ deadline=$(( $(date +%s) + bound ))
 done_kills=0
 while [ "$done_kills" -lt "$kills" ]; do
   [ "$(date +%s)" -lt "$deadline" ] || fail "only $done_kills kills within ${bound} s"
-  # Each start loads every record and its passes write what changed: the account at least.
   "${game[@]}" >/dev/null 2>&1 &
   pid=$!
-  delay=$(( (RANDOM * 32768 + RANDOM) % (run_micros + 1) ))
-  sleep "$(awk -v m="$delay" 'BEGIN { printf "%.6f", m / 1e6 }')"
+  if [ $((RANDOM % 4)) -ne 0 ]; then
+    # Within a pass: its journal is written, its record files are being replaced. Chosen
+    # before the start, so that nothing but naps stands between seeing the journal and
+    # the kill.
+    passes=$(( RANDOM % 4 == 0 ? 2 : 1 )) naps=$(( RANDOM % 3 ))
+    # A stopped run's journal stays until the start writes it out: each pass begins empty.
+    for ((pass = 1; pass <= passes; pass++)); do
+      wait_for_journal "$pid" empty "$run_micros" && wait_for_journal "$pid" written "$run_micros" || break
+    done
+    for ((i = 0; i < naps; i++)); do nap 0.001; done
+  else
+    delay=$(( (RANDOM * 32768 + RANDOM) % (run_micros + 1) ))
+    nap "$(awk -v m="$delay" 'BEGIN { printf "%.6f", m / 1e6 }')"
+  fi
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   done_kills=$((done_kills + 1))
@@ -72,8 +108,9 @@ while [ "$done_kills" -lt "$kills" ]; do
   check_log "$done_kills"
 done
 # A whole run after the last kill reads every record.
-"${game[@]}" >/dev/null 2>&1 || fail "the run after the last kill failed"
+whole_run "the run after the last kill"
 check_files "$done_kills"
 check_log "$done_kills"
 [ ! -s "$journal" ] || fail "a whole run left its save journal to the next start"
+[ "$replays" -gt 0 ] || fail "no start after $done_kills kills found a stopped save pass's journal to write out"
 echo "kill test: $done_kills kills, every record intact; $replays starts wrote a stopped run's journal out"

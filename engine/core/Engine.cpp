@@ -24,6 +24,7 @@
 #include "engine/platform/File.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/WorkOrder.h"
 #include "engine/platform/StoredSettings.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/ControlSoundDefaults.h"
@@ -62,6 +63,7 @@ void Reset() {
     AssetStore::Reset();
     File::ResetFaults();
     MainThreadQueue::Reset();
+    WorkOrder::Reset();
     Time::Reset();
     Shader::Reset();
     Application::Reset();

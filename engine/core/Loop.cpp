@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "engine/core/Console.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -42,18 +45,39 @@ void ForEachBehaviour(F&& call) {
 }
 
 // Unpaced frames take no time, while file reads and requests on other threads take
-// real time: without this the frames a wait lasts would follow the machine's load. A
-// frame waits for the work in flight, bounded so that work that never ends (a request
-// with no time-out) still lets the game's own time-outs run.
-constexpr double kSettleSeconds = 2.0;
+// real time: without this the frames a wait lasts would follow the machine's load. Before
+// each frame the work in flight ends, so what it hands back lands in the same frame on
+// every machine. The bound lies beyond every time-out the game gives a request; it only
+// keeps work that never ends from stopping the game.
+constexpr double kSettleSeconds = 90.0;
 
 void SettleBackgroundWork() {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto left = [&] { return kSettleSeconds - std::chrono::duration<double>(Clock::now() - start).count(); };
-    ThreadPool::WaitIdleFor(std::max(0.0, left()));
-    WebRequest::WaitIdleFor(std::max(0.0, left()));
+    const bool settled = ThreadPool::WaitIdleFor(std::max(0.0, left())) && WebRequest::WaitIdleFor(std::max(0.0, left()));
+    if (!settled) Console::LogWarning("background work still running after 90 s; the frame goes on without it");
 }
+
+// A test-only switch: "HD_TEST_FRAME_DELAY_MS=N" holds the main thread N ms in the middle
+// of every frame, so that background work handed over early in a frame may end within it.
+void HoldMainThread() {
+    static const int ms = [] {
+        const char* text = std::getenv("HD_TEST_FRAME_DELAY_MS");
+        return text ? std::max(0, std::atoi(text)) : 0;
+    }();
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+/// While an unpaced loop runs, work handed to the pool in a frame is seen to end in the
+/// next one, when the loop has waited for it: never sooner on a faster machine.
+class JoinedFrames {
+public:
+    JoinedFrames() { ThreadPool::SetJoinedFrames(true); }
+    ~JoinedFrames() { ThreadPool::SetJoinedFrames(false); }
+    JoinedFrames(const JoinedFrames&) = delete;
+    JoinedFrames& operator=(const JoinedFrames&) = delete;
+};
 
 }  // namespace
 
@@ -87,6 +111,7 @@ public:
         ForEachBehaviour([](Behaviour* b) {
             if (b->started_) InvokeGuarded(b, "Update", [b] { b->Update(); });
         });
+        HoldMainThread();
 
         g_phase = Phase::Routines;
         Routines::RunPhase();
@@ -127,8 +152,10 @@ void Loop::StepFrames(int n, double seconds) {
 }
 
 bool Loop::RunUntil(const std::function<bool()>& done, int maxFrames, double seconds) {
+    JoinedFrames joined;
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
+        SettleBackgroundWork();
         Step(seconds);
     }
     return done();
@@ -136,6 +163,8 @@ bool Loop::RunUntil(const std::function<bool()>& done, int maxFrames, double sec
 
 int Loop::Run(const RunOptions& o) {
     using Clock = std::chrono::steady_clock;
+    std::optional<JoinedFrames> joined;
+    if (!o.realtime) joined.emplace();
     int frames = 0;
     double elapsed = 0;
     auto last = Clock::now();

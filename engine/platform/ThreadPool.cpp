@@ -1,11 +1,48 @@
 #include "engine/platform/ThreadPool.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
+#include <random>
 #include <thread>
+
+#include "engine/core/ThreadCheck.h"
+#include "engine/core/Time.h"
+#include "engine/platform/WorkOrder.h"
 
 namespace engine {
 namespace {
+
+// A test-only switch: "HD_TEST_JOB_DELAY_MS=20-50" (or one number) holds every job that
+// long before it runs, to show that nothing in the game waits on the pool's speed.
+struct JobDelay {
+    int minMs = 0, maxMs = 0;
+
+    JobDelay() {
+        const char* text = std::getenv("HD_TEST_JOB_DELAY_MS");
+        if (!text) return;
+        char* end = nullptr;
+        minMs = maxMs = static_cast<int>(std::strtol(text, &end, 10));
+        if (end && *end == '-') maxMs = static_cast<int>(std::strtol(end + 1, nullptr, 10));
+        minMs = std::max(0, minMs);
+        maxMs = std::max(minMs, maxMs);
+    }
+
+    void Hold() const {
+        if (maxMs <= 0) return;
+        thread_local std::minstd_rand draw(std::random_device{}());
+        const int ms = std::uniform_int_distribution<int>(minMs, maxMs)(draw);
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+};
+
+const JobDelay& Delay() {
+    static const JobDelay delay;
+    return delay;
+}
+
+std::atomic<bool> g_joinedFrames{false};
 
 struct Pool {
     std::mutex mutex;
@@ -61,11 +98,28 @@ Pool& P() {
 
 }  // namespace
 
+namespace detail {
+int HandOverFrame() { return Time::frameCount(); }
+
+bool SeenDone(bool done, int frame) {
+    if (!done || frame < 0 || !g_joinedFrames.load() || !IsMainThread()) return done;
+    return Time::frameCount() > frame;
+}
+}  // namespace detail
+
+void ThreadPool::SetJoinedFrames(bool on) { g_joinedFrames = on; }
+
 void ThreadPool::Submit(std::function<void()> job) {
     Pool& p = P();
+    // What the job posts to the main thread takes its place from where it was submitted.
+    auto placed = [place = WorkOrder::Next(), job = std::move(job)]() mutable {
+        WorkOrder::Scope scope(std::move(place));
+        Delay().Hold();
+        job();
+    };
     {
         std::lock_guard lock(p.mutex);
-        p.jobs.push_back(std::move(job));
+        p.jobs.push_back(std::move(placed));
         if (p.mode == Mode::Threaded) p.EnsureWorkers();
     }
     p.cv.notify_one();

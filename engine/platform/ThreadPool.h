@@ -15,10 +15,17 @@
 namespace engine {
 
 namespace detail {
+/// The frame a pool job was handed over in (see `ThreadPool::SetJoinedFrames`).
+int HandOverFrame();
+/// Whether the calling thread may see work handed over in `frame` as ended, given `done`.
+bool SeenDone(bool done, int frame);
+
 template <class T>
 struct TaskState {
     using Value = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
     std::atomic<bool> done{false};
+    /// -1 for work ended by hand, which is seen at once.
+    int frame = -1;
     std::mutex mutex;
     std::condition_variable cv;
     Value value{};
@@ -35,8 +42,9 @@ public:
     explicit Task(std::shared_ptr<detail::TaskState<T>> s) : s_(std::move(s)) {}
 
     bool valid() const { return s_ != nullptr; }
-    bool IsCompleted() const { return s_ && s_->done.load(); }
-    bool IsFaulted() const { return IsCompleted() && s_->error != nullptr; }
+    bool IsCompleted() const { return s_ && detail::SeenDone(s_->done.load(), s_->frame); }
+    /// Whether the work ended by throwing (also for a caller that waited for it).
+    bool IsFaulted() const { return s_ && s_->done.load() && s_->error != nullptr; }
     std::exception_ptr Exception() const { return s_ ? s_->error : nullptr; }
     /// Blocks the calling thread until the work ended.
     void Wait() const {
@@ -52,7 +60,7 @@ public:
     bool await_ready() const { return IsCompleted(); }
     void await_suspend(std::coroutine_handle<> h) const {
         auto s = s_;
-        detail::SuspendCurrent(h, WaitKind::Predicate, 0, [s] { return s->done.load(); });
+        detail::SuspendCurrent(h, WaitKind::Predicate, 0, [s] { return detail::SeenDone(s->done.load(), s->frame); });
     }
     decltype(auto) await_resume() const { return Result(); }
 
@@ -70,6 +78,7 @@ public:
     static auto Run(F&& fn) -> Task<std::invoke_result_t<F>> {
         using R = std::invoke_result_t<F>;
         auto s = std::make_shared<detail::TaskState<R>>();
+        s->frame = detail::HandOverFrame();
         Submit([s, fn = std::forward<F>(fn)]() mutable {
             try {
                 if constexpr (std::is_void_v<R>)
@@ -109,6 +118,11 @@ public:
     /// Manual mode answers at once: its jobs run only when drained.
     static bool WaitIdleFor(double seconds);
     static void Shutdown();
+
+    /// While on (the unpaced loops, which wait for the pool before each frame), the main
+    /// thread sees a job end no earlier than the frame after the one it was handed over
+    /// in, however fast the pool is; off, as soon as it ended.
+    static void SetJoinedFrames(bool on);
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Uri.h"
+#include "engine/platform/WorkOrder.h"
 
 namespace engine {
 namespace {
@@ -27,8 +28,13 @@ public:
         threads_.remove_if([](Entry& e) { return e.finished->load(); });
         auto finished = std::make_shared<std::atomic<bool>>(false);
         ++running_;
-        threads_.push_back({finished, std::jthread([this, finished, work = std::forward<F>(work)]() mutable {
-                                work();
+        // The completion takes its place from where the request was sent.
+        threads_.push_back({finished, std::jthread([this, finished, place = WorkOrder::Next(),
+                                                    work = std::forward<F>(work)]() mutable {
+                                {
+                                    WorkOrder::Scope scope(std::move(place));
+                                    work();
+                                }
                                 {
                                     std::lock_guard lock(mutex_);
                                     --running_;
