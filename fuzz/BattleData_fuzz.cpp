@@ -1,5 +1,9 @@
 // A battle data file (they can arrive by hot update), read as each kind of battle data
-// the game loads; what reads writes a JSON that reads back to the same JSON.
+// the game loads; what reads writes a JSON that reads back to the same JSON, and a skill
+// never fires a bullet count outside its bounds. The seeds in fuzz/corpus/BattleData hold
+// a table of broken files: counts out of range, required members missing or mistyped.
+#include <type_traits>
+
 #include "data/JsonMapper.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "data/battledata/BattlePassiveConData.h"
@@ -30,6 +34,11 @@ void ReadAs(const data::JsonValue& json) {
         return;  // the loader's data error: the file is refused
     }
     if (!object) return;
+    if constexpr (std::is_same_v<T, BattleSkillData>) {
+        const int bullets = object->LauncherData.BulletNum;
+        if (bullets < 1 || bullets > BattleSkillLauncherData::MaxBulletNum)
+            fuzz::Fail("a skill loaded a bullet count out of its bounds");
+    }
     if constexpr (requires { object->ToJson(); }) {
         const data::JsonValue written = object->ToJson();
         std::shared_ptr<T> again;

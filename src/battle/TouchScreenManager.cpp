@@ -61,12 +61,27 @@ void TouchScreenManager::Uninstall() {
     input->TouchMoveCallback.Remove(this, &TouchScreenManager::OnTouchMove);
 }
 
-void TouchScreenManager::SlidingScreen(SlideCallback aEndCallBack, bool aIsShowArrow, SlideCallback aMoveCallBack) {
+int TouchScreenManager::SlidingScreen(SlideCallback aEndCallBack, bool aIsShowArrow, SlideCallback aMoveCallBack) {
     m_ScreenEndCall = std::move(aEndCallBack);
     m_IsShowArrow = aIsShowArrow;
     m_MoveCallBack = std::move(aMoveCallBack);
     isCanTouch = true;
+    const int ticket = ++ticket_;
     MsgManager::Instance().Broadcast(BattleMsg::WaitSlidingScreen);
+    return ticket;
+}
+
+void TouchScreenManager::CancelSliding(int ticket) {
+    if (ticket != ticket_ || !isCanTouch) return;
+    Disarm();
+}
+
+void TouchScreenManager::Disarm() {
+    m_ScreenEndCall = nullptr;
+    m_MoveCallBack = nullptr;
+    m_IsStartMove = false;
+    if (m_IsShowArrow) ShowMarker(false);
+    isCanTouch = false;
 }
 
 void TouchScreenManager::OnTouchBegan(engine::Vector2 screenPos) {
@@ -97,11 +112,7 @@ void TouchScreenManager::OnTouchEnd(engine::Vector2 screenPos) {
     if (const auto world = ToWorld(ControllerCamera(), engine::Camera::main(), screenPos)) m_EndPos = *world;
     // The callback may arm the next slide: take this one's first.
     SlideCallback end = std::move(m_ScreenEndCall);
-    m_ScreenEndCall = nullptr;
-    m_MoveCallBack = nullptr;
-    m_IsStartMove = false;
-    if (m_IsShowArrow) ShowMarker(false);
-    isCanTouch = false;
+    Disarm();
     if (end) end(m_StartPos, m_EndPos);
 }
 

@@ -46,7 +46,11 @@ public:
     void OnUpdate() override {}
 
     /// Arms one slide (replacing one already armed) and broadcasts `WaitSlidingScreen`.
-    void SlidingScreen(SlideCallback aEndCallBack, bool aIsShowArrow, SlideCallback aMoveCallBack);
+    /// Answers the slide's ticket for `CancelSliding`.
+    int SlidingScreen(SlideCallback aEndCallBack, bool aIsShowArrow, SlideCallback aMoveCallBack);
+    /// Disarms the slide of `ticket` when it is still the armed one, hiding its marker;
+    /// neither callback is called. For a caller that ends before the finger is lifted.
+    void CancelSliding(int ticket);
 
     // The input manager's touch events, in screen pixels; ignored while unarmed.
     void OnTouchBegan(engine::Vector2 screenPos);
@@ -54,6 +58,9 @@ public:
     void OnTouchEnd(engine::Vector2 screenPos);
 
 private:
+    void Disarm();
     void ShowMarker(bool shown);
     void MoveMarker(engine::Vector3 world);
+    /// The ticket of the last slide armed.
+    int ticket_ = 0;
 };

@@ -20,4 +20,7 @@ struct CharacterActionConfig : ConfigRow<CharacterActionConfig> {
     float AutoHouseNorAttackDis = 0;
     int ActionID = 0;
     static const config::Fields<Self>& ConfigColumns();
+    /// A negative move speed would walk the character away from the fight for good: it is
+    /// logged with the row and taken as its size.
+    void CheckRow();
 };

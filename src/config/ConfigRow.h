@@ -15,9 +15,10 @@
 /// The template every config row class derives from (`struct SpawnConfig :
 /// ConfigRow<SpawnConfig>`). The row class declares its columns once in
 /// `static const config::Fields<Self>& ConfigColumns()`, in file column order, `ID` first;
-/// everything else follows from that list. The table lives in static storage and loads
-/// lazily, once, from "csv/<class name>.csv" (or from a text handed in with `SetString`).
-/// Main thread only; the first use must not race.
+/// everything else follows from that list. A row class may add `void CheckRow()`, called on
+/// each row as it loads, to bound values the game cannot use. The table lives in static
+/// storage and loads lazily, once, from "csv/<class name>.csv" (or from a text handed in
+/// with `SetString`). Main thread only; the first use must not race.
 template <class Row>
 class ConfigRow {
 public:
@@ -72,6 +73,8 @@ public:
         list->reserve(block.count);
         for (std::size_t i = 0; i < block.count; ++i) {
             Row* row = &block.rows[i];
+            // A row class may bound its own values; it logs what it changes.
+            if constexpr (requires(Row& r) { r.CheckRow(); }) row->CheckRow();
             if (!dic->Add(row->ID, row)) {
                 config::ReportRepeatedId(ConfigName(), row->ID);
                 continue;

@@ -87,6 +87,13 @@ std::vector<EnemyKindOf<V>> ParseEnemyGroup(const EnemyGroupCells& cells, WaveRo
             Log::Error(GroupMessage(cells, kind, id), LogColor::green);
             break;
         }
+        if (entry.num > MaxEnemyKindNum) {
+            Log::Error("策划配置错误 ID:" + std::to_string(id) + "配置:敌人" + std::to_string(entry.id) + "的数量" +
+                           std::to_string(entry.num) + "超过" + std::to_string(MaxEnemyKindNum) + "，按" +
+                           std::to_string(MaxEnemyKindNum) + "个出怪",
+                       LogColor::green);
+            entry.num = MaxEnemyKindNum;
+        }
         group.push_back(entry);
     }
     return group;

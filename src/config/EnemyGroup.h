@@ -36,6 +36,10 @@ enum class WaveRowKind {
     Miner,
 };
 
+/// The most enemies one kind of a group spawns: far above any wave the game plays, and
+/// low enough that a wave of a mistyped count still ends.
+constexpr int MaxEnemyKindNum = 100;
+
 /// The end of a group or step error of `kind`.
 std::string_view WaveParseTail(WaveRowKind kind);
 
@@ -43,7 +47,8 @@ std::string_view WaveParseTail(WaveRowKind kind);
 /// logged. When three times the id count differs from the other three lists' piece
 /// counts, the length error is logged and parsing goes on. A piece that is missing or no
 /// number (`Piece` is the type it is read as), or with `checkRows` an id without soldier
-/// and action rows, logs the group error and ends the group before that kind.
+/// and action rows, logs the group error and ends the group before that kind. A count
+/// above `MaxEnemyKindNum` is logged and spawns that many.
 template <class V, class Piece = V>
 std::vector<EnemyKindOf<V>> ParseEnemyGroup(const EnemyGroupCells& cells, WaveRowKind kind, int id,
                                             bool checkRows = false);

@@ -163,9 +163,12 @@ TEST_F(EnemyWaveColumnsTest, RhythmsAreSecondsAndCountSteps) {
         {"2|4", WaveRowKind::Stage, {{2, 4}}, nullptr, false},
         {"0|2;1.5|1", WaveRowKind::Stage, {{0, 2}, {1.5f, 1}}, nullptr, false},
         {"1|2|3", WaveRowKind::Stage, {{1, 2}}, nullptr, false},
-        {"", WaveRowKind::Stage, {{0, 0}}, "ID:2配置:策划策划！！敌人组配置有错误！无法解析！", true},
-        {"0|3;x|2;1|1", WaveRowKind::Stage, {{0, 3}, {0, 0}, {0, 0}}, "ID:2配置:x|2策划策划！！敌人组配置有错误！无法解析！", true},
-        {"3", WaveRowKind::Level, {{0, 0}}, "ID:2配置:3敌人组配置有错误！无法解析！", true},
+        // Only the steps before a faulty one are kept: a zeroed one would add an enemy at 0 s.
+        {"", WaveRowKind::Stage, {}, "ID:2配置:策划策划！！敌人组配置有错误！无法解析！", false},
+        {"0|3;x|2;1|1", WaveRowKind::Stage, {{0, 3}}, "ID:2配置:x|2策划策划！！敌人组配置有错误！无法解析！", false},
+        {"2|4;x|1", WaveRowKind::Stage, {{2, 4}}, "ID:2配置:x|1策划策划！！敌人组配置有错误！无法解析！", false},
+        {"3", WaveRowKind::Level, {}, "ID:2配置:3敌人组配置有错误！无法解析！", false},
+        {"1|0;y", WaveRowKind::Stage, {{1, 0}}, "ID:2配置:y策划策划！！敌人组配置有错误！无法解析！", true},
         {"0|2;1|0", WaveRowKind::Stage, {{0, 2}, {1, 0}}, nullptr, true},
     };
     for (const Case& c : cases) {

@@ -61,18 +61,20 @@ std::vector<config::RhythmStep> WaveRhythmColumns::Rhythm(config::WaveTier tier,
 std::vector<config::RhythmStep> WaveRhythmColumns::ParseRhythm(std::string_view cell, config::WaveRowKind kind,
                                                                int id) {
     const auto pieces = config::SplitText(cell, ';');
-    std::vector<config::RhythmStep> steps(pieces.size());
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        auto parts = config::SplitText(pieces[i], '|');
+    std::vector<config::RhythmStep> steps;
+    steps.reserve(pieces.size());
+    for (std::string_view piece : pieces) {
+        auto parts = config::SplitText(piece, '|');
         config::RhythmStep step;
         if (parts.size() < 2 || !config::ParseCell(parts[0], step.seconds) ||
             !config::ParseCell(parts[1], step.count)) {
-            Log::Error("ID:" + std::to_string(id) + "配置:" + std::string(pieces[i]) +
+            // A zeroed step kept here would spawn an enemy more at 0 s.
+            Log::Error("ID:" + std::to_string(id) + "配置:" + std::string(piece) +
                            std::string(config::WaveParseTail(kind)),
                        LogColor::green);
             break;
         }
-        steps[i] = step;
+        steps.push_back(step);
     }
     if (std::any_of(steps.begin(), steps.end(), [](const config::RhythmStep& s) { return s.count < 1; }))
         Log::Error("策划配置错误 ID:" + std::to_string(id) + "配置:" + std::string(cell) + " 出怪数量小于1的步骤按1个出怪",

@@ -48,7 +48,7 @@ struct WaveRhythmColumns {
     std::vector<config::RhythmStep> Rhythm(config::WaveTier tier, config::WaveRowKind kind, int id) const;
 
     /// "seconds|count" steps split at ";" (pieces after the count are ignored). The first
-    /// step that is no such pair is logged and it and the steps after it stay zero; an
+    /// step that is no such pair is logged and only the steps before it are kept; an
     /// empty cell is one such step. A step count below 1 is logged once: the batches
     /// spawn one enemy for it, since a step of none would never finish its batch.
     static std::vector<config::RhythmStep> ParseRhythm(std::string_view cell, config::WaveRowKind kind, int id);

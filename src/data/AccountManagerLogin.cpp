@@ -65,7 +65,8 @@ void AccountManager::BindAccount(const std::string& accountType, std::function<v
 }
 
 void AccountManager::OnBind(bool isOk, const std::string& reply, const std::function<void(int)>& callBack) {
-    Log::InfoF("BindAccount Result : {0},{1}", isOk ? "True" : "False", reply);
+    // The answer carries the account and its cloud save: only its outcome is logged.
+    Log::InfoF("BindAccount Result : {0}", isOk ? "True" : "False");
     auto answer = [&callBack](int result) {
         if (callBack) callBack(result);
     };
@@ -75,7 +76,8 @@ void AccountManager::OnBind(bool isOk, const std::string& reply, const std::func
     }
     nlohmann::json object = nlohmann::json::parse(reply, nullptr, false);
     if (!object.is_object()) {
-        Log::Error("BindAccount: the reply is not a JSON object: " + reply, LogColor::red);
+        Log::Error("BindAccount: the reply is not a JSON object (" + std::to_string(reply.size()) + " bytes)",
+                   LogColor::red);
         answer(4);
         return;
     }

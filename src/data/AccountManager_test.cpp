@@ -192,6 +192,10 @@ TEST_F(AccountManagerTest, BindingAnswers) {
         EXPECT_EQ(restarts, c.restarts) << c.reply;
         EXPECT_EQ(fs::exists(localDir), c.localDataKept) << c.reply;
         EXPECT_EQ(engine::StoredSettings::GetString("CurrentThirdAccountId"), c.ok && c.result != 4 ? "g7" : "") << c.reply;
+        if (!c.reply.empty()) {
+            EXPECT_TRUE(LinesWith(c.reply).empty()) << "the answer stays out of the log";
+        }
+        EXPECT_TRUE(Logged(std::string("BindAccount Result : ") + (c.ok ? "True" : "False")));
     }
 }
 
@@ -211,6 +215,8 @@ TEST_F(AccountManagerTest, BindingToAnotherUserTakesItsCloudSaveAndKeepsItOutOfT
     EXPECT_TRUE(fs::exists(LocalDataHandle::RecordFullPath("AccountLocalData")));
     EXPECT_TRUE(Logged("BindAccount Success cloudData : " + std::to_string(save.size())));
     EXPECT_TRUE(LinesWith("9.9").empty());
+    EXPECT_TRUE(LinesWith(cloudData).empty());
+    EXPECT_TRUE(LinesWith("g7").empty());
     DataManager::Instance().m_LocalDataManagerArry[0] = nullptr;
     LocalAndCloudMgr::Instance().UnInstall();
 }

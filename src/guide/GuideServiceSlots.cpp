@@ -35,7 +35,7 @@ void GuideServiceSlots::Regist() {
         return ui && ui->IsShowing();
     };
     FuncGuideServices::ShowUI() = [](const std::string& path, const FuncGuideServices::ShowArgs& args) {
-        UIManager::Instance().Show(path, args);
+        UIManager::Instance().ShowOrLog(path, "GuideManager", args);
     };
     FuncGuideServices::CloseUI() = [](const std::string& path) { UIManager::Instance().Close(path); };
     FuncGuideServices::GuideShowPanel() = [](int id) { UIGuide::ShowPanel(id); };

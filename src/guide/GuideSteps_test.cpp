@@ -79,6 +79,12 @@ TEST_F(GuideStepTest, UnlockTextsNameTheirStageAsTheMainLevelsDo) {
     EXPECT_NE(OpenFuncManager::Instance().OpenFuncUnlockDes(102).find("1-3"), std::string::npos);
 }
 
+TEST_F(GuideStepTest, AScreenTheGuideCannotBuildIsLoggedNotThrownAtItsCaller) {
+    ASSERT_TRUE(FuncGuideServices::ShowUI());
+    EXPECT_NO_THROW(FuncGuideServices::ShowUI()("Prefabs/UI/No/Canvas_Such", {}));
+    EXPECT_TRUE(Logged("GuideManager: cannot open Prefabs/UI/No/Canvas_Such"));
+}
+
 TEST_F(GuideStepTest, WaitForNoPopupCountsScaledTimeWithoutAPopup) {
     GuideManager& g = GuideManager::Instance();
     g.StartGuide(60);

@@ -143,7 +143,7 @@ void UIGuide::StartGuide(int aID, std::string uiName, std::string pathName, Targ
     UIManager& ui = UIManager::Instance();
     IBaseUI* screen = ui.GetUIByName(uiName);
     if (!screen || !screen->IsShowing()) {
-        screen = ui.Show(uiName);
+        screen = ui.ShowOrLog(uiName, "UIGuide");
         Log::Error(fmt::format("策划策划，检查GuideConfig->{0}的延迟界面没有打开,延迟时间比界面打开动画时间少了是不是，"
                                "代码自行打开了界面{1}",
                                aID, guideClickBtnConfig ? guideClickBtnConfig->UIName : uiName),

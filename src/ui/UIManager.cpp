@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/anim/Tweens.h"
 #include "engine/assets/Resources.h"
@@ -291,6 +292,15 @@ UIManager::IBaseUI* UIManager::Show(const std::string& uiName, const ShowArgs& a
         ended();
     });
     return ui.get();
+}
+
+UIManager::IBaseUI* UIManager::ShowOrLog(const std::string& uiName, const std::string& owner, const ShowArgs& args) {
+    try {
+        return Show(uiName, args);
+    } catch (const std::exception& e) {
+        Log::Error(owner + ": cannot open " + uiName + ": " + e.what(), LogColor::red);
+        return nullptr;
+    }
 }
 
 void UIManager::ShowParallel(const std::string& uiName, const Screen& ui, const ShowArgs& args, bool unique) {

@@ -72,6 +72,9 @@ public:
     /// The first registration of a path wins; an empty path is ignored.
     void RegistFunctionCallFun(const std::string& uiPathName, const std::string& className);
     IBaseUI* Show(const std::string& uiName, const ShowArgs& args = {}) override;
+    /// `Show` for a path from data or from another layer: a screen that cannot be built is
+    /// logged as "<owner>: cannot open <path>: <reason>" and answers null instead of throwing.
+    IBaseUI* ShowOrLog(const std::string& uiName, const std::string& owner, const ShowArgs& args = {});
     void Close(const std::string& uiName, bool isDestroy = false, bool useAnim = true, bool force = false,
                std::function<void()> exitCallback = nullptr) override;
     void CloseAll(bool force = false, bool isDestroy = false, bool useAnim = false);

@@ -95,6 +95,8 @@ void CharacterActionControl::Inite(const CharacterActionBaseStruct& data, const 
 
 void CharacterActionControl::Inite(int id, const CharAttr& attr, CharacterTP kind, CampTP camp, int level, int star) {
     if (isInite) return;
+    // Taken from its pool: whoever listened to the last life must not hear this one.
+    if (removed_) AllActionEvent.Clear();
     CharacterContrBase::Inite(id, attr, kind, camp, level, star);
     engine::SkeletonPlayer* sk = SkAni();
     if (m_skillStartTrans)

@@ -501,9 +501,13 @@ TEST_F(LifeTest, APooledCharacterStartsItsNextLifeClean) {
     int oldHookCalls = 0;
     first->OtherHooks.Add(bystander, &CharacterContrBase::UpdateAction,
                           decltype(bystander->UpdateAction)::Make([&] { ++oldHookCalls; }));
+    int oldCatchAllCalls = 0;
+    first->AllActionEvent.Add([&](int, const CharacterContrBase::EventArgs&) { ++oldCatchAllCalls; });
     first->Attacked(1000, nullptr, 0, false, false);
     Run(110);
     ASSERT_FALSE(first->gameObject()->IsActiveSelf()) << "back in its pool";
+    EXPECT_GT(oldCatchAllCalls, 0) << "it heard its own death";
+    const int heardInFirstLife = oldCatchAllCalls;
     EXPECT_FALSE(Logged("不正常销毁")) << "the dead go quietly";
 
     events.clear();
@@ -522,6 +526,7 @@ TEST_F(LifeTest, APooledCharacterStartsItsNextLifeClean) {
     EXPECT_EQ(Raised(second, CharacterEventTP::DieBack), 0) << "the last life's death does not come back";
     EXPECT_FALSE(second->isDead());
     EXPECT_EQ(oldHookCalls, 0);
+    EXPECT_EQ(oldCatchAllCalls, heardInFirstLife) << "the last life's catch-all handler is gone";
     Game().SetGameTimeScale(2);
     EXPECT_FLOAT_EQ(second->SkAni()->timeScale, 2 * second->CurAniScale()) << "it hears the speed again";
     Game().SetGameTimeScale(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -26,7 +27,15 @@ float SumOf(const std::map<int, float>& equip) {
 
 }  // namespace
 
-std::int64_t CharacterContrBase::Round(float x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
+std::int64_t CharacterContrBase::Round(float x) {
+    // Huge buffs multiply past the 64-bit range; converting such a value is undefined.
+    constexpr float limit = 9223372036854775808.0f;  // 2^63
+    if (std::isnan(x)) return 0;
+    const float r = std::nearbyint(x);
+    if (r >= limit) return std::numeric_limits<std::int64_t>::max();
+    if (r < -limit) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(r);
+}
 
 void CharacterContrBase::SetHP(std::int64_t value) {
     _hp = value;

@@ -388,7 +388,8 @@ public:
     virtual void PlayAni(const std::string& name, bool isLoop, bool stopWalkAndIdle, float playScale,
                          std::function<void()> onComplete) = 0;
 
-    /// R(x): single precision, rounded half to even, as a 64-bit integer.
+    /// R(x): single precision, rounded half to even, as a 64-bit integer; values beyond
+    /// the range give its nearest end, NaN gives 0.
     static std::int64_t Round(float x);
 
 protected:

@@ -1,5 +1,7 @@
 #include "battle/characters/CharacterContrBase.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "battle/BattleTestBase.h"
@@ -29,6 +31,27 @@ protected:
     }
     std::vector<int> events;
 };
+
+TEST(CharacterContrBaseRound, ValuesBeyondTheSixtyFourBitRangeGiveItsNearestEnd) {
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t min = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        float x;
+        std::int64_t expected;
+    } cases[] = {
+        {2.5f, 2},
+        {-3.5f, -4},
+        {9.2233715e18f, 9223371487098961920LL},  // the largest float below 2^63
+        {9.2233720e18f, max},                    // 2^63
+        {1e30f, max},
+        {std::numeric_limits<float>::infinity(), max},
+        {-9.2233720e18f, min},                   // -2^63 itself fits
+        {-1e30f, min},
+        {-std::numeric_limits<float>::infinity(), min},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CharacterContrBase::Round(c.x), c.expected) << c.x;
+}
 
 TEST_F(CharacterBaseTest, AttackIsRecomputedFromItsBaseAndRoundedHalfToEven) {
     const struct {

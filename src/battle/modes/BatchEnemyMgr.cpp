@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "battle/level/BattleLevelData.h"
 #include "battle/characters/CharacterActionControl.h"
@@ -36,18 +37,19 @@ void BatchEnemyMgr::Install() {
     CurCreateCount = 0;
     m_curCreateEnmeyLeftTime = -1;
     curGroup.reset();
-    if (!hasWaves_) {
+    if (hasWaves_) {
+        ParseWaves(source);
+        m_createSpaceTime = source.rhythm->SpaceTime;
+        TargertNum = source.rhythm->TargetNum;
+    } else {
+        // Started as usual, then lost on its first frame: nothing can come to be beaten.
         Log::Error("策划配置错误 战斗没有出怪配置 关卡ID:" +
                        std::to_string(game.battleLevelData ? game.battleLevelData->levelId : 0),
                    LogColor::green);
         m_createSpaceTime = 0;
         TargertNum = 0;
         ClearWaves();
-        return;
     }
-    ParseWaves(source);
-    m_createSpaceTime = source.rhythm->SpaceTime;
-    TargertNum = source.rhythm->TargetNum;
     MsgManager& bus = MsgManager::Instance();
     bus.Register(BattleMsg::StartGame, MsgManager::MsgDelegate::Bind(this, &BatchEnemyMgr::OnStart));
     bus.Register(BattleMsg::EndGame, MsgManager::MsgDelegate::Bind(this, &BatchEnemyMgr::OnEndGame));
@@ -87,6 +89,7 @@ void BatchEnemyMgr::AddEnemy(CharacterActionControl* soldierContr) {
 
 void BatchEnemyMgr::OnStart(MsgArgs*) {
     BeginBatches();
+    if (!hasWaves_) isCanCreate = false;
     Subscribe();
 }
 
@@ -143,8 +146,19 @@ bool BatchEnemyMgr::EndAsWon() {
 
 void BatchEnemyMgr::CheckEnd() {
     if (!SGameManager::Instance().GameIsStart || isCanCreate || !EnemyList.empty()) return;
-    if (EndAsWon()) ScheduleSuccess();
+    if (!hasWaves_)
+        LoseWithoutWaves();
+    else if (EndAsWon())
+        ScheduleSuccess();
     GameDriver::Instance()->UpdateEventHandler.Remove(this, &BatchEnemyMgr::CheckEnd);
+}
+
+void BatchEnemyMgr::LoseWithoutWaves() {
+    SGameManager& game = SGameManager::Instance();
+    // Held: the result's callbacks may replace the battle's description.
+    const std::shared_ptr<BattleLevelData> data = game.battleLevelData;
+    game.EndBattle(false);
+    if (data && data->onFail) data->onFail(*data);
 }
 
 void BatchEnemyMgr::OnEnemyEnd(int, const CharacterContrBase::EventArgs& args) {
@@ -161,7 +175,7 @@ void BatchEnemyMgr::ScheduleSuccess() {
     successScheduled_ = true;
     const CommonData& common = CommonData::Current();
     std::shared_ptr<BattleLevelData> data = SGameManager::Instance().battleLevelData;
-    TimeTools::DelayPlayFunction(
+    successTag_ = TimeTools::DelayPlayFunction(
         common.SoldierDisplayTime + common.SusccessUIDelay,
         [data] {
             if (data && data->onSuccess) data->onSuccess(*data);
@@ -183,6 +197,9 @@ void BatchEnemyMgr::DebugKillAllEnemy() {
 
 void BatchEnemyMgr::Uninstall() {
     Unsubscribe();
+    // A battle torn down before its success showed must not report it afterwards.
+    if (successTag_) TimeTools::StopDelayPlayFunc(std::exchange(successTag_, 0));
+    successScheduled_ = false;
     const auto enemies = EnemyList;
     for (const auto& e : enemies)
         if (e) e->DestroyDic();

@@ -81,6 +81,8 @@ private:
     /// Ends the battle as won while it runs, once per battle.
     bool EndAsWon();
     void ScheduleSuccess();
+    /// Ends a battle without wave data as lost, as a fallen house would.
+    void LoseWithoutWaves();
     void Subscribe();
     void Unsubscribe();
 
@@ -88,4 +90,6 @@ private:
     bool hasWaves_ = false;
     bool won_ = false;
     bool successScheduled_ = false;
+    /// The pending success step's key; 0 when none is pending.
+    std::int64_t successTag_ = 0;
 };

@@ -67,13 +67,7 @@ void Bind(ABGameMgr& game, const std::string& bgPath, const char* owner) {
 }
 
 bool OpenScreen(const std::string& path, const char* owner, const UIManager::ShowArgs& args) {
-    try {
-        UIManager::Instance().Show(path, args);
-        return true;
-    } catch (const std::exception& e) {
-        Log::Error(std::string(owner) + ": cannot open " + path + ": " + e.what(), LogColor::red);
-        return false;
-    }
+    return UIManager::Instance().ShowOrLog(path, owner, args) != nullptr;
 }
 
 void InstallSides(bool withTraps) {

@@ -57,6 +57,12 @@ bool EnemySpawnAreas::SpawnEntry(IBattleEnemyMgr& side, const config::EnemyGroup
         Log::Error("策划配置错误 敌人" + std::to_string(entry.id) + "缺少配置，跳过", LogColor::green);
         return false;
     }
+    if (entry.hp < 1) {
+        // Nothing could bring it down, and the stage would wait for it for good.
+        Log::Error("策划配置错误 敌人" + std::to_string(entry.id) + "的血量" + std::to_string(entry.hp) + "小于1，跳过",
+                   LogColor::green);
+        return false;
+    }
     if (action->BridsPos < 1 || action->BridsPos > m_birdsPosNum) {
         Log::Error("策划配置错误 敌人" + std::to_string(entry.id) + "的出怪区域" + std::to_string(action->BridsPos) +
                        "不存在，共" + std::to_string(m_birdsPosNum) + "个区域，跳过",

@@ -145,12 +145,18 @@ TEST_F(InstanceEnemyMgrsTest, GeneratedLevelsReadThirtyTwoBitValuesAndNameTheLev
     EXPECT_TRUE(DebuffInstanceBattleEnemyMgr::Instance().m_NorEnemyGroups.empty());
     DebuffInstanceBattleEnemyMgr::Instance().Uninstall();
 
-    // A level whose row is missing spawns nothing and wins nothing, but still loses.
-    Install(ExpeditionInstanceBattleEnemyMgr::Instance(), LevelBattle<ExpeditionInstanceLevelData>(99, "1"));
+    // A level whose row is missing spawns nothing and wins nothing: it is lost on its
+    // first frame rather than left running for good.
+    auto battle = LevelBattle<ExpeditionInstanceLevelData>(99, "1");
+    int fails = 0;
+    Install(ExpeditionInstanceBattleEnemyMgr::Instance(), battle);
+    battle->onFail = [&](BattleLevelData&) { ++fails; };
     Start();
     Frames(20);
     EXPECT_TRUE(Ids().empty());
-    EXPECT_TRUE(gameMgr.ends.empty());
+    EXPECT_EQ(gameMgr.ends, std::vector<bool>{false});
+    EXPECT_EQ(fails, 1);
+    EXPECT_TRUE(successAt.empty());
     EXPECT_TRUE(Logged("策划配置错误 战斗没有出怪配置"));
 }
 

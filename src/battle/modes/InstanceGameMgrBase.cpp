@@ -17,8 +17,9 @@
 void InstanceGameMgrBase::Install(std::shared_ptr<BattleLevelData> data) {
     if (isInite) return;
     battleLevelData = std::move(data);
-    BattleScenePlace::EnterFromMenu(*this, battleLevelData.get(), MusicName, HudPath, MainMenuBtnsPath);
+    // Before `onEnter`, which may read the level (an expedition's map point).
     TakeLevel();
+    BattleScenePlace::EnterFromMenu(*this, battleLevelData.get(), MusicName, HudPath, MainMenuBtnsPath);
     isInite = true;
     LoadBattleScene();
 }

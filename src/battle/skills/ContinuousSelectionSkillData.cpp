@@ -48,9 +48,10 @@ CharacterContrBase* ContinuousSelectionSkillAction::CheckNear() const {
 void ContinuousSelectionSkillAction::RealizationElement() {
     Forget();
     IsNext = false;
-    OnUpdata();
+    // Hooked before the first look, so a pick at once stops the following as a later one does.
     if (BattleSkillBulletControl* bullet = Bullet())
         bullet->UpdateAction.Add(this, &ContinuousSelectionSkillAction::OnUpdata);
+    OnUpdata();
     if (!data->IsSelectedNext && !IsNext) {
         IsNext = true;
         RealizationElementEnd();

@@ -164,6 +164,25 @@ TEST_F(MotionTest, ASwipePlacesTheBulletAtItsEndAlongItOrLeavesTheStepWaiting) {
     EXPECT_LT(Off(bullet->transform()->up(), {0.6f, 0.8f, 0}), 1e-5f);
 }
 
+TEST_F(MotionTest, ABulletThatEndsDuringTheSwipeDisarmsItsSwipeButNoOneElses) {
+    TouchScreenManager& touch = TouchScreenManager::Instance();
+    BattleSkillBulletControl* first = Start(json::array({E("SlidingScreenSetPosSkillData")}), nullptr, {0, 0, 0});
+    ASSERT_TRUE(touch.isCanTouch);
+    first->SkillActionEnd();
+    EXPECT_FALSE(touch.isCanTouch) << "the next touch is no longer taken for a swipe";
+    EXPECT_FALSE(touch.m_ScreenEndCall);
+    EXPECT_FALSE(touch.m_IsStartMove);
+
+    // A later swipe, armed by another bullet, outlives the end of an earlier one.
+    BattleSkillBulletControl* second = Start(json::array({E("SlidingScreenSetPosSkillData")}), nullptr, {0, 0, 0});
+    BattleSkillBulletControl* third = Start(json::array({E("SlidingScreenSetPosSkillData")}), nullptr, {0, 0, 0});
+    second->SkillActionEnd();
+    EXPECT_TRUE(touch.isCanTouch);
+    ASSERT_TRUE(touch.m_ScreenEndCall);
+    touch.m_ScreenEndCall({0, 0, 0}, {2, 0, 0});
+    EXPECT_EQ(third->transform()->position(), Vector3(2, 0, 0));
+}
+
 TEST_F(MotionTest, PlacementsPutAndTurnTheBulletByTheLauncherOrTheCaster) {
     auto* launcher = engine::SceneObject::Create("Launcher")->AddComponent<BattleSkillLauncherControl>();
     launcher->transform()->SetPosition({1, 2, 0});

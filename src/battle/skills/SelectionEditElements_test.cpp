@@ -80,6 +80,31 @@ TEST_F(SelectionEditTest, ContinuousSelectionFollowsTheNearestEnemyInReachAndLet
     (void)far;
 }
 
+TEST_F(SelectionEditTest, ContinuousSelectionEndingAtItsFirstPickFollowsNoOneElseWhenEverThePickCame) {
+    for (bool inReachAtStart : {true, false}) {
+        SCOPED_TRACE(inReachAtStart ? "first pick at the start" : "first pick later");
+        PlayerContr* role = Role("role", {0, 0, 0});
+        role->MaxAttackRange = 3;
+        CharacterActionControl* first = inReachAtStart ? Enemy("first", {1, 0, 0}) : nullptr;
+        BattleSkillBulletControl* bullet =
+            Edit(E("ContinuousSelectionSkillData", {{"IsSelectedEnd", true}}), {}, role);
+        bullet->CampType = CampTP::Player;
+        Frames(1);
+        if (!first) {
+            first = Enemy("first", {1, 0, 0});
+            Frames(1);
+        }
+        ASSERT_EQ(Picked(*bullet), std::vector<std::string>{"first"});
+        role->AttackCharacter(100000, first, 0, false, false);
+        CharacterActionControl* second = Enemy("second", {2, 0, 0});
+        Frames(3);
+        EXPECT_EQ(Picked(*bullet), std::vector<std::string>{}) << "the selection ended with its first pick";
+        role->AttackCharacter(100000, second, 0, false, false);
+        engine::Destroy(bullet->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(SelectionEditTest, ContinuousSelectionInAnEnemyCastLogsEveryFrameAndSelectsNothing) {
     CharacterActionControl* caster = Enemy("caster", {0, 0, 0});
     Enemy("victim", {1, 0, 0});

@@ -24,10 +24,12 @@ class SlidingScreenSetPosSkillAction
     : public BattleSkillActionBase<SlidingScreenSetPosSkillAction, SlidingScreenSetPosSkillData> {
 protected:
     void RealizationElement() override;
-    void OnStop(bool IsToNext) override { ++run_; }
+    void OnStop(bool IsToNext) override;
 
 private:
     void OnSlideEnd(int run, engine::Vector3 start, engine::Vector3 end);
     /// Counts the swipes asked for, so that the end of an abandoned one is ignored.
     int run_ = 0;
+    /// The touch manager's ticket of the swipe asked for; 0 when none is waiting.
+    int slideTicket_ = 0;
 };

@@ -1,13 +1,15 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "data/battledata/BattleDataFile.h"
 
 /// The cache of one kind of battle data file by id: a file is read on the first request
-/// of its id and its object shared by every later request. A failed read is not kept,
-/// so a later request tries again. `T` gives `static FromJson(json, source)`.
+/// of its id and its object shared by every later request. A file that cannot be read
+/// is reported once: later requests answer null without reading it again, until
+/// `Dispose`. `T` gives `static FromJson(json, source)`.
 template <class T>
 class BattleDataEditorDic {
 public:
@@ -16,24 +18,37 @@ public:
     /// The shared object of `id`, or null when its file cannot be read.
     std::shared_ptr<T> Item(int id) {
         if (auto found = item.find(id); found != item.end()) return found->second;
+        // Casts ask for their files many times a battle: one bad file, one report.
+        if (failed.contains(id)) return nullptr;
         std::optional<data::JsonValue> json = BattleDataFile::Read(folder, id);
-        if (!json) return nullptr;
+        if (!json) {
+            failed.insert(id);
+            return nullptr;
+        }
         const std::string source = BattleDataFile::FileUri(folder, id);
         std::shared_ptr<T> object;
         try {
             object = T::FromJson(*json, source);
         } catch (const data::JsonValue::exception& e) {
             BattleDataFile::ReportBadMember(source, e.what());
+            failed.insert(id);
             return nullptr;
         }
-        if (object) item.emplace(id, object);
+        if (object)
+            item.emplace(id, object);
+        else
+            failed.insert(id);
         return object;
     }
-    /// Empties the cache; the loader is not used afterwards.
-    void Dispose() { item.clear(); }
+    /// Empties the cache and forgets the failed files; the loader is not used afterwards.
+    void Dispose() {
+        item.clear();
+        failed.clear();
+    }
 
     std::map<int, std::shared_ptr<T>> item;
 
 private:
     std::string folder;
+    std::set<int> failed;
 };

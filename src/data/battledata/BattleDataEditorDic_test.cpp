@@ -60,21 +60,64 @@ const char* SkillFile = R"({"ConfigId":7,"SkillSpceTime":10,"SkillSpceTimeRota":
 
 }  // namespace
 
-TEST_F(BattleDataTest, FileIsReadOnceAndAMissOrBadFileIsTriedAgain) {
-    SkillEditorDic dic;
-    EXPECT_EQ(dic.Item(0), nullptr);  // "0.bin"
-    EXPECT_TRUE(Logged("Config/BattleSkillData/0.bin"));
-    WriteFile("Config/BattleSkillData/0.bin", "not json");
-    EXPECT_EQ(dic.Item(0), nullptr);
-    EXPECT_TRUE(Logged("策划数据错误"));
-    WriteFile("Config/BattleSkillData/0.bin", SkillFile);
-    auto first = dic.Item(0);
-    ASSERT_NE(first, nullptr);
-    RemoveFile("Config/BattleSkillData/0.bin");
-    EXPECT_EQ(dic.Item(0), first);
+TEST_F(BattleDataTest, FileIsReadOnceAndAMissOrBadFileIsReportedOnceUntilTheCacheIsDisposed) {
+    struct Case {
+        const char* what;
+        const char* text;  // null: no file
+        const char* error;
+    } cases[] = {
+        {"missing", nullptr, "no file"},
+        {"not json", "not json", "不是数据对象"},
+        {"a member of the wrong type", R"({"ConfigId":"seven"})", "读不出"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SkillEditorDic dic;
+        RemoveFile("Config/BattleSkillData/0.bin");  // "0.bin"
+        if (c.text) WriteFile("Config/BattleSkillData/0.bin", c.text);
+        const std::size_t before = LinesWith(c.error).size();
+        for (int request = 0; request < 3; ++request) EXPECT_EQ(dic.Item(0), nullptr);
+        EXPECT_EQ(LinesWith(c.error).size() - before, 1u) << "read and reported once";
+        EXPECT_TRUE(Logged("Config/BattleSkillData/0.bin"));
+
+        WriteFile("Config/BattleSkillData/0.bin", SkillFile);
+        EXPECT_EQ(dic.Item(0), nullptr) << "not read again before the cache is disposed";
+        dic.Dispose();
+        auto first = dic.Item(0);
+        ASSERT_NE(first, nullptr);
+        RemoveFile("Config/BattleSkillData/0.bin");
+        EXPECT_EQ(dic.Item(0), first);
+        dic.Dispose();
+        EXPECT_TRUE(dic.item.empty());
+    }
     EXPECT_EQ(BattleDataFile::FileUri(SkillEditorDic::Folder, 12).substr(0, 7), "file://");
-    dic.Dispose();
-    EXPECT_TRUE(dic.item.empty());
+}
+
+TEST_F(BattleDataTest, ACopyOfAReplacedMasterIsNeitherHandedOutNorTakenBack) {
+    WriteFile("Config/BattleSkillData/7.bin", SkillFile);
+    SkillManager& skills = SkillManager::Instance();
+    auto old = skills.GetBattleSkillData(7, 2, 1);
+    ASSERT_NE(old, nullptr);
+    skills.RecoveryBattleSkillData(old);
+    auto held = skills.GetBattleSkillData(7, 2, 1);
+    ASSERT_EQ(held, old) << "the spare is handed out again";
+    skills.RecoveryBattleSkillData(held);
+    auto inFlight = skills.GetBattleSkillData(7, 2, 1);
+    ASSERT_EQ(inFlight, old);
+
+    // The data is read again: a new master of the same id, with other values.
+    WriteFile("Config/BattleSkillData/7.bin", R"({"ConfigId":7,"SkillSpceTime":10,"SkillSpceTimeRota":1,
+        "LauncherData":{"SkillBullet":{"SkillElements":[{"$type":"FakeDamageElement","Damage":5}]}}})");
+    skills.m_BattleSkillDataDic.Dispose();
+    auto fresh = skills.GetBattleSkillData(7, 2, 1);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(static_cast<FakeDamageElement&>(*fresh->LauncherData.SkillBullet.SkillElements[0]).Damage, 15);
+    skills.RecoveryBattleSkillData(inFlight);
+    EXPECT_EQ(LevelDataPool<BattleSkillData>::SpareCount(7), 0u) << "a copy of the old master goes nowhere";
+    skills.RecoveryBattleSkillData(fresh);
+    EXPECT_EQ(LevelDataPool<BattleSkillData>::SpareCount(7), 1u);
+    EXPECT_EQ(skills.GetBattleSkillData(7, 2, 3), fresh);
 }
 
 TEST_F(BattleDataTest, OnlyRegisteredTypeNamesBuildElements) {
@@ -101,6 +144,39 @@ TEST_F(BattleDataTest, OnlyRegisteredTypeNamesBuildElements) {
 
     WriteFile("Config/BuffData/5.bin", R"({"BuffID":"five"})");
     EXPECT_EQ(BuffEditorDic().Item(5), nullptr);  // a member of the wrong type is a data error too
+}
+
+TEST_F(BattleDataTest, ASkillWithoutItsLauncherOrWithABulletCountOutOfRangeIsLoggedAndFiresOne) {
+    struct Case {
+        const char* launcher;  // null: no member
+        int bulletNum;
+        const char* error;     // null: none
+    } cases[] = {
+        {R"({"BulletNum":3})", 3, nullptr},
+        {R"({"BulletNum":100})", BattleSkillLauncherData::MaxBulletNum, nullptr},
+        {nullptr, 1, "缺少 LauncherData"},
+        {R"("launcher")", 1, "缺少 LauncherData"},
+        {R"({"BulletNum":2000000000})", 1, "的 BulletNum = 2000000000 超出范围"},
+        {R"({"BulletNum":101})", 1, "的 BulletNum = 101 超出范围"},
+        {R"({"BulletNum":0})", 1, "的 BulletNum = 0 超出范围"},
+        {R"({"BulletNum":-3})", 1, "的 BulletNum = -3 超出范围"},
+        {R"({"BulletNum":3e9})", 1, "的 BulletNum = 3000000000"},
+    };
+    int id = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.launcher ? c.launcher : "no launcher");
+        const std::size_t before = LinesWith("策划数据错误").size();
+        const std::string launcher = c.launcher ? std::string(R"(,"LauncherData":)") + c.launcher : "";
+        const std::string text = R"({"ConfigId":)" + std::to_string(id) + launcher + "}";
+        WriteFile("Config/BattleSkillData/" + std::to_string(id) + ".bin", text);
+        auto skill = SkillEditorDic().Item(id++);
+        ASSERT_NE(skill, nullptr);
+        EXPECT_EQ(skill->LauncherData.BulletNum, c.bulletNum);
+        EXPECT_EQ(LinesWith("策划数据错误").size() - before, c.error ? 1u : 0u);
+        if (c.error) {
+            EXPECT_TRUE(Logged(c.error));
+        }
+    }
 }
 
 TEST_F(BattleDataTest, AMissingKeyKeepsTheDefaultAndFileLevelsAreIgnored) {

@@ -42,3 +42,7 @@ std::optional<data::JsonValue> BattleDataFile::Read(const std::string& folder, i
 void BattleDataFile::ReportBadMember(const std::string& source, const std::string& reason) {
     Log::Error("策划数据错误: " + source + " 读不出 (" + reason + ")", LogColor::red);
 }
+
+void BattleDataFile::ReportMissingMember(const std::string& source, const char* key) {
+    Log::Error("策划数据错误: " + source + " 缺少 " + key, LogColor::red);
+}

@@ -14,4 +14,6 @@ public:
     static std::optional<data::JsonValue> Read(const std::string& folder, int id);
     /// The data error of a member of the wrong type.
     static void ReportBadMember(const std::string& source, const std::string& reason);
+    /// The data error of a member every file of its kind must have; the defaults stand in.
+    static void ReportMissingMember(const std::string& source, const char* key);
 };

@@ -33,6 +33,19 @@ public:
         member = it->template get<T>();
     }
 
+    /// A count member: as `Read`, and a count outside 1 to `max` is a data error too,
+    /// keeping the member as it was.
+    template <class T>
+    static void ReadCount(const data::JsonValue& json, const char* key, T& member, const std::string& source, T max) {
+        T value = member;
+        Read(json, key, value, source);
+        if (value >= 1 && value <= max) {
+            member = value;
+            return;
+        }
+        ReportOutOfRange(source, key, std::to_string(value));
+    }
+
     /// The number as a `T`, or nothing when `T` cannot hold it. A fraction read into a
     /// whole member is cut toward zero, as the game always did.
     template <class T>

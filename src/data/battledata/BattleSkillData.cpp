@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/battledata/BattleDataFile.h"
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleElementRegistry.h"
 
@@ -25,6 +26,8 @@ std::shared_ptr<BattleSkillData> BattleSkillData::FromJson(const data::JsonValue
     BattleDataValue::Read(json, "IsDestroyFloorFromDie", d->IsDestroyFloorFromDie, source);
     if (const auto* l = BattleElementRegistry::Member(json, "LauncherData"); l && l->is_object())
         d->LauncherData.Read(*l, source);
+    else
+        BattleDataFile::ReportMissingMember(source, "LauncherData");
     // The links inside one object are fixed; only a copy's levels change.
     d->LauncherData.OfSkill = d.get();
     d->LauncherData.SkillBullet.OfLauncherData = &d->LauncherData;
@@ -32,7 +35,7 @@ std::shared_ptr<BattleSkillData> BattleSkillData::FromJson(const data::JsonValue
 }
 
 void BattleSkillLauncherData::Read(const data::JsonValue& l, const std::string& source) {
-    BattleDataValue::Read(l, "BulletNum", BulletNum, source);
+    BattleDataValue::ReadCount(l, "BulletNum", BulletNum, source, MaxBulletNum);
     BattleDataValue::Read(l, "LauncherAngleRange", LauncherAngleRange, source);
     BattleDataValue::Read(l, "LauncherSpaceTime", LauncherSpaceTime, source);
     BattleDataValue::Read(l, "SpaceTimeRandomMin", SpaceTimeRandomMin, source);

@@ -25,6 +25,8 @@ struct BattleSkillBulletData {
 struct BattleSkillLauncherData {
     /// Back link, set by levelling.
     BattleSkillData* OfSkill = nullptr;
+    /// The most bullets one launcher fires; a file's count outside 1 to this is refused.
+    static constexpr int MaxBulletNum = 100;
     int BulletNum = 1;
     /// Fan angle in degrees; 0 or less fires every bullet in the launcher's direction.
     float LauncherAngleRange = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/battledata/BattleDataFile.h"
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "engine/core/Engine.h"
@@ -68,6 +69,8 @@ std::shared_ptr<CharacterData> CharacterData::FromJson(const data::JsonValue& js
     BattleDataValue::Read(json, "EnemyID", d->EnemyID, source);
     BattleDataValue::Read(json, "Level", d->Level, source);
     d->ElementOrderArray = ReadElements(json, "ElementOrderArray", source);
+    if (!BattleElementRegistry::Member(json, "ElementMsgArray"))
+        BattleDataFile::ReportMissingMember(source, "ElementMsgArray");
     d->ElementMsgArray = ReadElements(json, "ElementMsgArray", source);
     return d;
 }
@@ -86,6 +89,18 @@ std::shared_ptr<CharacterData> CharacterData::Clone() const {
     return copy;
 }
 
+namespace {
+
+/// The master the spare copies of each file id were made from.
+std::map<int, std::weak_ptr<const CharacterData>>& PoolMasters() {
+    static std::map<int, std::weak_ptr<const CharacterData>> masters;
+    static const bool hooked = (engine::AddResetHook([] { masters.clear(); }), true);
+    (void)hooked;
+    return masters;
+}
+
+}  // namespace
+
 std::map<int, std::vector<std::shared_ptr<CharacterData>>>& CharacterData::enemyDataPool() {
     static std::map<int, std::vector<std::shared_ptr<CharacterData>>> pool;
     static const bool hooked = (engine::AddResetHook([] { pool.clear(); }), true);
@@ -101,11 +116,18 @@ std::shared_ptr<CharacterData> CharacterData::CopyData(const std::shared_ptr<Cha
     }
     std::shared_ptr<CharacterData> copy;
     auto& spare = enemyDataPool()[data->PoolKey()];
+    // A reloaded graph has a new master: copies of the old one would level stale elements.
+    std::weak_ptr<const CharacterData>& master = PoolMasters()[data->PoolKey()];
+    if (master.lock() != data) {
+        master = data;
+        spare.clear();
+    }
     if (!spare.empty()) {
         copy = spare.front();
         spare.erase(spare.begin());
     } else {
         copy = data->Clone();
+        if (copy) copy->levelMaster = data;
     }
     if (copy) copy->SetDataLevel(*data, aLevel);
     return copy;
@@ -113,6 +135,8 @@ std::shared_ptr<CharacterData> CharacterData::CopyData(const std::shared_ptr<Cha
 
 void CharacterData::Recovery(const std::shared_ptr<CharacterData>& data) {
     if (!data || data->Level == 0) return;
+    const std::shared_ptr<const CharacterData> master = data->levelMaster.lock();
+    if (!master || master != PoolMasters()[data->PoolKey()].lock()) return;
     auto& spare = enemyDataPool()[data->PoolKey()];
     // Pooled twice, one copy would go to two characters.
     if (std::find(spare.begin(), spare.end(), data) == spare.end()) spare.push_back(data);

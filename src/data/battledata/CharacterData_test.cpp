@@ -61,6 +61,17 @@ const char* Graph = R"({"Des":"walker","EnemyID":7,"Level":0,
 
 }  // namespace
 
+TEST_F(CharacterDataTest, AGraphWithoutItsMessageListIsLoggedAndLoadsWithNone) {
+    WriteGraph(4, R"({"Des":"idle","EnemyID":7,"ElementOrderArray":[]})");
+    std::shared_ptr<CharacterData> graph = Characters().EnemyDataDic.Item(4);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(graph->ElementMsgArray.empty());
+    EXPECT_TRUE(Logged("策划数据错误: " + BattleDataFile::FileUri("Config/CharacterData/", 4) + " 缺少 ElementMsgArray"));
+    WriteGraph(5, R"({"EnemyID":7,"ElementMsgArray":[]})");
+    ASSERT_NE(Characters().EnemyDataDic.Item(5), nullptr);
+    EXPECT_EQ(LinesWith("缺少 ElementMsgArray").size(), 1u) << "an empty list is no missing one";
+}
+
 TEST_F(CharacterDataTest, ElementsKeepTheirFilePlacesWhenOthersAreSkipped) {
     WriteGraph(3, Graph);
     std::shared_ptr<CharacterData> graph = Characters().EnemyDataDic.Item(3);
@@ -126,6 +137,23 @@ TEST_F(CharacterDataTest, StarZeroRunsTheMasterAndOtherStarsGetPooledCopies) {
     EXPECT_EQ(Characters().GetCharacterDataData(3, 4), copy);
     EXPECT_EQ(copy->Level, 4) << "levelled again when taken";
     EXPECT_EQ(CharacterData::SpareCount(3), 0u);
+}
+
+TEST_F(CharacterDataTest, ACopyOfAReloadedGraphIsNeitherHandedOutNorTakenBack) {
+    WriteGraph(13, R"({"EnemyID":7,"ElementMsgArray":[{"$type":"TagCharacterData","Tag":"old"}]})");
+    std::shared_ptr<CharacterData> old = Characters().GetCharacterDataData(13, 1);
+    std::shared_ptr<CharacterData> held = Characters().GetCharacterDataData(13, 1);
+    CharacterData::Recovery(old);
+    ASSERT_EQ(CharacterData::SpareCount(13), 1u);
+
+    WriteGraph(13, R"({"EnemyID":7,"ElementMsgArray":[{"$type":"TagCharacterData","Tag":"new"}]})");
+    Characters().EnemyDataDic.Dispose();
+    std::shared_ptr<CharacterData> fresh = Characters().GetCharacterDataData(13, 1);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(Tags(fresh->ElementMsgArray), std::vector<std::string>{"new"});
+    CharacterData::Recovery(held);
+    EXPECT_EQ(CharacterData::SpareCount(13), 0u) << "a copy of the old graph goes nowhere";
 }
 
 TEST_F(CharacterDataTest, FilesSharingAnEnemyIdKeepSeparateCopies) {

@@ -20,6 +20,8 @@ public:
     }
     /// False on an object read from its file (a master), true on its copies.
     bool IsLevelCopy() const { return isLevelCopy; }
+    /// The master a copy was made from; the pool takes back only copies of the current one.
+    std::weak_ptr<const T> levelMaster;
 
 protected:
     /// The file the object came from, for data errors of its copies.

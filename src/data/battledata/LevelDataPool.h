@@ -9,8 +9,8 @@
 #include "framework/Log.h"
 
 /// The per-level copies of one kind of battle data, pooled by the data's id. `T` gives
-/// `PoolKey()`, `CurLevel()`, `SetCurLevel(int)`, `FromID`, `Clone()`, `IsLevelCopy()`
-/// and `SetDataLevel(master, level)`. Main thread only.
+/// `PoolKey()`, `CurLevel()`, `SetCurLevel(int)`, `FromID`, `Clone()`, `IsLevelCopy()`,
+/// `levelMaster` and `SetDataLevel(master, level)`. Main thread only.
 ///
 /// Every caller gets a copy of its own, at every level: copies are written by their
 /// users (counts, equipment rewrites), and the loaded master must stay as it was read.
@@ -23,12 +23,18 @@ public:
     static std::shared_ptr<T> CopyData(const std::shared_ptr<T>& master, int level, int fromId) {
         if (!master) return nullptr;
         std::shared_ptr<T> copy;
-        auto& spare = Pool()[master->PoolKey()];
-        if (!spare.empty()) {
-            copy = spare.front();
-            spare.erase(spare.begin());
+        Spares& spares = Pool()[master->PoolKey()];
+        // A reloaded id has a new master: copies of the old one would level stale elements.
+        if (spares.master.lock() != master) {
+            spares.master = master;
+            spares.copies.clear();
+        }
+        if (!spares.copies.empty()) {
+            copy = spares.copies.front();
+            spares.copies.erase(spares.copies.begin());
         } else {
             copy = master->Clone();
+            copy->levelMaster = master;
         }
         copy->FromID = fromId;
         if (copy->CurLevel() == level) return copy;
@@ -36,25 +42,32 @@ public:
         copy->SetDataLevel(*master, level);
         return copy;
     }
-    /// Takes back a copy. A master is never pooled; a copy already pooled is refused,
-    /// so one copy is never handed to two callers.
+    /// Takes back a copy. A master is never pooled, nor a copy of a master since replaced;
+    /// a copy already pooled is refused, so one copy is never handed to two callers.
     static void Recovery(const std::shared_ptr<T>& copy) {
         if (!copy || !copy->IsLevelCopy()) return;
-        auto& spare = Pool()[copy->PoolKey()];
-        if (std::find(spare.begin(), spare.end(), copy) != spare.end()) {
+        Spares& spares = Pool()[copy->PoolKey()];
+        const std::shared_ptr<const T> master = copy->levelMaster.lock();
+        if (!master || master != spares.master.lock()) return;
+        if (std::find(spares.copies.begin(), spares.copies.end(), copy) != spares.copies.end()) {
             Log::Error("LevelDataPool: copy of " + std::to_string(copy->PoolKey()) + " returned twice", LogColor::red);
             return;
         }
-        spare.push_back(copy);
+        spares.copies.push_back(copy);
     }
     static std::size_t SpareCount(int key) {
         auto found = Pool().find(key);
-        return found == Pool().end() ? 0 : found->second.size();
+        return found == Pool().end() ? 0 : found->second.copies.size();
     }
 
 private:
-    static std::map<int, std::vector<std::shared_ptr<T>>>& Pool() {
-        static std::map<int, std::vector<std::shared_ptr<T>>> pool;
+    /// The spare copies of one id and the master they were made from.
+    struct Spares {
+        std::weak_ptr<const T> master;
+        std::vector<std::shared_ptr<T>> copies;
+    };
+    static std::map<int, Spares>& Pool() {
+        static std::map<int, Spares> pool;
         static const bool hooked = (engine::AddResetHook([] { pool.clear(); }), true);
         (void)hooked;
         return pool;

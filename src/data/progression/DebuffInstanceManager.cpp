@@ -130,7 +130,9 @@ int DebuffInstanceManager::InstanceCount() {
 }
 
 bool DebuffInstanceManager::HasUnlock() {
-    return static_cast<int>(Data().levelDatas.size()) == InstanceCount();
+    // Without instance rows there is nothing to play, however few levels are saved.
+    const int count = InstanceCount();
+    return count > 0 && static_cast<int>(Data().levelDatas.size()) == count;
 }
 
 DebuffInstanceLevelData* DebuffInstanceManager::GetLevelData(int levelId) {

@@ -101,6 +101,16 @@ TEST_F(DebuffInstanceManagerTest, ASavedSetIsKeptUntilMidnightAndUnlocksOnlyWhen
     }
 }
 
+TEST_F(DebuffInstanceManagerTest, ALevelTableWithoutInstanceRowsUnlocksNothing) {
+    Open(DebuffInstanceManager::FUNC_ID);
+    // The sample's first row with its instance flag cleared.
+    DebuffInstanceLevelConfig::SetString("h\nh\nh\n1,1.2,1.1,2,0,5,0|3;1.5|2,2|1,0|1,0|1,3,8,1.0,1,602001,0,1005,1\n");
+    Start(100003);
+    ASSERT_EQ(Mode().InstanceCount(), 0);
+    EXPECT_TRUE(Mode().Data().levelDatas.empty());
+    EXPECT_FALSE(Mode().HasUnlock());
+}
+
 TEST_F(DebuffInstanceManagerTest, ASavedBackgroundNoClearedStageOffersIsDrawnAnew) {
     Open(DebuffInstanceManager::FUNC_ID);
     Mode().Data().levelDatas = {Level(1, false, "../../../etc/passwd"), Level(2, true, "SceneMain/Stage/Stage2")};

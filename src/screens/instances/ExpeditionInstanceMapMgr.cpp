@@ -1,6 +1,5 @@
 #include "screens/instances/ExpeditionInstanceMapMgr.h"
 
-#include <exception>
 #include <vector>
 
 #include "battle/level/BattleLevelData.h"
@@ -32,11 +31,7 @@ engine::Transform* Child(engine::Transform* root, const char* path) { return roo
 
 /// A screen that cannot be built costs its own opening, not the map's step.
 void Show(const std::string& path, const UIManager::ShowArgs& args = {}) {
-    try {
-        UIManager::Instance().Show(path, args);
-    } catch (const std::exception& e) {
-        Log::Error("ExpeditionInstanceMapMgr: cannot open " + path + ": " + e.what(), LogColor::red);
-    }
+    UIManager::Instance().ShowOrLog(path, "ExpeditionInstanceMapMgr", args);
 }
 
 void DestroyRef(engine::Ref<engine::SceneObject>& obj) {

@@ -8,6 +8,7 @@
 
 #include "battle/modes/main/MainBattleTestBase.h"
 #include "data/OpenFuncManager.h"
+#include "data/progression/InstanceScreenSlots.h"
 #include "data/RoleGrowthTest.h"
 #include "data/progression/ExpeditionInstanceManager.h"
 #include "data/tasks/AchievementManager.h"
@@ -105,6 +106,12 @@ TEST_F(ExpeditionInstanceMapMgrTest, TheSceneHoldsOnePointPerMapPointWithItsEdge
     ASSERT_NE(Map().curMapPoint, nullptr);
     EXPECT_EQ(Map().curMapPoint->Key(), "0_0");
     EXPECT_EQ(Map().CurPro->localPosition(), At("0_0").m_obj->transform()->localPosition());
+}
+
+TEST_F(ExpeditionInstanceMapMgrTest, AnInstanceEntryWhoseScreenCannotBeBuiltIsLoggedNotThrown) {
+    ASSERT_TRUE(InstanceScreenSlots::ShowScreen);
+    EXPECT_NO_THROW(InstanceScreenSlots::ShowScreen("Prefabs/UI/No/Canvas_Such"));
+    EXPECT_TRUE(Logged("InstanceManager: cannot open Prefabs/UI/No/Canvas_Such"));
 }
 
 TEST_F(ExpeditionInstanceMapMgrTest, EachStatusHasItsLook) {

@@ -10,7 +10,9 @@
 #include "ui/UIManager.h"
 
 void InstancesScreenSlots::Regist() {
-    InstanceScreenSlots::ShowScreen = [](const std::string& path) { UIManager::Instance().Show(path); };
+    InstanceScreenSlots::ShowScreen = [](const std::string& path) {
+        UIManager::Instance().ShowOrLog(path, "InstanceManager");
+    };
     InstanceScreenSlots::CloseAllScreens = [] { UIManager::Instance().CloseAll(true, false, false); };
     ExpeditionMapSceneSlots::Install = [] { ExpeditionInstanceMapMgr::Instance().Install(); };
     ExpeditionMapSceneSlots::UnInstall = [] { ExpeditionInstanceMapMgr::Instance().UnInstall(); };

@@ -13,11 +13,12 @@ void CharFragInstanceGameMgr::TakeLevel() {
 }
 
 void CharFragInstanceGameMgr::ReadyStartBuff() {
-    if (battleLevelData) PreBattleBuffs::Ready(Sides(), *battleLevelData);
+    // This mode places no traps: their buffs would wait for the next main battle.
+    if (battleLevelData) PreBattleBuffs::Ready(Sides(), *battleLevelData, false);
 }
 
 void CharFragInstanceGameMgr::SendBuff(int aBuffID, int aLevel, int aFrom, int ofID) {
-    PreBattleBuffs::Send(Sides(), battleLevelData.get(), aBuffID, aLevel, aFrom, ofID);
+    PreBattleBuffs::Send(Sides(), battleLevelData.get(), aBuffID, aLevel, aFrom, ofID, false);
 }
 
 BuffActionContr* CharFragInstanceGameMgr::BattleAddBuff(int aBuffID, int aLevel, int aFrom, int ofID) {

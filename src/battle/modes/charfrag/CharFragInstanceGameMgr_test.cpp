@@ -92,6 +92,15 @@ TEST_F(CharFragInstanceGameMgrTest, PreBattleBuffsGoToThisModesSides) {
     EXPECT_FALSE(MainBattlePlayerMgr::Instance().PlayerBridsBuffDic.contains(42));
 }
 
+TEST_F(CharFragInstanceGameMgrTest, TrapBuffsAreDroppedSinceThisModePlacesNoTraps) {
+    InstallLevel(1);
+    Mgr().SendBuff(43, 1, static_cast<int>(BuffObjType::Trap), -1);
+    Mgr().SendBuff(44, 1, static_cast<int>(BuffObjType::Trap), 7);
+    const BattleTrapManager& traps = BattleTrapManager::Instance();
+    EXPECT_TRUE(traps.TrapBridsBuffDic.empty());
+    EXPECT_TRUE(traps.TrapOfIDBridsBuffDic.empty());
+}
+
 TEST_F(CharFragInstanceGameMgrTest, ExitAndUninstallShowNoFadeAndTearTheBattleDown) {
     for (bool quit : {true, false}) {
         SCOPED_TRACE(quit ? "exit" : "uninstall");

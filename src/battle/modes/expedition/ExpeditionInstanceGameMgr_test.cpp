@@ -28,11 +28,11 @@ protected:
         ExpeditionInstanceManager::Instance().Data().BuffList = {{12, 2}, {13, 1}, {14, 3}};
     }
     static ExpeditionInstanceGameMgr& Game() { return ExpeditionInstanceGameMgr::Instance(); }
-    std::shared_ptr<BattleLevelData> Install() {
+    std::shared_ptr<BattleLevelData> Install(BattleLevelData::Callback onEnter = nullptr) {
         auto level = std::make_shared<ExpeditionInstanceLevelData>();
         level->id = 3;
         level->key = "1_0";
-        auto data = BattleLevelData::CreateExpeditionInstanceBattleLevelData(level);
+        auto data = BattleLevelData::CreateExpeditionInstanceBattleLevelData(level, std::move(onEnter));
         auto hired = std::make_shared<RoleInfo>();
         hired->roleId = -205;
         data->AddRole(0, hired);
@@ -64,6 +64,14 @@ TEST_F(ExpeditionInstanceGameMgrTest, TheMapsBuffsAreRecordedAtTheirLevelsTrapsD
     EXPECT_EQ(BattleHouseManager::Instance().CurBattleHouseMgr, &ExpeditionInstanceBattleHouseMgr::Instance());
     SGameManager::Instance().Uninstall();
     EXPECT_TRUE(Sides().empty());
+}
+
+TEST_F(ExpeditionInstanceGameMgrTest, TheBattlesMapPointIsSetBeforeItsOnEnterRuns) {
+    std::string seen = "not called";
+    Install([&](BattleLevelData&) {
+        seen = Game().curLevelData ? Game().curLevelData->key.value_or("no key") : "none";
+    });
+    EXPECT_EQ(seen, "1_0");
 }
 
 TEST_F(ExpeditionInstanceGameMgrTest, TheTeardownClosesTheBattleScreensThenEveryScreen) {

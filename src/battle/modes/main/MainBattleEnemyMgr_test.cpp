@@ -185,6 +185,50 @@ TEST_F(MainBattleEnemyMgrTest, EntriesAndStepsThatCouldStallABatchStillSpawn) {
     EXPECT_TRUE(Logged("策划配置错误 敌人1007的出怪区域3不存在"));
 }
 
+TEST_F(MainBattleEnemyMgrTest, KindsThatCouldKeepTheStageFromEndingAreLoggedAndBounded) {
+    struct Case {
+        const char *ids, *nums, *hps;
+        std::vector<int> spawned;
+        const char* error;
+    } cases[] = {
+        // An enemy of no HP could never die: it is skipped, the next kind still comes.
+        {"1001,1005", "2,1", "0,5", {1005}, "策划配置错误 敌人1001的血量0小于1，跳过"},
+        {"1001", "1", "-4", {}, "策划配置错误 敌人1001的血量-4小于1，跳过"},
+        // A count no wave could spawn is bounded.
+        {"1005", "1000000", "5", std::vector<int>(config::MaxEnemyKindNum, 1005),
+         "策划配置错误 ID:100009配置:敌人1005的数量1000000超过100，按100个出怪"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ids) + " " + c.nums + " " + c.hps);
+        stage.NorEnemyIDList = c.ids;
+        stage.NorEnemyNumList = c.nums;
+        stage.NorEnemyAttackList = "1,1";
+        stage.NorEnemyHPList = c.hps;
+        stage.NorInterval = "0|200";
+        batches.clear();
+        Install();
+        Start();
+        Frames(2, 0.1);
+        EXPECT_TRUE(Logged(c.error));
+        EXPECT_EQ(Ids(), c.spawned);
+        EXPECT_EQ(batches, std::vector<int>{1}) << "the batch ends";
+        Game().EndBattle(false);
+        Mgr().Uninstall();
+    }
+}
+
+TEST_F(MainBattleEnemyMgrTest, ARhythmWithAFaultyStepKeepsOnlyTheStepsBeforeIt) {
+    stage.NorEnemyNumList = "5";
+    stage.NorInterval = "2|4;x|1";
+    Install();
+    EXPECT_TRUE(Logged("ID:100009配置:x|1策划策划！！敌人组配置有错误！无法解析！"));
+    Start();
+    Frames(10, 0.1);
+    EXPECT_EQ(Ids().size(), 4u) << "no enemy more at 0 s from a zeroed step";
+    Frames(12, 0.1);
+    EXPECT_EQ(Ids().size(), 5u) << "the last good step repeats after its seconds";
+}
+
 TEST_F(MainBattleEnemyMgrTest, TheCountdownRunsOnlyBetweenBatches) {
     stage.TargetNum = 3;
     stage.NorInterval = "0|1;1|1";
@@ -380,6 +424,35 @@ TEST_F(MainBattleEnemyMgrTest, TheLastKillWinsOnceAndTheResultFollowsInRealTime)
         heard.clear();
         Mgr().Uninstall();
     }
+}
+
+TEST_F(MainBattleEnemyMgrTest, ABattleTornDownBeforeItsSuccessShowsNeverReportsIt) {
+    StartAndSpawnFirstBatch();
+    Enemy(0)->RecoveryDestroy();
+    ASSERT_EQ(gameMgr.ends, std::vector<bool>{true});
+    Mgr().Uninstall();
+    Frames(40, 0.1);
+    EXPECT_TRUE(successAt.empty()) << "the success step went with the battle";
+
+    // The next battle's victory still shows its success.
+    StartAndSpawnFirstBatch();
+    Enemy(0)->RecoveryDestroy();
+    Frames(40, 0.1);
+    EXPECT_EQ(successAt.size(), 1u);
+}
+
+TEST_F(MainBattleEnemyMgrTest, AStageWithoutItsRowIsLostOnItsFirstFrame) {
+    auto data = BattleLevelData::CreateMainBattleBattleLevelData(999999);
+    int fails = 0;
+    EnemyWavesTest::Install(Mgr(), data);
+    data->onFail = [&](BattleLevelData&) { ++fails; };
+    Start();
+    Frames(3);
+    EXPECT_TRUE(Ids().empty());
+    EXPECT_EQ(gameMgr.ends, std::vector<bool>{false});
+    EXPECT_EQ(fails, 1);
+    EXPECT_TRUE(successAt.empty());
+    EXPECT_TRUE(Logged("策划配置错误 战斗没有出怪配置 关卡ID:999999"));
 }
 
 TEST_F(MainBattleEnemyMgrTest, TheLastEnemyLeavingWithoutDyingWinsOnTheNextFrameWithoutAKill) {
