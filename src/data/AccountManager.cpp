@@ -8,6 +8,7 @@
 #include "data/CommonData.h"
 #include "data/FuncGuideServices.h"
 #include "data/ItemManager.h"
+#include "data/community/CommunityManager.h"
 #include "data/OpenFuncManager.h"
 #include "engine/platform/Application.h"
 #include "framework/BattleMsg.h"
@@ -76,7 +77,7 @@ void AccountManager::UpVersion() {
 
 void AccountManager::VersionStep() {
     if (BuildVersion() == Data().lastVersion) return;
-    Data().ScoreNum = FuncGuideServices::GetCommunityLevel();
+    Data().ScoreNum = CommunityManager::Instance().CommunityLevel();
     Data().lastVersion = BuildVersion();
     Data().SaveFlag();
 }
@@ -208,7 +209,7 @@ void AccountManager::SetPurchaseChooseAbleFragTimes(int times, std::int64_t refr
 }
 
 void AccountManager::ShowScore() {
-    const int level = FuncGuideServices::GetCommunityLevel();
+    const int level = CommunityManager::Instance().CommunityLevel();
     if (Data().ScoreNum > 1 || level < 2) return;
     if (Data().ScoreNum >= level) return;
     Data().ScoreNum = level;

@@ -7,6 +7,7 @@
 #include "data/CommonData.h"
 #include "data/FuncGuideServices.h"
 #include "data/ItemManager.h"
+#include "data/community/CommunityManager.h"
 #include "data/LocalAndCloudCryptoDES.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/StoredSettings.h"
@@ -317,8 +318,8 @@ namespace {
 TEST_F(AccountManagerTest, TheRatingPromptComesOnceFromCommunityLevelTwo) {
     int prompts = 0;
     SdkOtherManager::Instance().RateHandler.Add([&] { ++prompts; });
-    int level = 1;
-    FuncGuideServices::CommunityLevel() = [&] { return level; };
+    CommunityManager::Instance().SwitchToCloudData();
+    int& level = CommunityManager::Instance().LocalData()->CommunityLevel;
     struct Case {
         int scoreNum;
         int level;
@@ -337,7 +338,6 @@ TEST_F(AccountManagerTest, TheRatingPromptComesOnceFromCommunityLevelTwo) {
         EXPECT_EQ(Data().ScoreNum, c.scoreAfter) << c.scoreNum << " " << c.level;
         EXPECT_EQ(prompts, c.prompts) << c.scoreNum << " " << c.level;
     }
-    FuncGuideServices::CommunityLevel() = nullptr;
 }
 
 TEST_F(AccountManagerTest, ANewAccountCountsStaminaFromNowAndSendsItsAttribution) {

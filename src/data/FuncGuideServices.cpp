@@ -5,7 +5,7 @@
 namespace {
 
 struct Slots {
-    std::function<int()> currentStage, communityLevel;
+    std::function<int()> currentStage;
     std::function<std::string(int)> levelStageName;
     std::function<bool(const std::string&)> isUIShowing;
     std::function<void(const std::string&, const FuncGuideServices::ShowArgs&)> showUI;
@@ -27,7 +27,6 @@ Slots& S() {
 }  // namespace
 
 std::function<int()>& FuncGuideServices::CurrentStage() { return S().currentStage; }
-std::function<int()>& FuncGuideServices::CommunityLevel() { return S().communityLevel; }
 std::function<std::string(int)>& FuncGuideServices::LevelStageName() { return S().levelStageName; }
 std::function<bool(const std::string&)>& FuncGuideServices::IsUIShowing() { return S().isUIShowing; }
 std::function<void(const std::string&, const FuncGuideServices::ShowArgs&)>& FuncGuideServices::ShowUI() {

@@ -5,7 +5,7 @@
 #include <any>
 
 /// What the feature unlocks, the tutorial, the award flow and the purchase flow ask of
-/// the subsystems above the player data (stages, community, screens, the guide's own
+/// the subsystems above the player data (stages, screens, the guide's own
 /// screens). Their owners install these at start-up; unset slots answer 0, false or an
 /// empty text and do nothing. Main thread only.
 class FuncGuideServices {
@@ -23,8 +23,6 @@ public:
 
     /// The main-level record's `currentStage`.
     static std::function<int()>& CurrentStage();
-    /// The community record's `CommunityLevel`.
-    static std::function<int()>& CommunityLevel();
     /// `MainLevelManager.LevelStageName`.
     static std::function<std::string(int)>& LevelStageName();
     /// A screen by template path is loaded and showing.
@@ -40,7 +38,6 @@ public:
     static std::function<void(int)>& DialogueStartShow();
 
     static int GetCurrentStage() { return CurrentStage() ? CurrentStage()() : 0; }
-    static int GetCommunityLevel() { return CommunityLevel() ? CommunityLevel()() : 0; }
     static bool UIShowing(const std::string& path) { return IsUIShowing() && IsUIShowing()(path); }
     static void Show(const std::string& path, const ShowArgs& args = {}) {
         if (ShowUI()) ShowUI()(path, args);

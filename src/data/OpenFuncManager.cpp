@@ -7,6 +7,7 @@
 #include "data/CommonData.h"
 #include "data/FuncGuideServices.h"
 #include "data/GuideManager.h"
+#include "data/community/CommunityManager.h"
 #include "data/RemoteValue.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
@@ -73,7 +74,7 @@ bool OpenFuncManager::IsCanUlock(int id) const {
                 }
                 id = row->UnlockValue;
                 continue;
-            case 4: return FuncGuideServices::GetCommunityLevel() >= row->UnlockValue;
+            case 4: return CommunityManager::Instance().CommunityLevel() >= row->UnlockValue;
             default: return false;
         }
     }

@@ -9,6 +9,7 @@
 #include "data/CommonData.h"
 #include "data/FuncGuideServices.h"
 #include "data/GuideManager.h"
+#include "data/community/CommunityManager.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/BattleMsg.h"
 
@@ -40,7 +41,6 @@ protected:
                                "int,int,int,int,int,string list,string,int,int,int,int,float,int\n"
                                ",,,,,,,,,,,,\n");
         FuncGuideServices::CurrentStage() = [this] { return stage; };
-        FuncGuideServices::CommunityLevel() = [this] { return community; };
         FuncGuideServices::IsUIShowing() = [this](const std::string& p) {
             return (p == OpenFuncManager::MainMenuBtnsPath && barShowing) || (p == OpenFuncManager::OpenFuncPath && popupShowing);
         };
@@ -57,7 +57,7 @@ protected:
     }
     OpenFuncManager& M() { return OpenFuncManager::Instance(); }
 
-    int stage = 0, community = 0;
+    int stage = 0;
     bool barShowing = true, popupShowing = false;
     std::vector<std::pair<std::string, int>> shown;
     std::vector<std::pair<int, int>> sent;
@@ -79,7 +79,8 @@ TEST_F(OpenFuncManagerTest, ConditionsByKind) {
     };
     for (const Case& c : cases) {
         stage = c.stage;
-        community = c.community;
+        CommunityManager::Instance().SwitchToCloudData();
+        CommunityManager::Instance().LocalData()->CommunityLevel = c.community;
         if (c.guide700) GuideManager::Instance().SaveGuide(700);
         std::vector<int> got;
         for (int id : {1, 2, 3, 4, 5, 6, 7, 8}) if (M().IsCanUlock(id)) got.push_back(id);

@@ -10,6 +10,7 @@
 #include "data/OpenFuncManager.h"
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/TaskByPoolManager.h"
+#include "data/tasks/TaskEventLines.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/MsgManager.h"
 #include "platform/SdkStatisticManager.h"
@@ -39,15 +40,7 @@ protected:
             events.push_back("show " + path.substr(path.rfind('/') + 1));
             shown.push_back(args);
         };
-        auto task = [this](const char* kind) {
-            return [this, kind](auto type, const std::vector<int>& a) {
-                std::string line = std::string(kind) + " " + std::to_string(static_cast<int>(type));
-                for (int v : a) line += " " + std::to_string(v);
-                events.push_back(line);
-            };
-        };
-        AchievementManager::Instance().Triggered.Add(task("achievement"));
-        TaskByPoolManager::Instance().Triggered.Add(task("pool"));
+        RecordTaskEvents(events);
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
             events.push_back("dot " + key + " " + value);
         });

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "battle/sides/BattlePlayerManager.h"
-#include "data/community/CommunityManager.h"
 #include "data/battledata/EquipmentAction.h"
 #include "data/FuncGuideServices.h"
 #include "data/GuideStep.h"
@@ -26,10 +25,6 @@ void Step(const char* name) {
 void GuideServiceSlots::Regist() {
     FuncGuideServices::CurrentStage() = [] { return MainLevelManager::Instance().CurStage(); };
     FuncGuideServices::LevelStageName() = [](int id) { return MainLevelManager::Instance().LevelStageName(id); };
-    FuncGuideServices::CommunityLevel() = [] {
-        const auto* data = CommunityManager::Instance().LocalData();
-        return data ? data->CommunityLevel : 0;
-    };
     FuncGuideServices::IsUIShowing() = [](const std::string& path) {
         auto* ui = UIManager::Instance().GetUIByName(path);
         return ui && ui->IsShowing();

@@ -20,6 +20,7 @@
 #include "guide/GuideServiceSlots.h"
 #include "guide/GuideScreenSlots.h"
 #include "screens/battle/BattleScreenSlots.h"
+#include "screens/community/CommunityScreenSlots.h"
 #include "screens/instances/InstancesScreenSlots.h"
 #include "screens/offers/OffersScreenSlots.h"
 #include "screens/menu/MenuScreenSlots.h"
@@ -49,6 +50,7 @@ void RegisterGame() {
     UiScreenSlots::Regist();
     MenuScreenSlots::Regist();
     BattleScreenSlots::Regist();
+    CommunityScreenSlots::Regist();
     ShopScreenSlots::Regist();
     OffersScreenSlots::Regist();
     GuideScreenSlots::Regist();

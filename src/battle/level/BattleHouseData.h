@@ -23,7 +23,4 @@ public:
     std::map<int, int> FitmentBuffFromDic;
     /// Buff type to the summed value of the unlocked fitment buffs of that type.
     std::map<int, float> FitmentBuffTypeDic;
-
-private:
-    void CountFitmentBuffs();
 };

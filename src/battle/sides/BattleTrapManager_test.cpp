@@ -63,8 +63,10 @@ protected:
         return o;
     }
     static BattleTrapManager& Traps() { return BattleTrapManager::Instance(); }
-    static void Place(std::map<int, int> placement) {
-        TrapManager::Instance().Data().TrapConfigDic = std::move(placement);
+    /// Places the traps as the trap screen does: point by point.
+    static void Place(const std::map<int, int>& placement) {
+        TrapManager::Instance().Data().TrapConfigDic.clear();
+        for (const auto& [point, trap] : placement) TrapManager::Instance().SetTrapPointData(point, trap);
     }
     /// Swaps each placed trap's buff container for one that lists what it is given.
     std::vector<std::shared_ptr<ListedBuffs>> WatchBuffs() {

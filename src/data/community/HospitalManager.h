@@ -4,7 +4,8 @@
 
 #include "config/Build_Hospital_BuffLevelConfig.h"
 #include "config/CommunityBuildConfig.h"
-#include "data/MinimalFuncManager.h"
+#include "config/Build_HospitalLevelConfig.h"
+#include "data/community/LevelledBuilding.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -13,10 +14,12 @@ struct HospitalLocalData : LocalDataRecord<HospitalLocalData> {
     using Self = HospitalLocalData;
     /// Attribute id to owned level; entries are only added or raised.
     std::map<int, int> BuffIDDic;
-    HD_JSON_FIELDS(HD_JSON_FIELD(BuffIDDic))
+    /// Level-up experience, cumulative over the levels.
+    int Exp = 0;
+    HD_JSON_FIELDS(HD_JSON_FIELD(BuffIDDic), HD_JSON_FIELD(Exp))
 };
 
-class HospitalManager : public MinimalFuncManager<HospitalManager, HospitalLocalData> {
+class HospitalManager : public LevelledBuilding<HospitalManager, HospitalLocalData, Build_HospitalLevelConfig> {
 public:
     static constexpr int ID = CommunityBuildConfig::Hospital;
 

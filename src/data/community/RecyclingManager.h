@@ -2,7 +2,9 @@
 #include <map>
 
 #include "data/BuffToObj.h"
-#include "data/MinimalFuncManager.h"
+#include "config/Build_RecyclingLevelConfig.h"
+#include "config/CommunityBuildConfig.h"
+#include "data/community/LevelledBuilding.h"
 #include "data/progression/DropBlock.h"
 
 namespace NuvoFramework::Persistent {
@@ -12,13 +14,17 @@ struct RecyclingLocalData : LocalDataRecord<RecyclingLocalData> {
     using Self = RecyclingLocalData;
     /// Prop id to owned level; a prop not listed is not owned.
     std::map<int, int> PropLevelDic;
-    HD_JSON_FIELDS(HD_JSON_FIELD(PropLevelDic))
+    /// Level-up experience, cumulative over the levels.
+    int Exp = 0;
+    HD_JSON_FIELDS(HD_JSON_FIELD(PropLevelDic), HD_JSON_FIELD(Exp))
 };
 
 /// The station's battle side: which props may drop and what buff each gives. The
 /// building, its purchases and the moving drop weights come with the feature.
-class RecyclingManager : public MinimalFuncManager<RecyclingManager, RecyclingLocalData> {
+class RecyclingManager : public LevelledBuilding<RecyclingManager, RecyclingLocalData, Build_RecyclingLevelConfig> {
 public:
+    static constexpr int ID = CommunityBuildConfig::Recycling;
+
     /// Battle buff id to the buff at its level for its targets, one per owned prop's buff.
     std::map<int, BuffToObj> BuffIDDic;
 

@@ -1,5 +1,6 @@
 #pragma once
-#include "data/MinimalFuncManager.h"
+#include "config/CommunityBuildConfig.h"
+#include "data/community/CommunityBuilding.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -9,7 +10,14 @@ struct TempleFairLocalData : LocalDataRecord<TempleFairLocalData> {
     HD_JSON_FIELDS()
 };
 
-class TempleFairManager : public MinimalFuncManager<TempleFairManager, TempleFairLocalData> {};
+/// Not levelled: the temple fair sells its buffs for adverts.
+class TempleFairManager : public CommunityBuilding<TempleFairManager, TempleFairLocalData> {
+public:
+    static constexpr int ID = CommunityBuildConfig::TempleFair;
+
+    /// Feature 104 open and the advert counter full; never, until the fair counts adverts.
+    bool IsMainRed() const { return false; }
+};
 
 }  // namespace NuvoFramework::Persistent
 
