@@ -25,6 +25,7 @@
 #include "engine/platform/File.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/testing/EngineTest.h"
+#include "framework/BattleMsg.h"
 #include "framework/GameDriver.h"
 #include "framework/InternalEvent.h"
 #include "framework/MsgManager.h"
@@ -119,6 +120,10 @@ TEST_F(StartupTest, LaterLaunchesStartTheFirstBattleThenTheMenu) {
     FrameworkController::Instance().RestartGame();
     ASSERT_TRUE(LoadingEnds());
     EXPECT_TRUE(Showing("Prefabs/UI/Common/Canvas_MainMenuBtns"));
+    // The recruit tab, as the role shortfall pop-up's recruit button asks for it.
+    MsgArgs recruitTab(MsgArgs::Array{4});
+    MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &recruitTab);
+    EXPECT_TRUE(Showing("Prefabs/UI/RecruitNew/Canvas_RecruitChoukaNew"));
 }
 
 TEST_F(StartupTest, RestartDropsEveryHandlerOfBefore) {

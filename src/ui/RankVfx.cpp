@@ -10,7 +10,7 @@
 
 void RankVfx::Show(engine::Transform* parent, int quality) {
     Clear();
-    engine::SceneObject* vfx = RsLoadManager::Instance().Get(PathPrefix + std::to_string(quality));
+    engine::SceneObject* vfx = RsLoadManager::Instance().Get(prefix_ + std::to_string(quality));
     if (!vfx) return;
     vfx_ = vfx;
     EngineHelper::AddChildNodeToParentNode(parent, vfx->transform());

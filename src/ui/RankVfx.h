@@ -14,12 +14,15 @@ class Transform;
 class RankVfx {
 public:
     static constexpr const char* PathPrefix = "Prefabs/Vfx/Vfx_Recruit_Rank_";
+    /// The recruit result card's own effects, named without the underscore.
+    static constexpr const char* CardPathPrefix = "Prefabs/Vfx/Vfx_Recruit_Rank";
 
     RankVfx() = default;
+    explicit RankVfx(const char* pathPrefix) : prefix_(pathPrefix) {}
     RankVfx(const RankVfx&) = delete;
     RankVfx& operator=(const RankVfx&) = delete;
 
-    /// Loads the effect of `quality` under `parent` with an identity transform and plays it.
+    /// Loads the effect of `quality` (its path: the prefix and the number) under `parent` with an identity transform and plays it.
     void Show(engine::Transform* parent, int quality);
     /// Destroys the current effect at once.
     void Clear();
@@ -29,5 +32,6 @@ public:
     static void Tint(engine::Image* image, const std::string& htmlColor);
 
 private:
+    const char* prefix_ = PathPrefix;
     engine::Ref<engine::SceneObject> vfx_;
 };

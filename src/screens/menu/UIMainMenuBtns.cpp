@@ -4,6 +4,7 @@
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
 #include "ui/EngineHelper.h"
+#include "ui/UIHud.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -28,7 +29,9 @@ void UIMainMenuBtns::FindMember() {
 }
 
 namespace {
+constexpr int MainMenuBtsTP_Recruit = 4;
 constexpr int MainMenuBtsTP_Board = 5;
+constexpr const char* RecruitPath = "Prefabs/UI/RecruitNew/Canvas_RecruitChoukaNew";
 }
 
 UIMainMenuBtns::~UIMainMenuBtns() {
@@ -47,6 +50,7 @@ void UIMainMenuBtns::MainMenuBtnsSwith(MsgArgs* args) {
     const std::any* tab = args ? args->Get(0) : nullptr;
     const int* v = tab ? std::any_cast<int>(tab) : nullptr;
     if (v && *v == MainMenuBtsTP_Board) OnClickBoard();
+    if (v && *v == MainMenuBtsTP_Recruit) UIHud::OpenScreen(RecruitPath);
 }
 
 void UIMainMenuBtns::OnClickBoard() {

@@ -4,7 +4,11 @@
 #include "screens/shop/UIBuyPopupToShop.h"
 #include "screens/shop/UIBuyPopup_Iap.h"
 #include "screens/shop/UIBuyRole.h"
+#include "screens/shop/UIChoukaOpen.h"
+#include "screens/shop/UIChoukaPopupNew.h"
+#include "screens/shop/UIDanchouPopupNew.h"
 #include "screens/shop/UINewRoleUnlock.h"
+#include "screens/shop/UIRecruitChoukaNew.h"
 #include "ui/UIClassRegistry.h"
 
 void ShopScreenSlots::Regist() {
@@ -13,4 +17,8 @@ void ShopScreenSlots::Regist() {
     UIClassRegistry::Add<UIBuyPopup_Iap>("", "UIBuyPopup_Iap");
     UIClassRegistry::Add<UIBuyPopupToShop>("", "UIBuyPopupToShop");
     UIClassRegistry::Add<UIBuyRole>("", "UIBuyRole");
+    UIClassRegistry::Add<UIRecruitChoukaNew>("", "UIRecruitChoukaNew");
+    UIClassRegistry::Add<UIChoukaOpen>("", "UIChoukaOpen");
+    UIClassRegistry::Add<UIDanchouPopupNew>("", "UIDanchouPopupNew");
+    UIClassRegistry::Add<UIChoukaPopupNew>("", "UIChoukaPopupNew");
 }

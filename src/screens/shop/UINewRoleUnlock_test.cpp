@@ -15,6 +15,7 @@
 #include "framework/AudioManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
+#include "screens/shop/NewRoleScreenTest.h"
 #include "screens/shop/ShopScreenSlots.h"
 #include "ui/ColorText.h"
 #include "ui/ScreenTestBase.h"
@@ -25,24 +26,11 @@ using Taker = UINewRoleUnlock::Taker;
 
 // Sample data: card 9001 is role 1001 (quality 1, front row), card 9004 role 1004
 // (quality 4, front row), card 9002 role 1002 (quality 2, middle row).
-class NewRoleUnlockTest : public ScreenTestBase {
+class NewRoleUnlockTest : public NewRoleScreenTest {
 protected:
-    void SetUp() override {
-        ScreenTestBase::SetUp();
-        PrepareRoleData();
-        ShopScreenSlots::Regist();
-        AudioManager* audio = AudioManager::Instance();
-        audio->LoadResourceFunc = [](const std::string& path) {
-            return RsLoadManager::Instance().Load<engine::AudioClip>(path);
-        };
-        audio->Install();
-        InstallScreens();
-        MsgManager::Instance().Register(BattleMsg::RecruitNewRoleUIClose,
-                                        MsgManager::MsgDelegate::Make([this](MsgArgs*) { ++broadcasts; }));
-    }
     void TearDown() override {
         FuncGuideServices::Reset();
-        ScreenTestBase::TearDown();
+        NewRoleScreenTest::TearDown();
     }
     UINewRoleUnlock* Show(int item, Taker taker = nullptr) {
         engine::Loop::Step(0.05);  // models given back last time are gone
@@ -69,7 +57,6 @@ protected:
         return solo->isPlaying() && solo->clip() && solo->clip()->name() == "happy";
     }
 
-    int broadcasts = 0;
     int taken = 0;
     UINewRoleUnlock::Continuation handed;
 };
