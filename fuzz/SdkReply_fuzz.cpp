@@ -1,7 +1,12 @@
 // A reply of the maker's SDK, read by each reply parser and sent to every receiver method
-// as the SDK sends it (with no request waiting for it).
+// as the SDK sends it (with no request waiting for it); then as the activity list of each
+// kind, answering the activity manager's requests, and as one of its saved activities.
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
+#include "data/activities/ZarnetActivityManager.h"
+#include "engine/platform/ReceiverMessages.h"
 #include "fuzz/FuzzGame.h"
 #include "platform/EngineBridgeACZarnet.h"
 #include "platform/EngineBridgeAdZarnet.h"
@@ -10,6 +15,7 @@
 #include "platform/EngineBridgeStatZarnet.h"
 #include "platform/OrderPlatformDetail.h"
 #include "platform/ProductPlatformDetail.h"
+#include "platform/SdkOtherManager.h"
 #include "platform/iap/IapWireRecords.h"
 
 namespace {
@@ -38,6 +44,24 @@ const std::vector<Send>& Sends() {
     return sends;
 }
 
+void AsActivities(const std::string& text) {
+    ZarnetActivityManager& activities = ZarnetActivityManager::Instance();
+    activities.SwitchToCloudData();
+    activities.LocalData()->activityRecordList = {text};
+    activities.Install();
+    SdkOtherManager::Instance().Register();
+    SdkOtherManager::Instance().Install(nullptr);
+    activities.GetActivity();
+    for (const char* kind : {"1", "3", "4"})
+        engine::ReceiverMessages::Deliver("EngineBridgeOtherZarnet", "OnGetActivitySuccess",
+                                          nlohmann::json{{"sendType", kind}, {"data", text}}.dump());
+    if (!activities.IsGetActivityAllEnd()) fuzz::Fail("an activity reply was not counted");
+    (void)activities.CombinationActivityList();
+    (void)activities.GetDiscountActivity(0);
+    (void)activities.GetActivityTags();
+    activities.Uninstall();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,6 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)Response_QueryProductInfoData::FromJson(text);
     (void)Assets::Scripts::NuvoCore::Modules::SDK::IAP::BuyFailData::FromJson(text);
     for (const Send& send : Sends()) send(text);
+    fuzz::ResetGame();
+    AsActivities(text);
     fuzz::ResetGame();
     return 0;
 }

@@ -21,10 +21,6 @@ public:
     /// product that can still be bought; the claim counts its purchase.
     std::function<bool(int productId)> HasActivityGiftPack;
     std::function<void(int productId)> ClaimActivityGiftPack;
-    /// The running IAP-diamonds activity's multiplier while it still pays the product
-    /// extra, else 0; the claim marks the product claimed in it.
-    std::function<int(int productId)> DiamondsActivityTimes;
-    std::function<void(int productId)> ClaimDiamondsActivity;
 
     template <class R, class... A>
     static R Ask(const std::function<R(A...)>& slot, A... args) {

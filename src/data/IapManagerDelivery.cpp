@@ -6,6 +6,7 @@
 #include "data/IapDeliverySources.h"
 #include "data/IapManager.h"
 #include "data/ItemManager.h"
+#include "data/activities/ZarnetActivityManager.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -45,9 +46,9 @@ void IapManager::ClaimDelivery(const IapProduct& product) {
 }
 
 IapManager::DiamondsBonus IapManager::DiamondsBonusOf(const IapProduct& product) const {
-    const IapDeliverySources& sources = IapDeliverySources::Instance();
-    if (const int times = IapDeliverySources::Ask(sources.DiamondsActivityTimes, product.config->ID); times > 0)
-        return {times, true, false};
+    ZarnetIapDiamondsActivity* activity = ZarnetActivityManager::Instance().IapDiamondsActivity();
+    if (activity && activity->CanParticipateActivity(product.config->ID) && activity->times > 0)
+        return {activity->times, true, false};
     if (!product.Record())
         return {CommonData::Current().FirstDiamondPurchaseTimes, false, true};
     return {};
@@ -57,7 +58,9 @@ IapManager::ItemCountDic IapManager::GrantDiamonds(const IapProduct& product, Di
     const ItemCountDic reward = RewardsOf(product);
     const int* diamonds = reward.TryGet(ItemManager::DIAMONDS);
     const int count = (diamonds ? *diamonds : 0) * bonus.times;
-    if (bonus.activity) IapDeliverySources::Ask(IapDeliverySources::Instance().ClaimDiamondsActivity, product.config->ID);
+    if (bonus.activity)
+        if (ZarnetIapDiamondsActivity* activity = ZarnetActivityManager::Instance().IapDiamondsActivity())
+            activity->SetParticipateActivity(product.config->ID);
     ItemCountDic grant;
     if (count > 0) grant.Add(ItemManager::DIAMONDS, count);
     return grant;

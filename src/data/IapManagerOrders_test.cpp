@@ -2,6 +2,8 @@
 
 #include "data/IapDeliverySources.h"
 #include "data/IapManagerTest.h"
+#include "data/activities/ZarnetActivityManager.h"
+#include "framework/TimeTools.h"
 #include "platform/SdkOtherManager.h"
 
 namespace {
@@ -159,15 +161,19 @@ TEST_F(IapOrdersTest, AQueryOrderAnswerRunsThePendingOrderFlow) {
 
 TEST_F(IapOrdersTest, DeliveryDependsOnTheProductKind) {
     IapDeliverySources& sources = IapDeliverySources::Instance();
-    int diamondsTimes = 0, claims = 0;
+    int claims = 0;
     bool cardHeld = false, passOnSale = false;
     sources.IsCardHeld = [&](int kind) { return kind == 5 && cardHeld; };
     sources.HasActivityPassTier = [&](int id) { return id == 1011 && passOnSale; };
     sources.ClaimActivityPassTier = [&](int) { ++claims; };
-    sources.DiamondsActivityTimes = [&](int id) { return id == 1001 ? diamondsTimes : 0; };
-    sources.ClaimDiamondsActivity = [&](int) {
-        ++claims;
-        diamondsTimes = 0;
+    ZarnetActivityManager::Instance().OnActivityStateChanged.Add([&](ZarnetActivity&) { ++claims; });
+    auto diamondsActivity = [] {
+        auto activity = std::make_shared<ZarnetIapDiamondsActivity>();
+        activity->activityType = 1;
+        activity->endTime = TimeTools::GetTimeStamp() + 3600;
+        activity->SetStates();
+        activity->times = 3;
+        ZarnetActivityManager::Instance().activityRecordList.push_back(activity);
     };
     struct Case {
         const char* name;
@@ -179,7 +185,7 @@ TEST_F(IapOrdersTest, DeliveryDependsOnTheProductKind) {
     const Case cases[] = {
         {"first diamonds", 1001, [] {}, "101:120 "},
         {"diamonds bought before", 1001, [&] { Iap().CreatePurchaseRecord(Product(1001)); }, "101:60 "},
-        {"diamonds activity", 1001, [&] { diamondsTimes = 3; }, "101:180 ", 1},
+        {"diamonds activity", 1001, diamondsActivity, "101:180 ", 1},
         {"second ad-free card", 1003, [&] { Iap().CreatePurchaseRecord(Product(1003)); }, nullptr},
         {"second chapter pass", 1007, [&] { Iap().CreatePurchaseRecord(Product(1007)); }, nullptr},
         {"second lifetime card", 1008, [&] { Iap().CreatePurchaseRecord(Product(1008)); }, nullptr},

@@ -1,7 +1,13 @@
 #include "data/activities/ZarnetCombinationActivity.h"
 
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
 #include "config/CombinationActivityConfig.h"
 #include "config/TaskByPoolConfig.h"
+#include "data/JsonMapper.h"
+#include "data/activities/GachaByTotalTimesManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/tasks/TaskByPoolManager.h"
 #include "engine/platform/SystemClock.h"
@@ -10,14 +16,15 @@
 
 namespace NuvoFramework::Persistent {
 
-bool ZarnetCombinationActivity::IsActive() const {
+bool ZarnetCombinationActivity::IsUnlock() const {
     const CombinationActivityConfig* config = Config();
-    if (!config || TimeTools::GetTimeStamp() >= endTime) return false;
-    return config->Unlock.empty() || MainLevelManager::Instance().CurStage() > config->Unlock.front();
+    return config && (config->Unlock.empty() || MainLevelManager::Instance().CurStage() > config->Unlock.front());
 }
 
+bool ZarnetCombinationActivity::IsActive() const { return TimeTools::GetTimeStamp() < endTime && IsUnlock(); }
+
 const CombinationActivityConfig* ZarnetCombinationActivity::Config() const {
-    return Formula::GetConfig(CombinationActivityConfig::ConfigDic(), configId);
+    return Formula::GetConfig(CombinationActivityConfig::ConfigDic(), ConfigId);
 }
 
 std::int64_t ZarnetCombinationActivity::StartZero() const {
@@ -35,6 +42,11 @@ int ZarnetCombinationActivity::Day() const {
 bool ZarnetCombinationActivity::HasRewardUnClaim() const {
     TaskByPool* pool = Pool();
     return pool && pool->HasRewardUnClaim();
+}
+
+GachaByTotalTimes* ZarnetCombinationActivity::FuncGacha() const {
+    const CombinationActivityConfig* config = Config();
+    return config ? GachaByTotalTimesManager::Instance().GetRecord(config->GachaConfigId) : nullptr;
 }
 
 int ZarnetCombinationActivity::PoolId() const {
@@ -65,5 +77,25 @@ void ZarnetCombinationActivity::OnLoad() {
 void ZarnetCombinationActivity::OnEnd() {
     if (const int id = PoolId()) TaskByPoolManager::Instance().RemoveRecord(id);
 }
+
+void ZarnetCombinationActivity::OnContentChanged(const Content& fresh) {
+    content = fresh;
+    const nlohmann::json args = nlohmann::json::parse(GetValue(0), nullptr, false);
+    const auto named = args.is_object() ? args.find(K_CombinationActivityConfigId) : args.end();
+    if (named != args.end() && named->is_number_integer() && std::in_range<std::int32_t>(named->get<std::int64_t>())) {
+        ConfigId = named->get<std::int32_t>();
+        return;
+    }
+    auto& table = CombinationActivityConfig::ConfigDic();
+    ConfigId = table.begin() == table.end() ? 0 : table.begin()->first;
+}
+
+void ZarnetCombinationActivity::ResetProfile() {
+    if (Config()) OnEnd();
+    PurchasedProgress = 0;
+    if (IsUnlock()) OnStart();
+}
+
+std::string ZarnetCombinationActivity::ToJson() const { return ::data::JsonMapper::ToJson(*this); }
 
 }  // namespace NuvoFramework::Persistent

@@ -21,7 +21,7 @@ protected:
         TaskByPoolManager::Instance().SwitchToCloudData();
         TaskByPoolManager::Instance().Install();
         const std::int64_t now = TimeTools::GetTimeStamp();
-        activity.configId = 1;
+        activity.ConfigId = 1;
         activity.startTime = TimeTools::NowDay0() - 86400 + 10;  // yesterday, just after midnight
         activity.endTime = now + 86400;
     }

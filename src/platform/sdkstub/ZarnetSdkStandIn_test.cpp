@@ -157,6 +157,18 @@ TEST_F(ZarnetSdkStandInTest, OtherServicesKeepTheirStateInTheFile) {
     EXPECT_EQ(saved.activities.at("3"), "[1,2]");
 }
 
+TEST_F(ZarnetSdkStandInTest, AFreshStateServesOneSampleActivityOfEachType) {
+    ZarnetSdkStandIn fresh(tempDir + "/none.json");
+    const auto& activities = fresh.State().activities;
+    ASSERT_EQ(activities.size(), 3u);
+    for (const char* type : {"1", "3", "4"}) {
+        SCOPED_TRACE(type);
+        const nlohmann::json list = nlohmann::json::parse(activities.at(type));
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(std::to_string(list[0].at("activityType").get<int>()), type);
+    }
+}
+
 TEST_F(ZarnetSdkStandInTest, AnUnreadableStateFileStartsAfresh) {
     std::string path = tempDir + "/broken.json";
     engine::File::WriteAllBytes(path, {'{', 'x'});

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/File.h"
 #include "framework/Log.h"
@@ -17,12 +18,29 @@ void Read(const json& doc, const char* key, T& out) {
     if (auto it = doc.find(key); it != doc.end()) out = it->get<T>();
 }
 
+// The sample activities a new server would announce, by type: each a list of activities.
+ZarnetStandInState Fresh() {
+    ZarnetStandInState s;
+    const std::string path = engine::Application::streamingAssetsPath() + "/" + ZarnetStandInState::ActivitiesFile;
+    std::optional<std::string> text = engine::File::ReadAllText(path);
+    if (!text) return s;
+    try {
+        const json byType = json::parse(*text);
+        for (const auto& [type, list] : byType.items()) s.activities[type] = list.dump();
+    } catch (const json::exception& e) {
+        Log::Warning("SDK stand-in: unreadable sample activities, none served: " + std::string(e.what()),
+                     LogColor::yellow);
+        s.activities.clear();
+    }
+    return s;
+}
+
 }  // namespace
 
 ZarnetStandInState ZarnetStandInState::Load(const std::string& path) {
     ZarnetStandInState s;
     std::optional<std::string> text = engine::File::ReadAllText(path);
-    if (!text) return s;
+    if (!text) return Fresh();
     try {
         json doc = json::parse(*text);
         Read(doc, "nextUserId", s.nextUserId);
@@ -42,7 +60,7 @@ ZarnetStandInState ZarnetStandInState::Load(const std::string& path) {
     } catch (const json::exception& e) {
         Log::Warning("SDK stand-in: unreadable state file, starting afresh: " + std::string(e.what()),
                      LogColor::yellow);
-        return ZarnetStandInState{};
+        return Fresh();
     }
     return s;
 }

@@ -25,7 +25,11 @@ struct ZarnetStandInState {
     std::map<std::string, std::string> redemptionCodes;  // code -> reward text
     std::string countryCode = "US";
 
-    /// The file's state; a missing or unreadable file gives a fresh state (logged).
+    /// Under the packaged data: the activities a fresh state serves.
+    static constexpr const char* ActivitiesFile = "SdkStandIn/ZarnetActivities.json";
+
+    /// The file's state; a missing or unreadable file gives a fresh state (logged), which
+    /// serves the sample activities.
     static ZarnetStandInState Load(const std::string& path);
     bool Save(const std::string& path) const;
 };

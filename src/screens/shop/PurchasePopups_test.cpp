@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "config/IapForResourcesNotEnoughConfig.h"
 #include "data/activities/ZarnetActivityManager.h"
+#include "data/activities/ZarnetIapDiamondsActivity.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
+#include "framework/TimeTools.h"
 #include "screens/shop/ShopScreenSlots.h"
 #include "screens/shop/UIBuyDiamond.h"
 #include "screens/shop/UIBuyPopupToShop.h"
@@ -34,9 +37,6 @@ protected:
         ShopScreenSlots::Regist();
         InstallAwardScreens();
         ItemManager::Instance().Item().SetItem(ItemManager::DIAMONDS, 30);
-        IapDeliverySources& sources = IapDeliverySources::Instance();
-        sources.DiamondsActivityTimes = [this](int id) { return claimed.contains(id) ? 0 : activityTimes; };
-        sources.ClaimDiamondsActivity = [this](int id) { claimed.insert(id); };
     }
     template <class T>
     T* Open(const char* path, const NuvoFramework::UI::Base::ShowArgs& args = {}) {
@@ -61,8 +61,24 @@ protected:
         Play(0.3);
     }
 
-    int activityTimes = 0;
-    std::set<int> claimed;
+    /// A running diamonds activity paying `times`, or none for 0.
+    void SetActivity(int times) {
+        auto& activities = ZarnetActivityManager::Instance();
+        activities.activityRecordList.clear();
+        activity.reset();
+        if (times > 0) {
+            activity = std::make_shared<ZarnetIapDiamondsActivity>();
+            activity->activityType = 1;
+            activity->endTime = TimeTools::GetTimeStamp() + 3600;
+            activity->SetStates();
+            activity->times = times;
+            activities.activityRecordList.push_back(activity);
+        }
+        activities.DropCache(1);
+    }
+    bool Claimed(int id) const { return activity && std::ranges::count(activity->claimed, id) > 0; }
+
+    std::shared_ptr<ZarnetIapDiamondsActivity> activity;
 };
 
 TEST_F(PurchasePopupsTest, ADiamondButtonShortOfDiamondsOpensTheDiamondStoreWithTheShortfall) {
@@ -98,7 +114,7 @@ TEST_F(PurchasePopupsTest, TheDiamondStoreShowsTheFirstPurchaseOrActivityBonus) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        activityTimes = c.activity;
+        SetActivity(c.activity);
         Iap().LocalData()->records.clear();
         if (c.bought) Iap().CreatePurchaseRecord(Product(1001));
         auto* popup = Open<UIBuyDiamond>(UIBuyDiamond::Path, {std::int64_t{5}});
@@ -118,7 +134,7 @@ TEST_F(PurchasePopupsTest, ABonusAppearsWhenTheActivityListChangesWhileShown) {
     Iap().CreatePurchaseRecord(Product(1001));
     auto* popup = Open<UIBuyDiamond>(UIBuyDiamond::Path, {std::int64_t{5}});
     ASSERT_FALSE(On(popup->recTrans_BG_Bonus));
-    activityTimes = 2;
+    SetActivity(2);
     ZarnetActivityManager::Instance().OnActivityDataListChanged();
     EXPECT_TRUE(On(popup->recTrans_BG_Bonus));
     EXPECT_EQ(popup->text_Price->text(), "+60");
@@ -126,7 +142,7 @@ TEST_F(PurchasePopupsTest, ABonusAppearsWhenTheActivityListChangesWhileShown) {
     EXPECT_GT(popup->text_Price->transform()->localScale().x, 0) << "the amount's turn came";
     UIManager::Instance().Close(UIBuyDiamond::Path, false, false);
     EXPECT_EQ(popup->text_Price->transform()->localScale().x, 0) << "reset on close";
-    activityTimes = 0;
+    SetActivity(0);
     ZarnetActivityManager::Instance().OnActivityDataListChanged();
     EXPECT_TRUE(popup->recTrans_BG_Bonus->gameObject()->IsActiveSelf()) << "unsubscribed once closed";
 }
@@ -147,8 +163,7 @@ TEST_F(PurchasePopupsTest, ADiamondPurchasePaysTheBonusNotedAtTheClick) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        activityTimes = c.activity;
-        claimed.clear();
+        SetActivity(c.activity);
         dots.clear();
         Iap().LocalData()->records.clear();
         if (c.bought) Iap().CreatePurchaseRecord(Product(1001));
@@ -158,7 +173,7 @@ TEST_F(PurchasePopupsTest, ADiamondPurchasePaysTheBonusNotedAtTheClick) {
         AnswerPayment(true, "gem.60");
         CloseObtained();
         EXPECT_EQ(ItemManager::Instance().Diamonds(), c.credited);
-        EXPECT_EQ(claimed.contains(1001), c.claims);
+        EXPECT_EQ(Claimed(1001), c.claims);
         EXPECT_EQ(dots, std::vector<std::string>{Got(101, c.credited)});
         EXPECT_EQ(Showing<UIBuyDiamond>(UIBuyDiamond::Path), nullptr);
     }

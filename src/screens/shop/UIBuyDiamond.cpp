@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/ItemManager.h"
+#include "data/activities/ZarnetIapDiamondsActivity.h"
 #include "engine/anim/TweenAnimation.h"
 #include "framework/Formula.h"
 #include "framework/GameDriver.h"
@@ -85,7 +86,7 @@ void UIBuyDiamond::OnShow(const ShowArgs& args) {
     ExComParts::Show(recTrans_BG_Bonus, false);
     RefreshBonus();
     ZarnetActivityManager& activities = ZarnetActivityManager::Instance();
-    stateChanged_ = activities.OnActivityStateChanged.Connect([this](ZarnetActivity* a) { OnActivityStateChanged(a); });
+    stateChanged_ = activities.OnActivityStateChanged.Connect([this](ZarnetActivity& a) { OnActivityStateChanged(a); });
     listChanged_ = activities.OnActivityDataListChanged.Connect([this] { RefreshBonus(); });
 }
 
@@ -97,7 +98,9 @@ void UIBuyDiamond::OnClose() {
 
 // Which activity changed is not known yet below the activities themselves, so every
 // change refreshes; a refresh only repaints the panel.
-void UIBuyDiamond::OnActivityStateChanged(ZarnetActivity*) { RefreshBonus(); }
+void UIBuyDiamond::OnActivityStateChanged(ZarnetActivity& activity) {
+    if (dynamic_cast<ZarnetIapDiamondsActivity*>(&activity)) RefreshBonus();
+}
 
 void UIBuyDiamond::RefreshBonus() {
     ExComParts::Show(recTrans_BG_Bonus, false);

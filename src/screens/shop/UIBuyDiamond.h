@@ -53,7 +53,7 @@ public:
     void OnClickGotoShop();
 
 private:
-    void OnActivityStateChanged(ZarnetActivity* activity);
+    void OnActivityStateChanged(ZarnetActivity& activity);
     void ResetAnimation();
     void StopAnimation();
     engine::Routine ActivityAnimation();
