@@ -131,6 +131,11 @@ public:
     void OpenAward(const ItemCountDic& reward, AwardCallback aConfratObtaininf = nullptr, int multiplier = 1,
                    bool isSave = true);
     void OpenAward(int id, int count, AwardCallback aConfratObtaininf = nullptr, bool isSave = true);
+    /// A claim's payout: credits the reward in this call (roles unlocked, items added, so
+    /// the claim mark saved beside it lands in the same save pass), then shows it with
+    /// `isSave` false. A reward holding choose-one groups waits for the player's choice, so
+    /// it goes through `OpenAward` with saving on instead.
+    void ClaimAward(const ItemCountDic& reward, AwardCallback aConfratObtaininf = nullptr);
     /// The reward box: shows the reward and lets the player claim it once, or doubled
     /// after an advert of `placement`.
     void OpenAward(int id, int count, AwardCallback firstCallback, AwardCallback secondCallback,

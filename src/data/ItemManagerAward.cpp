@@ -145,6 +145,20 @@ void ItemManager::OpenAward(int id, int count, AwardCallback aConfratObtaininf, 
                       std::move(leftAwardDic), std::move(aConfratObtaininf), isSave);
 }
 
+void ItemManager::ClaimAward(const ItemCountDic& reward, AwardCallback aConfratObtaininf) {
+    ItemCountDic aRewardDic, chooseAbleDic, leftAwardDic;
+    std::vector<int> unlockRoleList;
+    SplitAward(reward, 1, aRewardDic, unlockRoleList, chooseAbleDic, leftAwardDic, true);
+    if (!chooseAbleDic.empty()) {
+        OpenAward(reward, std::move(aConfratObtaininf), 1, true);
+        return;
+    }
+    for (int roleItem : unlockRoleList) CharacterManager::Instance().UnlockRole(RoleOf(roleItem), true);
+    for (const auto& [id, count] : leftAwardDic) AddItem(id, count, false);
+    OpenAwardSplitEnd(std::move(aRewardDic), std::move(unlockRoleList), std::move(chooseAbleDic),
+                      std::move(leftAwardDic), std::move(aConfratObtaininf), false);
+}
+
 void ItemManager::OpenAward(int id, int count, AwardCallback firstCallback, AwardCallback secondCallback,
                             AwardCallback aConfratObtaininf, AD_Placement placement, bool isSplit) {
     FuncGuideServices::Show(ResPath::UI::UIOPENAWARD, {id, count, std::move(firstCallback), std::move(secondCallback),

@@ -1,6 +1,10 @@
 #include "screens/menu/MenuScreenSlots.h"
 
 #include "screens/menu/UIMainMenuBtns.h"
+#include "screens/menu/UIMainTaskInfo.h"
 #include "ui/UIClassRegistry.h"
 
-void MenuScreenSlots::Regist() { UIClassRegistry::Add<UIMainMenuBtns>("", "UIMainMenuBtns"); }
+void MenuScreenSlots::Regist() {
+    UIClassRegistry::Add<UIMainMenuBtns>("", "UIMainMenuBtns");
+    UIClassRegistry::Add<UIMainTaskInfo>("", "UIMainTaskInfo");
+}

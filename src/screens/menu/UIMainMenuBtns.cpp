@@ -1,9 +1,11 @@
 #include "screens/menu/UIMainMenuBtns.h"
 
 #include "framework/BattleMsg.h"
+#include "framework/Formula.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
 #include "ui/EngineHelper.h"
+#include "ui/ExComParts.h"
 #include "ui/UIHud.h"
 #include "ui/UIManager.h"
 
@@ -26,6 +28,7 @@ void UIMainMenuBtns::FindMember() {
     SetUIType();
     button_Board =
         EngineHelper::GetTheChildNodeComponetScripts<engine::Button>(RootAniTrans(), "_BottomRect/Content/Toggle_Room_Board");
+    exCom_MianTask = ExComParts::Wrap<ExComMianTask>(RootAniTrans(), "ExCom_MianTask");
 }
 
 namespace {
@@ -35,6 +38,7 @@ constexpr const char* RecruitPath = "Prefabs/UI/RecruitNew/Canvas_RecruitChoukaN
 }
 
 UIMainMenuBtns::~UIMainMenuBtns() {
+    if (languageHeard_) Formula::LanguageChanged().Remove(languageKey_);
     if (MsgManager::HasInstance())
         MsgManager::Instance().UnRegister(BattleMsg::MainMenuBtnsSwith,
                                           MsgManager::MsgDelegate::Bind(this, &UIMainMenuBtns::MainMenuBtnsSwith));
@@ -44,6 +48,15 @@ void UIMainMenuBtns::OnAwake() {
     if (button_Board) button_Board->onClick().AddListener([this] { OnClickBoard(); });
     MsgManager::Instance().Register(BattleMsg::MainMenuBtnsSwith,
                                     MsgManager::MsgDelegate::Bind(this, &UIMainMenuBtns::MainMenuBtnsSwith));
+    // The task's text is built, not a fixed label, so it is rebuilt in the new language.
+    languageKey_ = Formula::LanguageChanged().Add([this] {
+        if (exCom_MianTask) exCom_MianTask->SetExCom();
+    });
+    languageHeard_ = true;
+}
+
+void UIMainMenuBtns::OnShow(const ShowArgs&) {
+    if (exCom_MianTask) exCom_MianTask->SetExCom();
 }
 
 void UIMainMenuBtns::MainMenuBtnsSwith(MsgArgs* args) {

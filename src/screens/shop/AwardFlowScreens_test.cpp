@@ -23,6 +23,12 @@ protected:
         ShopScreenSlots::Regist();
         InstallAwardScreens();
     }
+    /// Picks the chooser's second pack and confirms.
+    static void ChooseSecond(UIChooseItemPopup* chooser) {
+        dynamic_cast<ElementChooseItem*>(RondixTemplateSource::GetBindElementScript(chooser->loop_List1.get(), 1))
+            ->button_BG->Press();
+        chooser->button_Choose->Press();
+    }
 };
 
 TEST_F(AwardFlowScreensTest, ChooserThenNewRoleThenObtainedItemsThenTheCallback) {
@@ -34,9 +40,7 @@ TEST_F(AwardFlowScreensTest, ChooserThenNewRoleThenObtainedItemsThenTheCallback)
     auto* chooser = Showing<UIChooseItemPopup>(UIChooseItemPopup::Path);
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(Showing<UINewRoleUnlock>(UINewRoleUnlock::Path), nullptr) << "one screen at a time";
-    dynamic_cast<ElementChooseItem*>(RondixTemplateSource::GetBindElementScript(chooser->loop_List1.get(), 1))
-        ->button_BG->Press();
-    chooser->button_Choose->Press();
+    ChooseSecond(chooser);
     Play(0.3);
 
     auto* role = Showing<UINewRoleUnlock>(UINewRoleUnlock::Path);
@@ -67,6 +71,37 @@ TEST_F(AwardFlowScreensTest, TheRewardBoxHandsItsClaimToTheFlow) {
     obtained->button_Return->Press();
     EXPECT_EQ(congrat, "101:50 105:2 ");
     EXPECT_EQ(Count(105), 2);
+}
+
+TEST_F(AwardFlowScreensTest, AClaimCreditsItsRewardBeforeItsScreensAndTheyPayNothingMore) {
+    std::optional<std::string> paid;
+    ItemManager::Instance().ClaimAward(RewardOf({{100, 50}, {9001, 1}}), [&](const Dic& whole) { paid = RewardText(whole); });
+    EXPECT_TRUE(CharacterManager::Instance().IsUnlockRole(1001)) << "in the claim's own step";
+    EXPECT_EQ(Count(100), 50);
+    Play(0.3);
+    auto* role = Showing<UINewRoleUnlock>(UINewRoleUnlock::Path);
+    ASSERT_NE(role, nullptr);
+    role->button_Return->Press();
+    Play(0.3);
+    auto* obtained = Showing<UICongratObtaining>(UICongratObtaining::Path);
+    ASSERT_NE(obtained, nullptr);
+    obtained->button_Return->Press();
+    EXPECT_EQ(paid, "100:50 9001:1 ");
+    EXPECT_EQ(Count(100), 50) << "credited once";
+}
+
+TEST_F(AwardFlowScreensTest, AClaimWithAChoiceLeavesItToThePlayersChoice) {
+    ItemManager::Instance().ClaimAward(RewardOf({{100, 50}, {50003, 1}}));
+    Play(0.3);
+    auto* chooser = Showing<UIChooseItemPopup>(UIChooseItemPopup::Path);
+    ASSERT_NE(chooser, nullptr);
+    ChooseSecond(chooser);
+    Play(0.3);
+    auto* obtained = Showing<UICongratObtaining>(UICongratObtaining::Path);
+    ASSERT_NE(obtained, nullptr);
+    obtained->button_Return->Press();
+    EXPECT_EQ(Count(100), 50);
+    EXPECT_EQ(Count(2002), 10) << "the chosen pack is paid";
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+#include <functional>
+
+/// What screens ask of the community scene, which installs its operations here when it
+/// stands. Main thread only; cleared by `Reset`.
+class CommunitySceneSlots {
+public:
+    using MoveToBuildFn = std::function<void(int, std::function<void()>)>;
+    /// `SceneCommunityMrg.MoveToBuild`(building id, end action): the guide's camera glides
+    /// to the building. Unset: nothing moves and the end action never runs.
+    static MoveToBuildFn& MoveToBuild();
+    static void Reset();
+};
