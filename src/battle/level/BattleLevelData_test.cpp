@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "battle/level/BattleLevelDataDefaults.h"
 #include "config/CharFragInstanceLevelConfig.h"
@@ -272,11 +273,7 @@ protected:
         BattleLevelDataTest::SetUp();
         // Rows 1, 2 and 4 unlock a floor; buff 51001 rides on rows 2 to 4, the first of them
         // deciding its target; buff 49500 only on row 5.
-        HouseConfig::SetString(
-            "ID,Unlock,FitmentUnlock,Exp,HpAdd,Cost,ExpAdd,UnlockAttrbID,BuffID,BuffFrom\n"
-            "int,int,string,int,int,int,int,int,int,int\n,,,,,,,,,\n"
-            "1,1,f,0,10,0,0,0,0,0\n2,1,f,0,20,0,0,0,51001,3\n3,0,f,0,30,0,0,0,51001,1\n"
-            "4,1,f,0,40,0,0,0,51001,1\n5,0,f,0,50,0,0,0,49500,5\n");
+        SetHouseRows(51001);
         HouseManager::Instance().MaxLevel = 5;
         BuffManager& buffs = BuffManager::Instance();
         for (int id : {51001, 49500}) {
@@ -284,6 +281,15 @@ protected:
             master->BuffID = id;
             buffs.BuffDataDic.item[id] = master;
         }
+    }
+    /// The house rows, their fitment buff of type 1 being `buffId`.
+    static void SetHouseRows(int buffId) {
+        const std::string b = std::to_string(buffId);
+        HouseConfig::SetString(
+            "ID,Unlock,FitmentUnlock,Exp,HpAdd,Cost,ExpAdd,UnlockAttrbID,BuffID,BuffFrom\n"
+            "int,int,string,int,int,int,int,int,int,int\n,,,,,,,,,\n"
+            "1,1,f,0,10,0,0,0,0,0\n2,1,f,0,20,0,0,0," + b + ",3\n3,0,f,0,30,0,0,0," + b + ",1\n"
+            "4,1,f,0,40,0,0,0," + b + ",1\n5,0,f,0,50,0,0,0,49500,5\n");
     }
     /// Leaves a level copy of the buff in its pool with that first level text, so the
     /// next request for the level gets it.
@@ -330,7 +336,8 @@ TEST_F(BattleHouseDataTest, FitmentBuffWithoutANumericFirstTextIsLoggedAndAddsNo
         EXPECT_EQ(house.FitmentBuffTypeDic.at(1), 0.0f);
         EXPECT_TRUE(Logged("UpDesList"));
     }
-    BuffManager::Instance().BuffDataDic.item.erase(51001);
+    // A fitment buff with neither data nor a file (the sample has 51001's) adds nothing.
+    SetHouseRows(51999);
     BattleHouseData noData(3, 0);
     EXPECT_EQ(noData.FitmentBuffTypeDic.at(1), 0.0f);
 }

@@ -60,7 +60,7 @@ private:
 
     AnimationManager::Anims priceAnims_;
     AnimationManager::Anims labelAnims_;
-    engine::Delegate<void(ZarnetActivity*)>::Connection stateChanged_;
+    engine::Delegate<void(ZarnetActivity&)>::Connection stateChanged_;
     engine::Delegate<void()>::Connection listChanged_;
     /// Reads as null once the screen is gone, for the payment's late answer.
     std::shared_ptr<UIBuyDiamond*> self_ = std::make_shared<UIBuyDiamond*>(this);
