@@ -112,5 +112,7 @@ whole_run "the run after the last kill"
 check_files "$done_kills"
 check_log "$done_kills"
 [ ! -s "$journal" ] || fail "a whole run left its save journal to the next start"
-[ "$replays" -gt 0 ] || fail "no start after $done_kills kills found a stopped save pass's journal to write out"
+# KILL_TEST_MIN_REPLAYS=0 leaves that check to a caller that sums several runs.
+[ "$replays" -ge "${KILL_TEST_MIN_REPLAYS:-1}" ] ||
+  fail "no start after $done_kills kills found a stopped save pass's journal to write out"
 echo "kill test: $done_kills kills, every record intact; $replays starts wrote a stopped run's journal out"
