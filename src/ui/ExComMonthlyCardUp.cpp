@@ -1,17 +1,12 @@
 #include "ui/ExComMonthlyCardUp.h"
 
+#include <algorithm>
 #include <any>
 
 #include "data/BuffManager.h"
 #include "data/offers/MonthlyCardManager.h"
 #include "ui/ExComParts.h"
 #include "ui/UIHud.h"
-
-namespace {
-/// The supreme monthly card and the lifetime card raise the bonuses this widget offers.
-constexpr int FirstCardSlot = 1;
-constexpr int LastCardSlot = 2;
-}  // namespace
 
 ExComMonthlyCardUp::ExComMonthlyCardUp(engine::UiRect* root)
     : recTrans(root), self_(std::make_shared<ExComMonthlyCardUp*>(this)) {
@@ -36,10 +31,10 @@ void ExComMonthlyCardUp::SetExCom(int aBuffTp, const std::string& description, s
     relativeMouthlyCardIds = std::move(cardIds);
     clickCallBack = std::move(callBack);
     if (text_Des) text_Des->SetText(description);
-    bool onOffer = false;
     const MonthlyCardManager& cards = MonthlyCardManager::Instance();
-    for (int slot = FirstCardSlot; slot <= LastCardSlot; ++slot) onOffer = onOffer || cards.IsCardOnOffer(slot);
-    if (button_self) button_self->SetInteractable(onOffer);
+    const bool canBuy = std::any_of(relativeMouthlyCardIds.begin(), relativeMouthlyCardIds.end(),
+                                    [&cards](int id) { return cards.IsCanBuy(id); });
+    if (button_self) button_self->SetInteractable(canBuy);
 }
 
 void ExComMonthlyCardUp::CloseExCom() {

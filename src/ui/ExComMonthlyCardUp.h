@@ -32,7 +32,7 @@ public:
     ~ExComMonthlyCardUp();
     static std::unique_ptr<ExComMonthlyCardUp> CreateInstance();
 
-    /// Shows `description`; the button reacts while one of the first two card slots is on offer.
+    /// Shows `description`; the button reacts while one of `cardIds` can still be bought.
     void SetExCom(int aBuffTp, const std::string& description, std::vector<int> cardIds,
                   std::function<void()> callBack);
     void CloseExCom();

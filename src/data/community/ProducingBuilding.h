@@ -4,9 +4,8 @@
 #include <string>
 
 #include "data/community/LevelledBuilding.h"
-#include "engine/core/Delegate.h"
 #include "engine/core/Time.h"
-#include "framework/GameDriver.h"
+#include "framework/GameDriverTick.h"
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
 
@@ -106,14 +105,9 @@ public:
 protected:
     /// Hangs the production tick on the driver, once however often production starts.
     void StartTicking() {
-        StopTicking();
-        tickKey_ = GameDriver::Instance()->UpdateEventHandler.Add([this] { this->Self().onUpdate(); });
-        ticking_ = true;
+        tick_.Start([this] { this->Self().onUpdate(); });
     }
-    void StopTicking() {
-        if (ticking_ && GameDriver::HasInstance()) GameDriver::Instance()->UpdateEventHandler.Remove(tickKey_);
-        ticking_ = false;
-    }
+    void StopTicking() { tick_.Stop(); }
     /// Runs the counter by this frame; true when a tick is due (the counter restarts).
     bool CountTick() {
         sInerval += engine::Time::deltaTime() * this->Self().TickSpeed();
@@ -123,8 +117,7 @@ protected:
     }
 
 private:
-    engine::HandlerKey tickKey_{};
-    bool ticking_ = false;
+    GameDriverTick tick_;
 };
 
 }  // namespace NuvoFramework::Persistent

@@ -34,6 +34,9 @@ public:
     bool IsSeverConfigHide(int index) const;
     /// Whether the card at `index` may be offered now.
     bool IsCardOnOffer(int index) const { return IsFuncOpenCard(index) && !IsSeverConfigHide(index); }
+    /// Whether the card `cardId` is not owned or has expired; every card can be bought
+    /// until the cards are owned.
+    bool IsCanBuy([[maybe_unused]] int cardId) const { return true; }
 
 private:
     const MonthlyCardConfig* CardAt(int index) const;

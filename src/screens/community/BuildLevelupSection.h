@@ -22,7 +22,8 @@
 /// The level-up section of a building screen, the same on every levelled building: the
 /// level, the experience bar and text, and the money button that pays one press of wood.
 /// `Manager` is the building's manager. Bound to the screen's content node (children
-/// "LC_500200/Level", "Progress" with "Progress/ProgressDetail", "LC_500201" and
+/// "LC_500200/Level", "Progress" with "Progress/ProgressDetail", the top-level label
+/// (`maxLabel`, "LC_500201" unless named) and
 /// "ExObj_MoneyBtn"); the bar is the fill of the "Progress" image, of `barMax` units.
 /// Lives as long as its screen.
 template <class Manager>
@@ -39,11 +40,11 @@ public:
     float barValue = 0;
     float barMax = 0;
 
-    explicit BuildLevelupSection(engine::Transform* content) {
+    explicit BuildLevelupSection(engine::Transform* content, const std::string& maxLabel = "LC_500201") {
         text_Level = ExComParts::Child<engine::Text>(content, "LC_500200/Level");
         image_Progress = ExComParts::Child<engine::Image>(content, "Progress");
         text_ProgressDetail = ExComParts::Child<engine::Text>(content, "Progress/ProgressDetail");
-        recTrans_MaxLabel = ExComParts::ChildRect(content, "LC_500201");
+        recTrans_MaxLabel = ExComParts::ChildRect(content, maxLabel);
         if (engine::UiRect* btn = ExComParts::ChildRect(content, "ExObj_MoneyBtn")) moneyBtn.emplace(btn);
     }
 

@@ -1,6 +1,18 @@
 #include "screens/community/CommunityScreenSlots.h"
 
 #include "screens/community/UIBuildRankUp.h"
+#include "screens/community/UIBuild_Bank.h"
+#include "screens/community/UIBuild_BankRankUp.h"
+#include "screens/community/UIBuild_Woodshed.h"
+#include "screens/community/UIBuild_WoodshedRankUp.h"
+#include "screens/community/UIWoodshedAddSpeed.h"
 #include "ui/UIClassRegistry.h"
 
-void CommunityScreenSlots::Regist() { UIClassRegistry::Add<UIBuildRankUp>("", "UIBuildRankUp"); }
+void CommunityScreenSlots::Regist() {
+    UIClassRegistry::Add<UIBuildRankUp>("", "UIBuildRankUp");
+    UIClassRegistry::Add<UIBuild_Bank>("", "UIBuild_Bank");
+    UIClassRegistry::Add<UIBuild_BankRankUp>("", "UIBuild_BankRankUp");
+    UIClassRegistry::Add<UIBuild_Woodshed>("", "UIBuild_Woodshed");
+    UIClassRegistry::Add<UIBuild_WoodshedRankUp>("", "UIBuild_WoodshedRankUp");
+    UIClassRegistry::Add<UIWoodshedAddSpeed>("", "UIWoodshedAddSpeed");
+}

@@ -1,7 +1,7 @@
 #pragma once
+#include "ui/ExComUpNum.h"
 
-/// The wood-gain widgets. So far nothing is pooled, so clearing has nothing to drop.
-class ExComWoodUpNum {
-public:
-    static void Clear() {}
+/// A wood gain floating up over the woodshed. The framework clears its pool at a restart.
+struct ExComWoodUpNum : ExComUpNum<ExComWoodUpNum> {
+    static constexpr const char* AssetsName = "Prefabs/UI/Community/Woodshed/ExCom_WoodUpNum";
 };
