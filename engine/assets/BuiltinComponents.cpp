@@ -20,7 +20,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SizeFitter.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Scrollbar.h"
@@ -97,6 +99,9 @@ void RegisterUi() {
         s.matchWidthOrHeight = j.value("matchWidthOrHeight", 0.0f);
         s.scaleFactor = j.value("scaleFactor", 1.0f);
     });
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& g, const json& j, const TemplateContext&) {
+        g.alpha = std::clamp(j.value("alpha", 1.0f), 0.0f, 1.0f);
+    });
     ComponentRegistry::Register<UIHitTester>("UIHitTester");
     ComponentRegistry::Register<ColliderHitTester>(
         "ColliderHitTester", [](ColliderHitTester& t, const json& j, const TemplateContext&) {
@@ -145,6 +150,12 @@ void RegisterUi() {
         auto* group = node ? node->GetComponent<ToggleGroup>() : nullptr;
         if (!group) throw std::runtime_error("\"group\" names no node with a ToggleGroup");
         t.SetGroup(group);
+    });
+    // The range first, so the value is clamped to the template's own range.
+    ComponentRegistry::Register<Slider>("Slider", [](Slider& s, const json& j, const TemplateContext&) {
+        s.SetMinValue(j.value("minValue", 0.0f));
+        s.SetMaxValue(j.value("maxValue", 1.0f));
+        s.SetValue(j.value("value", 0.0f));
     });
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer",
                                                 [](SpriteRenderer& r, const json& j, const TemplateContext& ctx) {
