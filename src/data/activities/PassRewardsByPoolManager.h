@@ -1,15 +1,28 @@
 #pragma once
-#include "data/MinimalFuncManager.h"
+#include <map>
+
+#include "data/activities/ActivityFuncManager.h"
+#include "data/activities/PassRewardByPool.h"
 
 namespace NuvoFramework::Persistent {
 
-/// The saved state of the activity passes; its members come with the feature.
+/// The saved state of the activity passes.
 struct PassRewardsByPoolLocalData : LocalDataRecord<PassRewardsByPoolLocalData> {
     using Self = PassRewardsByPoolLocalData;
-    HD_JSON_FIELDS()
+    /// Pass config id to the pass, from the activity's `AddRecord` to its `RemoveRecord`.
+    std::map<int, PassRewardByPool> passRewardByPoolRecords;
+    HD_JSON_FIELDS(HD_JSON_FIELD(passRewardByPoolRecords))
 };
 
-class PassRewardsByPoolManager : public MinimalFuncManager<PassRewardsByPoolManager, PassRewardsByPoolLocalData> {};
+/// The activity passes by config id; each pass re-syncs its rows with the config at
+/// every start. Main thread only.
+class PassRewardsByPoolManager
+    : public ActivityFuncManager<PassRewardsByPoolManager, PassRewardsByPoolLocalData, PassRewardByPool,
+                                 &PassRewardsByPoolLocalData::passRewardByPoolRecords> {
+public:
+    void Install() override { InitRecords(); }
+    void Uninstall() override {}
+};
 
 }  // namespace NuvoFramework::Persistent
 

@@ -5,9 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include "config/CombinationActivityConfig.h"
+#include "config/GiftPackByPoolConfig.h"
+#include "config/PassRewardsByPoolConfig.h"
 #include "config/TaskByPoolConfig.h"
 #include "data/JsonMapper.h"
 #include "data/activities/GachaByTotalTimesManager.h"
+#include "data/activities/GiftPackByPoolManager.h"
+#include "data/activities/PassRewardsByPoolManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/tasks/TaskByPoolManager.h"
 #include "engine/platform/SystemClock.h"
@@ -44,15 +48,46 @@ bool ZarnetCombinationActivity::HasRewardUnClaim() const {
     return pool && pool->HasRewardUnClaim();
 }
 
+namespace {
+
+// A function's id counts only when its table holds it.
+template <class Row>
+int FuncId(const CombinationActivityConfig* config, int CombinationActivityConfig::*column) {
+    if (!config || !Row::ConfigDic().ContainsKey(config->*column)) return 0;
+    return config->*column;
+}
+
+}  // namespace
+
+ZarnetCombinationActivity::~ZarnetCombinationActivity() {
+    // A manager gone at shutdown holds no link; asking for it would make a new one.
+    if (!PassRewardsByPoolManager::HasInstance() || !PassRewardsByPoolManager::Instance().LocalData()) return;
+    for (auto& [id, pass] : PassRewardsByPoolManager::Instance().LocalData()->passRewardByPoolRecords)
+        if (pass.IGetProgress == this) pass.IGetProgress = nullptr;
+}
+
+PassRewardByPool* ZarnetCombinationActivity::FuncPassReward() const {
+    const CombinationActivityConfig* config = Config();
+    return config ? PassRewardsByPoolManager::Instance().GetRecord(config->PassRewardConfigId) : nullptr;
+}
+
+GiftPackByPool* ZarnetCombinationActivity::FuncGiftPack() const {
+    const CombinationActivityConfig* config = Config();
+    return config ? GiftPackByPoolManager::Instance().GetRecord(config->GiftPackConfigId) : nullptr;
+}
+
+int ZarnetCombinationActivity::GetCurPassRewardLevel() const {
+    const PassRewardByPool* pass = FuncPassReward();
+    return pass ? pass->GetLastUnlocked() : 0;
+}
+
 GachaByTotalTimes* ZarnetCombinationActivity::FuncGacha() const {
     const CombinationActivityConfig* config = Config();
     return config ? GachaByTotalTimesManager::Instance().GetRecord(config->GachaConfigId) : nullptr;
 }
 
 int ZarnetCombinationActivity::PoolId() const {
-    const CombinationActivityConfig* config = Config();
-    if (!config || !TaskByPoolConfig::ConfigDic().ContainsKey(config->TaskConfigId)) return 0;
-    return config->TaskConfigId;
+    return FuncId<TaskByPoolConfig>(Config(), &CombinationActivityConfig::TaskConfigId);
 }
 
 TaskByPool* ZarnetCombinationActivity::Pool() const {
@@ -61,21 +96,32 @@ TaskByPool* ZarnetCombinationActivity::Pool() const {
 }
 
 void ZarnetCombinationActivity::OnStart() {
-    const int id = PoolId();
-    if (!id) return;
-    TaskByPoolManager::Instance().AddRecord(id);
-    if (TaskByPool* pool = Pool()) {
-        pool->curActivityStartZero = StartZero();
-        pool->InitPoolTaskProgressByActivity();
+    const CombinationActivityConfig* config = Config();
+    if (const int pass = FuncId<PassRewardsByPoolConfig>(config, &CombinationActivityConfig::PassRewardConfigId)) {
+        PassRewardsByPoolManager::Instance().AddRecord(pass);
+        if (PassRewardByPool* record = FuncPassReward()) record->IGetProgress = this;
     }
+    if (const int id = PoolId()) {
+        TaskByPoolManager::Instance().AddRecord(id);
+        if (TaskByPool* pool = Pool()) {
+            pool->curActivityStartZero = StartZero();
+            pool->InitPoolTaskProgressByActivity();
+        }
+    }
+    if (const int packs = FuncId<GiftPackByPoolConfig>(config, &CombinationActivityConfig::GiftPackConfigId))
+        GiftPackByPoolManager::Instance().AddRecord(packs);
 }
 
 void ZarnetCombinationActivity::OnLoad() {
+    if (PassRewardByPool* pass = FuncPassReward()) pass->IGetProgress = this;
     if (TaskByPool* pool = Pool()) pool->curActivityStartZero = StartZero();
 }
 
 void ZarnetCombinationActivity::OnEnd() {
+    const CombinationActivityConfig* config = Config();
+    if (config) PassRewardsByPoolManager::Instance().RemoveRecord(config->PassRewardConfigId);
     if (const int id = PoolId()) TaskByPoolManager::Instance().RemoveRecord(id);
+    if (config) GiftPackByPoolManager::Instance().RemoveRecord(config->GiftPackConfigId);
 }
 
 void ZarnetCombinationActivity::OnContentChanged(const Content& fresh) {

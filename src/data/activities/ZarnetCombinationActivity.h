@@ -1,4 +1,5 @@
 #pragma once
+#include "data/activities/IPassRewardsProgress.h"
 #include "data/activities/ZarnetActivity.h"
 
 struct CombinationActivityConfig;
@@ -7,15 +8,21 @@ namespace NuvoFramework::Persistent {
 
 struct TaskByPool;
 struct GachaByTotalTimes;
+class PassRewardByPool;
+class GiftPackByPool;
 
 /// Kind 4, a combination activity: a task pool, a pass, gachas, a trial and gift packs
-/// under one config row that its content names. So far its row and its task pool.
-class ZarnetCombinationActivity : public ZarnetActivity {
+/// under one config row that its content names. So far its row, its task pool, its pass
+/// and its gift packs.
+class ZarnetCombinationActivity : public ZarnetActivity, public IPassRewardsProgress {
 public:
     using Self = ZarnetCombinationActivity;
     static constexpr const char* K_CombinationActivityConfigId = "CombinationActivityConfigId";
     ZarnetCombinationActivity() = default;
     explicit ZarnetCombinationActivity(const ZarnetActivity& other) { Copy(other); }
+    ZarnetCombinationActivity(const ZarnetCombinationActivity&) = default;
+    /// Unlinks the pass record from this activity.
+    ~ZarnetCombinationActivity() override;
 
     std::int32_t ConfigId = 0;
     /// Pass progress bought in this run.
@@ -35,16 +42,22 @@ public:
     bool HasRewardUnClaim() const;
     /// The gacha record of the row, or null.
     GachaByTotalTimes* FuncGacha() const;
-    /// The pass progress; 0 until the pass records come.
-    int GetProgress() const { return 0; }
-    /// The last unlocked pass level; 0 until the pass records come.
-    int GetCurPassRewardLevel() const { return 0; }
+    /// The pass record of the row, or null.
+    PassRewardByPool* FuncPassReward() const;
+    /// The gift-pack record of the row, or null.
+    GiftPackByPool* FuncGiftPack() const;
+    /// The pass progress; 0 until the activity's progress rules come.
+    int GetProgress() const override { return 0; }
+    /// The pass level: the pass record's leading unlocked rows, 0 without a pass.
+    int GetCurPassRewardLevel() const;
 
-    /// The activity started: its pool is created and starts the tasks its days unlock.
+    /// The activity started: its functions' records are created (each whose id its
+    /// table holds), the pass linked to this activity and the pool's tasks its days
+    /// unlock started.
     void OnStart();
-    /// A stored activity was loaded: its saved pool learns its start day.
+    /// A stored activity was loaded: its saved pass links to it, its pool learns its start day.
     void OnLoad();
-    /// The activity ended: its pool goes.
+    /// The activity ended: its functions' records go.
     void OnEnd();
 
     /// Binds the row that argument 0 names (the table's first row when it names none).

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/CharacterManager.h"
+#include "data/activities/GiftPackByPoolManager.h"
+#include "data/activities/PassRewardsByPoolManager.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/tasks/TaskByPoolManager.h"
@@ -20,6 +22,8 @@ protected:
         CharacterManager::Instance().SwitchToCloudData();
         TaskByPoolManager::Instance().SwitchToCloudData();
         TaskByPoolManager::Instance().Install();
+        PassRewardsByPoolManager::Instance().SwitchToCloudData();
+        GiftPackByPoolManager::Instance().SwitchToCloudData();
         const std::int64_t now = TimeTools::GetTimeStamp();
         activity.ConfigId = 1;
         activity.startTime = TimeTools::NowDay0() - 86400 + 10;  // yesterday, just after midnight
@@ -65,6 +69,28 @@ TEST_F(ZarnetCombinationActivityTest, ItsTaskPoolLivesFromItsStartToItsEnd) {
     EXPECT_FALSE(activity.HasRewardUnClaim());
     // No activity is stored until the server activities come.
     EXPECT_TRUE(ZarnetActivityManager::Instance().CombinationActivityList().empty());
+}
+
+TEST_F(ZarnetCombinationActivityTest, ItsPassAndGiftPacksLiveFromItsStartToItsEnd) {
+    auto stored = std::make_unique<ZarnetCombinationActivity>(activity);
+    stored->OnStart();
+    PassRewardByPool* pass = stored->FuncPassReward();
+    ASSERT_NE(pass, nullptr);
+    EXPECT_EQ(pass->IGetProgress, stored.get());
+    EXPECT_EQ(stored->GetCurPassRewardLevel(), pass->GetLastUnlocked());
+    ASSERT_NE(stored->FuncGiftPack(), nullptr);
+    EXPECT_FALSE(stored->FuncGiftPack()->poolGiftPackList.empty());
+
+    pass->IGetProgress = nullptr;  // as saved
+    stored->OnLoad();
+    EXPECT_EQ(pass->IGetProgress, stored.get());
+    stored.reset();
+    EXPECT_EQ(pass->IGetProgress, nullptr) << "a dropped activity leaves no link behind";
+
+    activity.OnEnd();
+    EXPECT_EQ(activity.FuncPassReward(), nullptr);
+    EXPECT_EQ(activity.FuncGiftPack(), nullptr);
+    EXPECT_EQ(activity.GetCurPassRewardLevel(), 0);
 }
 
 }  // namespace
