@@ -1,27 +1,29 @@
 #pragma once
-#include "data/MinimalFuncManager.h"
+#include <map>
+
+#include "data/activities/ActivityFuncManager.h"
+#include "data/activities/GachaByTotalTimes.h"
 
 namespace NuvoFramework::Persistent {
 
-/// The saved state of the gacha by total draws; its members come with the feature.
+/// The saved state of the activity gachas.
 struct GachaByTotalTimesLocalData : LocalDataRecord<GachaByTotalTimesLocalData> {
     using Self = GachaByTotalTimesLocalData;
-    HD_JSON_FIELDS()
+    /// Gacha config id to the gacha, from the activity's `AddRecord` to its `RemoveRecord`.
+    std::map<int, GachaByTotalTimes> gachaByTotalTimesRecords;
+    HD_JSON_FIELDS(HD_JSON_FIELD(gachaByTotalTimesRecords))
 };
 
-/// One activity gacha's draws; its members come with the feature.
-struct GachaByTotalTimes {
-    int gachaTotalCount = 0;
-};
-
-class GachaByTotalTimesManager : public MinimalFuncManager<GachaByTotalTimesManager, GachaByTotalTimesLocalData> {
+/// The activity gachas by config id. Main thread only.
+class GachaByTotalTimesManager
+    : public ActivityFuncManager<GachaByTotalTimesManager, GachaByTotalTimesLocalData, GachaByTotalTimes,
+                                 &GachaByTotalTimesLocalData::gachaByTotalTimesRecords> {
 public:
-    /// The record of the gacha config id; none are kept until the feature comes.
-    GachaByTotalTimes* GetRecord(int) { return nullptr; }
+    void Install() override { InitRecords(); }
+    void Uninstall() override {}
 };
 
 }  // namespace NuvoFramework::Persistent
 
-using NuvoFramework::Persistent::GachaByTotalTimes;
 using NuvoFramework::Persistent::GachaByTotalTimesLocalData;
 using NuvoFramework::Persistent::GachaByTotalTimesManager;

@@ -2,9 +2,23 @@
 
 #include "config/TrialLevelCharacterPoolConfig.h"
 #include "config/TrialLevelConfig.h"
+#include "data/AccountManager.h"
 #include "framework/Formula.h"
 
 namespace NuvoFramework::Persistent {
+
+void TrialLevelManager::Install() {
+    AccountManager::Instance().OnNewDay.Remove(this, &TrialLevelManager::UpdateDaily);
+    AccountManager::Instance().OnNewDay.Add(this, &TrialLevelManager::UpdateDaily);
+}
+
+void TrialLevelManager::Uninstall() { AccountManager::Instance().OnNewDay.Remove(this, &TrialLevelManager::UpdateDaily); }
+
+void TrialLevelManager::UpdateDaily() {
+    if (!_localData) return;
+    for (auto& [id, trial] : _localData->trialLevelRecords) trial.UpdateDaily();
+    _localData->SaveFlag();
+}
 
 namespace {
 

@@ -5,13 +5,16 @@
 #include <nlohmann/json.hpp>
 
 #include "config/CombinationActivityConfig.h"
+#include "config/GachaByTotalTimesConfig.h"
 #include "config/GiftPackByPoolConfig.h"
 #include "config/PassRewardsByPoolConfig.h"
+#include "config/TrialLevelConfig.h"
 #include "config/TaskByPoolConfig.h"
 #include "data/JsonMapper.h"
 #include "data/activities/GachaByTotalTimesManager.h"
 #include "data/activities/GiftPackByPoolManager.h"
 #include "data/activities/PassRewardsByPoolManager.h"
+#include "data/activities/TrialLevelManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/tasks/TaskByPoolManager.h"
 #include "engine/platform/SystemClock.h"
@@ -71,6 +74,11 @@ PassRewardByPool* ZarnetCombinationActivity::FuncPassReward() const {
     return config ? PassRewardsByPoolManager::Instance().GetRecord(config->PassRewardConfigId) : nullptr;
 }
 
+TrialLevel* ZarnetCombinationActivity::FuncTrial() const {
+    const CombinationActivityConfig* config = Config();
+    return config ? TrialLevelManager::Instance().GetRecord(config->TrialLevelConfigId) : nullptr;
+}
+
 GiftPackByPool* ZarnetCombinationActivity::FuncGiftPack() const {
     const CombinationActivityConfig* config = Config();
     return config ? GiftPackByPoolManager::Instance().GetRecord(config->GiftPackConfigId) : nullptr;
@@ -97,6 +105,8 @@ TaskByPool* ZarnetCombinationActivity::Pool() const {
 
 void ZarnetCombinationActivity::OnStart() {
     const CombinationActivityConfig* config = Config();
+    if (const int gacha = FuncId<GachaByTotalTimesConfig>(config, &CombinationActivityConfig::GachaConfigId))
+        GachaByTotalTimesManager::Instance().AddRecord(gacha);
     if (const int pass = FuncId<PassRewardsByPoolConfig>(config, &CombinationActivityConfig::PassRewardConfigId)) {
         PassRewardsByPoolManager::Instance().AddRecord(pass);
         if (PassRewardByPool* record = FuncPassReward()) record->IGetProgress = this;
@@ -108,6 +118,8 @@ void ZarnetCombinationActivity::OnStart() {
             pool->InitPoolTaskProgressByActivity();
         }
     }
+    if (const int trial = FuncId<TrialLevelConfig>(config, &CombinationActivityConfig::TrialLevelConfigId))
+        TrialLevelManager::Instance().AddRecord(trial);
     if (const int packs = FuncId<GiftPackByPoolConfig>(config, &CombinationActivityConfig::GiftPackConfigId))
         GiftPackByPoolManager::Instance().AddRecord(packs);
 }
@@ -119,8 +131,10 @@ void ZarnetCombinationActivity::OnLoad() {
 
 void ZarnetCombinationActivity::OnEnd() {
     const CombinationActivityConfig* config = Config();
+    if (config) GachaByTotalTimesManager::Instance().RemoveRecord(config->GachaConfigId);
     if (config) PassRewardsByPoolManager::Instance().RemoveRecord(config->PassRewardConfigId);
     if (const int id = PoolId()) TaskByPoolManager::Instance().RemoveRecord(id);
+    if (config) TrialLevelManager::Instance().RemoveRecord(config->TrialLevelConfigId);
     if (config) GiftPackByPoolManager::Instance().RemoveRecord(config->GiftPackConfigId);
 }
 

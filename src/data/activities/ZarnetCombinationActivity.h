@@ -10,10 +10,10 @@ struct TaskByPool;
 struct GachaByTotalTimes;
 class PassRewardByPool;
 class GiftPackByPool;
+struct TrialLevel;
 
 /// Kind 4, a combination activity: a task pool, a pass, gachas, a trial and gift packs
-/// under one config row that its content names. So far its row, its task pool, its pass
-/// and its gift packs.
+/// under one config row that its content names. So far its row and its functions' records.
 class ZarnetCombinationActivity : public ZarnetActivity, public IPassRewardsProgress {
 public:
     using Self = ZarnetCombinationActivity;
@@ -44,6 +44,8 @@ public:
     GachaByTotalTimes* FuncGacha() const;
     /// The pass record of the row, or null.
     PassRewardByPool* FuncPassReward() const;
+    /// The trial record of the row, or null.
+    TrialLevel* FuncTrial() const;
     /// The gift-pack record of the row, or null.
     GiftPackByPool* FuncGiftPack() const;
     /// The pass progress; 0 until the activity's progress rules come.

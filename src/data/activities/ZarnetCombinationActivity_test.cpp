@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "data/CharacterManager.h"
+#include "data/activities/GachaByTotalTimesManager.h"
 #include "data/activities/GiftPackByPoolManager.h"
 #include "data/activities/PassRewardsByPoolManager.h"
+#include "data/activities/TrialLevelManager.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/tasks/TaskByPoolManager.h"
@@ -23,6 +25,8 @@ protected:
         TaskByPoolManager::Instance().SwitchToCloudData();
         TaskByPoolManager::Instance().Install();
         PassRewardsByPoolManager::Instance().SwitchToCloudData();
+        GachaByTotalTimesManager::Instance().SwitchToCloudData();
+        TrialLevelManager::Instance().SwitchToCloudData();
         GiftPackByPoolManager::Instance().SwitchToCloudData();
         const std::int64_t now = TimeTools::GetTimeStamp();
         activity.ConfigId = 1;
@@ -71,13 +75,16 @@ TEST_F(ZarnetCombinationActivityTest, ItsTaskPoolLivesFromItsStartToItsEnd) {
     EXPECT_TRUE(ZarnetActivityManager::Instance().CombinationActivityList().empty());
 }
 
-TEST_F(ZarnetCombinationActivityTest, ItsPassAndGiftPacksLiveFromItsStartToItsEnd) {
+TEST_F(ZarnetCombinationActivityTest, ItsFunctionsLiveFromItsStartToItsEnd) {
     auto stored = std::make_unique<ZarnetCombinationActivity>(activity);
     stored->OnStart();
+    ASSERT_NE(stored->FuncGacha(), nullptr);
+    EXPECT_EQ(stored->FuncGacha()->gachaProCountList.size(), 2u);
     PassRewardByPool* pass = stored->FuncPassReward();
     ASSERT_NE(pass, nullptr);
     EXPECT_EQ(pass->IGetProgress, stored.get());
     EXPECT_EQ(stored->GetCurPassRewardLevel(), pass->GetLastUnlocked());
+    ASSERT_NE(stored->FuncTrial(), nullptr);
     ASSERT_NE(stored->FuncGiftPack(), nullptr);
     EXPECT_FALSE(stored->FuncGiftPack()->poolGiftPackList.empty());
 
@@ -88,7 +95,9 @@ TEST_F(ZarnetCombinationActivityTest, ItsPassAndGiftPacksLiveFromItsStartToItsEn
     EXPECT_EQ(pass->IGetProgress, nullptr) << "a dropped activity leaves no link behind";
 
     activity.OnEnd();
+    EXPECT_EQ(activity.FuncGacha(), nullptr);
     EXPECT_EQ(activity.FuncPassReward(), nullptr);
+    EXPECT_EQ(activity.FuncTrial(), nullptr);
     EXPECT_EQ(activity.FuncGiftPack(), nullptr);
     EXPECT_EQ(activity.GetCurPassRewardLevel(), 0);
 }
