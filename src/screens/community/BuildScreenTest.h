@@ -15,6 +15,7 @@
 #include "data/offers/AdFreeManager.h"
 #include "platform/SdkADManager.h"
 #include "screens/community/CommunityScreenSlots.h"
+#include "screens/community/ProductClaim.h"
 #include "ui/AwardScreenTestBase.h"
 
 /// The building screens over the community fixture: the bank and the woodshed built at
@@ -64,6 +65,15 @@ protected:
     static std::string TextOf(const engine::Ref<engine::Text>& t) { return t ? t->text() : "<missing>"; }
     static bool On(const auto& part) { return part && part->gameObject()->IsActiveSelf(); }
     static bool Clickable(const engine::Ref<engine::Button>& b) { return b && b->interactable(); }
+    /// The advert button is switched off, the diamond button greyed out.
+    static bool Usable(const ExComVideoBtn01& b) { return b.button_self && b.button_self->enabled(); }
+    static bool Usable(const ExComDiamondBtn& b) { return Clickable(b.button_self); }
+    /// Claim, advert and diamond button of a claim area, usable or not.
+    static std::vector<bool> ClaimButtons(const ProductClaim& c) {
+        return {Clickable(c.claimBtn->button_self), Usable(*c.exCom_VideoBtn01), Usable(*c.exCom_DiamondBtn)};
+    }
+    static inline const std::vector<bool> AllUsable{true, true, true};
+    static inline const std::vector<bool> NoneUsable{false, false, false};
     static void Tap(const engine::Ref<engine::Button>& b) {
         ASSERT_TRUE(b);
         b->onClick().Invoke();

@@ -3,6 +3,8 @@
 #include "screens/community/UIBuildRankUp.h"
 #include "screens/community/UIBuild_Bank.h"
 #include "screens/community/UIBuild_BankRankUp.h"
+#include "screens/community/UIBuild_Turntable.h"
+#include "screens/community/UIBuild_TurntableRankUp.h"
 #include "screens/community/UIBuild_Woodshed.h"
 #include "screens/community/UIBuild_WoodshedRankUp.h"
 #include "screens/community/UIWoodshedAddSpeed.h"
@@ -12,6 +14,8 @@ void CommunityScreenSlots::Regist() {
     UIClassRegistry::Add<UIBuildRankUp>("", "UIBuildRankUp");
     UIClassRegistry::Add<UIBuild_Bank>("", "UIBuild_Bank");
     UIClassRegistry::Add<UIBuild_BankRankUp>("", "UIBuild_BankRankUp");
+    UIClassRegistry::Add<UIBuild_Turntable>("", "UIBuild_Turntable");
+    UIClassRegistry::Add<UIBuild_TurntableRankUp>("", "UIBuild_TurntableRankUp");
     UIClassRegistry::Add<UIBuild_Woodshed>("", "UIBuild_Woodshed");
     UIClassRegistry::Add<UIBuild_WoodshedRankUp>("", "UIBuild_WoodshedRankUp");
     UIClassRegistry::Add<UIWoodshedAddSpeed>("", "UIWoodshedAddSpeed");

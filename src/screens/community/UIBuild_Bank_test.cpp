@@ -27,10 +27,6 @@ protected:
         EXPECT_NE(screen, nullptr);
         return screen;
     }
-    static bool ClaimsClickable(UIBuild_Bank* s) {
-        return Clickable(s->claim->claimBtn->button_self) && s->claim->exCom_VideoBtn01->button_self->interactable() &&
-               s->claim->exCom_DiamondBtn->button_self->interactable();
-    }
     static engine::Sprite* Background(const std::string& skin, int index) {
         return SpriteAtlasHelper::Instance().GetSprite("LoadImage/Commonunity/Bank/" + skin + "_" + std::to_string(index));
     }
@@ -140,7 +136,7 @@ TEST_F(UIBuild_BankTest, TheClaimsPayOnceOrTwiceAndReportTheirWay) {
         EXPECT_EQ(Dots(), c.dots);
         EXPECT_EQ(Only("pool 19"), Lines{"pool 19 1 " + std::to_string(c.coins)});
         EXPECT_EQ(Only("msg 16"), (Lines{"msg 163 11000", "msg 162 11000"}));
-        EXPECT_FALSE(ClaimsClickable(screen)) << "emptied: nothing more to claim";
+        EXPECT_EQ(ClaimButtons(*screen->claim), NoneUsable) << "emptied: nothing more to claim";
         EXPECT_EQ(TextOf(screen->text_ResNum), "0");
     }
 }
@@ -149,7 +145,7 @@ TEST_F(UIBuild_BankTest, AnEmptyBankCannotBeClaimedAndKeepsTheDiamonds) {
     Store(0);
     auto* screen = Open();
     ASSERT_TRUE(screen);
-    EXPECT_FALSE(ClaimsClickable(screen)) << "set on show, before any tick";
+    EXPECT_EQ(ClaimButtons(*screen->claim), NoneUsable) << "set on show, before any tick";
     Take();
     screen->claim->exCom_DiamondBtn->OnBtnClicked();
     screen->claim->exCom_VideoBtn01->OnClick();
@@ -160,7 +156,7 @@ TEST_F(UIBuild_BankTest, AnEmptyBankCannotBeClaimedAndKeepsTheDiamonds) {
     EXPECT_TRUE(Only("pool").empty());
     Store(5);
     screen->Refresh();
-    EXPECT_TRUE(ClaimsClickable(screen));
+    EXPECT_EQ(ClaimButtons(*screen->claim), AllUsable);
 }
 
 TEST_F(UIBuild_BankTest, TheThirdClaimInTheSavesLifeSendsTheAttributionEventOnceByPlatform) {

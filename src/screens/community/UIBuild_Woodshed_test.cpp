@@ -35,10 +35,6 @@ protected:
         EXPECT_NE(pop, nullptr);
         return pop;
     }
-    static bool ClaimsClickable(UIBuild_Woodshed* s) {
-        return Clickable(s->claim->claimBtn->button_self) && s->claim->exCom_VideoBtn01->button_self->interactable() &&
-               s->claim->exCom_DiamondBtn->button_self->interactable();
-    }
 };
 
 TEST_F(UIBuild_WoodshedTest, TheTopBarsWoodSlotOpensTheWoodshed) {
@@ -109,7 +105,7 @@ TEST_F(UIBuild_WoodshedTest, TheClaimsPayOnceOrTwiceReportTheirWayAndLeaveNothin
         ItemManager::Instance().Item().SetItem(ItemIds::Wood, 0);
         Store(30);
         screen->Refresh();
-        EXPECT_TRUE(ClaimsClickable(screen));
+        EXPECT_EQ(ClaimButtons(*screen->claim), AllUsable);
         Take();
         c.press(screen);
         SettleAwards();
@@ -117,7 +113,7 @@ TEST_F(UIBuild_WoodshedTest, TheClaimsPayOnceOrTwiceReportTheirWayAndLeaveNothin
         EXPECT_EQ(Dots(), c.dots);
         EXPECT_EQ(Only("pool 18"), Lines{"pool 18 1 " + std::to_string(c.wood)});
         EXPECT_TRUE(Only("adjust").empty());
-        EXPECT_FALSE(ClaimsClickable(screen));
+        EXPECT_EQ(ClaimButtons(*screen->claim), NoneUsable);
     }
     Take();
     screen->claim->exCom_DiamondBtn->OnBtnClicked();
