@@ -31,10 +31,12 @@ protected:
         engine::Transform* t = root ? root->Find(path) : nullptr;
         return t ? t->gameObject()->GetComponent<T>() : nullptr;
     }
-    /// A cell of type `C` over a pooled instance of its template, or null.
+    /// A cell of type `C` over a pooled instance of its template, or null. Pools know a
+    /// template by its name, the last part of its path.
     template <class C>
     static std::unique_ptr<C> Spawn() {
-        engine::SceneObject* obj = SpawnManager::Instance().SpwanObject(C::AssetsName);
+        const std::string path = C::AssetsName;
+        engine::SceneObject* obj = SpawnManager::Instance().SpwanObject(path.substr(path.rfind('/') + 1));
         auto* rect = obj ? dynamic_cast<engine::UiRect*>(obj->transform()) : nullptr;
         return rect ? std::make_unique<C>(rect) : nullptr;
     }

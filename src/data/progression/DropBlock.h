@@ -3,12 +3,15 @@
 
 #include <fmt/format.h>
 
+#include "data/RecordFields.h"
+
 namespace NuvoFramework::Persistent {
 
 /// One drawable entry of a weighted pool: an item or drop-group id (or whatever else
 /// the owner draws) with a count. `Index` is the owner's tag, usually the entry's
 /// position in its config row, so results map back to the row.
 struct DropBlock {
+    using Self = DropBlock;
     int ID = 0;
     int NUM = 0;
     int Index = 0;
@@ -20,6 +23,8 @@ struct DropBlock {
     bool operator==(const DropBlock& other) const { return ID == other.ID && NUM == other.NUM; }
     bool Equals(const DropBlock& other) const { return *this == other; }
     std::string ToString() const { return fmt::format("ID:{0},Num:{1},Index:{2}", ID, NUM, Index); }
+    /// Saved inside the shelf slots.
+    HD_JSON_FIELDS(HD_JSON_FIELD(ID), HD_JSON_FIELD(NUM), HD_JSON_FIELD(Index))
 };
 
 }  // namespace NuvoFramework::Persistent

@@ -2,13 +2,8 @@
 
 #include <algorithm>
 
-#include "config/ItemConfig.h"
-#include "config/PlayerCharacterConfig.h"
-#include "config/WeightedPoolColumns.h"
-#include "data/CharacterManager.h"
 #include "data/CommonData.h"
 #include "data/OpenFuncManager.h"
-#include "framework/Formula.h"
 #include "framework/Log.h"
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
@@ -37,10 +32,7 @@ void RecruitNewManager::Install() {
 }
 
 void RecruitNewManager::Uninstall() {
-    poolsBuilt = false;
-    choukaDropGropDic.clear();
-    unlockChoukaIndexListDic.clear();
-    choukaTempList.clear();
+    choukaPools.Clear();
     curInUIChoukaCount = 0;
     mulitDorpBlockList.clear();
     dropAnalysisDic.clear();
@@ -54,80 +46,19 @@ int RecruitNewManager::PoolFor(const std::vector<int>& keys, bool project) const
     return 1;
 }
 
-bool RecruitNewManager::IsAvailable(const RecruitConfig& row, std::size_t i) {
-    const int id = row.DropGroups[i];
-    if (i < row.IsCanNew.size() && row.IsCanNew[i] != 0) return true;
-    if (id < 1001 || id > 49999) return true;
-    if (ItemManager::Instance().Item().item.TryGet(id)) return true;
-    const ItemConfig* item = ItemConfig::GetConfigByID(id);
-    const PlayerCharacterConfig* role = item ? CharacterManager::Instance().GetRoleConfig(item->Arg1, -1) : nullptr;
-    return role && role->FuncOpenOld != 0 && OpenFuncManager::Instance().IsFuncOpen(role->FuncOpenOld);
-}
-
-void RecruitNewManager::AddEntry(DropGroupDicPure& pool, const RecruitConfig& row, std::size_t i,
-                                 const std::vector<int>& saved) {
-    const WeightedPoolEntry e = WeightedPoolColumns::Entries(row)[i];
-    pool.Add(DropBlock(e.id, e.count, static_cast<int>(i)), saved[i], e.weight, e.weightP, e.weightAdd,
-             e.weightSubtr, e.weightMin, e.weightBack);
-    unlockChoukaIndexListDic[row.ID].push_back(static_cast<int>(i));
-}
-
-std::vector<int>& RecruitNewManager::SavedWeights(const RecruitConfig& row) {
-    std::vector<int>& saved = Data().ChouKaWeightDic[row.ID];
-    if (saved.size() != row.DropGroups.size()) {
-        saved = row.DropWeight;
-        // Short weight columns read 0 like every other pool column.
-        saved.resize(row.DropGroups.size(), 0);
-        Data().SaveFlag();
-    }
-    return saved;
-}
-
-void RecruitNewManager::IniteChoukaDropPure() {
-    if (poolsBuilt) return;
-    poolsBuilt = true;
-    for (const RecruitConfig* row : RecruitConfig::ConfigList()) {
-        const std::vector<int>& saved = SavedWeights(*row);
-        DropGroupDicPure& pool = choukaDropGropDic.try_emplace(row->ID, row->ID).first->second;
-        unlockChoukaIndexListDic[row->ID];
-        for (std::size_t i = 0; i < row->DropGroups.size(); ++i)
-            if (IsAvailable(*row, i)) AddEntry(pool, *row, i, saved);
-    }
-}
+void RecruitNewManager::IniteChoukaDropPure() { choukaPools.BuildAll(Data().ChouKaWeightDic, Data()); }
 
 DropGroupDicPure& RecruitNewManager::ChoukaDropGroup(const RecruitConfig& row) {
-    IniteChoukaDropPure();
-    DropGroupDicPure& pool = choukaDropGropDic.try_emplace(row.ID, row.ID).first->second;
-    std::vector<int>& present = unlockChoukaIndexListDic[row.ID];
-    if (present.size() == row.DropGroups.size()) return pool;
-    const std::vector<int>& saved = SavedWeights(row);
-    for (std::size_t i = 0; i < row.DropGroups.size(); ++i) {
-        const bool known = std::find(present.begin(), present.end(), static_cast<int>(i)) != present.end();
-        if (!known && IsAvailable(row, i)) AddEntry(pool, row, i, saved);
-    }
-    return pool;
+    return choukaPools.PoolOf(row, Data().ChouKaWeightDic, Data());
 }
 
 DropBlock RecruitNewManager::ChouKa(int aID) {
     Log::Debug("RecruitChouKa--RecruitConfigID:" + std::to_string(aID), LogColor::green);
-    const RecruitConfig* row = Formula::GetConfig(RecruitConfig::ConfigDic(), aID);
-    if (!row) return {};
-    DropGroupDicPure& pool = ChoukaDropGroup(*row);
-    if (pool.Group().empty()) return {};
-    choukaTempList.clear();
-    for (const DropBlock& block : pool.Group()) {
-        const auto index = static_cast<std::size_t>(block.Index);
-        const int extra = index < row->ExAddWeight.size() ? row->ExAddWeight[index] : 0;
-        choukaTempList.push_back(curInUIChoukaCount * extra);
-    }
-    const DropBlock drawn = pool.Drop(choukaTempList, true);
-    Log::Debug("RecruitChouKa--DropBlockID:" + std::to_string(drawn.ID), LogColor::green);
-    std::vector<int>& saved = Data().ChouKaWeightDic[aID];
-    for (std::size_t k = 0; k < pool.Group().size(); ++k)
-        saved[static_cast<std::size_t>(pool.Group()[k].Index)] = pool.Weight[k];
-    Data().SaveFlag();
+    const std::optional<DropBlock> drawn = choukaPools.Draw(aID, curInUIChoukaCount, Data().ChouKaWeightDic, Data());
+    if (!drawn) return {};
+    Log::Debug("RecruitChouKa--DropBlockID:" + std::to_string(drawn->ID), LogColor::green);
     ++curInUIChoukaCount;
-    return drawn;
+    return *drawn;
 }
 
 ItemDataNum RecruitNewManager::DrawCounted(int sourceCount) {
@@ -202,25 +133,16 @@ bool RecruitNewManager::IsRecruitRed() {
            ItemManager::Instance().Diamonds() >= CommonData::Current().RecruitSingleCost;
 }
 
-const DropGroupDicPure* RecruitNewManager::LivePool(int id) const {
-    const auto found = choukaDropGropDic.find(id);
-    return found == choukaDropGropDic.end() ? nullptr : &found->second;
-}
-
 RecruitNewManager::Snapshot RecruitNewManager::Take() {
-    return {Data().RecruitT,         Data().RecruitM,   curInUIChoukaCount,
-            poolsBuilt,              Data().ChouKaWeightDic, choukaDropGropDic,
-            unlockChoukaIndexListDic};
+    return {Data().RecruitT, Data().RecruitM, curInUIChoukaCount, Data().ChouKaWeightDic, choukaPools};
 }
 
 void RecruitNewManager::Restore(Snapshot&& s) {
     Data().RecruitT = s.recruitT;
     Data().RecruitM = s.recruitM;
     curInUIChoukaCount = s.inUICount;
-    poolsBuilt = s.built;
     Data().ChouKaWeightDic = std::move(s.weights);
-    choukaDropGropDic = std::move(s.pools);
-    unlockChoukaIndexListDic = std::move(s.present);
+    choukaPools = std::move(s.pools);
 }
 
 }  // namespace NuvoFramework::Persistent

@@ -7,6 +7,7 @@
 #include "data/ItemConfigData.h"
 #include "data/ItemManager.h"
 #include "data/progression/DropGroupDicPure.h"
+#include "data/shop/SavedWeightPools.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -61,7 +62,7 @@ public:
 
     int CurInUIChoukaCount() const { return curInUIChoukaCount; }
     /// The live pool of a pool id; null before its first build.
-    const DropGroupDicPure* LivePool(int id) const;
+    const DropGroupDicPure* LivePool(int id) const { return choukaPools.Live(id); }
 
 private:
     /// What a draw moves, to put back when it yields nothing.
@@ -69,28 +70,18 @@ private:
         int recruitT = 0;
         int recruitM = 0;
         int inUICount = 0;
-        bool built = false;
         std::map<int, std::vector<int>> weights;
-        std::map<int, DropGroupDicPure> pools;
-        std::map<int, std::vector<int>> present;
+        SavedWeightPools<RecruitConfig> pools;
     };
     Snapshot Take();
     void Restore(Snapshot&& s);
     int PoolFor(const std::vector<int>& keys, bool project) const;
-    /// Entries of items never held whose role's older feature is closed wait outside.
-    static bool IsAvailable(const RecruitConfig& row, std::size_t i);
-    /// The pool's saved weights; a list of another length than its row starts over.
-    std::vector<int>& SavedWeights(const RecruitConfig& row);
-    void AddEntry(DropGroupDicPure& pool, const RecruitConfig& row, std::size_t i, const std::vector<int>& saved);
     /// The counted draw without the restore.
     ItemDataNum DrawCounted(int sourceCount);
 
     std::vector<int> norIDList;
     std::vector<int> proIDList;
-    bool poolsBuilt = false;
-    std::map<int, DropGroupDicPure> choukaDropGropDic;
-    std::map<int, std::vector<int>> unlockChoukaIndexListDic;
-    std::vector<int> choukaTempList;
+    SavedWeightPools<RecruitConfig> choukaPools;
     int curInUIChoukaCount = 0;
     std::vector<ItemDataNum> mulitDorpBlockList;
     ItemManager::ItemCountDic dropAnalysisDic;

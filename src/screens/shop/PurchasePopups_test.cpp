@@ -123,9 +123,9 @@ TEST_F(PurchasePopupsTest, TheDiamondStoreShowsTheFirstPurchaseOrActivityBonus) 
         if (c.bonus) {
             EXPECT_EQ(popup->text_Price->text(), c.bonus);
         }
-        EXPECT_EQ(popup->delayFuncID != -1, c.bonus != nullptr) << "the bonus texts take turns later";
+        EXPECT_EQ(popup->bonusTurns.delayFuncID != -1, c.bonus != nullptr) << "the bonus texts take turns later";
         CloseNow(UIBuyDiamond::Path);
-        EXPECT_EQ(popup->delayFuncID, -1) << "closing stops the turns";
+        EXPECT_EQ(popup->bonusTurns.delayFuncID, -1) << "closing stops the turns";
     }
 }
 

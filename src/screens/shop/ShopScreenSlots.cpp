@@ -9,6 +9,7 @@
 #include "screens/shop/UIDanchouPopupNew.h"
 #include "screens/shop/UINewRoleUnlock.h"
 #include "screens/shop/UIRecruitChoukaNew.h"
+#include "screens/shop/UIShop.h"
 #include "ui/UIClassRegistry.h"
 
 void ShopScreenSlots::Regist() {
@@ -21,4 +22,5 @@ void ShopScreenSlots::Regist() {
     UIClassRegistry::Add<UIChoukaOpen>("", "UIChoukaOpen");
     UIClassRegistry::Add<UIDanchouPopupNew>("", "UIDanchouPopupNew");
     UIClassRegistry::Add<UIChoukaPopupNew>("", "UIChoukaPopupNew");
+    UIClassRegistry::Add<UIShop>("", "UIShop");
 }

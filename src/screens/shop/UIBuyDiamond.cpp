@@ -30,11 +30,6 @@ void CreditDiamonds(const IapProduct& bought, IapManager::DiamondsBonus bonus) {
     SDKHelper::Instance().Dot(DotID::GetItem, {ItemManager::DIAMONDS, *count, DotID::ItemNotEnoughByIap});
 }
 
-void KillAll(const AnimationManager::Anims& anims) {
-    for (const auto& anim : anims)
-        if (anim) anim->Kill();
-}
-
 }  // namespace
 
 int UIBuyDiamond::RegistSystem(const std::string& className) {
@@ -42,10 +37,7 @@ int UIBuyDiamond::RegistSystem(const std::string& className) {
     return 1;
 }
 
-UIBuyDiamond::~UIBuyDiamond() {
-    *self_ = nullptr;
-    StopAnimation();
-}
+UIBuyDiamond::~UIBuyDiamond() { *self_ = nullptr; }
 
 void UIBuyDiamond::FindMember() {
     ShopPopups::SetPopUpType(*this, UIFlag::Fix);
@@ -59,8 +51,7 @@ void UIBuyDiamond::FindMember() {
     text_LC_500434 = Child<engine::Text>(root, "BG/_BG_Bonus/LC_500434");
     text_Price = Child<engine::Text>(root, "BG/_BG_Bonus/Text_Price");
     text_IapNum = Child<engine::Text>(root, "BG/Image_Num/Text_IapNum");
-    if (text_Price) priceAnims_ = AnimationManager::GetAllAnim(text_Price->gameObject());
-    if (text_LC_500434) labelAnims_ = AnimationManager::GetAllAnim(text_LC_500434->gameObject());
+    bonusTurns.Bind(text_Price.get(), text_LC_500434.get());
 }
 
 void UIBuyDiamond::OnAwake() {
@@ -91,7 +82,7 @@ void UIBuyDiamond::OnShow(const ShowArgs& args) {
 }
 
 void UIBuyDiamond::OnClose() {
-    ResetAnimation();
+    bonusTurns.Reset();
     stateChanged_.Disconnect();
     listChanged_.Disconnect();
 }
@@ -107,7 +98,7 @@ void UIBuyDiamond::RefreshBonus() {
     if (!product) return;
     const IapManager::DiamondsBonus bonus = IapManager::Instance().DiamondsBonusOf(*product);
     if (!bonus.HasBonus()) {
-        StopAnimation();
+        bonusTurns.Stop();
         return;
     }
     ExComParts::Show(recTrans_BG_Bonus, true);
@@ -115,43 +106,8 @@ void UIBuyDiamond::RefreshBonus() {
     const int* diamonds = rewards.TryGet(ItemManager::DIAMONDS);
     const std::int64_t extra = static_cast<std::int64_t>(bonus.times - 1) * (diamonds ? *diamonds : 0);
     if (text_Price) text_Price->SetText("+" + PurchaseTexts::N0(extra));
-    ResetAnimation();
-    delayFuncID = TimeTools::DelayPlayFunction(BonusTurnSeconds, [this] {
-        delayFuncID = -1;
-        activityAnimationCor = GameDriver::Instance()->StartRoutine(ActivityAnimation());
-    });
-}
-
-void UIBuyDiamond::StopAnimation() {
-    if (delayFuncID != -1) TimeTools::StopDelayPlayFunc(std::exchange(delayFuncID, -1));
-    if (activityAnimationCor && GameDriver::HasInstance())
-        GameDriver::Instance()->StopRoutine(std::exchange(activityAnimationCor, {}));
-}
-
-void UIBuyDiamond::ResetAnimation() {
-    StopAnimation();
-    KillAll(priceAnims_);
-    KillAll(labelAnims_);
-    if (text_Price) {
-        text_Price->transform()->SetLocalScale({0, 0, 0});
-        engine::Color clear = text_Price->color();
-        clear.a = 0;
-        text_Price->SetColor(clear);
-        if (text_LC_500434) {
-            engine::Color opaque = text_Price->color();
-            opaque.a = 1;
-            text_LC_500434->SetColor(opaque);
-        }
-    }
-    if (text_LC_500434) text_LC_500434->transform()->SetLocalScale({1, 1, 1});
-}
-
-engine::Routine UIBuyDiamond::ActivityAnimation() {
-    for (bool priceTurn = true;; priceTurn = !priceTurn) {
-        AnimationManager::Restart(priceAnims_, priceTurn ? "open" : "close");
-        AnimationManager::Restart(labelAnims_, priceTurn ? "close" : "open");
-        co_await engine::WaitRealSeconds{BonusTurnSeconds};
-    }
+    bonusTurns.Reset();
+    bonusTurns.StartAfter(BonusTurnSeconds, false);
 }
 
 void UIBuyDiamond::OnClickPurchase() {

@@ -11,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/AnimationManager.h"
+#include "screens/shop/BonusTurns.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// Too few diamonds: sells the smallest diamond product at once, with the first-purchase
@@ -22,14 +23,13 @@ public:
     /// The resource-shortage offers shown when the player turns this pop-up down.
     static constexpr int ReturnOffersRow = 1010;
     /// Seconds before the bonus texts start taking turns, and between turns.
-    static constexpr float BonusTurnSeconds = 2;
+    static constexpr float BonusTurnSeconds = BonusTurns::TurnSeconds;
     static constexpr int DiamondsText = 101;
     static int RegistSystem(const std::string& className);
 
     IapManager::ProductPtr product;
-    /// The pending delayed call's key; -1 when none.
-    std::int64_t delayFuncID = -1;
-    engine::RoutineHandle activityAnimationCor;
+    /// The bonus texts' turns, with the pending delayed call and the running routine.
+    BonusTurns bonusTurns;
 
     engine::Ref<engine::Button> button_GotoShopBtn;
     engine::Ref<engine::Text> text_Num;
@@ -54,12 +54,6 @@ public:
 
 private:
     void OnActivityStateChanged(ZarnetActivity& activity);
-    void ResetAnimation();
-    void StopAnimation();
-    engine::Routine ActivityAnimation();
-
-    AnimationManager::Anims priceAnims_;
-    AnimationManager::Anims labelAnims_;
     engine::Delegate<void(ZarnetActivity&)>::Connection stateChanged_;
     engine::Delegate<void()>::Connection listChanged_;
     /// Reads as null once the screen is gone, for the payment's late answer.
