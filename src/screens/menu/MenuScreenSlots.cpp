@@ -1,10 +1,12 @@
 #include "screens/menu/MenuScreenSlots.h"
 
+#include "screens/menu/UIMainMenu.h"
 #include "screens/menu/UIMainMenuBtns.h"
 #include "screens/menu/UIMainTaskInfo.h"
 #include "ui/UIClassRegistry.h"
 
 void MenuScreenSlots::Regist() {
+    UIClassRegistry::Add<UIMainMenu>("", "UIMainMenu");
     UIClassRegistry::Add<UIMainMenuBtns>("", "UIMainMenuBtns");
     UIClassRegistry::Add<UIMainTaskInfo>("", "UIMainTaskInfo");
 }
