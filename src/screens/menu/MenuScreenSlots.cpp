@@ -1,12 +1,16 @@
 #include "screens/menu/MenuScreenSlots.h"
 
+#include "screens/menu/UIInstance.h"
 #include "screens/menu/UIMainMenu.h"
 #include "screens/menu/UIMainMenuBtns.h"
 #include "screens/menu/UIMainTaskInfo.h"
+#include "screens/menu/UIOpenFunc.h"
 #include "ui/UIClassRegistry.h"
 
 void MenuScreenSlots::Regist() {
     UIClassRegistry::Add<UIMainMenu>("", "UIMainMenu");
     UIClassRegistry::Add<UIMainMenuBtns>("", "UIMainMenuBtns");
     UIClassRegistry::Add<UIMainTaskInfo>("", "UIMainTaskInfo");
+    UIClassRegistry::Add<UIOpenFunc>("", "UIOpenFunc");
+    UIClassRegistry::Add<UIInstance>("", "UIInstance");
 }
