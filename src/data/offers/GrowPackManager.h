@@ -23,6 +23,10 @@ public:
     /// Raised when a pack's state changes.
     engine::Delegate<void()> OnGrowPackDataChanged;
 
+    /// The active character grow packs, sorted.
+    PackList ActivePackList() const { return {}; }
+    /// The pack of `ActivePackList` that ends first; null when there is none.
+    std::shared_ptr<GrowPack> ExpireFirst() const { return nullptr; }
     /// The active resource packs (type 2), by end time, the first of each sub-type kept.
     PackList ActiveResoucePackList() const { return {}; }
     /// The active chapter packs (type 3), by end time, the first of each sub-type kept.

@@ -34,6 +34,8 @@ public:
     bool IsSeverConfigHide(int index) const;
     /// Whether the card at `index` may be offered now.
     bool IsCardOnOffer(int index) const { return IsFuncOpenCard(index) && !IsSeverConfigHide(index); }
+    /// Some owned card still runs and its daily claim is due; no card is owned yet.
+    bool IsMainRed() const { return false; }
 
 private:
     const MonthlyCardConfig* CardAt(int index) const;

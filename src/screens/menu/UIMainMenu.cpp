@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "config/BonusTaskConfig.h"
 #include "data/OpenFuncManager.h"
 #include "data/activities/ZarnetActivityManager.h"
-#include "data/offers/GrowPackManager.h"
-#include "data/offers/PassRewardsManager.h"
-#include "data/shop/WeekSignManager.h"
-#include "data/tasks/AchievementManager.h"
-#include "data/tasks/TaskDataManager.h"
+#include "data/progression/InstanceManager.h"
+#include "engine/core/Time.h"
+#include "framework/BattleMsg.h"
+#include "framework/GameDriver.h"
+#include "platform/SDKHelper.h"
 #include "ui/EngineHelper.h"
+#include "ui/ExComParts.h"
+#include "ui/UIHud.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -43,9 +44,37 @@ void UIMainMenu::SetUIType() {
 void UIMainMenu::FindMember() {
     SetUIType();
     engine::Transform* root = RootAniTrans();
-    image_UpperRightBg = EngineHelper::GetTheChildNodeComponetScripts<engine::Image>(root, "_UpperRightRect/Content");
-    image_DownLeftBg = EngineHelper::GetTheChildNodeComponetScripts<engine::Image>(root, "_DownLeftRect");
-    image_UpperLeftBg = EngineHelper::GetTheChildNodeComponetScripts<engine::Image>(root, "_UpperLeftRect");
+    auto child = [root](const std::string& path) { return ExComParts::ChildRect(root, path); };
+    auto bind = [&](FixedButton& b, const std::string& path, const char* red, const char* countdown) {
+        b.button = ExComParts::Child<engine::Button>(root, path);
+        if (red) b.red = child(path + "/" + red);
+        if (countdown) b.countdown = ExComParts::Child<engine::Text>(root, path + "/" + countdown);
+    };
+    image_UpperRightBg = ExComParts::Child<engine::Image>(root, "_UpperRightRect/Content");
+    image_DownLeftBg = ExComParts::Child<engine::Image>(root, "_DownLeftRect");
+    image_UpperLeftBg = ExComParts::Child<engine::Image>(root, "_UpperLeftRect");
+    bind(button_Instance, "_UpperLeftRect/Button_Instance", "_red", nullptr);
+    bind(button_Suanming, "_UpperLeftRect/Button_Suanming", nullptr, nullptr);
+    bind(button_Qihuo, "_UpperLeftRect/Button_Qihuo", nullptr, nullptr);
+    bind(button_PendingOrder, "_UpperRightRect/Content/Button_PendingOrder", "_red", nullptr);
+    bind(button_Shop, "_UpperRightRect/Content/Button_Shop", "_redShop", nullptr);
+    recTrans_redFreeDiamond = child("_UpperRightRect/Content/Button_Shop/_redFreeDiamond");
+    bind(button_PiggyBank, "_UpperRightRect/Content/Button_PiggyBank", "_red", "Text_Timer");
+    bind(button_GrowPack, "_DownLeftRect/Button_GrowPack", "_red", "Text_Timer");
+    bind(button_LogonPack, "_DownLeftRect/Button_LogonPack", "_red", "Text_Timer");
+    bind(button_AdFree, "_DownLeftRect/Button_AdFree", "_red", nullptr);
+    bind(button_AdsCharacter, "Button_AdsCharacter", nullptr, "Text_Time");
+    bind(button_AdsWood, "Button_AdsWood", nullptr, "_TimeWood/Text_Time");
+    bind(button_AdsGoods, "Button_AdsGoods", nullptr, "_TimeHuolang/Text_Time");
+    button_ChestRewardBG = ExComParts::Child<engine::Button>(root, "_Button_ChestRewardBG");
+    slider_ChestPro = ExComParts::Child<engine::Image>(root, "_Button_ChestRewardBG/Slider_Pro");
+    text_ChestName = ExComParts::Child<engine::Text>(root, "_Button_ChestRewardBG/Text_Name");
+    text_ChestPro = ExComParts::Child<engine::Text>(root, "_Button_ChestRewardBG/Text_Pro");
+    image_ChestReward = ExComParts::Child<engine::Image>(root, "_Button_ChestRewardBG/Button_ChestReward");
+    recTrans_redChest = child("_Button_ChestRewardBG/Button_ChestReward/_red");
+    recTrans_Vfx_CommUI002 = child("_Button_ChestRewardBG/_Vfx_CommUI002");
+    exCom_CommunityInfoBtn =
+        ExComParts::Wrap<ExComCommunityInfoBtn>(root, "Community/Button_CommunityInfo/ExCom_CommunityInfoBtn");
 }
 
 void UIMainMenu::OnAwake() {
@@ -56,40 +85,59 @@ void UIMainMenu::OnAwake() {
         if (groupRoot) groupRoot->gameObject()->SetActive(false);
     }
     dock.onGroupRebuilt = [this] { CheckButtonsBg(); };
+    if (button_Instance.button) button_Instance.button->onClick().AddListener(this, &UIMainMenu::OnClickInstance);
+    RegisterUnlockWaits();
     // Reported first, so the daily task stands before the sign-in in its row.
     SetDaliyTaskButton();
+    button_Shop.Show(IsOpen(shopFuncID));
+    button_AdsWood.Show(IsOpen(sellWoodsFuncID));
+    button_AdsGoods.Show(IsOpen(sellGoodsFuncID));
+    SetFragBtn(IsOpen(sellFragFuncID));
+    InstanceManager& instances = InstanceManager::Instance();
+    if (!instances.IsShowMainBtn())
+        instanceShowKey_ = instances.ChangeShow.Add([this] {
+            InstanceManager::Instance().ChangeShow.Remove(*instanceShowKey_);
+            instanceShowKey_.reset();
+            SetInstanceBtn();
+        });
 }
 
 void UIMainMenu::OnShow(const ShowArgs&) {
     SetDaliyTaskButton();
+    button_Shop.Show(IsOpen(shopFuncID));
     OnRefreshButtonState();
     CheckButtonsBg();
+    if (!updateKey_) updateKey_ = GameDriver::Instance()->UpdateEventHandler.Add([this] { OnUpdate(); });
 }
 
-void UIMainMenu::OnClose() { dock.CollapseAllContentList(); }
+void UIMainMenu::OnClose() {
+    if (updateKey_) GameDriver::Instance()->UpdateEventHandler.Remove(*updateKey_);
+    updateKey_.reset();
+    dock.CollapseAllContentList();
+}
+
+UIMainMenu::~UIMainMenu() {
+    if (updateKey_ && GameDriver::HasInstance()) GameDriver::Instance()->UpdateEventHandler.Remove(*updateKey_);
+    if (instanceShowKey_ && InstanceManager::HasInstance()) InstanceManager::Instance().ChangeShow.Remove(*instanceShowKey_);
+    if (MsgManager::HasInstance())
+        for (const auto& wait : unlockWaits_) MsgManager::Instance().UnRegister(BattleMsg::UnlockFunc, wait);
+}
+
+void UIMainMenu::OnUpdate() {
+    curTime += engine::Time::deltaTime();
+    if (curTime < 1) return;
+    // The excess is dropped: ticks fall on frames at least a second apart.
+    curTime = 0;
+    OnTick();
+}
+
+void UIMainMenu::OnClickInstance() {
+    SDKHelper::Instance().DotClickBtn("InstanceEntry", Path, button_Instance.button->gameObject()->name(), "");
+    UIHud::OpenScreen(InstancePath);
+}
 
 void UIMainMenu::SetDaliyTaskButton() {
     dock.SetButtonState(ButtonGroupType::Daily, ButtonType::DaliyTask, IsOpen(daliyTaskFuncID));
-}
-
-void UIMainMenu::OnRefreshButtonState() {
-    dock.SetButtonState(ButtonGroupType::Daily, ButtonType::Sign,
-                        !WeekSignManager::Instance().IsAllWeekSignOver() && IsOpen(daliySignFuncID));
-    const TaskDataLocalData* tasks = TaskDataManager::Instance().LocalData();
-    const int bonusClaimed = tasks ? tasks->BonusTaskGetPro : 0;
-    dock.SetButtonState(ButtonGroupType::Challenge, ButtonType::BonusTask,
-                        bonusClaimed < static_cast<int>(BonusTaskConfig::ConfigList().size()) && IsOpen(bonusTaskFuncID));
-    dock.SetButtonState(ButtonGroupType::Challenge, ButtonType::Wanted, IsOpen(wantedFuncID));
-    const GrowPackManager& packs = GrowPackManager::Instance();
-    dock.SetButtonState(ButtonGroupType::TimeLimitPack, ButtonType::ResourceGrowPack,
-                        IsOpen(growPackFuncID) && !packs.ActiveResoucePackList().empty());
-    dock.SetButtonState(ButtonGroupType::TimeLimitPack, ButtonType::ChapterGrowPack,
-                        IsOpen(growPackFuncID) && !packs.ActiveChapterPackList().empty());
-    dock.SetButtonState(ButtonGroupType::Challenge, ButtonType::Achievement, AchievementManager::Instance().Unlock());
-    const PassRewardsManager& passes = PassRewardsManager::Instance();
-    for (auto [pass, type] : {std::pair{1, ButtonType::PassReward1}, std::pair{2, ButtonType::PassReward2}})
-        dock.SetButtonState(ButtonGroupType::Fund, type, passes.IsChapterUnlock(pass) && passes.HasPassReward(pass));
-    SetCombinationActivityBtn();
 }
 
 void UIMainMenu::SetCombinationActivityBtn() {
@@ -109,4 +157,9 @@ void UIMainMenu::CheckButtonsBg() {
         color.a = any ? 1.f : 0.f;
         image->SetColor(color);
     }
+}
+
+bool UIMainMenu::FixedButton::Showing() const { return button && button->gameObject()->IsActiveSelf(); }
+void UIMainMenu::FixedButton::Show(bool on) const {
+    if (button) button->gameObject()->SetActive(on);
 }
