@@ -9,7 +9,12 @@ struct QiHuoLocalData : LocalDataRecord<QiHuoLocalData> {
     HD_JSON_FIELDS()
 };
 
-class QiHuoManager : public MinimalFuncManager<QiHuoManager, QiHuoLocalData> {};
+/// The trading game as the home page asks it; until the game exists no round is played.
+class QiHuoManager : public MinimalFuncManager<QiHuoManager, QiHuoLocalData> {
+public:
+    /// The trading rounds played today.
+    int BuyCount() const { return 0; }
+};
 
 }  // namespace NuvoFramework::Persistent
 

@@ -11,3 +11,8 @@ void ElementInstance::FindMember() {
     recTrans_red = Child<engine::UiRect>("_red");
     button_Info = Child<engine::Button>("Button_Info");
 }
+
+void ElementInstance::UpdateInfo(MsgArgs* args) {
+    const int row = RowOf(args);
+    if (row >= 0 && onRefresh) onRefresh(row, *this);
+}

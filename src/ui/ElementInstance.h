@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/core/Ref.h"
@@ -20,10 +21,13 @@ public:
     engine::Ref<engine::Text> text_Unlock;
     engine::Ref<engine::UiRect> recTrans_red;
     engine::Ref<engine::Button> button_Info;
+    /// The screen's fill of the row the list names.
+    std::function<void(int, ElementInstance&)> onRefresh;
 
     ElementInstance() = default;
     explicit ElementInstance(engine::UiRect* trans) { SetLinkedTrans(trans); }
     static std::unique_ptr<ElementInstance> CreateInstance() { return Spawn<ElementInstance>(); }
 
     void FindMember() override;
+    void UpdateInfo(MsgArgs* args) override;
 };

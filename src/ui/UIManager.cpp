@@ -48,6 +48,7 @@ UIManager::~UIManager() = default;
 
 void UIManager::Install() {
     _allRegisterUIDict.clear();
+    _developerScreens.clear();
     _stackCurrentUI.clear();
     _listCurrentPopupShowUIs.clear();
     _listCurrentPopupShowUIs.reserve(16);
@@ -183,6 +184,10 @@ void UIManager::RegistFunctionCallFun(const std::string& uiPathName, const std::
     _allRegisterUIDict.emplace(uiPathName, className);
 }
 
+void UIManager::RegistDeveloperScreen(const std::string& uiPathName) {
+    if (!uiPathName.empty()) _developerScreens.insert(uiPathName);
+}
+
 UIManager::Screen UIManager::FindLoaded(const std::string& uiName) const {
     for (const auto& [path, ui] : _dictLoadedAllUIs)
         if (path == uiName) return ui;
@@ -213,18 +218,19 @@ UIType UIManager::EffectiveType(IBaseUI& ui) const {
 }
 
 UIManager::Screen UIManager::LoadUI(const std::string& uiName) {
-    engine::SceneObject* instance = !uiName.empty() && LoadResourceFunc ? LoadResourceFunc(uiName) : nullptr;
+    // Paths also come from config rows: only a path a screen registered is ever loaded.
+    auto it = _allRegisterUIDict.find(uiName);
+    if (it == _allRegisterUIDict.end()) {
+        Log::Error(uiName + "UI 脚本加载失败", LogColor::red);
+        return nullptr;
+    }
+    engine::SceneObject* instance = LoadResourceFunc ? LoadResourceFunc(uiName) : nullptr;
     if (!instance) throw GameException("未指定UI预制件加载方法或UI预制件路径指定错误 ==>" + uiName);
     auto giveUp = [&]() -> Screen {
         engine::Destroy(instance);
         return nullptr;
     };
     if (!TransRoot) return giveUp();
-    auto it = _allRegisterUIDict.find(uiName);
-    if (it == _allRegisterUIDict.end()) {
-        Log::Error(uiName + "UI 脚本加载失败", LogColor::red);
-        return giveUp();
-    }
     Screen ui = CreateScreen(uiName, it->second, instance);
     if (!ui) return giveUp();
     ui->CallCtor();
@@ -301,6 +307,15 @@ UIManager::IBaseUI* UIManager::ShowOrLog(const std::string& uiName, const std::s
         Log::Error(owner + ": cannot open " + uiName + ": " + e.what(), LogColor::red);
         return nullptr;
     }
+}
+
+UIManager::IBaseUI* UIManager::ShowFromRow(const std::string& uiName, const std::string& owner,
+                                           const ShowArgs& args) {
+    if (_developerScreens.contains(uiName)) {
+        Log::Error(owner + ": " + uiName + " is not a screen a row may open", LogColor::red);
+        return nullptr;
+    }
+    return ShowOrLog(uiName, owner, args);
 }
 
 void UIManager::ShowParallel(const std::string& uiName, const Screen& ui, const ShowArgs& args, bool unique) {

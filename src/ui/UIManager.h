@@ -5,6 +5,7 @@
 #include <utility>
 #include <memory>
 #include <stack>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,10 +72,16 @@ public:
 
     /// The first registration of a path wins; an empty path is ignored.
     void RegistFunctionCallFun(const std::string& uiPathName, const std::string& className);
+    /// Marks a registered path as a screen for developers only, which `ShowFromRow` refuses.
+    void RegistDeveloperScreen(const std::string& uiPathName);
     IBaseUI* Show(const std::string& uiName, const ShowArgs& args = {}) override;
     /// `Show` for a path from data or from another layer: a screen that cannot be built is
     /// logged as "<owner>: cannot open <path>: <reason>" and answers null instead of throwing.
     IBaseUI* ShowOrLog(const std::string& uiName, const std::string& owner, const ShowArgs& args = {});
+    /// `ShowOrLog` for a path read from a config row, which a remote override may have
+    /// replaced: a developer screen is refused with the log line "<owner>: <path> is not
+    /// a screen a row may open", as an unregistered path is by `Show`.
+    IBaseUI* ShowFromRow(const std::string& uiName, const std::string& owner, const ShowArgs& args = {});
     void Close(const std::string& uiName, bool isDestroy = false, bool useAnim = true, bool force = false,
                std::function<void()> exitCallback = nullptr) override;
     void CloseAll(bool force = false, bool isDestroy = false, bool useAnim = false);
@@ -118,6 +125,7 @@ private:
 
     engine::Ref<engine::Image> _fadeImage;
     std::map<std::string, std::string> _allRegisterUIDict;
+    std::set<std::string> _developerScreens;
     std::vector<Screen> _stackCurrentUI;
     /// In loading order, as the close-all and the uninstall walk it.
     std::vector<std::pair<std::string, Screen>> _dictLoadedAllUIs;

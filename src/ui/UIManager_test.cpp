@@ -141,6 +141,7 @@ TEST_F(UIManagerTest, ShowFailures) {
                                 engine::Template::FromJson("Canvas_Bare", R"({"name": "Canvas_Bare", "components": [{"type": "Canvas"}],
                                     "children": [{"name": "Container"}]})"));
     m.RegistFunctionCallFun("Prefabs/UI/Test/Canvas_Bare", "Test.Probe3");
+    m.RegistFunctionCallFun("Prefabs/UI/Test/Canvas_None", "Test.Probe3");
     struct Case {
         std::string path;
         std::string raised;
@@ -163,6 +164,32 @@ TEST_F(UIManagerTest, ShowFailures) {
     EXPECT_EQ(m.GetUIByName("Prefabs/UI/Test/Canvas_Bare"), nullptr) << "a screen that could not be built is not kept";
     engine::Loop::Step(0.05);
     EXPECT_EQ(engine::SceneObject::Find("Canvas_Bare(Clone)"), nullptr) << "nor its instance";
+}
+
+// Screen paths also come from config rows that remote overrides replace: a path no screen
+// registered is never looked for as a template, and a row never opens a developer screen.
+TEST_F(UIManagerTest, OnlyRegisteredPathsAreLoadedAndRowsNeverOpenDeveloperScreens) {
+    UIManager& m = Install();
+    std::vector<std::string> loaded;
+    m.LoadResourceFunc = [&](const std::string& path) {
+        loaded.push_back(path);
+        return RsLoadManager::Instance().Get(path);
+    };
+    engine::AssetTestHooks::Add("Prefabs/UI/Test/Canvas_Lone", engine::Template::FromJson("Canvas_Lone", ScreenJson("Canvas_Lone", 0)));
+    for (const std::string path : {"Prefabs/UI/Test/Canvas_Lone", "../../LocalData/AccountLocalData.bin"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(m.ShowFromRow(path, "Row"), nullptr);
+        EXPECT_TRUE(Logged(path + "UI 脚本加载失败"));
+    }
+    EXPECT_TRUE(loaded.empty()) << loaded.front();
+
+    m.RegistDeveloperScreen(P(2));
+    EXPECT_EQ(m.ShowFromRow(P(2), "Row"), nullptr);
+    EXPECT_TRUE(Logged("Row: " + P(2) + " is not a screen a row may open"));
+    EXPECT_TRUE(g_probe[2].calls.empty());
+    EXPECT_NE(m.Show(P(2)), nullptr) << "the game's own code still opens it";
+    EXPECT_NE(m.ShowFromRow(P(1), "Row"), nullptr);
+    EXPECT_EQ(loaded, (std::vector<std::string>{P(2), P(1)}));
 }
 
 // A stack screen that, while it gives way, destroys the screen coming up leaves nothing

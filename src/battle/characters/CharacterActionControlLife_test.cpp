@@ -535,6 +535,8 @@ TEST_F(LifeTest, APooledCharacterStartsItsNextLifeClean) {
 TEST_F(LifeTest, NewEnemiesAnnounceThemselvesOnceWhenFirstSeen) {
     if (auto* record = CharacterManager::Instance().LocalData()) record->UnlockEnemyList.clear();
     const std::string path = CharacterActionControl::UnlockEnemyUI;
+    // Registered, so the opening reaches the template load the kit writes down.
+    UIManager::Instance().RegistFunctionCallFun(path, "UIUnlockEnemy");
     CharacterActionControl* herald = Make(Herald, {5.1f, 0, 0});
     Run(1, 0.02f);
     EXPECT_TRUE(opened.empty()) << "not yet in view";

@@ -316,6 +316,8 @@ TEST_F(FlowTest, AScreenOpensWithTheElementAndClosesKeptWhenItsBulletEnds) {
 }
 
 TEST_F(FlowTest, AScreenThatCannotOpenIsReportedAndTheChainGoesOn) {
+    // Registered, so the opening reaches the template load the kit writes down.
+    UIManager::Instance().RegistFunctionCallFun("Prefabs/UI/Skill/Nope", "UISkillNope");
     BattleSkillBulletControl* bullet = Launch(json::array({E("ShowUISkillData", {{"UIPath", "Prefabs/UI/Skill/Nope"}})}));
     EXPECT_EQ(opened, std::vector<std::string>{"Prefabs/UI/Skill/Nope"});
     EXPECT_TRUE(Logged("策划数据错误: ShowUISkillData"));

@@ -1,5 +1,10 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "data/MinimalFuncManager.h"
+#include "data/offers/GrowPack.h"
+#include "engine/core/Delegate.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -9,7 +14,24 @@ struct GrowPackLocalData : LocalDataRecord<GrowPackLocalData> {
     HD_JSON_FIELDS()
 };
 
-class GrowPackManager : public MinimalFuncManager<GrowPackManager, GrowPackLocalData> {};
+/// The grow packs as the home page asks them. Until the packs exist every list is empty
+/// and nothing is raised.
+class GrowPackManager : public MinimalFuncManager<GrowPackManager, GrowPackLocalData> {
+public:
+    using PackList = std::vector<std::shared_ptr<GrowPack>>;
+
+    /// Raised when a pack's state changes.
+    engine::Delegate<void()> OnGrowPackDataChanged;
+
+    /// The active character grow packs, sorted.
+    PackList ActivePackList() const { return {}; }
+    /// The pack of `ActivePackList` that ends first; null when there is none.
+    std::shared_ptr<GrowPack> ExpireFirst() const { return nullptr; }
+    /// The active resource packs (type 2), by end time, the first of each sub-type kept.
+    PackList ActiveResoucePackList() const { return {}; }
+    /// The active chapter packs (type 3), by end time, the first of each sub-type kept.
+    PackList ActiveChapterPackList() const { return {}; }
+};
 
 }  // namespace NuvoFramework::Persistent
 

@@ -37,6 +37,8 @@ public:
     /// Whether the card `cardId` is not owned or has expired; every card can be bought
     /// until the cards are owned.
     bool IsCanBuy([[maybe_unused]] int cardId) const { return true; }
+    /// Some owned card still runs and its daily claim is due; no card is owned yet.
+    bool IsMainRed() const { return false; }
 
 private:
     const MonthlyCardConfig* CardAt(int index) const;

@@ -8,7 +8,9 @@ namespace NuvoFramework::Persistent {
 /// The saved state of the piggy bank; its members come with the feature.
 struct PiggyBankLocalData : LocalDataRecord<PiggyBankLocalData> {
     using Self = PiggyBankLocalData;
-    HD_JSON_FIELDS()
+    /// End of the current phase, seconds since 1970.
+    std::int64_t CurEndTimeStamp = 0;
+    HD_JSON_FIELDS(HD_JSON_FIELD(CurEndTimeStamp))
 };
 
 /// The piggy bank as the victory screen feeds it. Until the feature's phases exist there

@@ -9,7 +9,15 @@ struct WeekSignLocalData : LocalDataRecord<WeekSignLocalData> {
     HD_JSON_FIELDS()
 };
 
-class WeekSignManager : public MinimalFuncManager<WeekSignManager, WeekSignLocalData> {};
+/// The weekly sign-in as the home page asks it. Until its days exist there is nothing to
+/// sign: no sign-in is due and the sign-in counts as over.
+class WeekSignManager : public MinimalFuncManager<WeekSignManager, WeekSignLocalData> {
+public:
+    /// A sign-in is due.
+    bool IsRed() const { return false; }
+    /// Every day of the sign-in has been taken.
+    bool IsAllWeekSignOver() const { return true; }
+};
 
 }  // namespace NuvoFramework::Persistent
 

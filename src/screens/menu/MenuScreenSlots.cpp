@@ -3,14 +3,20 @@
 #include "screens/menu/UIAchievement.h"
 #include "screens/menu/UIBonusTask.h"
 #include "screens/menu/UIDaliyTask.h"
+#include "screens/menu/UIInstance.h"
+#include "screens/menu/UIMainMenu.h"
 #include "screens/menu/UIMainMenuBtns.h"
 #include "screens/menu/UIMainTaskInfo.h"
+#include "screens/menu/UIOpenFunc.h"
 #include "ui/UIClassRegistry.h"
 
 void MenuScreenSlots::Regist() {
+    UIClassRegistry::Add<UIMainMenu>("", "UIMainMenu");
     UIClassRegistry::Add<UIMainMenuBtns>("", "UIMainMenuBtns");
     UIClassRegistry::Add<UIMainTaskInfo>("", "UIMainTaskInfo");
     UIClassRegistry::Add<UIDaliyTask>("", "UIDaliyTask");
     UIClassRegistry::Add<UIBonusTask>("", "UIBonusTask");
     UIClassRegistry::Add<UIAchievement>("", "UIAchievement");
+    UIClassRegistry::Add<UIOpenFunc>("", "UIOpenFunc");
+    UIClassRegistry::Add<UIInstance>("", "UIInstance");
 }

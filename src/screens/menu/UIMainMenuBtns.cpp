@@ -2,8 +2,8 @@
 
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
-#include "framework/Log.h"
 #include "framework/MsgManager.h"
+#include "screens/menu/UIMainMenu.h"
 #include "ui/EngineHelper.h"
 #include "ui/ExComParts.h"
 #include "ui/UIHud.h"
@@ -66,7 +66,4 @@ void UIMainMenuBtns::MainMenuBtnsSwith(MsgArgs* args) {
     if (v && *v == MainMenuBtsTP_Recruit) UIHud::OpenScreen(RecruitPath);
 }
 
-void UIMainMenuBtns::OnClickBoard() {
-    // The home page is not here yet.
-    Log::Info("UIMainMenuBtns: Board", LogColor::green);
-}
+void UIMainMenuBtns::OnClickBoard() { UIHud::OpenScreen(UIMainMenu::Path); }

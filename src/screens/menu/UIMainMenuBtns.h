@@ -9,9 +9,9 @@
 #include "screens/menu/ExComMianTask.h"
 #include "ui/HotFix/BaseUI.h"
 
-/// The bottom tab bar of the home screens. For now a title and the home tab, switched to
-/// by `MainMenuBtnsSwith`, and the main-task widget, which it carries until the home
-/// page stands; the other tabs and red dots come later.
+/// The bottom tab bar of the home screens. For now a title and the home tab, which opens
+/// the home page and is switched to by `MainMenuBtnsSwith`, and the main-task widget,
+/// which it carries until the home page takes it; the other tabs and red dots come later.
 class UIMainMenuBtns : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Common/Canvas_MainMenuBtns";

@@ -128,7 +128,7 @@ void UIMainTaskInfo::OnClickGoTo() {
         MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &args);
     }
     if (!row.MenueName.empty()) {
-        UIHud::OpenScreen(row.MenueName);
+        UIManager::Instance().ShowFromRow(row.MenueName, "UIMainTaskInfo");
     } else if (row.TaskTP == MoveToBuildingTaskTP) {
         if (auto& moveToBuild = CommunitySceneSlots::MoveToBuild()) moveToBuild(row.Arg1, nullptr);
     }

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+namespace NuvoFramework::Persistent {
+
+/// One grow pack as the home page's countdowns read it; the rest comes with the feature.
+struct GrowPack {
+    /// End in seconds since 1970; -1 while the pack was never unlocked.
+    std::int64_t EndTime = -1;
+};
+
+}  // namespace NuvoFramework::Persistent
+
+using NuvoFramework::Persistent::GrowPack;
