@@ -7,10 +7,12 @@
 #include "config/AchievementTaskConfig.h"
 #include "config/BonusTaskConfig.h"
 #include "framework/BattleMsg.h"
+#include "framework/Formula.h"
 #include "framework/MsgManager.h"
 #include "screens/menu/ExComGroupButtons.h"
 #include "screens/menu/ExComPackButtons.h"
 #include "screens/menu/MenuButtonsTest.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -20,17 +22,20 @@ protected:
     /// it sent and the screen it asked for (the sample has none of them, so its opening is
     /// logged, or a probe screen saw it).
     template <class T>
-    std::pair<std::string, std::string> Tap() {
+    std::pair<std::string, std::string> Tap(const std::string& expected = "") {
         auto button = T::CreateInstance();
         if (!button) return {"no template", ""};
         button->SetExCom();
         clicks.clear();
         ArgsProbeScreen::shown.clear();
+        const size_t logged = LinesWith("UIHud: cannot open ").size();
         button->button_self->Press();
         const std::string click = clicks.empty() ? "" : clicks.back();
         if (!ArgsProbeScreen::shown.empty()) return {click, ArgsProbeScreen::shown.back().first};
+        if (!expected.empty() && UIManager::Instance().GetUIByName(expected)) return {click, expected};
         const auto lines = LinesWith("UIHud: cannot open ");
-        std::string opened = lines.empty() ? "" : lines.back().text.substr(lines.back().text.find("open ") + 5);
+        if (lines.size() == logged) return {click, ""};
+        std::string opened = lines.back().text.substr(lines.back().text.find("open ") + 5);
         return {click, opened.substr(0, opened.find(':'))};
     }
 };
@@ -44,16 +49,16 @@ TEST_F(ExComTaskButtonsTest, EveryTapReportsItsAliasFirstThenOpensItsScreen) {
     } cases[] = {
         {"sign", [this] { return Tap<ExComButton_Sign>(); }, "SignEntry|Prefabs/UI/MainMenu/ExCom_Button_Sign|ExCom_Button_Sign(Clone)|",
          "Prefabs/UI/WeekSign/Canvas_WeekSign"},
-        {"daily", [this] { return Tap<ExComButton_DaliyTask>(); },
+        {"daily", [this] { return Tap<ExComButton_DaliyTask>("Prefabs/UI/DaliyTask/Canvas_DaliyTask"); },
          "DailyTaskEntry|Prefabs/UI/MainMenu/ExCom_Button_DaliyTask|ExCom_Button_DaliyTask(Clone)|",
          "Prefabs/UI/DaliyTask/Canvas_DaliyTask"},
         {"wanted", [this] { return Tap<ExComButton_Wanted>(); },
          "WantedTaskEntry|Prefabs/UI/MainMenu/ExCom_Button_Wanted|ExCom_Button_Wanted(Clone)|",
          "Prefabs/UI/Wanted/Canvas_Wanted"},
-        {"bonus", [this] { return Tap<ExComButton_BonusTask>(); },
+        {"bonus", [this] { return Tap<ExComButton_BonusTask>("Prefabs/UI/BonusTask/Canvas_BonusTask"); },
          "BonusTaskEntry|Prefabs/UI/MainMenu/ExCom_Button_BonusTask|ExCom_Button_BonusTask(Clone)|",
          "Prefabs/UI/BonusTask/Canvas_BonusTask"},
-        {"achievement", [this] { return Tap<ExComButton_AchieveTask>(); },
+        {"achievement", [this] { return Tap<ExComButton_AchieveTask>("Prefabs/UI/Achievement/Canvas_Achievement"); },
          "AchieveTaskEntry|Prefabs/UI/MainMenu/ExCom_Button_AchieveTask|ExCom_Button_AchieveTask(Clone)|",
          "Prefabs/UI/Achievement/Canvas_Achievement"},
         {"pass 1", [this] { return Tap<ExComButton_PassReward1>(); },
@@ -109,7 +114,7 @@ TEST_F(ExComTaskButtonsTest, TheAchievementLabelNamesTheCurrentChapterAndStaysWh
     // A bonus task claimed sets the achievements up again, which tells the button.
     AchievementManager::Instance().Install();
     MsgManager::Instance().Broadcast(BattleMsg::GetBonusTask);
-    EXPECT_EQ(TextOf(button->text_AchieveTask), "成就·" + row->ChapterDisplay);
+    EXPECT_EQ(TextOf(button->text_AchieveTask), Formula::GetLanguage(511089) + row->ChapterDisplay);
     EXPECT_TRUE(Shown(button->redDot)) << "a complete achievement waits, whether the feature shows or not";
 }
 
