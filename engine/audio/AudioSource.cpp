@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioTestHooks.h"
 #include "engine/core/Loop.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -78,8 +79,9 @@ void AudioSource::Advance(float seconds) {
 
 void AudioSource::AdvanceAll(float seconds) {
     // A copy: nothing is created or destroyed meanwhile, but stay safe if it ever is.
-    std::vector<AudioSource*> sources = AudioTestHooks::Tracked();
-    for (AudioSource* s : sources)
+    ScratchList<AudioSource*> sources;
+    sources->assign(AudioTestHooks::Tracked().begin(), AudioTestHooks::Tracked().end());
+    for (AudioSource* s : *sources)
         if (s->IsAlive()) s->Advance(seconds);
 }
 

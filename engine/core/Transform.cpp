@@ -81,9 +81,14 @@ Vector3 Transform::position() const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     // Undo translation, rotation, then scale, from the root down.
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    p = Quaternion::Inverse(localRotation_) * (p - localPosition_);
+    p = p - localPosition_;
+    // Most objects stand unturned and unscaled, and undoing nothing changes no value.
+    const Quaternion r = localRotation_;
+    if (r.x != 0 || r.y != 0 || r.z != 0 || r.w != 1) p = Quaternion::Inverse(r) * p;
+    const Vector3 s = localScale_;
+    if (s.x == 1 && s.y == 1 && s.z == 1) return p;
     auto div = [](float a, float s) { return s != 0 ? a / s : 0.0f; };
-    return {div(p.x, localScale_.x), div(p.y, localScale_.y), div(p.z, localScale_.z)};
+    return {div(p.x, s.x), div(p.y, s.y), div(p.z, s.z)};
 }
 
 void Transform::SetPosition(Vector3 world) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/ExecutionOrder.h"
+#include "engine/core/ScratchList.h"
 
 namespace engine {
 
@@ -129,21 +130,26 @@ void World::OnActiveChanged(SceneObject* root, bool wasActive) {
     bool nowActive = root->IsActiveInTree();
     if (wasActive == nowActive) return;
     UIChanges::Note();
-    // Children inherit the change unless they are inactive themselves.
-    std::vector<SceneObject*> affected;
-    std::function<void(SceneObject*)> collect = [&](SceneObject* o) {
-        if (o != root && !o->selfActive_) return;
-        affected.push_back(o);
-        for (Transform* c : o->transform_->children_) collect(c->gameObject());
-    };
-    collect(root);
-    for (SceneObject* o : affected) {
+    // Children inherit the change unless they are inactive themselves; depth first, parents
+    // before their children. Pooled objects come and go every frame: the lists are kept.
+    ScratchList<SceneObject*> affected, stack;
+    stack->push_back(root);
+    while (!stack->empty()) {
+        SceneObject* o = stack->back();
+        stack->pop_back();
+        if (o != root && !o->selfActive_) continue;
+        affected->push_back(o);
+        const auto& children = o->transform_->children_;
+        for (auto c = children.rbegin(); c != children.rend(); ++c) stack->push_back((*c)->gameObject());
+    }
+    ScratchList<Component*> comps;
+    for (SceneObject* o : *affected) {
         if (!nowActive)
             for (auto& fn : deactivateListeners_) fn(o);
         // Snapshot: callbacks may add components.
-        std::vector<Component*> comps;
-        for (auto& c : o->components_) comps.push_back(c.get());
-        for (Component* c : comps) {
+        comps->clear();
+        for (auto& c : o->components_) comps->push_back(c.get());
+        for (Component* c : *comps) {
             auto* b = dynamic_cast<Behaviour*>(c);
             if (!b || !b->IsAlive()) continue;
             b->hierarchyActive_ = nowActive;

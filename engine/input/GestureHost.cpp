@@ -4,6 +4,7 @@
 
 #include "engine/core/InstanceList.h"
 #include "engine/core/Loop.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -72,16 +73,18 @@ void GestureHost::RemoveGesture(const GestureRecognizer* gesture) {
 }
 
 void GestureHost::ProcessAll() {
-    std::vector<GestureHost*> live;
+    // Every frame: the lists are kept.
+    ScratchList<GestureHost*> live;
     for (GestureHost* h : InstanceList<GestureHost>::All())
-        if (h->IsAlive() && h->IsRunning()) live.push_back(h);
-    if (live.empty()) return;
+        if (h->IsAlive() && h->IsRunning()) live->push_back(h);
+    if (live->empty()) return;
     const std::vector<GestureTouch> touches = FrameTouches();
     const float dt = Time::unscaledDeltaTime();
-    for (GestureHost* h : live) {
+    ScratchList<std::shared_ptr<GestureRecognizer>> gestures;
+    for (GestureHost* h : *live) {
         // A handler may remove gestures; run over this frame's list.
-        auto gestures = h->gestures_;
-        for (auto& g : gestures) g->ProcessTouches(touches, dt);
+        gestures->assign(h->gestures_.begin(), h->gestures_.end());
+        for (auto& g : *gestures) g->ProcessTouches(touches, dt);
     }
 }
 

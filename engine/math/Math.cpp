@@ -93,6 +93,11 @@ Vector3 Quaternion::eulerAngles() const {
 
 Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
     Matrix4x4 out;
+    if (r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1) {
+        // Most objects stand unturned; no turn gives the scaled axes exactly as below.
+        out.m = {s.x, 0, 0, 0, 0, s.y, 0, 0, 0, 0, s.z, 0, t.x, t.y, t.z, 1};
+        return out;
+    }
     Vector3 cx = r * Vector3{s.x, 0, 0};
     Vector3 cy = r * Vector3{0, s.y, 0};
     Vector3 cz = r * Vector3{0, 0, s.z};
@@ -101,13 +106,17 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion r, Vector3 s) {
 }
 
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    // A column at a time, its four rows side by side: each sum runs in the same order as
+    // element by element, so the values are the same, and the rows fit vector lanes.
     Matrix4x4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            float s = 0;
-            for (int k = 0; k < 4; ++k) s += (*this)(row, k) * o(k, col);
-            r(row, col) = s;
+    for (int col = 0; col < 4; ++col) {
+        float sum[4] = {0, 0, 0, 0};
+        for (int k = 0; k < 4; ++k) {
+            const float b = o.m[col * 4 + k];
+            for (int row = 0; row < 4; ++row) sum[row] += m[k * 4 + row] * b;
         }
+        for (int row = 0; row < 4; ++row) r.m[col * 4 + row] = sum[row];
+    }
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/LayoutChildren.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ void GridLayoutGroup::CellCounts(int n, int& columns, int& rows) const {
 }
 
 float GridLayoutGroup::PreferredSize(int axis) const {
-    const int n = static_cast<int>(rectChildren().size());
+    const int n = static_cast<int>(RectChildrenOf(*this)->size());
     int columns = 0, rows = 0;
     if (constraint == Constraint::Flexible && axis == 0) {
         columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
@@ -42,7 +43,8 @@ float GridLayoutGroup::PreferredSize(int axis) const {
 }
 
 void GridLayoutGroup::SetLayout() {
-    const auto children = rectChildren();
+    RectChildrenOf list(*this);
+    const auto& children = *list;
     const int n = static_cast<int>(children.size());
     if (n == 0) return;
     int columns = 0, rows = 0;

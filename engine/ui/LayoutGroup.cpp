@@ -2,6 +2,7 @@
 
 #include "engine/core/InstanceList.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/LayoutChildren.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/UiRect.h"
 
@@ -22,12 +23,17 @@ const std::vector<LayoutGroup*>& LayoutGroup::All() { return InstanceList<Layout
 
 UiRect* LayoutGroup::uiRect() const { return dynamic_cast<UiRect*>(gameObject()->transform()); }
 
-std::vector<UiRect*> LayoutGroup::rectChildren() const {
-    std::vector<UiRect*> out;
-    for (Transform* t : gameObject()->transform()->children()) {
+void CollectRectChildren(const LayoutGroup& group, std::vector<UiRect*>& out) {
+    out.clear();
+    for (Transform* t : group.gameObject()->transform()->children()) {
         auto* r = dynamic_cast<UiRect*>(t);
         if (r && t->gameObject()->IsActiveSelf() && !t->gameObject()->IsPendingDestroy()) out.push_back(r);
     }
+}
+
+std::vector<UiRect*> LayoutGroup::rectChildren() const {
+    std::vector<UiRect*> out;
+    CollectRectChildren(*this, out);
     return out;
 }
 

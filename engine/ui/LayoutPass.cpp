@@ -46,22 +46,31 @@ void LayoutPass::ForceRebuildLayoutImmediate(UiRect* rect) {
 }
 
 void LayoutPass::RebuildAll() {
+    // Which groups and fitters are roots changes only with the structure (the hierarchy,
+    // activation, components): most passes follow moves alone and keep the last roots.
     static std::vector<Transform*> kept;
+    static std::uint64_t keptAt = 0;
     std::vector<Transform*> roots;
     roots.swap(kept);
-    roots.clear();
-    auto consider = [&](Behaviour* b) {
-        if (!b->IsAlive() || !b->IsRunning()) return;
-        Transform* t = b->gameObject()->transform();
-        for (Transform* p = t->parent(); p; p = p->parent())
-            if (HasLayout(p->gameObject())) return;
-        if (std::find(roots.begin(), roots.end(), t) == roots.end()) roots.push_back(t);
-    };
-    // Finding the roots runs no layout code, so the lists stay as they are meanwhile.
-    for (LayoutGroup* g : LayoutGroup::All()) consider(g);
-    for (SizeFitter* f : SizeFitter::All()) consider(f);
+    std::uint64_t at = keptAt;
+    if (at != UIChanges::StructureCount()) {
+        roots.clear();
+        auto consider = [&](Behaviour* b) {
+            if (!b->IsAlive() || !b->IsRunning()) return;
+            Transform* t = b->gameObject()->transform();
+            for (Transform* p = t->parent(); p; p = p->parent())
+                if (HasLayout(p->gameObject())) return;
+            if (std::find(roots.begin(), roots.end(), t) == roots.end()) roots.push_back(t);
+        };
+        // Finding the roots runs no layout code, so the lists stay as they are meanwhile.
+        for (LayoutGroup* g : LayoutGroup::All()) consider(g);
+        for (SizeFitter* f : SizeFitter::All()) consider(f);
+        at = UIChanges::StructureCount();
+    }
     for (Transform* t : roots) Rebuild(t);
+    // A pass nested in this one kept its own roots meanwhile; these are the ones found at `at`.
     kept.swap(roots);
+    keptAt = at;
 }
 
 void LayoutPass::EnsureHooked() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/LayoutChildren.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ float SizeOn(const UiRect* r, int axis) { return axis == 0 ? r->rect().width : r
 }  // namespace
 
 float LinearLayoutGroup::PreferredSize(int axis) const {
-    const auto children = rectChildren();
+    RectChildrenOf list(*this);
+    const auto& children = *list;
     float total = 0;
     for (UiRect* c : children)
         total = axis == axis_ ? total + SizeOn(c, axis) : std::max(total, SizeOn(c, axis));
@@ -21,7 +23,8 @@ float LinearLayoutGroup::PreferredSize(int axis) const {
 }
 
 void LinearLayoutGroup::SetLayout() {
-    const auto children = rectChildren();
+    RectChildrenOf list(*this);
+    const auto& children = *list;
     if (children.empty()) return;
     const float along = PreferredSize(axis_) - (axis_ == 0 ? padding.horizontal() : padding.vertical());
     float pos = StartOffset(axis_, along);

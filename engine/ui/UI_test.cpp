@@ -277,6 +277,39 @@ TEST_F(UITest, TheLayoutRunsAgainOnlyAfterAChangeOfTheUI) {
     EXPECT_FLOAT_EQ(UiRect::Ensure(root)->rect().height, 960) << "the new screen over the scale by its height";
 }
 
+TEST_F(UITest, TheLayoutFindsItsGroupsAgainAfterAChangeOfTheHierarchy) {
+    SceneObject* root = Make();
+    Transform* btn = root->transform()->Find("Btn");
+    auto* label = btn->Find("Label")->gameObject();
+    auto* outer = btn->gameObject()->AddComponent<CountingGroup>();
+    SceneObject* box = SceneObject::Create("Box");
+    UiRect::Ensure(box)->SetParent(root->transform(), false);
+    auto* inner = box->AddComponent<CountingGroup>();
+    // A move is a change of the layout alone: the roots found before are laid out again,
+    // each group once.
+    const auto moved = [&] {
+        const int o = outer->layouts, i = inner->layouts;
+        UiRect::Ensure(label)->SetAnchorPosition(UiRect::Ensure(label)->anchorPosition() + Vector2{1, 0});
+        Loop::Step(1.0 / 30);
+        return std::pair{outer->layouts - o, inner->layouts - i};
+    };
+    Loop::StepFrames(2, 1.0 / 30);
+    EXPECT_EQ(moved(), std::pair(1, 1)) << "two roots";
+    inner->SetEnabled(false);
+    EXPECT_EQ(moved(), std::pair(1, 0)) << "a disabled group";
+    inner->SetEnabled(true);
+    EXPECT_EQ(moved(), std::pair(1, 1)) << "enabled again";
+    // Under the other group, the box is laid out as part of its tree, no longer as a root.
+    box->transform()->SetParent(btn, false);
+    EXPECT_EQ(moved(), std::pair(1, 1)) << "inside the other group";
+    box->SetActive(false);
+    EXPECT_EQ(moved(), std::pair(1, 0)) << "an inactive box";
+    Destroy(btn->gameObject());
+    Loop::Step(1.0 / 30);
+    EXPECT_EQ(root->transform()->Find("Btn"), nullptr);
+    Loop::StepFrames(2, 1.0 / 30);  // the pass after a destroyed root finds its roots anew
+}
+
 TEST_F(UITest, ScalerMatchesExpandsAndShrinks) {
     Screen::SetResolution(1080, 1920);
     CanvasScaler s;

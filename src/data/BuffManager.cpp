@@ -52,11 +52,12 @@ void BuffManager::RemoveComBuff(int id) {
 void BuffManager::CheckComBuff() {
     const std::int64_t now = TimeTools::GetTimeStamp();
     auto& held = Held();
+    // Asked every frame: a list is made only when something expired.
+    const auto isExpired = [now](const auto& entry) { return entry.second != -1 && entry.second <= now; };
+    if (std::none_of(held.begin(), held.end(), isExpired)) return;
     std::vector<int> expired;
-    expired.reserve(5);
-    for (const auto& [id, expiry] : held) {
-        if (expiry != -1 && expiry <= now) expired.push_back(id);
-    }
+    for (const auto& entry : held)
+        if (isExpired(entry)) expired.push_back(entry.first);
     for (int id : expired) {
         Send(BattleMsg::RemoveComBuff, id);
         held.erase(id);

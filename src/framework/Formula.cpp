@@ -120,7 +120,16 @@ const std::string& Formula::encryptKey() { return St().encryptKey; }
 
 void Formula::SetEncryptKey(const std::string& key) { St().encryptKey = key; }
 
-bool Formula::IsEncryptKeyValid() { return CipherKey().size() == 8; }
+bool Formula::IsEncryptKeyValid() {
+    // Asked before every save pass and every frame: the key is measured once per text.
+    struct Checked {
+        std::string key;
+        bool valid = false;  // right for the empty key
+    };
+    thread_local Checked checked;
+    if (checked.key != Formula::encryptKey()) checked = {Formula::encryptKey(), CipherKey().size() == 8};
+    return checked.valid;
+}
 
 std::string Formula::EncryptDES(const std::string& str) {
     engine::Bytes key = CipherKey();
