@@ -117,6 +117,29 @@ int GooseRocManager::EggsLeftToday() const {
     return std::max(0, WaitCount() - (data ? data->TodayTimeIndex : -1));
 }
 
+std::string GooseRocManager::EggSkin() const {
+    const GooseRocLocalData* data = LocalData();
+    const Build_GooseRocLevelConfig* row = GetCurrentBuildCFG(Level());
+    const int index = data ? data->DropRewardIndex : FullEgg;
+    if (index < 0 || !row || index >= static_cast<int>(row->DropID.size())) return "dan4";
+    return std::to_string(row->DropID[static_cast<std::size_t>(index)]);
+}
+
+std::vector<std::pair<int, int>> GooseRocManager::EggReward() const {
+    std::vector<std::pair<int, int>> reward;
+    const GooseRocLocalData* data = LocalData();
+    const Build_GooseRocLevelConfig* row = GetCurrentBuildCFG(Level());
+    if (!data || !row) return reward;
+    const auto num = [row](std::size_t i) { return i < row->DropNum.size() ? row->DropNum[i] : 0; };
+    if (data->DropRewardIndex == FullEgg) {
+        for (std::size_t i = 0; i < row->DropID.size(); ++i) reward.emplace_back(row->DropID[i], num(i));
+    } else if (data->DropRewardIndex >= 0 && data->DropRewardIndex < static_cast<int>(row->DropID.size())) {
+        const auto i = static_cast<std::size_t>(data->DropRewardIndex);
+        reward.emplace_back(row->DropID[i], num(i));
+    }
+    return reward;
+}
+
 void GooseRocManager::onUpdate() {
     const GooseRocLocalData* data = LocalData();
     if (data && data->Timestamp > 0 && TimeTools::GetTimeStamp() >= data->Timestamp) RandomReward(false);

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "config/Build_GooseRocLevelConfig.h"
@@ -58,6 +60,10 @@ public:
     /// 1 to 6: an egg lies (regular 1, extra 2), waiting 3, and the same after the day's
     /// waits are used up (4, 5, no more eggs today 6).
     int CurGooseState() const;
+    /// The egg's skin: "dan4" for a full egg, else the reward's item id.
+    std::string EggSkin() const;
+    /// The lying egg's reward, item id to count: the whole row for a full egg.
+    std::vector<std::pair<int, int>> EggReward() const;
     /// Regular eggs left today, the lying one included.
     int EggsLeftToday() const;
     bool MaxState() const { return IsHaveDan(); }

@@ -76,13 +76,17 @@ TEST_F(GooseRocManagerTest, TheWeightedPickTakesTheFirstRunningTotalThatReachesT
 
 TEST_F(GooseRocManagerTest, AFullChanceOfOneAlwaysLaysAFullEgg) {
     Build_GooseRocLevelConfig::SetString("h\nh\nh\n15001,100;101,1;1,1;1,1,50,10,30,,\n");
+    Build_GooseRocLevelConfig::SetValue();
     for (int i = 0; i < 20; ++i) {
         Goose().RandomReward(false);
         ASSERT_EQ(Data().DropRewardIndex, GooseRocManager::FullEgg);
     }
     Build_GooseRocLevelConfig::SetString("h\nh\nh\n15001,100;101;106,1;1;1,0;7;0,0,50,10,30,,\n");
-    Goose().RandomReward(false);
-    EXPECT_NE(Data().DropRewardIndex, 2) << "a weight-0 entry after the first is never picked";
+    Build_GooseRocLevelConfig::SetValue();
+    for (int i = 0; i < 50; ++i) {
+        Goose().RandomReward(false);
+        ASSERT_NE(Data().DropRewardIndex, 2) << "a weight-0 entry after the first is never picked";
+    }
 }
 
 TEST_F(GooseRocManagerTest, ADayLaysFourRegularEggsAfterTheConfiguredWaits) {
