@@ -170,6 +170,26 @@ TEST_F(GooseRocScreensTest, TheExtraEggOfferLaysAndOpensAnExtraEggOrLeavesTheWai
     EXPECT_FALSE(Showing<UIBuild_GooseRocOtherDan>(GooseRocScreens::OtherDan)) << "no offer after an extra egg";
 }
 
+TEST_F(GooseRocScreensTest, AnExtraEggAppearsClosedThenBurstsInTheSkinOfItsReward) {
+    Goose().GetReward();
+    Goose().RandomReward(true);
+    Data().DropRewardIndex = 1;
+    auto* pop = Open<UIBuild_GooseRocDanOpen>(GooseRocScreens::DanOpen, {true});
+    ASSERT_TRUE(pop && pop->skeleton_Dan);
+    EXPECT_EQ(pop->skeleton_Dan->skin(), "dan5");
+    EXPECT_EQ(pop->skeleton_Dan->CurrentName(), "qingli");
+    EXPECT_FALSE(pop->recTrans_VfxOpen->gameObject()->IsActiveSelf());
+    pop->skeleton_Dan->CompleteNow(0);
+    EXPECT_EQ(pop->skeleton_Dan->CurrentName(), "baokai");
+    EXPECT_EQ(pop->skeleton_Dan->skin(), "101") << "the diamond reward's skin";
+    EXPECT_TRUE(pop->recTrans_VfxOpen->gameObject()->IsActiveSelf());
+    EXPECT_FALSE(Showing<UIBuild_GooseRocRewardOpen>(GooseRocScreens::RewardOpen));
+    pop->skeleton_Dan->CompleteNow(0);
+    Play(0.5);
+    EXPECT_FALSE(pop->IsShowing());
+    EXPECT_TRUE(Showing<UIBuild_GooseRocRewardOpen>(GooseRocScreens::RewardOpen));
+}
+
 TEST_F(GooseRocScreensTest, TheBuildingScreenDrawsTheStateAndFollowsTheCountdown) {
     auto* ui = Open<UIBuild_GooseRoc>(GooseRocScreens::Building);
     ASSERT_TRUE(ui);
@@ -178,13 +198,29 @@ TEST_F(GooseRocScreensTest, TheBuildingScreenDrawsTheStateAndFollowsTheCountdown
     EXPECT_TRUE(ui->recTrans_EAni->gameObject()->IsActiveSelf());
     EXPECT_EQ(ui->text_TimesNum->text(), "4");
     EXPECT_EQ(ui->exObj_BuildGooseProduce[1]->text_MoneyNum->text(), "10");
+    // A screen never shown before lays at the nest, then walks off to the left.
+    const auto x = [ui] { return ui->recTrans_EAni->anchorPosition().x; };
+    EXPECT_EQ(x(), UIBuild_GooseRoc::NestX);
+    EXPECT_EQ(ui->skeleton_E->CurrentName(), "shengdan");
+    EXPECT_FALSE(ui->button_Dan->gameObject()->IsActiveSelf());
+    ui->skeleton_E->CompleteNow(0);
+    EXPECT_EQ(ui->skeleton_E->CurrentName(), "walk");
+    EXPECT_TRUE(ui->button_Dan->gameObject()->IsActiveSelf());
+    Play(3.0);
+    EXPECT_EQ(x(), UIBuild_GooseRoc::LeftX);
 
     Goose().GetReward();
     Play(0.1);
     EXPECT_EQ(ui->curState, 3);
+    EXPECT_FALSE(ui->button_Dan->gameObject()->IsActiveSelf());
+    EXPECT_EQ(ui->skeleton_E->CurrentName(), "walk") << "back from the right edge to the nest";
+    Play(3.0);
+    EXPECT_EQ(x(), UIBuild_GooseRoc::NestX);
+    ui->skeleton_E->CompleteNow(0);
+    EXPECT_EQ(ui->skeleton_E->CurrentName(), "fudan");
     EXPECT_TRUE(ui->slider_EggDown->gameObject()->IsActiveSelf());
     EXPECT_FLOAT_EQ(ui->slider_EggDown->maxValue(), 360);
-    TimeTools::SetDateTimeStart(Noon + 360);
+    TimeTools::SetDateTimeStart(Data().Timestamp);
     Play(0.1);
     EXPECT_EQ(ui->curState, 1) << "the egg is laid in view once the wait ends";
 
