@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <memory>
 
 #include "data/BaseFuncManager.h"
@@ -74,7 +75,7 @@ protected:
     /// Tells the building widget that the max state and the red dot may have changed.
     static void BroadcastRefresh(int id) {
         for (int msg : {BattleMsg::CommunityStateRefresh, BattleMsg::CommunityRedRefresh}) {
-            MsgArgs args(MsgArgs::Array{id});
+            MsgArgs args(MsgArgs::Array{std::any(id)});
             MsgManager::Instance().Broadcast(msg, &args);
         }
     }

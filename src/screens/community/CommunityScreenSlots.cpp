@@ -8,6 +8,11 @@
 #include "screens/community/UIBuild_Woodshed.h"
 #include "screens/community/UIBuild_WoodshedRankUp.h"
 #include "screens/community/UIWoodshedAddSpeed.h"
+#include "screens/community/UIBuild_GooseRoc.h"
+#include "screens/community/UIBuild_GooseRocDanOpen.h"
+#include "screens/community/UIBuild_GooseRocOtherDan.h"
+#include "screens/community/UIBuild_GooseRocRankUp.h"
+#include "screens/community/UIBuild_GooseRocRewardOpen.h"
 #include "ui/UIClassRegistry.h"
 
 void CommunityScreenSlots::Regist() {
@@ -19,4 +24,9 @@ void CommunityScreenSlots::Regist() {
     UIClassRegistry::Add<UIBuild_Woodshed>("", "UIBuild_Woodshed");
     UIClassRegistry::Add<UIBuild_WoodshedRankUp>("", "UIBuild_WoodshedRankUp");
     UIClassRegistry::Add<UIWoodshedAddSpeed>("", "UIWoodshedAddSpeed");
+    UIClassRegistry::Add<UIBuild_GooseRoc>("", "UIBuild_GooseRoc");
+    UIClassRegistry::Add<UIBuild_GooseRocDanOpen>("", "UIBuild_GooseRocDanOpen");
+    UIClassRegistry::Add<UIBuild_GooseRocRewardOpen>("", "UIBuild_GooseRocRewardOpen");
+    UIClassRegistry::Add<UIBuild_GooseRocOtherDan>("", "UIBuild_GooseRocOtherDan");
+    UIClassRegistry::Add<UIBuild_GooseRocRankUp>("", "UIBuild_GooseRocRankUp");
 }

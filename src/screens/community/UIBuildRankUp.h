@@ -13,8 +13,7 @@
 /// pop-up path of each building whose own pop-up adds nothing yet.
 class UIBuildRankUp : public NuvoFramework::HotFix::BaseUI {
 public:
-    static constexpr std::array<const char*, 5> Paths{
-        "Prefabs/UI/Community/GooseRoc/Canvas_Build_GooseRocRankUp",
+    static constexpr std::array<const char*, 4> Paths{
         "Prefabs/UI/Community/Hospital/Canvas_Build_HospitalRankUp",
         "Prefabs/UI/Community/Recycling/Canvas_Build_RecyclingRankUp",
         "Prefabs/UI/Community/Trap/Canvas_Build_TrapRankUp",

@@ -8,6 +8,7 @@
 #include "framework/Log.h"
 #include "screens/menu/ElementAchievement.h"
 #include "ui/ExComParts.h"
+#include "ui/PopUpType.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -19,16 +20,8 @@ int UIAchievement::RegistSystem(const std::string& className) {
 
 UIAchievement::~UIAchievement() { Listen(false); }
 
-void UIAchievement::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
-}
-
 void UIAchievement::FindMember() {
-    SetUIType();
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::Transform* root = RootAniTrans();
     engine::UiRect* list = ExComParts::ChildRect(root, "BG/Scroll View");
     loop_List = list ? list->gameObject()->GetComponent<RondixVerticalRect>() : nullptr;

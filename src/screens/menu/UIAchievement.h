@@ -33,7 +33,6 @@ public:
     void OnClickExit();
 
 private:
-    void SetUIType();
     void Listen(bool on);
     /// Runs the stored end action, at most once.
     void RunCallBack();

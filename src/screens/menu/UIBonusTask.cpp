@@ -13,6 +13,7 @@
 #include "framework/Log.h"
 #include "screens/menu/UIAchievement.h"
 #include "ui/ExComParts.h"
+#include "ui/PopUpType.h"
 #include "ui/UIHud.h"
 #include "ui/UIManager.h"
 
@@ -31,16 +32,8 @@ int UIBonusTask::RegistSystem(const std::string& className) {
 
 UIBonusTask::~UIBonusTask() { Listen(false); }
 
-void UIBonusTask::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
-}
-
 void UIBonusTask::FindMember() {
-    SetUIType();
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::Transform* root = RootAniTrans();
     const std::string ladder = LadderPath;
     image_TitleIcon = ExComParts::Child<engine::Image>(root, "BG/TitleBG/Img_TitleIcon");

@@ -44,7 +44,6 @@ public:
     void RefreshPro();
 
 private:
-    void SetUIType();
     void OnGetBonusTask(MsgArgs*) { RefreshPro(); }
     void Listen(bool on);
 

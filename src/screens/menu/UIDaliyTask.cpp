@@ -9,6 +9,7 @@
 #include "framework/Log.h"
 #include "screens/menu/ElementDaliyTaskItem.h"
 #include "ui/ExComParts.h"
+#include "ui/PopUpType.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -32,16 +33,8 @@ UIDaliyTask::~UIDaliyTask() {
     if (FuncRecordManager::HasInstance()) FuncRecordManager::Instance().NewDayAction.Remove(this, &UIDaliyTask::Refresh);
 }
 
-void UIDaliyTask::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
-}
-
 void UIDaliyTask::FindMember() {
-    SetUIType();
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::Transform* root = RootAniTrans();
     engine::UiRect* list = ExComParts::ChildRect(root, "BG/List");
     loop_List = list ? list->gameObject()->GetComponent<RondixVerticalRect>() : nullptr;

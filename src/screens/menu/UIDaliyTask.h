@@ -47,7 +47,6 @@ public:
     engine::Transform* Get_Img_Icon() const { return recTrans_Img_Icon.get(); }
 
 private:
-    void SetUIType();
     void CloseSelf();
     void Calibrate();
     void OnActiveChanged(MsgArgs*) { RefreshActive(); }
