@@ -1,5 +1,6 @@
 #include "screens/roles/RolesScreenSlots.h"
 
+#include "screens/roles/UIFriendInfo.h"
 #include "screens/roles/UIPassiveSkill.h"
 #include "screens/roles/UIPassiveSkillAsk.h"
 #include "screens/roles/UIPassiveSkillConfirm.h"
@@ -12,6 +13,7 @@ void RolesScreenSlots::Regist() {
     UIClassRegistry::Add<UIRoleRankUp>("", "UIRoleRankUp");
     UIClassRegistry::Add<UIRoleLevelUnlock>("", "UIRoleLevelUnlock");
     UIClassRegistry::Add<UIRoleLevelChildStarup>("", "UIRoleLevelChildStarup");
+    UIClassRegistry::Add<UIFriendInfo>("", "UIFriendInfo");
     UIClassRegistry::Add<UIPassiveSkill>("", "UIPassiveSkill");
     UIClassRegistry::Add<UIPassiveSkillAsk>("", "UIPassiveSkillAsk");
     UIClassRegistry::Add<UIPassiveSkillConfirm>("", "UIPassiveSkillConfirm");

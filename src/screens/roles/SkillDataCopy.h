@@ -2,11 +2,12 @@
 #include <memory>
 #include <type_traits>
 
+#include "data/BuffManager.h"
 #include "data/SkillManager.h"
 
 /// The one skill-data copy a screen holds for one use. Taking a new copy returns the
 /// held one first; returning forgets it, and the holder returns what it holds when it
-/// goes. `D` is `BattleSkillData` or `BattlePassiveConData`.
+/// goes. `D` is `BattleSkillData`, `BattlePassiveConData` or `BuffData`.
 template <class D>
 class SkillDataCopy {
 public:
@@ -18,10 +19,10 @@ public:
     /// The copy of `id` at `star` for the role `fromId`; null without readable data.
     D* Take(int id, int star, int fromId) {
         Return();
-        SkillManager& skills = SkillManager::Instance();
         std::shared_ptr<D> master;
-        if constexpr (std::is_same_v<D, BattleSkillData>) master = skills.GetBattleSkillData(id);
-        else master = skills.GetPassiveSkillData(id);
+        if constexpr (std::is_same_v<D, BattleSkillData>) master = SkillManager::Instance().GetBattleSkillData(id);
+        else if constexpr (std::is_same_v<D, BattlePassiveConData>) master = SkillManager::Instance().GetPassiveSkillData(id);
+        else master = BuffManager::Instance().BuffDataDic.Item(id);
         held_ = D::CopyData(master, star, fromId);
         // A new copy at the file's own level comes unlevelled, without the level texts a
         // description is filled with; levelling it again gathers them.
