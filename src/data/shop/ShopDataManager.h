@@ -9,7 +9,14 @@ struct ShopDataLocalData : LocalDataRecord<ShopDataLocalData> {
     HD_JSON_FIELDS()
 };
 
-class ShopDataManager : public MinimalFuncManager<ShopDataManager, ShopDataLocalData> {};
+class ShopDataManager : public MinimalFuncManager<ShopDataManager, ShopDataLocalData> {
+public:
+    /// Whether the resource offer `id` can still be bought by advert today; none can
+    /// until the shelf shop keeps its counters.
+    bool IsCanVideoBuyResouce(int id) const { return false; }
+    /// Whether the resource offer `id` is cooling down.
+    bool IsInCD(int id) const { return false; }
+};
 
 }  // namespace NuvoFramework::Persistent
 

@@ -4,6 +4,7 @@
 #include "screens/roles/UIPassiveSkill.h"
 #include "screens/roles/UIPassiveSkillAsk.h"
 #include "screens/roles/UIPassiveSkillConfirm.h"
+#include "screens/roles/UIRoleLevelChild.h"
 #include "screens/roles/UIRoleLevelChildStarup.h"
 #include "screens/roles/UIRoleLevelUnlock.h"
 #include "screens/roles/UIRoleRankUp.h"
@@ -12,6 +13,7 @@
 void RolesScreenSlots::Regist() {
     UIClassRegistry::Add<UIRoleRankUp>("", "UIRoleRankUp");
     UIClassRegistry::Add<UIRoleLevelUnlock>("", "UIRoleLevelUnlock");
+    UIClassRegistry::Add<UIRoleLevelChild>("", "UIRoleLevelChild");
     UIClassRegistry::Add<UIRoleLevelChildStarup>("", "UIRoleLevelChildStarup");
     UIClassRegistry::Add<UIFriendInfo>("", "UIFriendInfo");
     UIClassRegistry::Add<UIPassiveSkill>("", "UIPassiveSkill");
