@@ -36,6 +36,25 @@ TEST_F(FormulaTablesTest, CurrentLanguageAndFormatting) {
     EXPECT_EQ(Formula::FormatLanguage(999, "Bob"), "");
 }
 
+TEST_F(FormulaTablesTest, TryFormatLanguageSaysWhetherTheEntriesFitTheFormat) {
+    Formula::SetCurLang("EN");
+    struct Case {
+        std::vector<std::string> args;
+        const char* text;
+        bool ok;
+    };
+    const Case cases[] = {{{"Bob"}, "Hello Bob", true},
+                          {{"Bob", "Ann"}, "Hello Bob", true},
+                          {{}, "Hello {0}", false}};
+    for (const Case& c : cases) {
+        const Formula::Formatted f = Formula::TryFormatLanguage(1, c.args);
+        EXPECT_EQ(f.text, c.text) << c.args.size();
+        EXPECT_EQ(f.ok(), c.ok) << c.args.size();
+        EXPECT_EQ(f.error.empty(), c.ok);
+    }
+    EXPECT_TRUE(Formula::TryFormatLanguage(999, {}).ok()) << "an unknown id is the empty text";
+}
+
 TEST_F(FormulaTablesTest, DurationWordsComeFromTheLanguageTable) {
     Formula::SetCurLang("EN");
     const std::pair<std::int64_t, const char*> cases[] = {

@@ -84,6 +84,18 @@ std::string Formula::GetLanguage(int aID) { return GetLanguage(aID, CurLang()); 
 
 std::string Formula::GetLanguage(int aID, const std::string& lang) { return GetLanguage(ConfigHooks::LanguageRow(aID), lang); }
 
+Formula::Formatted Formula::TryFormatLanguage(int aID, const std::vector<std::string>& args) {
+    Formatted out{GetLanguage(aID), {}};
+    LogArgs store;
+    for (const std::string& arg : args) store.push_back(arg);
+    try {
+        out.text = fmt::vformat(out.text, store);
+    } catch (const fmt::format_error& e) {
+        out.error = e.what();
+    }
+    return out;
+}
+
 std::string Formula::FormatNumber(double _num) { return FormatNumberEn(_num, LargeNumberKeepBit(), false); }
 std::string Formula::FormatNumber(double _num, int _KeepBit, bool isKeepBitAll) {
     return FormatNumberEn(_num, _KeepBit, isKeepBitAll);

@@ -69,6 +69,16 @@ public:
         (store.push_back(std::forward<A>(args)), ...);
         return ILog::Render(format, store);
     }
+    /// What `TryFormatLanguage` gives: the filled text, or the format as it stands with
+    /// the formatter's complaint in `error`.
+    struct Formatted {
+        std::string text;
+        std::string error;
+        bool ok() const { return error.empty(); }
+    };
+    /// `FormatLanguage` filled from a list of texts, saying whether the format's
+    /// placeholders fit them (asking for more entries than given fails).
+    static Formatted TryFormatLanguage(int aID, const std::vector<std::string>& args);
 
     // Numbers.
 

@@ -23,6 +23,7 @@
 #include "screens/community/CommunityScreenSlots.h"
 #include "screens/instances/InstancesScreenSlots.h"
 #include "screens/offers/OffersScreenSlots.h"
+#include "screens/roles/RolesScreenSlots.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "screens/shop/ShopScreenSlots.h"
 #include "startup/FrameworkController.h"
@@ -53,6 +54,7 @@ void RegisterGame() {
     CommunityScreenSlots::Regist();
     ShopScreenSlots::Regist();
     OffersScreenSlots::Regist();
+    RolesScreenSlots::Regist();
     GuideScreenSlots::Regist();
     EquipmentStateSlots::Regist();
     DebuffScreenSlots::Regist();

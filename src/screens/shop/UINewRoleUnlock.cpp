@@ -17,35 +17,15 @@
 #include "framework/GameException.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
-#include "resources/RsLoadManager.h"
-#include "resources/RsLoadManagerSystem.h"
 #include "ui/ColorText.h"
-#include "ui/EngineHelper.h"
 #include "ui/ExComParts.h"
+#include "ui/RoleModelStage.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 
-namespace {
-
 using ExComParts::Child;
-
-/// An instance of `path` under `parent` with an identity transform; null, quietly, when
-/// the data has no such template.
-engine::SceneObject* PlaceUnder(engine::Transform* parent, const std::string& path) {
-    engine::SceneObject* instance = path.empty() ? nullptr : RsLoadManager::Instance().Get(path);
-    if (!instance) return nullptr;
-    EngineHelper::AddChildNodeToParentNode(parent, instance->transform());
-    return instance;
-}
-
-void GiveBack(engine::Ref<engine::SceneObject>& instance) {
-    if (instance) RsLoadManagerSystem::Destroy(instance.get());
-    instance = nullptr;
-}
-
-}  // namespace
 
 int UINewRoleUnlock::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);
@@ -130,32 +110,12 @@ void UINewRoleUnlock::ShowRole(const PlayerCharacterConfig& role) {
 void UINewRoleUnlock::ShowModel(int roleId) {
     ClearModels();
     const std::string path = CharacterManager::Instance().GetPlayerCharacterPrefabPath(roleId, true, false, true);
-    model = PlaceUnder(recTrans_ModelParent.get(), path);
-    if (model) modelBg = PlaceUnder(recTrans_ModelBgParent.get(), path);
+    model = RoleModelStage::PlaceTemplate(recTrans_ModelParent.get(), path);
+    if (model) modelBg = RoleModelStage::PlaceTemplate(recTrans_ModelBgParent.get(), path);
 }
-
-namespace {
-
-// The model's skeleton: on its child "Ani", else the first under it.
-engine::SkeletonPlayer* ModelSkeleton(engine::SceneObject* model) {
-    if (!model) return nullptr;
-    if (engine::Transform* ani = model->transform()->Find("Ani"))
-        if (auto* s = ani->gameObject()->GetComponent<engine::SkeletonPlayer>()) return s;
-    return model->GetComponentInChildren<engine::SkeletonPlayer>(true);
-}
-
-}  // namespace
 
 void UINewRoleUnlock::StartModelSkeletons() {
-    if (engine::SkeletonPlayer* s = ModelSkeleton(model.get())) {
-        s->Initialize(false);
-        if (engine::TrackPlay* skill = s->SetAnimation(0, "skill", false)) {
-            engine::Ref<engine::SkeletonPlayer> held(s);
-            skill->complete.Add([held](engine::TrackPlay&) {
-                if (held) held->SetAnimation(0, "idle", true);
-            });
-        }
-    }
+    RoleModelStage::PlaySkillThenIdle(model.get());
     if (modelBg)
         for (auto* s : modelBg->GetComponentsInChildren<engine::SkeletonPlayer>(true)) {
             s->Initialize(false);
@@ -164,8 +124,8 @@ void UINewRoleUnlock::StartModelSkeletons() {
 }
 
 void UINewRoleUnlock::ClearModels() {
-    GiveBack(model);
-    GiveBack(modelBg);
+    RoleModelStage::GiveBack(model);
+    RoleModelStage::GiveBack(modelBg);
 }
 
 void UINewRoleUnlock::OnClickReturn() {

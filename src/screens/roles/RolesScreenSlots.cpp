@@ -1,0 +1,22 @@
+#include "screens/roles/RolesScreenSlots.h"
+
+#include "screens/roles/UIFriendInfo.h"
+#include "screens/roles/UIPassiveSkill.h"
+#include "screens/roles/UIPassiveSkillAsk.h"
+#include "screens/roles/UIPassiveSkillConfirm.h"
+#include "screens/roles/UIRoleLevelChild.h"
+#include "screens/roles/UIRoleLevelChildStarup.h"
+#include "screens/roles/UIRoleLevelUnlock.h"
+#include "screens/roles/UIRoleRankUp.h"
+#include "ui/UIClassRegistry.h"
+
+void RolesScreenSlots::Regist() {
+    UIClassRegistry::Add<UIRoleRankUp>("", "UIRoleRankUp");
+    UIClassRegistry::Add<UIRoleLevelUnlock>("", "UIRoleLevelUnlock");
+    UIClassRegistry::Add<UIRoleLevelChild>("", "UIRoleLevelChild");
+    UIClassRegistry::Add<UIRoleLevelChildStarup>("", "UIRoleLevelChildStarup");
+    UIClassRegistry::Add<UIFriendInfo>("", "UIFriendInfo");
+    UIClassRegistry::Add<UIPassiveSkill>("", "UIPassiveSkill");
+    UIClassRegistry::Add<UIPassiveSkillAsk>("", "UIPassiveSkillAsk");
+    UIClassRegistry::Add<UIPassiveSkillConfirm>("", "UIPassiveSkillConfirm");
+}

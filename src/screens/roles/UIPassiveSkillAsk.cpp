@@ -1,0 +1,44 @@
+#include "screens/roles/UIPassiveSkillAsk.h"
+
+#include "data/FuncRecordManager.h"
+#include "data/IconSprites.h"
+#include "screens/roles/RoleScreenParts.h"
+#include "ui/ExComParts.h"
+#include "ui/UIManager.h"
+
+using namespace NuvoFramework::UI::Base;
+using ExComParts::Child;
+
+int UIPassiveSkillAsk::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+
+void UIPassiveSkillAsk::FindMember() {
+    RoleScreenParts::SetPopUpType(*this, UIFlag::Fix);
+    engine::UiRect* root = RootAniTrans();
+    image_Title = Child<engine::Image>(root, "Image_Title");
+    button_Return = Child<engine::Button>(root, "Button_Return");
+    toggle_No = Child<engine::Toggle>(root, "Toggle_No");
+    BindPayButtons(root);
+}
+
+void UIPassiveSkillAsk::OnAwake() {
+    if (button_Return) button_Return->onClick().AddListener(this, &UIPassiveSkillAsk::OnClickExit);
+}
+
+void UIPassiveSkillAsk::OnShow(const ShowArgs& args) {
+    const int* role = ShowArg<int>(args, 0);
+    roleID = role ? *role : 0;
+    if (toggle_No) toggle_No->SetIsOn(false);
+    ArmPayButtons();
+    IconSprites::SetByLang(image_Title.get(), TitleSprite);
+}
+
+void UIPassiveSkillAsk::OnClose() {
+    if (toggle_No && toggle_No->isOn()) FuncRecordManager::Instance().SaveOneOpenFunc(AskKey, -2);
+    if (exCom_VideoBtn01) exCom_VideoBtn01->CloseExCom();
+    if (exCom_DiamondBtn) exCom_DiamondBtn->CloseExCom();
+}
+
+void UIPassiveSkillAsk::OnClickExit() { UIManager::Instance().Close(Path, false, true); }

@@ -1,0 +1,64 @@
+#include "screens/roles/UIRoleRankUp.h"
+
+#include "config/PlayerCharacterConfig.h"
+#include "data/CharacterManager.h"
+#include "data/IconSprites.h"
+#include "framework/Formula.h"
+#include "ui/ExComParts.h"
+#include "ui/RoleModelStage.h"
+#include "ui/UIManager.h"
+
+using namespace NuvoFramework::UI::Base;
+using ExComParts::Child;
+
+int UIRoleRankUp::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+
+void UIRoleRankUp::FindMember() {
+    RoleScreenParts::SetPopUpType(*this, UIFlag::Normal);
+    engine::UiRect* root = RootAniTrans();
+    recTrans_char = Child<engine::UiRect>(root, "_char");
+    engine::UiRect* star = ExComParts::ChildRect(root, "ExCom_Star");
+    exCom_Star = star ? std::make_unique<ExComStar>(star) : nullptr;
+    image_NameGrade = Child<engine::Image>(root, "Image_content/Image_NameGrade");
+    skillInfo.Bind(ExComParts::ChildRect(root, "Image_content/BG_SkillInfo/SkillInfo"));
+    text_Attack = Child<engine::Text>(root, "Image_content/BG_AttackInfo/Text_Attack");
+    text_AddAttack = Child<engine::Text>(root, "Image_content/BG_AttackInfo/Text_AddAttack");
+    button_Return = Child<engine::Button>(root, "Button_Return");
+}
+
+void UIRoleRankUp::OnAwake() {
+    if (button_Return) button_Return->onClick().AddListener(this, &UIRoleRankUp::OnClickReturn);
+}
+
+void UIRoleRankUp::OnShow(const ShowArgs& args) {
+    if (!RoleScreenParts::OpenShowcase(Path, args, button_Return.get(), recTrans_char.get(), model)) return;
+    const int* role = ShowArg<int>(args, 0);
+    roleID = role ? *role : 0;
+    const auto* follow = ShowArg<std::function<void()>>(args, 1);
+    callBack = follow ? *follow : nullptr;
+    CharacterManager& roles = CharacterManager::Instance();
+    config = roles.GetRoleConfig(roleID, -1);
+    const int star = roles.GetStarByRoleID(roleID);
+    if (exCom_Star) exCom_Star->SetExCom(star);
+    {
+        SkillDataCopy<BattleSkillData> copy;
+        skillInfo.Fill(roleID, star, copy);
+    }
+    IconSprites::SetByLang(image_NameGrade.get(), TitleSprite);
+    const int level = roles.GetLevelByRoleID(roleID);
+    const std::int64_t base = roles.CountAttack(roleID, level, -1);
+    const std::int64_t next = roles.CountAttack(roleID, level + 1, -1);
+    if (text_Attack) text_Attack->SetText(Formula::FormatNumber(static_cast<double>(base)));
+    if (text_AddAttack) text_AddAttack->SetText("+" + Formula::FormatNumber(static_cast<double>(next - base)));
+}
+
+void UIRoleRankUp::OnClose() {
+    RoleModelStage::GiveBack(model);
+    if (std::function<void()> follow = std::exchange(callBack, nullptr)) follow();
+    RoleScreenParts::OpenHud();
+}
+
+void UIRoleRankUp::OnClickReturn() { UIManager::Instance().Close(Path, false, true); }
