@@ -13,7 +13,6 @@
 #include "data/CommonData.h"
 #include "data/ItemManager.h"
 #include "data/progression/CharFragInstanceManager.h"
-#include "engine/core/Time.h"
 #include "framework/BattleMsg.h"
 #include "framework/CSExtention.h"
 #include "framework/Formula.h"
@@ -112,14 +111,12 @@ void UICharFragInstanceMain::FindMember() {
     challengeBuffInfo = Child<engine::Button>(root, "_ChallengeBuffInfo");
     challengeBuffInfoBg = ChildRect(root, "_ChallengeBuffInfo/_ChallengeBuffInfoBg");
     text_MonthCardBuff = Child<engine::Text>(challengeBuffInfoBg.get(), "Text_MonthCardBuff");
-    role = ChildRect(root, "_Role");
-    button_Switch = Child<engine::Button>(role.get(), "Button_Switch");
-    button_OfflineReturn = Child<engine::Button>(role.get(), "Button_OfflineReturn");
+    whole = rolePanel.Bind(root) && whole;
     whole = whole && button_Return && text_Timer && button_Info && arrowLeft && arrowRight && lc_172 &&
             button_ChallengeBuff && text_LeftCount && challengeBuffInfoInfoAnchor && challengeBtnRoot &&
             button_Challenge && exCom_VideoBtnChallenge && exCom_DiamondBtnChallenge && sweepBtnRoot && button_Sweep &&
             exCom_VideoBtnSweep && exCom_DiamondBtnSweep && dropBuffInfo && dropBuffInfoBg && challengeBuffInfo &&
-            challengeBuffInfoBg && text_MonthCardBuff && role && button_Switch && button_OfflineReturn &&
+            challengeBuffInfoBg && text_MonthCardBuff &&
             ChildRect(root, "_Contents");
     if (!whole) Log::Error(std::string(Path) + ": the template lacks a node the screen needs", LogColor::red);
 }
@@ -133,8 +130,9 @@ void UICharFragInstanceMain::OnAwake() {
     bind(dropBuffInfo, &UICharFragInstanceMain::HideDropBuffInfo);
     bind(challengeBuffInfo, &UICharFragInstanceMain::HideChallengeBuffInfo);
     bind(button_ChallengeBuff, &UICharFragInstanceMain::ShowChallengeBuffInfo);
-    if (button_OfflineReturn) button_OfflineReturn->onClick().AddListener([this] { OpenRoleArray(false, true); });
-    if (button_Switch) button_Switch->onClick().AddListener([this] { OpenRoleArray(!m_isOpenRoleArray, true); });
+    if (auto& b = rolePanel.button_OfflineReturn) b->onClick().AddListener([this] { OpenRoleArray(false, true); });
+    if (auto& b = rolePanel.button_Switch)
+        b->onClick().AddListener([this] { OpenRoleArray(!rolePanel.m_isOpenRoleArray, true); });
     if (button_Challenge)
         button_Challenge->onClick().AddListener([this] {
             if (CheckAndTipCanAction()) StartChallenge(false);
@@ -143,7 +141,7 @@ void UICharFragInstanceMain::OnAwake() {
         button_Sweep->onClick().AddListener([this] {
             if (CheckAndTipCanAction()) StartSweep(false);
         });
-    if (role) m_roleAnis = AnimationManager::GetAllAnim(role->gameObject());
+    rolePanel.Awake();
     pager = std::make_unique<InstancePager>(
         ChildRect(RootAniTrans(), "_Contents"), arrowLeft.get(), arrowRight.get(),
         [] { return static_cast<int>(Instance().LevelList.size()); }, [this] { RefreshLevel(); });
@@ -157,10 +155,9 @@ void UICharFragInstanceMain::OnShow(const ShowArgs& args) {
             &UICharFragInstanceMain::StartSweep);
     HideDropBuffInfo();
     HideChallengeBuffInfo();
-    curTime = 0;
     SetTimer();
     RefreshRoleOnline();
-    if (role) role->SetAnchorPosition({0, 0});
+    rolePanel.Reset();
     OpenRoleArray(false, false);
     CharFragInstanceManager& manager = Instance();
     if (pager) {
@@ -170,7 +167,7 @@ void UICharFragInstanceMain::OnShow(const ShowArgs& args) {
         pager->Subscribe();
     }
     RefreshLevel();
-    tick_.Start([this] { Update(); });
+    countdown.Start([this] { SetTimer(); });
     MsgManager::Instance().Register(BattleMsg::ChangeCharFragInstanceBattleRole, onlineHandler);
     MsgManager::Instance().Register(BattleMsg::ChangeCharFragInstanceBattleRole, offlineHandler);
     manager.OnSelectRoleChanged.Add(this, &UICharFragInstanceMain::RefreshRoleOnline);
@@ -184,7 +181,7 @@ void UICharFragInstanceMain::OnClose() {
     for (ExComDiamondBtn* diamond : {exCom_DiamondBtnChallenge.get(), exCom_DiamondBtnSweep.get()})
         if (diamond) diamond->CloseExCom();
     if (pager) pager->Unsubscribe();
-    tick_.Stop();
+    countdown.Stop();
     MsgManager::Instance().UnRegister(BattleMsg::ChangeCharFragInstanceBattleRole, onlineHandler);
     MsgManager::Instance().UnRegister(BattleMsg::ChangeCharFragInstanceBattleRole, offlineHandler);
     if (!CharFragInstanceManager::HasInstance()) return;
@@ -346,13 +343,6 @@ void UICharFragInstanceMain::SetTimer() {
     if (text_Timer) text_Timer->SetText(InstanceHubText::Countdown(Instance().Data().RefreshEndTimeStamp));
 }
 
-void UICharFragInstanceMain::Update() {
-    curTime += engine::Time::deltaTime();
-    if (curTime < 1) return;
-    curTime = 0;
-    SetTimer();
-}
-
 bool UICharFragInstanceMain::CheckAndTipCanAction() {
     CharFragInstanceLevel* level = CurLevel();
     if (!level) return false;
@@ -397,16 +387,13 @@ void UICharFragInstanceMain::StartSweep(bool isAd) {
 }
 
 void UICharFragInstanceMain::OnClickExit() {
-    UIManager::Instance().Show(HudPath);
-    UIManager::Instance().Close(AssetsName(), false, true);
+    InstanceHubParts::Leave(AssetsName());
 }
 
 void UICharFragInstanceMain::OnClickInfo() { UIManager::Instance().ShowOrLog(InfoPath, "UICharFragInstanceMain"); }
 
 void UICharFragInstanceMain::OpenRoleArray(bool isOpen, bool playAnimation) {
-    m_isOpenRoleArray = isOpen;
-    ExComParts::Show(button_OfflineReturn, isOpen);
-    if (playAnimation) AnimationManager::Restart(m_roleAnis, isOpen ? "openRoleArray" : "closeRoleArray");
+    rolePanel.Open(isOpen, playAnimation);
     if (isOpen) RefreshRoleOffline();
     Instance().SetCurSelectRoleID(-1);
 }

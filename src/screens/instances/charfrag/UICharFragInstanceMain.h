@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "framework/GameDriverTick.h"
 #include "framework/MsgManager.h"
+#include "screens/instances/InstanceHubParts.h"
 #include "screens/instances/InstancePager.h"
 #include "ui/AnimationManager.h"
 #include "ui/ExComDiamondBtn.h"
@@ -29,7 +29,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/CharFragInstance/Canvas_CharFragInstanceMain";
     static constexpr const char* ChooseFragPopupPath = "Prefabs/UI/CharFragInstance/Canvas_CharFragInstanceChooseFragPopup";
     static constexpr const char* InfoPath = "Prefabs/UI/CharFragInstance/Canvas_CharFragInstanceInfo";
-    static constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
+    static constexpr const char* HudPath = InstanceHubParts::HudPath;
     static constexpr int PaneCount = 3;
     static constexpr int DropBuffLineCount = 3;
     static int RegistSystem(const std::string& className);
@@ -50,13 +50,10 @@ public:
         std::unique_ptr<ExComItemIcon> exCom_SelectedFrag;
     };
 
-    /// s gathered since the countdown was last drawn.
-    float curTime = 0;
+    InstanceHubParts::SecondTicker countdown;
     std::unique_ptr<InstancePager> pager;
     std::array<Pane, PaneCount> panes;
-    AnimationManager::Anims m_roleAnis;
-    /// The spare-role panel is open.
-    bool m_isOpenRoleArray = false;
+    InstanceHubParts::RolePanel rolePanel;
 
     engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::Text> text_Timer;
@@ -81,9 +78,6 @@ public:
     engine::Ref<engine::Button> challengeBuffInfo;
     engine::Ref<engine::UiRect> challengeBuffInfoBg;
     engine::Ref<engine::Text> text_MonthCardBuff;
-    engine::Ref<engine::UiRect> role;
-    engine::Ref<engine::Button> button_Switch;
-    engine::Ref<engine::Button> button_OfflineReturn;
 
     void FindMember() override;
     void OnAwake() override;
@@ -121,9 +115,6 @@ private:
                  void (UICharFragInstanceMain::*action)(bool));
     void OnOnlineRoleChangerd(MsgArgs*) { RefreshRoleOnline(); }
     void OnOfflineRoleChangerd(MsgArgs*) { RefreshRoleOffline(); }
-    void Update();
-
-    GameDriverTick tick_;
     MsgManager::Handler onlineHandler =
         MsgManager::MsgDelegate::Bind(this, &UICharFragInstanceMain::OnOnlineRoleChangerd);
     MsgManager::Handler offlineHandler =

@@ -8,7 +8,6 @@
 #include "battle/SGameManager.h"
 #include "battle/level/BattleLevelData.h"
 #include "battle/modes/charfrag/CharFragInstanceGameMgr.h"
-#include "battle/modes/main/MainBattleTestBase.h"
 #include "config/CharFragInstanceLevelConfig.h"
 #include "config/CommonBuffConfig.h"
 #include "config/ItemIds.h"
@@ -30,7 +29,7 @@
 #include "platform/SdkADManager.h"
 #include "platform/SdkStatisticManager.h"
 #include "resources/SpawnManager.h"
-#include "screens/instances/InstancesScreenSlots.h"
+#include "screens/instances/InstanceHubTest.h"
 #include "ui/ElementOpenAwardItem.h"
 #include "ui/ExComHitMessage.h"
 #include "ui/UICongratObtaining.h"
@@ -38,48 +37,24 @@
 namespace {
 
 using Hub = UICharFragInstanceMain;
-constexpr std::int64_t Start = 1'700'000'000;
 
 // Three levels over the sample table's header: 1 open (one of its two extra conditions
 // met: +2), 2 open once 1 is cleared (one condition), 3 behind level 2 and a stage far
 // ahead (four conditions).
-class UICharFragInstanceMainTest : public MainBattleTestBase {
+class UICharFragInstanceMainTest : public InstanceHubTest {
 protected:
     void SetUp() override {
-        MainBattleTestBase::SetUp();
-        PrepareRoleData();
-        TimeTools::SetDateTimeStart(Start);
-        // The statistics go out on the phones only.
-        engine::Application::SetPlatform(engine::Platform::Android);
-        Formula::SetCurLang("EN");
+        SetUpHub({Hub::ChooseFragPopupPath, Hub::InfoPath, CharFragInstanceGameMgr::SkillBarPath,
+                  CharFragInstanceGameMgr::BattleHudPath});
         CommonData::Instance->ChallengeThreshold = 2;
         CommonData::Instance->ChallengeThresholdByAd = 2;
-        for (const char* path : {Hub::ChooseFragPopupPath, Hub::InfoPath, CharFragInstanceGameMgr::SkillBarPath,
-                                 CharFragInstanceGameMgr::BattleHudPath}) {
-            MainBattleScreenProbe::paths.push_back(path);
-            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
-                                                           "children": [{"name": "Container_Anim"}]})"));
-        }
-        InstancesScreenSlots::Regist();
-        InstallScreensWithProbes();
-        SpawnManager::Instance().Install();
-        SpawnManager::Instance().CreatePool(ElementOpenAwardItem::AssetsName, "UI", 0);
-        FuncGuideServices::ShowUI() = [](const std::string& path, const FuncGuideServices::ShowArgs& args) {
-            UIManager::Instance().Show(path, args);
-        };
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
             if (key != "virtual_currency" && key != "CurrentItem") dots.push_back(key + " " + value);
         });
-        for (auto* m : std::initializer_list<void (*)()>{
-                 [] { ItemManager::Instance().SwitchToCloudData(); },
-                 [] { CharacterManager::Instance().SwitchToCloudData(); },
-                 [] { MainLevelManager::Instance().SwitchToCloudData(); },
-                 [] { BuffManager::Instance().SwitchToCloudData(); },
-                 [] { AdFreeManager::Instance().SwitchToCloudData(); }})
+        for (auto* m : std::initializer_list<void (*)()>{[] { BuffManager::Instance().SwitchToCloudData(); },
+                                                        [] { AdFreeManager::Instance().SwitchToCloudData(); }})
             m();
-        CharacterManager::Instance().UnlockRole(1001, false);
         quality = CharacterManager::Instance().GetRoleConfig(1001, -1)->Quality;
-        MainLevelManager::Instance().LocalData()->currentStage = 100010;
         ItemManager::Instance().Item().SetItem(ItemIds::Diamond, 1000);
         AdFreeLocalData& ads = *AdFreeManager::Instance().LocalData();
         ads.refreshDay0 = TimeTools::NowDay0();
@@ -100,9 +75,8 @@ protected:
         ASSERT_EQ(Mode().LevelList.size(), 3u);
     }
     void TearDown() override {
-        FuncGuideServices::Reset();
         Mode().Uninstall();
-        MainBattleTestBase::TearDown();
+        InstanceHubTest::TearDown();
     }
     /// The sample table's three header rows.
     static std::string Header() {
@@ -117,8 +91,6 @@ protected:
         EXPECT_NE(hub, nullptr);
         return hub;
     }
-    static bool On(const auto& part) { return part && part->gameObject()->IsActiveSelf(); }
-    static std::string TextOf(const auto& t) { return t ? t->text() : "<missing>"; }
     static void Tap(const engine::Ref<engine::Button>& b) {
         ASSERT_TRUE(b);
         b->onClick().Invoke();
@@ -224,9 +196,9 @@ TEST_F(UICharFragInstanceMainTest, TheDaysCountsDecideTheButtonsAndTheCountLine)
         EXPECT_EQ(On(hub->exCom_DiamondBtnChallenge->recTrans), c.diamond);
         EXPECT_EQ(On(hub->lc_172), c.noneLeft);
         EXPECT_EQ(On(hub->button_ChallengeBuff), !c.noneLeft);
-        if (!c.noneLeft)
-            EXPECT_EQ(TextOf(hub->text_LeftCount), "Today: " + std::to_string(c.used + c.usedByAd) +
-                                                       "/4+<color=#00FF00>1</color>");
+        if (c.noneLeft) continue;
+        EXPECT_EQ(TextOf(hub->text_LeftCount),
+                  "Today: " + std::to_string(c.used + c.usedByAd) + "/4+<color=#00FF00>1</color>");
     }
 
     Mode().FinishLevel(1, false);
@@ -264,9 +236,9 @@ TEST_F(UICharFragInstanceMainTest, TheExtraRewardPanelWritesOneLinePerConditionU
         EXPECT_EQ(hub->dropBuffInfoBg->position(), hub->panes[c.pane].dropBuffInfoAnchor->position());
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(On(hub->text_DropBuff[i]), c.shown[i]) << i;
-            if (c.shown[i])
-                EXPECT_TRUE(TextOf(hub->text_DropBuff[i]).starts_with(c.green[i] ? "<color=#00FF00>" : "<color=#FF0000>"))
-                    << TextOf(hub->text_DropBuff[i]);
+            if (!c.shown[i]) continue;
+            EXPECT_TRUE(TextOf(hub->text_DropBuff[i]).starts_with(c.green[i] ? "<color=#00FF00>" : "<color=#FF0000>"))
+                << TextOf(hub->text_DropBuff[i]);
         }
         Tap(hub->dropBuffInfo);
         EXPECT_FALSE(On(hub->dropBuffInfo));
@@ -301,8 +273,8 @@ TEST_F(UICharFragInstanceMainTest, TheGateAsksForAFragmentThenALineUpAndNothingI
     Mode().SetCurSelectRoleID(1001);
     hub->exCom_DiamondBtnChallenge->OnBtnClicked();
     EXPECT_EQ(LastToast(), "Seat a role first");
-    EXPECT_TRUE(hub->m_isOpenRoleArray);
-    EXPECT_TRUE(On(hub->button_OfflineReturn));
+    EXPECT_TRUE(hub->rolePanel.m_isOpenRoleArray);
+    EXPECT_TRUE(On(hub->rolePanel.button_OfflineReturn));
     EXPECT_EQ(Mode().CurSelectRoleID(), -1);
     EXPECT_EQ(ItemManager::Instance().Item().Item(ItemIds::Diamond), 1000);
     EXPECT_FALSE(SGameManager::Instance().battleLevelData);
@@ -377,7 +349,7 @@ TEST_F(UICharFragInstanceMainTest, ADragLongerThanTheThresholdSlidesTheRowAndMov
     drag(100, 120);
     Play(1);
     EXPECT_EQ(hub->curDataIdx(), 0) << "exactly the threshold, and rightward at the first level";
-    drag(100, 79);
+    drag(100, 79.5f);
     EXPECT_FALSE(On(hub->arrowLeft));
     EXPECT_FALSE(On(hub->arrowRight));
     EXPECT_EQ(hub->curDataIdx(), 0) << "not before the slide ends";
