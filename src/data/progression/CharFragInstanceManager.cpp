@@ -62,7 +62,7 @@ void CharFragInstanceManager::Uninstall() {
     _UnlockedList.clear();
     hasUnlockedList = false;
     OnLevelDataChanged.Clear();
-    OnSelectRoleChanged = [] {};
+    OnSelectRoleChanged.Clear();
     curSelectRoleID = -1;
     if (listeningUnlock) {
         MsgManager::Instance().UnRegister(BattleMsg::UnlockFunc, unlockHandler);

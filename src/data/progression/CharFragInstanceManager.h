@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -53,7 +52,7 @@ public:
     std::map<int, int> curFriendDic;
     std::map<int, int> waitFriendDic;
     engine::Delegate<void()> OnLevelDataChanged;
-    std::function<void()> OnSelectRoleChanged = [] {};
+    engine::Delegate<void()> OnSelectRoleChanged;
 
     bool HasUnlock() const { return !LevelList.empty(); }
     bool IsRed() { return HasUnlock() && LeftChallengeCount() > 0; }

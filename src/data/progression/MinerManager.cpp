@@ -95,8 +95,8 @@ void MinerManager::Uninstall() {
         if (GameDriver::HasInstance()) GameDriver::Instance()->UpdateEventHandler.Remove(updateKey);
         updating = false;
     }
-    OnMinerDataChanged = [] {};
-    OnSelectRoleChanged = [] {};
+    OnMinerDataChanged.Clear();
+    OnSelectRoleChanged.Clear();
     _MinerStageList.clear();
     hasStageList = false;
     _UnlockedList.clear();

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -63,8 +62,8 @@ public:
     std::map<int, int> curFriendDic;
     /// Waves already booked when the current run was started or continued.
     int preWaveIdx = 0;
-    std::function<void()> OnMinerDataChanged = [] {};
-    std::function<void()> OnSelectRoleChanged = [] {};
+    engine::Delegate<void()> OnMinerDataChanged;
+    engine::Delegate<void()> OnSelectRoleChanged;
 
     // Daily runs.
     /// The day's runs without carry-over, until the next local midnight.

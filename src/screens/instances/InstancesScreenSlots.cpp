@@ -7,9 +7,14 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/CameraOrthAreaContr.h"
 #include "screens/instances/ExpeditionInstanceMapMgr.h"
+#include "screens/instances/charfrag/UICharFragInstanceMain.h"
+#include "screens/instances/miner/UIMinerMain.h"
+#include "ui/UIClassRegistry.h"
 #include "ui/UIManager.h"
 
 void InstancesScreenSlots::Regist() {
+    UIClassRegistry::Add<UICharFragInstanceMain>("", "UICharFragInstanceMain");
+    UIClassRegistry::Add<UIMinerMain>("", "UIMinerMain");
     InstanceScreenSlots::ShowScreen = [](const std::string& path) {
         UIManager::Instance().ShowOrLog(path, "InstanceManager");
     };

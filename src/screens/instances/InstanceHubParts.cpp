@@ -1,0 +1,48 @@
+#include "screens/instances/InstanceHubParts.h"
+
+#include <utility>
+
+#include "engine/core/Time.h"
+#include "ui/ExComParts.h"
+#include "ui/UIManager.h"
+
+namespace InstanceHubParts {
+
+void Leave(const std::string& hubPath) {
+    UIManager::Instance().Show(HudPath);
+    UIManager::Instance().Close(hubPath, false, true);
+}
+
+bool RolePanel::Bind(engine::Transform* root) {
+    role = ExComParts::ChildRect(root, "_Role");
+    button_Switch = ExComParts::Child<engine::Button>(role.get(), "Button_Switch");
+    button_OfflineReturn = ExComParts::Child<engine::Button>(role.get(), "Button_OfflineReturn");
+    return role && button_Switch && button_OfflineReturn;
+}
+
+void RolePanel::Awake() {
+    if (role) m_roleAnis = AnimationManager::GetAllAnim(role->gameObject());
+}
+
+void RolePanel::Open(bool isOpen, bool playAnimation) {
+    m_isOpenRoleArray = isOpen;
+    ExComParts::Show(button_OfflineReturn, isOpen);
+    if (playAnimation) AnimationManager::Restart(m_roleAnis, isOpen ? "openRoleArray" : "closeRoleArray");
+}
+
+void RolePanel::Reset() {
+    if (role) role->SetAnchorPosition({0, 0});
+}
+
+void SecondTicker::Start(std::function<void()> redraw) {
+    curTime = 0;
+    redraw_ = std::move(redraw);
+    tick_.Start([this] {
+        curTime += engine::Time::deltaTime();
+        if (curTime < 1) return;
+        curTime = 0;
+        if (redraw_) redraw_();
+    });
+}
+
+}  // namespace InstanceHubParts

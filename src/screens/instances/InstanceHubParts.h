@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
+#include "framework/GameDriverTick.h"
+#include "ui/AnimationManager.h"
+
+/// What the instance hubs share beside their paged row. Main thread only.
+namespace InstanceHubParts {
+
+/// The top currency bar, which the hubs hide while they show.
+constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
+
+/// Shows the top currency bar and closes the hub at `hubPath`, kept loaded, animated.
+void Leave(const std::string& hubPath);
+
+/// The line-up area's sliding panel of spare roles ("_Role" with "Button_Switch" and
+/// "Button_OfflineReturn", its tweens "openRoleArray" and "closeRoleArray").
+struct RolePanel {
+    engine::Ref<engine::UiRect> role;
+    engine::Ref<engine::Button> button_Switch;
+    engine::Ref<engine::Button> button_OfflineReturn;
+    AnimationManager::Anims m_roleAnis;
+    bool m_isOpenRoleArray = false;
+
+    /// Binds the nodes under the hub's animated root; false when one is missing.
+    bool Bind(engine::Transform* root);
+    /// Gathers the tweens; after the template is built.
+    void Awake();
+    /// Marks the panel open or closed and plays its slide when asked; the hub refreshes
+    /// the list and clears the selection.
+    void Open(bool isOpen, bool playAnimation);
+    /// Back at anchored position (0, 0), as at every show.
+    void Reset();
+};
+
+/// Calls its redraw once a second of frame time has gathered, from `Start` to `Stop`.
+class SecondTicker {
+public:
+    /// s gathered since the last redraw.
+    float curTime = 0;
+    void Start(std::function<void()> redraw);
+    void Stop() { tick_.Stop(); }
+
+private:
+    std::function<void()> redraw_;
+    GameDriverTick tick_;
+};
+
+}  // namespace InstanceHubParts

@@ -1,0 +1,67 @@
+#pragma once
+#include <initializer_list>
+#include <string>
+
+#include "battle/modes/main/MainBattleTestBase.h"
+#include "data/CharacterManager.h"
+#include "data/FuncGuideServices.h"
+#include "data/ItemManager.h"
+#include "data/RoleGrowthTest.h"
+#include "data/progression/MainLevelManager.h"
+#include "engine/platform/Application.h"
+#include "framework/Formula.h"
+#include "framework/TimeTools.h"
+#include "resources/SpawnManager.h"
+#include "screens/instances/InstancesScreenSlots.h"
+#include "ui/ElementOpenAwardItem.h"
+#include "ui/UICongratObtaining.h"
+
+/// A hub of the instances over the sample data on a phone, in English: probe screens at
+/// the given paths, the award flow shown for real, role 1001 owned and main stage 100009
+/// cleared.
+class InstanceHubTest : public MainBattleTestBase {
+protected:
+    static constexpr std::int64_t Start = 1'700'000'000;
+
+    void SetUpHub(std::initializer_list<const char*> probes) {
+        MainBattleTestBase::SetUp();
+        PrepareRoleData();
+        TimeTools::SetDateTimeStart(Start);
+        // The statistics go out on the phones only.
+        engine::Application::SetPlatform(engine::Platform::Android);
+        Formula::SetCurLang("EN");
+        for (const char* path : probes) {
+            MainBattleScreenProbe::paths.push_back(path);
+            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
+                                                           "children": [{"name": "Container_Anim"}]})"));
+        }
+        InstancesScreenSlots::Regist();
+        InstallScreensWithProbes();
+        SpawnManager::Instance().Install();
+        SpawnManager::Instance().CreatePool(ElementOpenAwardItem::AssetsName, "UI", 0);
+        FuncGuideServices::ShowUI() = [](const std::string& path, const FuncGuideServices::ShowArgs& args) {
+            UIManager::Instance().Show(path, args);
+        };
+        for (auto* m : std::initializer_list<void (*)()>{
+                 [] { ItemManager::Instance().SwitchToCloudData(); },
+                 [] { CharacterManager::Instance().SwitchToCloudData(); },
+                 [] { MainLevelManager::Instance().SwitchToCloudData(); }})
+            m();
+        CharacterManager::Instance().UnlockRole(1001, false);
+        MainLevelManager::Instance().LocalData()->currentStage = 100010;
+    }
+    void TearDown() override {
+        FuncGuideServices::Reset();
+        MainBattleTestBase::TearDown();
+    }
+    static bool On(const auto& part) { return part && part->gameObject()->IsActiveSelf(); }
+    static bool On(engine::Transform* t) { return t && t->gameObject()->IsActiveSelf(); }
+    static std::string TextOf(const auto& t) { return t ? t->text() : "<missing>"; }
+    /// Lets the award flow reach its obtained-items pop-up and leaves it.
+    static void LeaveAward() {
+        engine::Loop::StepFrames(30, 0.05);
+        if (auto* got = dynamic_cast<UICongratObtaining*>(UIManager::Instance().GetUIByName(UICongratObtaining::Path)))
+            if (got->IsShowing()) got->OnClickExit();
+        engine::Loop::StepFrames(30, 0.05);
+    }
+};

@@ -1,0 +1,305 @@
+#include "screens/instances/miner/UIMinerMain.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "battle/SGameManager.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/level/BattleLevelDataDefaults.h"
+#include "battle/modes/miner/MinerGameMgr.h"
+#include "config/ItemIds.h"
+#include "config/MinerSatageConfig.h"
+#include "data/CharacterManager.h"
+#include "data/FuncGuideServices.h"
+#include "data/ItemManager.h"
+#include "data/OpenFuncManager.h"
+#include "data/RoleGrowthTest.h"
+#include "data/progression/InstanceManager.h"
+#include "data/progression/MainLevelManager.h"
+#include "data/progression/MinerManager.h"
+#include "data/tasks/AchievementManager.h"
+#include "data/tasks/TaskByPoolManager.h"
+#include "engine/core/Loop.h"
+#include "engine/platform/Application.h"
+#include "framework/Formula.h"
+#include "framework/TimeTools.h"
+#include "platform/SdkStatisticManager.h"
+#include "resources/SpawnManager.h"
+#include "screens/instances/InstanceHubTest.h"
+#include "ui/ElementOpenAwardItem.h"
+#include "ui/EngineHelper.h"
+#include "ui/UICongratObtaining.h"
+#include "ui/UIMessageBox.h"
+
+namespace {
+
+using Hub = UIMinerMain;
+
+// The two sample stages, every wave drop paying diamonds: stage 1 open (milestones 2 and
+// 3), stage 2 behind more roles than the player owns.
+class UIMinerMainTest : public InstanceHubTest {
+protected:
+    void SetUp() override {
+        SetUpHub({Hub::InfoPath, Hub::BuffListPath, Hub::HudPath, MinerGameMgr::SkillBarPath,
+                  MinerGameMgr::BattleHudPath});
+        CommonData::Instance->MinerChallengeMaxCount = 5;
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+            if (key != "MinerBattleSuccessReward") return;
+            std::string line;
+            for (const auto& v : nlohmann::ordered_json::parse(value)) line += (line.empty() ? "" : " ") + v.dump();
+            dots.push_back(line);
+        });
+        AchievementManager::Instance().Triggered.Add([this](AchievementType type, const std::vector<int>& args) {
+            if (type == AchievementType::CompleteLevel) completed.push_back(args);
+        });
+        for (int id : {1, 2}) {
+            MinerSatageConfig& row = *MinerSatageConfig::GetConfigByID(id);
+            row.NormalDropID = ItemIds::Diamond;
+            for (int k : row.SpecificDropKey) row.SpecificDropID.Set(k, ItemIds::Diamond);
+        }
+        OpenFuncManager::Instance().UnlockFuncID(MinerManager::FUNC_ID);
+        Miner().Install();
+        engine::Loop::Step(0.02);
+        ASSERT_EQ(Miner().MinerStageList().size(), 2u);
+        ASSERT_TRUE(Miner().MinerStageList()[0].Unlocked());
+        ASSERT_FALSE(Miner().MinerStageList()[1].Unlocked());
+        ItemManager::Instance().Item().SetItem(ItemIds::Diamond, 0);
+    }
+    void TearDown() override {
+        Miner().Uninstall();
+        InstanceHubTest::TearDown();
+    }
+    static MinerManager& Miner() { return MinerManager::Instance(); }
+    static MinerLocalData& Record() { return Miner().Data(); }
+    static Hub* Open(const NuvoFramework::UI::Base::ShowArgs& args = {}) {
+        auto* hub = dynamic_cast<Hub*>(UIManager::Instance().Show(Hub::Path, args));
+        EXPECT_NE(hub, nullptr);
+        return hub;
+    }
+    static void CloseHub() { UIManager::Instance().Close(Hub::Path, false, false, true); }
+    static engine::Transform* Box(Hub* hub, int slot, int i, const std::string& part) {
+        return EngineHelper::FindTheChildNode(hub->pages[static_cast<std::size_t>(slot)].root.get(),
+                                              "Image_Bg/Wave_Reward_Box" + std::to_string(i) + "/" + part);
+    }
+    /// The continue dialogue, when it shows.
+    static UIMessageBox* Dialogue() {
+        auto* box = dynamic_cast<UIMessageBox*>(UIManager::Instance().GetUIByName(UIMessageBox::Path));
+        return box && box->IsShowing() ? box : nullptr;
+    }
+    static int Dialogues() { return Dialogue() ? 1 : 0; }
+    static void CloseDialogue() { UIManager::Instance().Close(UIMessageBox::Path, false, false, true); }
+    std::vector<std::string> dots;
+    std::vector<std::vector<int>> completed;
+};
+
+TEST_F(UIMinerMainTest, ShowFindsTheNamedStageByItsIdAndAsksToContinueASavedRunUnlessTold) {
+    struct Case {
+        NuvoFramework::UI::Base::ShowArgs args;
+        int savedStage;
+        int middle;
+        int dialogues;
+    };
+    const Case cases[] = {
+        {{}, -1, 0, 0},
+        {{true, 2}, -1, 1, 0},
+        {{true, 99}, -1, 0, 0},  // no such stage: the current one
+        {{}, 2, 1, 1},           // the saved run's stage, and the offer to go on
+        {{true, 1}, 2, 0, 0},
+        {{false}, 2, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.middle);
+        CloseDialogue();
+        Record().minerBattleData.StageID = c.savedStage;
+        Hub* hub = Open(c.args);
+        ASSERT_TRUE(hub);
+        EXPECT_EQ(hub->curDataIdx(), c.middle);
+        EXPECT_EQ(Dialogues(), c.dialogues);
+        EXPECT_EQ(On(hub->pages[0].root), c.middle > 0);
+        EXPECT_EQ(On(hub->pages[2].root), c.middle < 1);
+        CloseHub();
+    }
+    ASSERT_TRUE(Dialogue());
+    EXPECT_EQ(TextOf(Dialogue()->text_Content), "A run is still open. Continue it?");
+    EXPECT_EQ(TextOf(Dialogue()->text_Confirm), "Continue");
+    EXPECT_EQ(TextOf(Dialogue()->text_Cancel), "Abandon");
+}
+
+TEST_F(UIMinerMainTest, TheActionAndTheCountLineFollowTheRunsLeftAndTheLocks) {
+    Record().RemainingChallengeCount = 3;
+    Hub* hub = Open();
+    ASSERT_TRUE(hub);
+    EXPECT_TRUE(On(hub->button_Action));
+    EXPECT_TRUE(hub->button_Action->interactable());
+    EXPECT_EQ(TextOf(hub->text_LeftCount), "Runs today: 3/5");
+    EXPECT_FALSE(On(hub->pages[1].stage_Lock));
+
+    const MinerStage& locked = Miner().MinerStageList()[1];
+    EXPECT_EQ(TextOf(hub->pages[2].text_UnlockDesc[1]), "<color=#FF0000>" + locked.UnlockDescByRole() +
+                                                            "</color><color=#00FF00>" + locked.UnlockDescByRoleCur() +
+                                                            "</color>");
+    EXPECT_TRUE(On(hub->pages[2].stage_Lock));
+    hub->pager->OnRightClicked();
+    Play(1);
+    EXPECT_EQ(hub->curDataIdx(), 1);
+    EXPECT_FALSE(hub->button_Action->interactable()) << "a locked stage";
+
+    Record().RemainingChallengeCount = 0;
+    hub->RefreshStage();
+    EXPECT_FALSE(On(hub->button_Action));
+    EXPECT_EQ(TextOf(hub->text_LeftCount), "No challenges left today");
+}
+
+TEST_F(UIMinerMainTest, EachWaveBoxShowsWhetherItsRewardWaitsWasTakenOrIsAhead) {
+    struct Case {
+        int stored;
+        bool claimed;
+        bool open;
+        bool claim;
+        bool close;
+    };
+    const Case cases[] = {
+        {2, false, false, true, false},
+        {2, true, false, true, false},
+        {0, true, true, false, false},
+        {0, false, false, false, true},
+    };
+    Hub* hub = Open();
+    ASSERT_TRUE(hub);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + (c.claimed ? " claimed" : ""));
+        Record().StageRewardDic[1][2] = c.stored;
+        Record().StageRewardClaimDic[1][2] = c.claimed ? 1 : 0;
+        hub->RefreshStage();
+        EXPECT_EQ(On(Box(hub, 1, 0, "Img_Box_Open")), c.open);
+        EXPECT_EQ(On(Box(hub, 1, 0, "Img_Box_Claim")), c.claim);
+        EXPECT_EQ(On(Box(hub, 1, 0, "Img_Box_Close")), c.close);
+    }
+    EXPECT_EQ(TextOf(Box(hub, 1, 1, "Text_WaveIdx")->gameObject()->GetComponent<engine::Text>()), "Wave 3");
+
+    Box(hub, 1, 0, "Img_Box_Close")->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
+    EXPECT_TRUE(On(hub->rewardPreview));
+    EXPECT_EQ(TextOf(hub->text_Preview_Box_Num), "x1");
+    hub->button_PreiviewReturn->onClick().Invoke();
+    EXPECT_FALSE(On(hub->rewardPreview));
+}
+
+TEST_F(UIMinerMainTest, AClaimSumsItsKeysByDropTakesThemOutAndReportsTheBox) {
+    Record().StageRewardDic[1] = {{0, 0}, {2, 2}, {3, 3}};
+    Hub* hub = Open();
+    ASSERT_TRUE(hub);
+    ItemManager::ItemCountDic granted;
+    hub->ClaimStageReward(1, {2, 3}, [&granted](const ItemManager::ItemCountDic& g) { granted = g; });
+    EXPECT_EQ(Record().StageRewardDic[1][2], 0);
+    EXPECT_EQ(Record().StageRewardDic[1][3], 0);
+    LeaveAward();
+    EXPECT_EQ(ItemManager::Instance().Item().Item(ItemIds::Diamond), 5) << "both keys' drop, added up";
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(*granted.TryGet(ItemIds::Diamond), 5);
+
+    bool called = false;
+    hub->ClaimStageReward(1, {2}, [&called](const ItemManager::ItemCountDic& g) { called = g.empty(); });
+    EXPECT_TRUE(called) << "nothing stored: at once, empty";
+
+    Record().StageRewardDic[1][0] = 4;
+    hub->RefreshStage();
+    EXPECT_EQ(TextOf(hub->pages[1].text_Normal_Box_Num), "x4");
+    dots.clear();
+    hub->pages[1].normal_Img_Box_Close->onClick().Invoke();
+    LeaveAward();
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_EQ(dots[0], "1 0");
+    EXPECT_FALSE(On(hub->pages[1].normal_Reward_Box)) << "redrawn once all is claimed";
+}
+
+TEST_F(UIMinerMainTest, TheActionSeatsFirstClaimsOnlyTheFirstStagesRewardsThenStartsTheRun) {
+    Record().RemainingChallengeCount = 3;
+    Hub* hub = Open();
+    ASSERT_TRUE(hub);
+    hub->OnClickAction();
+    EXPECT_TRUE(hub->rolePanel.m_isOpenRoleArray) << "nobody seated";
+    EXPECT_FALSE(SGameManager::Instance().battleLevelData);
+
+    Record().BattleRoleDic = {{0, 1001}};
+    Record().StageRewardDic[1] = {{0, 1}};
+    Record().StageRewardDic[2] = {{0, 7}};
+    dots.clear();
+    hub->OnClickAction();
+    LeaveAward();
+    EXPECT_EQ(ItemManager::Instance().Item().Item(ItemIds::Diamond), 1);
+    EXPECT_EQ(Record().StageRewardDic[2][0], 7) << "only the first stage with rewards";
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_EQ(dots[0], "1 -1") << "the middle page's stage";
+    ASSERT_TRUE(SGameManager::Instance().battleLevelData);
+    EXPECT_EQ(SGameManager::Instance().CurBattleType, BattleTP::Miner);
+    EXPECT_EQ(Record().minerBattleData.StageID, 1);
+    EXPECT_EQ(Record().RemainingChallengeCount, 3) << "starting spends nothing";
+}
+
+TEST_F(UIMinerMainTest, ASavedRunElsewhereAsksFirstAndAbandoningItSpendsOneRunAndRedraws) {
+    Record().BattleRoleDic = {{0, 1001}};
+    Record().RemainingChallengeCount = 1;
+    Record().minerBattleData.StageID = 2;
+    Record().minerBattleData.CurWave = 4;
+    Hub* hub = Open({true, 1});
+    ASSERT_TRUE(hub);
+    ASSERT_EQ(Dialogues(), 0);
+    hub->OnClickAction();
+    ASSERT_EQ(Dialogues(), 1);
+    EXPECT_FALSE(SGameManager::Instance().battleLevelData);
+
+    Dialogue()->OnClickCancel();
+    EXPECT_EQ(completed, (std::vector<std::vector<int>>{{1, 5, 2, 4}}));
+    EXPECT_EQ(Record().minerBattleData.StageID, -1);
+    EXPECT_EQ(Record().RemainingChallengeCount, 0);
+    EXPECT_FALSE(On(hub->button_Action)) << "redrawn";
+    EXPECT_EQ(TextOf(hub->text_LeftCount), "No challenges left today");
+}
+
+TEST_F(UIMinerMainTest, ASavedRunOnTheMiddleStageGoesOnAtOnce) {
+    Record().BattleRoleDic = {{0, 1001}};
+    Record().RemainingChallengeCount = 1;
+    Record().minerBattleData.StageID = 1;
+    Record().minerBattleData.CurWave = 2;
+    Hub* hub = Open({true, 1});
+    ASSERT_TRUE(hub);
+    hub->OnClickAction();
+    EXPECT_EQ(Dialogues(), 0);
+    ASSERT_TRUE(SGameManager::Instance().battleLevelData);
+    EXPECT_EQ(Miner().preWaveIdx, 2);
+}
+
+TEST_F(UIMinerMainTest, ReturnShowsTheTopBarAndCloseDropsEverySubscription) {
+    Hub* hub = Open();
+    ASSERT_TRUE(hub);
+    Record().RefreshChallengeCountTimeStamp = TimeTools::GetTimeStamp() - 5;
+    hub->SetTimer();
+    EXPECT_EQ(TextOf(hub->text_Timer), "00:00");
+    hub->button_Return->onClick().Invoke();
+    Play(0.5);
+    EXPECT_FALSE(hub->IsShowing());
+    EXPECT_TRUE(Showing(Hub::HudPath));
+    EXPECT_FALSE(Miner().OnMinerDataChanged.HasSubscribers());
+    EXPECT_FALSE(Miner().OnSelectRoleChanged.HasSubscribers());
+    EXPECT_FALSE(hub->pager->touch->OnDragEnd.HasSubscribers());
+}
+
+TEST_F(UIMinerMainTest, TheInstanceEntryAndTheRunsExtraScreenStepBothOpenTheHub) {
+    Record().minerBattleData.StageID = 2;
+    InstanceManager::Instance().OnClickMiner();
+    auto* hub = dynamic_cast<Hub*>(UIManager::Instance().GetUIByName(Hub::Path));
+    ASSERT_TRUE(hub);
+    EXPECT_TRUE(hub->IsShowing());
+    EXPECT_EQ(Dialogues(), 1);
+    CloseDialogue();
+    CloseHub();
+
+    BattleLevelData data;
+    data.levelId = 2;
+    BattleLevelDataDefaults::MinerOnShowExtraUI(data);
+    EXPECT_TRUE(hub->IsShowing());
+    EXPECT_EQ(hub->curDataIdx(), 1);
+    EXPECT_EQ(Dialogues(), 0) << "back from a run: no question";
+}
+
+}  // namespace
