@@ -147,7 +147,7 @@ TEST_F(UIMinerMainTest, TheActionAndTheCountLineFollowTheRunsLeftAndTheLocks) {
     Record().RemainingChallengeCount = 0;
     hub->RefreshStage();
     EXPECT_FALSE(On(hub->button_Action));
-    EXPECT_EQ(TextOf(hub->text_LeftCount), "No challenges left today");
+    EXPECT_EQ(TextOf(hub->text_LeftCount), Formula::GetLanguage(172));
 }
 
 TEST_F(UIMinerMainTest, EachWaveBoxShowsWhetherItsRewardWaitsWasTakenOrIsAhead) {
@@ -253,7 +253,7 @@ TEST_F(UIMinerMainTest, ASavedRunElsewhereAsksFirstAndAbandoningItSpendsOneRunAn
     EXPECT_EQ(Record().minerBattleData.StageID, -1);
     EXPECT_EQ(Record().RemainingChallengeCount, 0);
     EXPECT_FALSE(On(hub->button_Action)) << "redrawn";
-    EXPECT_EQ(TextOf(hub->text_LeftCount), "No challenges left today");
+    EXPECT_EQ(TextOf(hub->text_LeftCount), Formula::GetLanguage(172));
 }
 
 TEST_F(UIMinerMainTest, ASavedRunOnTheMiddleStageGoesOnAtOnce) {
