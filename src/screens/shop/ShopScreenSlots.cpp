@@ -7,8 +7,11 @@
 #include "screens/shop/UIChoukaOpen.h"
 #include "screens/shop/UIChoukaPopupNew.h"
 #include "screens/shop/UIDanchouPopupNew.h"
+#include "screens/shop/UIGachaBoxInfo.h"
 #include "screens/shop/UINewRoleUnlock.h"
+#include "screens/shop/UIOpenBlessingBag.h"
 #include "screens/shop/UIRecruitChoukaNew.h"
+#include "screens/shop/UIRuneGacha.h"
 #include "screens/shop/UIShop.h"
 #include "ui/UIClassRegistry.h"
 
@@ -23,4 +26,7 @@ void ShopScreenSlots::Regist() {
     UIClassRegistry::Add<UIDanchouPopupNew>("", "UIDanchouPopupNew");
     UIClassRegistry::Add<UIChoukaPopupNew>("", "UIChoukaPopupNew");
     UIClassRegistry::Add<UIShop>("", "UIShop");
+    UIClassRegistry::Add<UIRuneGacha>("", "UIRuneGacha");
+    UIClassRegistry::Add<UIGachaBoxInfo>("", "UIGachaBoxInfo");
+    UIClassRegistry::Add<UIOpenBlessingBag>("", "UIOpenBlessingBag");
 }
