@@ -4,6 +4,7 @@
 #include "screens/shop/UIBuyPopupToShop.h"
 #include "screens/shop/UIBuyPopup_Iap.h"
 #include "screens/shop/UIBuyRole.h"
+#include "screens/shop/UIChooseFragPopup.h"
 #include "screens/shop/UIChoukaOpen.h"
 #include "screens/shop/UIChoukaPopupNew.h"
 #include "screens/shop/UIDanchouPopupNew.h"
@@ -27,6 +28,7 @@ void ShopScreenSlots::Regist() {
     UIClassRegistry::Add<UIChoukaPopupNew>("", "UIChoukaPopupNew");
     UIClassRegistry::Add<UIShop>("", "UIShop");
     UIClassRegistry::Add<UIRuneGacha>("", "UIRuneGacha");
+    UIClassRegistry::Add<UIChooseFragPopup>("", "UIChooseFragPopup");
     UIClassRegistry::Add<UIGachaBoxInfo>("", "UIGachaBoxInfo");
     UIClassRegistry::Add<UIOpenBlessingBag>("", "UIOpenBlessingBag");
 }
