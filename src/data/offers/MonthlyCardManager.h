@@ -37,6 +37,8 @@ public:
     /// Whether the card `cardId` is not owned or has expired; every card can be bought
     /// until the cards are owned.
     bool IsCanBuy([[maybe_unused]] int cardId) const { return true; }
+    /// Whether a card has something to claim; nothing until the cards are owned.
+    bool IsMainRed() const { return false; }
 
 private:
     const MonthlyCardConfig* CardAt(int index) const;

@@ -10,6 +10,7 @@
 #include "screens/shop/UIDanchouPopupNew.h"
 #include "screens/shop/UIGachaBoxInfo.h"
 #include "screens/shop/UINewRoleUnlock.h"
+#include "screens/shop/UINewShop.h"
 #include "screens/shop/UIOpenBlessingBag.h"
 #include "screens/shop/UIRecruitChoukaNew.h"
 #include "screens/shop/UIRuneGacha.h"
@@ -27,6 +28,7 @@ void ShopScreenSlots::Regist() {
     UIClassRegistry::Add<UIDanchouPopupNew>("", "UIDanchouPopupNew");
     UIClassRegistry::Add<UIChoukaPopupNew>("", "UIChoukaPopupNew");
     UIClassRegistry::Add<UIShop>("", "UIShop");
+    UIClassRegistry::Add<UINewShop>("", "UINewShop");
     UIClassRegistry::Add<UIRuneGacha>("", "UIRuneGacha");
     UIClassRegistry::Add<UIChooseFragPopup>("", "UIChooseFragPopup");
     UIClassRegistry::Add<UIGachaBoxInfo>("", "UIGachaBoxInfo");
