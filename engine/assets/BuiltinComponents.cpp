@@ -26,6 +26,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UIHitTester.h"
 #include "engine/ui/ColliderHitTester.h"
@@ -208,6 +209,23 @@ void RegisterLayout() {
         s.direction = static_cast<Scrollbar::Direction>(std::clamp(SettingInt(j, "direction", 0), 0, 3));
         s.SetValueWithoutNotify(j.value("value", 0.0f));
         s.SetSize(j.value("size", 0.2f));
+    });
+    // "content", "viewport" and "verticalScrollbar" are node paths from the template's root.
+    ComponentRegistry::Register<ScrollView>("ScrollView", [](ScrollView& v, const json& j, const TemplateContext& ctx) {
+        const auto node = [&](const char* key) -> SceneObject* {
+            if (!j.contains(key)) return nullptr;
+            SceneObject* found = ctx.FindNode(j.at(key).get<std::string>());
+            if (!found) throw std::runtime_error(std::string("\"") + key + "\" names no node");
+            return found;
+        };
+        if (SceneObject* c = node("content")) v.content = UiRect::Ensure(c);
+        if (SceneObject* p = node("viewport")) v.viewport = UiRect::Ensure(p);
+        if (SceneObject* b = node("verticalScrollbar")) {
+            auto* bar = b->GetComponent<Scrollbar>();
+            if (!bar) throw std::runtime_error("\"verticalScrollbar\" names no node with a Scrollbar");
+            v.SetVerticalScrollbar(bar);
+        }
+        v.draggable = j.value("draggable", true);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "screens/shop/ElementShopItemEvolution.h"
 
+#include "screens/shop/ElementShopItemNew.h"
+
 #include <cmath>
 
 #include <fmt/format.h>
@@ -22,8 +24,7 @@ bool Shown(const engine::Ref<T>& part) {
 }  // namespace
 
 std::string ElementShopItemEvolution::DiscountText(int price, int full) {
-    const float share = full > 0 ? static_cast<float>(full - price) / static_cast<float>(full) * 100.0f : 0.0f;
-    return "-" + fmt::format("{}", std::nearbyint(share)) + "% OFF";
+    return "-" + ElementShopItemNew::DiscountText(price, full);
 }
 
 void ElementShopItemEvolution::FindMember() {

@@ -18,6 +18,7 @@
 #include "screens/shop/UIBuyPopupToShop.h"
 #include "screens/shop/UIBuyPopup_Iap.h"
 #include "screens/shop/UIBuyRole.h"
+#include "screens/shop/UINewShop.h"
 #include "ui/ExComDiamondBtn.h"
 #include "ui/PurchaseTestBase.h"
 #include "ui/UICongratObtaining.h"
@@ -212,7 +213,7 @@ TEST_F(PurchasePopupsTest, TurningTheDiamondStoreDownOffersRow1010) {
     popup = Open<UIBuyDiamond>(UIBuyDiamond::Path, {std::int64_t{5}});
     popup->button_GotoShopBtn->Press();
     Play(0.3);
-    EXPECT_TRUE(Logged("Prefabs/UI/Shop/Canvas_NewShop")) << "the new shop comes with its own screen";
+    EXPECT_NE(Showing<UINewShop>(UINewShop::Path), nullptr) << "the diamond store leads to the new shop";
     EXPECT_EQ(Showing<UIBuyDiamond>(UIBuyDiamond::Path), nullptr);
 }
 
@@ -270,7 +271,7 @@ TEST_F(PurchasePopupsTest, TheShopPointerShowsTheShortfallAndTheTip) {
     pointer->button_BtnGoto->Press();
     Play(0.3);
     EXPECT_EQ(Showing<UIBuyPopupToShop>(UIBuyPopupToShop::Path), nullptr);
-    EXPECT_TRUE(Logged("Prefabs/UI/Shop/Canvas_NewShop"));
+    EXPECT_NE(Showing<UINewShop>(UINewShop::Path), nullptr);
 }
 
 TEST_F(PurchasePopupsTest, TheRolePointerLeadsToRecruitingWhenADrawIsAffordable) {

@@ -4,11 +4,16 @@
 #include "screens/shop/UIBuyPopupToShop.h"
 #include "screens/shop/UIBuyPopup_Iap.h"
 #include "screens/shop/UIBuyRole.h"
+#include "screens/shop/UIChooseFragPopup.h"
 #include "screens/shop/UIChoukaOpen.h"
 #include "screens/shop/UIChoukaPopupNew.h"
 #include "screens/shop/UIDanchouPopupNew.h"
+#include "screens/shop/UIGachaBoxInfo.h"
 #include "screens/shop/UINewRoleUnlock.h"
+#include "screens/shop/UINewShop.h"
+#include "screens/shop/UIOpenBlessingBag.h"
 #include "screens/shop/UIRecruitChoukaNew.h"
+#include "screens/shop/UIRuneGacha.h"
 #include "screens/shop/UIShop.h"
 #include "ui/UIClassRegistry.h"
 
@@ -23,4 +28,9 @@ void ShopScreenSlots::Regist() {
     UIClassRegistry::Add<UIDanchouPopupNew>("", "UIDanchouPopupNew");
     UIClassRegistry::Add<UIChoukaPopupNew>("", "UIChoukaPopupNew");
     UIClassRegistry::Add<UIShop>("", "UIShop");
+    UIClassRegistry::Add<UINewShop>("", "UINewShop");
+    UIClassRegistry::Add<UIRuneGacha>("", "UIRuneGacha");
+    UIClassRegistry::Add<UIChooseFragPopup>("", "UIChooseFragPopup");
+    UIClassRegistry::Add<UIGachaBoxInfo>("", "UIGachaBoxInfo");
+    UIClassRegistry::Add<UIOpenBlessingBag>("", "UIOpenBlessingBag");
 }
