@@ -7,9 +7,13 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/CameraOrthAreaContr.h"
 #include "screens/instances/ExpeditionInstanceMapMgr.h"
+#include "screens/instances/expedition/UIExpeditionInstanceMapMain.h"
+#include "ui/UIClassRegistry.h"
 #include "ui/UIManager.h"
 
 void InstancesScreenSlots::Regist() {
+    UIClassRegistry::Add<UIExpeditionInstanceMapMain>("", "UIExpeditionInstanceMapMain");
+    UIClassRegistry::Add<UIExpeditionInstanceInfo>("", "UIExpeditionInstanceInfo");
     InstanceScreenSlots::ShowScreen = [](const std::string& path) {
         UIManager::Instance().ShowOrLog(path, "InstanceManager");
     };
