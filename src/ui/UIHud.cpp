@@ -22,6 +22,7 @@
 #include "ui/AnimBundle.h"
 #include "ui/EngineHelper.h"
 #include "ui/UIManager.h"
+#include "ui/MainMenuBtsTP.h"
 
 using namespace NuvoFramework::UI::Base;
 
@@ -45,8 +46,6 @@ constexpr SlotRow kSlots[UIHud::SlotCount] = {
     {Persistent::SWEEPS, 101, "Prefabs/UI/Common/_Image_Sweeps"},
     {Persistent::INVACATION, 0, "Prefabs/UI/Common/_Image_Invacation"},
 };
-
-constexpr int MainMenuBtsTP_Board = 5;
 
 // Senders may pass the anchor as the enumeration or as its number.
 std::optional<engine::TextAlignment> ReadAnchor(const std::any* a) {
@@ -304,7 +303,7 @@ void UIHud::OnClickShop(int itemId) {
     }
     UIManager::Instance().CloseAll(false, false, false);
     OpenScreen("Prefabs/UI/Common/Canvas_MainMenuBtns");
-    MsgArgs tab(MsgArgs::Array{MainMenuBtsTP_Board});
+    MsgArgs tab(MsgArgs::Array{MainMenuBtsTP::Board});
     MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &tab);
     OpenScreen("Prefabs/UI/Shop/Canvas_NewShop");
 }
@@ -316,7 +315,7 @@ void UIHud::OnClickWood() {
         return;
     }
     UIManager::Instance().CloseAll(false, false, false);
-    MsgArgs tab(MsgArgs::Array{MainMenuBtsTP_Board});
+    MsgArgs tab(MsgArgs::Array{MainMenuBtsTP::Board});
     MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &tab);
     OpenScreen("Prefabs/UI/Community/Woodshed/Canvas_Build_Woodshed");
 }

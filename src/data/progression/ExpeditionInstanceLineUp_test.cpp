@@ -76,7 +76,7 @@ TEST_F(ExpeditionLineUpTest, SeatingSwapsMovesOrPushesOutAndBroadcastsTheChanged
 TEST_F(ExpeditionLineUpTest, StaminaStaysWithinZeroAndTheMaximumAndAFullRoleKeepsNoEntry) {
     CommonData::Instance->ExpeditionRolePhysicalMax = 100;
     int changes = 0;
-    E().OnPhysicalDataChanged = [&] { ++changes; };
+    E().OnPhysicalDataChanged.Add([&] { ++changes; });
     struct Case {
         int role, num, stamina;
         bool stored;

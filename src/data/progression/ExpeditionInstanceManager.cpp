@@ -43,11 +43,11 @@ void ExpeditionInstanceManager::Uninstall() {
     RoleToSite.clear();
     curFriendDic.clear();
     waitFriendDic.clear();
-    OnBuffDataChanged = [] {};
-    OnPhysicalDataChanged = [] {};
+    OnBuffDataChanged.Clear();
+    OnPhysicalDataChanged.Clear();
     OnRefreshInstanceMap.Clear();
-    OnPostStationDataChanged = [] {};
-    OnSelectRoleChanged = [] {};
+    OnPostStationDataChanged.Clear();
+    OnSelectRoleChanged.Clear();
     _CurSelectRoleID = -1;
     Map_.reset();
     _UnlockedList.reset();

@@ -65,10 +65,10 @@ public:
     ExpeditionInstanceLocalData& Data();
 
     engine::Delegate<void()> OnRefreshInstanceMap;
-    std::function<void()> OnBuffDataChanged = [] {};
-    std::function<void()> OnPhysicalDataChanged = [] {};
-    std::function<void()> OnPostStationDataChanged = [] {};
-    std::function<void()> OnSelectRoleChanged = [] {};
+    engine::Delegate<void()> OnBuffDataChanged;
+    engine::Delegate<void()> OnPhysicalDataChanged;
+    engine::Delegate<void()> OnPostStationDataChanged;
+    engine::Delegate<void()> OnSelectRoleChanged;
 
     /// Seated role id to site: the reverse of `BattleRoleDic`.
     std::map<int, int> RoleToSite;

@@ -219,7 +219,7 @@ TEST_F(ExpeditionInstanceManagerTest, WonBattlePointsAreListedLatestFirst) {
 TEST_F(ExpeditionInstanceManagerTest, BuffLevelsRiseOnlyForKnownBuffs) {
     Expedition().Data().BuffList = {{3004, 0}, {3005, 1}};
     int changes = 0;
-    Expedition().OnBuffDataChanged = [&] { ++changes; };
+    Expedition().OnBuffDataChanged.Add([&] { ++changes; });
     Expedition().AddBuffLevel(3005, 2);
     Expedition().AddBuffLevel(9999, 1);
     EXPECT_EQ(Expedition().Data().BuffList[1].ToString(), "3005_3");

@@ -10,6 +10,7 @@
 #include "framework/MsgManager.h"
 #include "ui/ExComParts.h"
 #include "ui/UIManager.h"
+#include "ui/MainMenuBtsTP.h"
 
 using namespace NuvoFramework::UI::Base;
 
@@ -18,9 +19,6 @@ namespace {
 constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
 constexpr const char* MainMenuBtnsPath = "Prefabs/UI/Common/Canvas_MainMenuBtns";
 constexpr const char* LoseSound = "bg_Lose";
-
-/// The main menu's tabs the buttons lead to.
-enum MainMenuBtsTP { Tower = 1, Role = 3, Recruit = 4, Board = 5 };
 
 void OpenScreen(const std::string& path) {
     try {
@@ -94,7 +92,7 @@ void UIMainResultFail::ExitToTab(int tab) {
     MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &args);
 }
 
-void UIMainResultFail::OnClickSure() { ExitToTab(Board); }
-void UIMainResultFail::OnClickBuild() { ExitToTab(Tower); }
-void UIMainResultFail::OnClickChar() { ExitToTab(Role); }
-void UIMainResultFail::OnClickShop() { ExitToTab(Recruit); }
+void UIMainResultFail::OnClickSure() { ExitToTab(MainMenuBtsTP::Board); }
+void UIMainResultFail::OnClickBuild() { ExitToTab(MainMenuBtsTP::Tower); }
+void UIMainResultFail::OnClickChar() { ExitToTab(MainMenuBtsTP::Role); }
+void UIMainResultFail::OnClickShop() { ExitToTab(MainMenuBtsTP::Recruit); }

@@ -33,6 +33,7 @@
 #include "ui/ExComParts.h"
 #include "ui/UIHud.h"
 #include "ui/UIManager.h"
+#include "ui/MainMenuBtsTP.h"
 
 using namespace NuvoFramework::UI::Base;
 
@@ -41,7 +42,6 @@ namespace {
 constexpr const char* WinSound = "bg_Win";
 constexpr const char* ShowState = "Anim_ResultSuccess";
 constexpr const char* CloseState = "Empty";
-constexpr int MainMenuBtsTP_Board = 5;
 constexpr int FragmentType = 1;
 
 template <class T>
@@ -347,7 +347,7 @@ void UIMainResultSuccess::OnClickExit() {
     UIManager& screens = UIManager::Instance();
     screens.Close(Path, false, true);
     screens.Close(HudPath, false, true);
-    MsgArgs tab(MsgArgs::Array{MainMenuBtsTP_Board});
+    MsgArgs tab(MsgArgs::Array{MainMenuBtsTP::Board});
     MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &tab);
     OpenScreen(MainMenuBtnsPath);
     LocalAndCloudMgr::Instance().SetCloudSave();

@@ -9,12 +9,15 @@
 #include "screens/instances/ExpeditionInstanceMapMgr.h"
 #include "screens/instances/charfrag/UICharFragInstanceMain.h"
 #include "screens/instances/miner/UIMinerMain.h"
+#include "screens/instances/expedition/UIExpeditionInstanceMapMain.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIManager.h"
 
 void InstancesScreenSlots::Regist() {
     UIClassRegistry::Add<UICharFragInstanceMain>("", "UICharFragInstanceMain");
     UIClassRegistry::Add<UIMinerMain>("", "UIMinerMain");
+    UIClassRegistry::Add<UIExpeditionInstanceMapMain>("", "UIExpeditionInstanceMapMain");
+    UIClassRegistry::Add<UIExpeditionInstanceInfo>("", "UIExpeditionInstanceInfo");
     InstanceScreenSlots::ShowScreen = [](const std::string& path) {
         UIManager::Instance().ShowOrLog(path, "InstanceManager");
     };

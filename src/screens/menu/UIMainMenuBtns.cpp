@@ -8,6 +8,7 @@
 #include "ui/ExComParts.h"
 #include "ui/UIHud.h"
 #include "ui/UIManager.h"
+#include "ui/MainMenuBtsTP.h"
 
 using namespace NuvoFramework::UI::Base;
 
@@ -32,8 +33,6 @@ void UIMainMenuBtns::FindMember() {
 }
 
 namespace {
-constexpr int MainMenuBtsTP_Recruit = 4;
-constexpr int MainMenuBtsTP_Board = 5;
 constexpr const char* RecruitPath = "Prefabs/UI/RecruitNew/Canvas_RecruitChoukaNew";
 }
 
@@ -62,8 +61,8 @@ void UIMainMenuBtns::OnShow(const ShowArgs&) {
 void UIMainMenuBtns::MainMenuBtnsSwith(MsgArgs* args) {
     const std::any* tab = args ? args->Get(0) : nullptr;
     const int* v = tab ? std::any_cast<int>(tab) : nullptr;
-    if (v && *v == MainMenuBtsTP_Board) OnClickBoard();
-    if (v && *v == MainMenuBtsTP_Recruit) UIHud::OpenScreen(RecruitPath);
+    if (v && *v == MainMenuBtsTP::Board) OnClickBoard();
+    if (v && *v == MainMenuBtsTP::Recruit) UIHud::OpenScreen(RecruitPath);
 }
 
 void UIMainMenuBtns::OnClickBoard() { UIHud::OpenScreen(UIMainMenu::Path); }
