@@ -6,7 +6,7 @@ import struct
 from pathlib import Path
 
 RATE = 4000
-CLIPS = {"button": (0.25, 880), "bg_Win": (1.0, 660), "bg": (2.0, 220), "bg_chapter01": (2.0, 330)}
+CLIPS = {"button": (0.25, 880), "bg_Win": (1.0, 660), "bg": (2.0, 220), "bg_chapter01": (2.0, 330), "Unlock": (0.5, 990)}
 
 out = Path(__file__).resolve().parent.parent / "data" / "Resources" / "Audios"
 out.mkdir(parents=True, exist_ok=True)

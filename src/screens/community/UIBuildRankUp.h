@@ -13,12 +13,11 @@
 /// pop-up path of each building whose own pop-up adds nothing yet.
 class UIBuildRankUp : public NuvoFramework::HotFix::BaseUI {
 public:
-    static constexpr std::array<const char*, 8> Paths{
+    static constexpr std::array<const char*, 7> Paths{
         "Prefabs/UI/Community/Bank/Canvas_Build_BankRankUp",
         "Prefabs/UI/Community/GooseRoc/Canvas_Build_GooseRocRankUp",
         "Prefabs/UI/Community/Hospital/Canvas_Build_HospitalRankUp",
         "Prefabs/UI/Community/Recycling/Canvas_Build_RecyclingRankUp",
-        "Prefabs/UI/Community/Trap/Canvas_Build_TrapRankUp",
         "Prefabs/UI/Community/Turntable/Canvas_Build_TurntableRankUp",
         "Prefabs/UI/Community/WishTree/Canvas_Build_WishTreeRankUp",
         "Prefabs/UI/Community/Woodshed/Canvas_Build_WoodshedRankUp",
