@@ -7,6 +7,7 @@
 #include "screens/community/UIHoseLevelup2nd.h"
 #include "screens/community/UIHouseParts.h"
 #include "screens/community/UITrapLevelUnlock.h"
+#include "screens/community/UIWarBuffBattle.h"
 #include "ui/UIClassRegistry.h"
 
 void CommunityScreenSlots::Regist() {
@@ -17,4 +18,5 @@ void CommunityScreenSlots::Regist() {
     UIClassRegistry::Add<UIBuild_Trap>("", "UIBuild_Trap");
     UIClassRegistry::Add<UIBuild_TrapRankUp>("", "UIBuild_TrapRankUp");
     UIClassRegistry::Add<UITrapLevelUnlock>("", "UITrapLevelUnlock");
+    UIClassRegistry::Add<UIWarBuffBattle>("", "UIWarBuffBattle");
 }

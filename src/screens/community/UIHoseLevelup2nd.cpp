@@ -2,10 +2,10 @@
 
 #include "config/BuildAttribts.h"
 #include "config/HouseConfig.h"
-#include "data/BuffManager.h"
 #include "data/IconSprites.h"
 #include "data/community/HouseManager.h"
 #include "framework/Formula.h"
+#include "screens/community/BuffTexts.h"
 #include "screens/community/HouseGuides.h"
 #include "screens/community/PopUpType.h"
 #include "ui/ExComParts.h"
@@ -18,16 +18,6 @@ namespace {
 
 constexpr int BuffTypeText = 51000;
 constexpr int FloorBuffText = 51005;
-
-/// The first level text of the buff's data at level index 0, the house level as its source.
-std::string FirstBuffValue(int buffId, int level) {
-    BuffManager& buffs = BuffManager::Instance();
-    auto data = buffs.CopyBattleBuffData(buffId, 0, level);
-    if (!data) return {};
-    std::string value = data->UpDesList.empty() ? std::string() : data->UpDesList.front();
-    buffs.RecoveryBattleBuffData(data);
-    return value;
-}
 
 }  // namespace
 
@@ -71,7 +61,7 @@ void UIHoseLevelup2nd::OnShow(const ShowArgs& args) {
         return;
     }
     if (text_AttName) text_AttName->SetText(Formula::GetLanguage(BuffTypeText + HouseManager::GetBuffTypeByBuffID(buffId)));
-    if (text_AttNum) text_AttNum->SetText(FirstBuffValue(buffId, *level));
+    if (text_AttNum) text_AttNum->SetText(BuffTexts::FirstUpDes(buffId, 0, *level));
 }
 
 void UIHoseLevelup2nd::OnClose() { HouseGuides::AfterNewPiece(); }
