@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/TweenAnimation.h"
@@ -7,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Easing.h"
+#include "engine/math/Random.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -43,6 +48,34 @@ TEST_F(TweenTest, MovesAfterItsDelayAndLandsExactly) {
     EXPECT_EQ(o->transform()->position().x, 10);
     EXPECT_EQ(completes, 1);
     EXPECT_FALSE(t->IsActive()) << "not kept after its end";
+}
+
+TEST_F(TweenTest, ShakeStaysWithinItsFadingStrengthAndEndsWhereItStarted) {
+    auto run = [](std::uint32_t seed) {
+        Random::InitState(seed);
+        SceneObject* o = SceneObject::Create("o");
+        o->transform()->SetLocalPosition({5, 5, 0});
+        bool done = false;
+        Tweens::ShakePosition(o->transform(), 0.2f, 10, 10, 90)->OnComplete([&] { done = true; });
+        Loop::Step(0.01);
+        std::vector<float> offsets;
+        for (int i = 0; i < 20 && !done; ++i) {
+            Loop::Step(0.01);
+            const Vector3 p = o->transform()->localPosition();
+            offsets.push_back(std::hypot(p.x - 5, p.y - 5));
+            EXPECT_EQ(p.z, 0);
+        }
+        EXPECT_TRUE(done);
+        EXPECT_EQ(o->transform()->localPosition(), (Vector3{5, 5, 0}));
+        return offsets;
+    };
+    const std::vector<float> a = run(7);
+    ASSERT_GE(a.size(), 10u);
+    EXPECT_GT(*std::max_element(a.begin(), a.end()), 3) << "it moves";
+    for (float d : a) EXPECT_LE(d, 10.001f);
+    EXPECT_LT(a[a.size() - 2], 5) << "fading out towards the end";
+    EXPECT_EQ(run(7), a) << "drawn from the seeded engine source";
+    EXPECT_NE(run(8), a);
 }
 
 TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {

@@ -1,6 +1,10 @@
 #include "engine/anim/Tweens.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Transform.h"
+#include "engine/math/Random.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
@@ -83,6 +87,39 @@ std::shared_ptr<Tween> Tweens::Fade(Graphic* g, float to, float duration, bool f
             g->SetColor(c);
         },
         to, duration, from);
+}
+
+std::shared_ptr<Tween> Tweens::ShakePosition(Transform* t, float duration, float strength, int vibrato,
+                                             float randomness, bool fadeOut) {
+    const int legs = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
+    // The way points are drawn when the shake starts, so a delayed shake sees where the
+    // object stands by then; the last one is the start itself.
+    auto points = std::make_shared<std::vector<Vector3>>();
+    auto tween = std::make_shared<Tween>(
+        t, duration,
+        [t, points, legs, strength, randomness, fadeOut] {
+            const Vector3 start = t->localPosition();
+            points->assign(1, start);
+            float angle = Random::Range(0.0f, 360.0f);
+            for (int i = 1; i < legs; ++i) {
+                const float length = fadeOut ? strength * (1 - static_cast<float>(i - 1) / static_cast<float>(legs)) : strength;
+                const float rad = angle * 3.14159265f / 180;
+                points->push_back(start + Vector3{std::cos(rad) * length, std::sin(rad) * length, 0});
+                angle += 180 + Random::Range(-randomness, randomness);
+            }
+            points->push_back(start);
+        },
+        [t, points, legs](float p) {
+            if (points->size() < 2) return;
+            const float at = std::clamp(p, 0.0f, 1.0f) * static_cast<float>(legs);
+            const int leg = std::min(legs - 1, static_cast<int>(at));
+            const Vector3 a = (*points)[static_cast<std::size_t>(leg)];
+            const Vector3 b = (*points)[static_cast<std::size_t>(leg + 1)];
+            t->SetLocalPosition(a + (b - a) * (at - static_cast<float>(leg)));
+        });
+    tween->SetEase(Ease::Linear);
+    TweenManager::Add(tween);
+    return tween;
 }
 
 namespace {

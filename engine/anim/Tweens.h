@@ -56,6 +56,12 @@ public:
     static std::shared_ptr<Tween> Color(Graphic* g, engine::Color to, float duration, bool from = false);
     /// The alpha of a graphic's colour.
     static std::shared_ptr<Tween> Fade(Graphic* g, float to, float duration, bool from = false);
+    /// Shakes the local position about where it stands when the shake starts: `vibrato`
+    /// turns a second, each leg turned from the last by 180 degrees give or take up to
+    /// `randomness` (engine random source), `strength` long, shrinking to nothing when
+    /// `fadeOut`; it ends on the start position. Linear by default.
+    static std::shared_ptr<Tween> ShakePosition(Transform* t, float duration, float strength = 10, int vibrato = 10,
+                                                float randomness = 90, bool fadeOut = true);
     /// Types `to` out over the duration, code point by code point.
     static std::shared_ptr<Tween> TextTo(Text* text, std::string to, float duration);
 

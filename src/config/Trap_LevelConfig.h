@@ -18,4 +18,7 @@ struct Trap_LevelConfig : ConfigRow<Trap_LevelConfig> {
 
     /// The id of level `level` of trap `trapId`.
     static constexpr int LevelId(int trapId, int level) { return trapId * 100 + level; }
+    /// The trap and the level a level id stands for.
+    static constexpr int TrapOf(int levelId) { return levelId / 100; }
+    static constexpr int LevelOf(int levelId) { return levelId % 100; }
 };

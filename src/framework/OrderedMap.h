@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -13,6 +14,12 @@ template <class K, class V>
 class OrderedMap {
 public:
     using value_type = std::pair<K, V>;
+
+    OrderedMap() = default;
+    /// The pairs in the order given; a repeated key keeps its first value.
+    OrderedMap(std::initializer_list<value_type> pairs) {
+        for (const auto& [k, v] : pairs) Add(k, v);
+    }
 
     /// Adds a new key at the end; false (and nothing changed) when the key is present.
     bool Add(K key, V value) {
@@ -42,6 +49,13 @@ public:
     }
     const V* TryGet(const K& key) const { return const_cast<OrderedMap*>(this)->TryGet(key); }
     bool ContainsKey(const K& key) const { return _index.count(key) != 0; }
+    bool contains(const K& key) const { return ContainsKey(key); }
+    /// The value of `key`, added at the end with a default value when missing.
+    V& operator[](const K& key) {
+        if (V* v = TryGet(key)) return *v;
+        Add(key, V{});
+        return _items.back().second;
+    }
     /// The value of a present key; throws std::out_of_range for a missing one.
     const V& at(const K& key) const {
         if (const V* v = TryGet(key)) return *v;

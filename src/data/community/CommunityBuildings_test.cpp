@@ -12,7 +12,7 @@ TEST_F(CommunityBuildingsTest, TheHospitalListsTheLevelRowOfEveryOwnedAttributeI
     EXPECT_TRUE(hospital.GetAttribsData().empty()) << "no record";
     hospital.Data().BuffIDDic = {{2, 1}, {1, 3}};
     const std::vector<int>& first = hospital.GetAttribsData();
-    EXPECT_EQ(first, (std::vector<int>{1003, 2001}));
+    EXPECT_EQ(first, (std::vector<int>{2001, 1003})) << "in the record's order, the order of purchase";
     hospital.Data().BuffIDDic = {{4, 2}};
     const std::vector<int>& second = hospital.GetAttribsData();
     EXPECT_EQ(&first, &second);

@@ -46,7 +46,7 @@ void TrapManager::FirstIniteData() {
 void TrapManager::OnInite() {
     BuildAttribCFG.clear();
     for (const Trap_LevelConfig* row : Trap_LevelConfig::ConfigList()) {
-        const int trap = row->ID / 100;
+        const int trap = Trap_LevelConfig::TrapOf(row->ID);
         if (std::vector<int>* levels = BuildAttribCFG.TryGet(trap)) levels->push_back(row->ID);
         else BuildAttribCFG.Add(trap, {row->ID});
     }
@@ -63,8 +63,8 @@ void TrapManager::RefreshAttribDefaultUnlock() {
     TrapLocalData& data = Data();
     for (const Trap_LevelConfig* row : Trap_LevelConfig::ConfigList()) {
         if (row->UnlockLevel != 0) continue;
-        const int trap = row->ID / 100;
-        data.AttribLevel.try_emplace(trap, row->ID % 100);
+        const int trap = Trap_LevelConfig::TrapOf(row->ID);
+        data.AttribLevel.try_emplace(trap, Trap_LevelConfig::LevelOf(row->ID));
         const TrapConfig* config = TrapConfig::GetConfigByID(trap);
         LogicStatiscManager::Instance().Trigger(StatiscTP::TrapFightingPower, trap, config ? config->Quality : 0,
                                                 static_cast<int>(CountTrapPower(trap)), 1);

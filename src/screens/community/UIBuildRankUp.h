@@ -13,10 +13,9 @@
 /// pop-up path of each building whose own pop-up adds nothing yet.
 class UIBuildRankUp : public NuvoFramework::HotFix::BaseUI {
 public:
-    static constexpr std::array<const char*, 4> Paths{
+    static constexpr std::array<const char*, 3> Paths{
         "Prefabs/UI/Community/Hospital/Canvas_Build_HospitalRankUp",
         "Prefabs/UI/Community/Recycling/Canvas_Build_RecyclingRankUp",
-        "Prefabs/UI/Community/Trap/Canvas_Build_TrapRankUp",
         "Prefabs/UI/Community/WishTree/Canvas_Build_WishTreeRankUp",
     };
     static constexpr const char* TitleSprite = "jingjiechengg";
