@@ -1,5 +1,6 @@
 #include "data/AccountManager.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -68,6 +69,15 @@ void AccountManager::FirstIniteData() {
     Data().lastPhysRecoverTime = TimeTools::GetTimeMillisStamp();
     const bool ios = engine::Application::platform() == engine::Platform::IOS;
     SdkStatisticManager::Instance().DOT(ios ? NewAccountTokenIOS : NewAccountToken, "", "adjust");
+}
+
+bool AccountManager::IsLastVersionAtMost(int last) const {
+    if (!_localData) return false;
+    const std::string& version = _localData->lastVersion;
+    int value = 0;
+    const char* end = version.data() + version.size();
+    const auto [at, error] = std::from_chars(version.data(), end, value);
+    return !version.empty() && error == std::errc{} && at == end && value <= last;
 }
 
 void AccountManager::UpVersion() {

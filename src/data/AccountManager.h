@@ -75,6 +75,9 @@ public:
     void FirstIniteData() override;
     /// Runs after every other manager's upgrade; stores the new version.
     void UpVersion() override;
+    /// Whether the stored last version is a whole number no greater than `last`; false
+    /// without a record or for a version that is not a whole number.
+    bool IsLastVersionAtMost(int last) const;
 
     /// Asks the platform for a visitor login; a success sets the game clock to the
     /// server's time unless the developer stream says otherwise.

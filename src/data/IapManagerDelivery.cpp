@@ -3,16 +3,17 @@
 #include "config/StageConfig.h"
 #include "data/CommonData.h"
 #include "data/FuncGuideServices.h"
-#include "data/IapDeliverySources.h"
 #include "data/IapManager.h"
 #include "data/ItemManager.h"
+#include "data/activities/GiftPackByPool.h"
+#include "data/activities/PassRewardByPool.h"
 #include "data/activities/ZarnetActivityManager.h"
+#include "data/offers/MonthlyCardManager.h"
 
 namespace NuvoFramework::Persistent {
 
 bool IapManager::CanDeliver(const IapProduct& product) const {
     using Kind = IapProduct::Kind;
-    const IapDeliverySources& sources = IapDeliverySources::Instance();
     const int id = product.config->ID;
     switch (product.config->ProductType) {
         case Kind::AdFree:
@@ -24,11 +25,11 @@ bool IapManager::CanDeliver(const IapProduct& product) const {
             return false;
         case Kind::MonthlyCard:
         case Kind::SupremeMonthlyCard:
-            return !IapDeliverySources::Ask(sources.IsCardHeld, product.config->ProductType);
+            return !MonthlyCardManager::Instance().IsCardHeldForProductType(product.config->ProductType);
         case Kind::ActivityPass:
-            return IapDeliverySources::Ask(sources.HasActivityPassTier, id);
+            return ZarnetActivityManager::Instance().FindPassTierOnSale(id).pass != nullptr;
         case Kind::ActivityGiftPack:
-            return IapDeliverySources::Ask(sources.HasActivityGiftPack, id);
+            return ZarnetActivityManager::Instance().FindGiftPackOnSale(id) != nullptr;
         default:
             return true;
     }
@@ -40,9 +41,11 @@ bool IapManager::HasDeliverableOrder() const {
 }
 
 void IapManager::ClaimDelivery(const IapProduct& product) {
-    const IapDeliverySources& sources = IapDeliverySources::Instance();
-    if (product.IsActivityPass()) IapDeliverySources::Ask(sources.ClaimActivityPassTier, product.config->ID);
-    if (product.IsActivityGiftPack()) IapDeliverySources::Ask(sources.ClaimActivityGiftPack, product.config->ID);
+    ZarnetActivityManager& activities = ZarnetActivityManager::Instance();
+    if (product.IsActivityPass())
+        if (const auto tier = activities.FindPassTierOnSale(product.config->ID); tier.pass) tier.pass->PurchaseVip(tier.tier);
+    if (product.IsActivityGiftPack())
+        if (PoolGiftPack* pack = activities.FindGiftPackOnSale(product.config->ID)) pack->Purchase();
 }
 
 IapManager::DiamondsBonus IapManager::DiamondsBonusOf(const IapProduct& product) const {

@@ -1,8 +1,11 @@
 #include <functional>
 
-#include "data/IapDeliverySources.h"
 #include "data/IapManagerTest.h"
+#include "config/PassRewardsByPoolConfig.h"
+#include "data/activities/PassRewardsByPoolManager.h"
 #include "data/activities/ZarnetActivityManager.h"
+#include "data/offers/MonthlyCardManager.h"
+#include "data/progression/MainLevelManager.h"
 #include "framework/TimeTools.h"
 #include "platform/SdkOtherManager.h"
 
@@ -160,12 +163,31 @@ TEST_F(IapOrdersTest, AQueryOrderAnswerRunsThePendingOrderFlow) {
 }
 
 TEST_F(IapOrdersTest, DeliveryDependsOnTheProductKind) {
-    IapDeliverySources& sources = IapDeliverySources::Instance();
     int claims = 0;
-    bool cardHeld = false, passOnSale = false;
-    sources.IsCardHeld = [&](int kind) { return kind == 5 && cardHeld; };
-    sources.HasActivityPassTier = [&](int id) { return id == 1011 && passOnSale; };
-    sources.ClaimActivityPassTier = [&](int) { ++claims; };
+    MonthlyCardManager& cards = MonthlyCardManager::Instance();
+    cards.SwitchToCloudData();
+    cards.MonthlyCardIDList = {13, 80, 90, 10};
+    auto holdMonthlyCard = [&] { cards.LocalData()->MonthlyCardDataDic[0] = {13, TimeTools::NextDay0(), 0}; };
+    // The sample's activity 1 sells tier 0 of its pass 1 as product 1011.
+    PassRewardsByPoolConfig::SetString("ID,PoolStartID,PoolEndID,PoolCustomIDs,PackIds,Discounts\n"
+                                       "int,int,int,int list,int list,int list\nID,a,b,c,d,e\n1,1,3,,1011,50\n");
+    MainLevelManager::Instance().SwitchToCloudData();
+    MainLevelManager::Instance().LocalData()->currentStage = 100106;
+    PassRewardsByPoolManager::Instance().SwitchToCloudData();
+    auto passOnSale = [] {
+        auto activity = std::make_shared<ZarnetCombinationActivity>();
+        activity->instanceID = 7;
+        activity->activityType = 4;
+        activity->ConfigId = 1;
+        activity->endTime = TimeTools::GetTimeStamp() + 3600;
+        activity->SetStates();
+        activity->AddFuncs();
+        ZarnetActivityManager::Instance().activityRecordList.push_back(activity);
+    };
+    auto passBought = [] {
+        const PassRewardByPool* pass = PassRewardsByPoolManager::Instance().GetRecord(1);
+        return pass && pass->IsVipPurchased(0);
+    };
     ZarnetActivityManager::Instance().OnActivityStateChanged.Add([&](ZarnetActivity&) { ++claims; });
     auto diamondsActivity = [] {
         auto activity = std::make_shared<ZarnetIapDiamondsActivity>();
@@ -191,16 +213,20 @@ TEST_F(IapOrdersTest, DeliveryDependsOnTheProductKind) {
         {"second lifetime card", 1008, [&] { Iap().CreatePurchaseRecord(Product(1008)); }, nullptr},
         {"first ad-free card", 1003, [] {}, "101:300 "},
         {"fragment pack", 1009, [] {}, nullptr},
-        {"monthly card held", 1010, [&] { cardHeld = true; }, nullptr},
+        {"monthly card held", 1010, holdMonthlyCard, nullptr},
         {"monthly card", 1010, [] {}, "101:300 "},
         {"activity pass without an activity", 1011, [] {}, nullptr},
-        {"activity pass on sale", 1011, [&] { passOnSale = true; }, "", 1},
+        {"activity pass on sale", 1011, passOnSale, "", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Iap().LocalData()->records.clear();
         store.orders.clear();
-        cardHeld = passOnSale = false;
+        cards.LocalData()->MonthlyCardDataDic.clear();
+        ZarnetActivityManager::Instance().activityRecordList.clear();
+        ZarnetActivityManager::Instance().DropCache(1);
+        ZarnetActivityManager::Instance().DropCache(4);
+        PassRewardsByPoolManager::Instance().RemoveRecord(1);
         claims = 0;
         triggered.clear();
         c.before();
@@ -227,7 +253,7 @@ TEST_F(IapOrdersTest, DeliveryDependsOnTheProductKind) {
         EXPECT_EQ(triggered, std::vector<int>{c.product});
         EXPECT_EQ(Iap().LocalData()->records.size(), 1u);
         EXPECT_FALSE(Iap().IsOrderReady());
-        EXPECT_EQ(claims, c.claims);
+        EXPECT_EQ(claims + passBought(), c.claims);
         EXPECT_EQ(Take().back(), DeliveredBox);
     }
 }

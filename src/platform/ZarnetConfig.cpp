@@ -149,7 +149,7 @@ json ZarnetConfig::GetConfig(const std::string& key) const {
     return nullptr;
 }
 
-void ZarnetConfig::AddServerXLSXConfig(const std::string& jsonText) {
+void ZarnetConfig::AddServerXLSXConfig(const std::string& jsonText, int owner) {
     json doc = json::parse(jsonText, nullptr, false);
     if (!doc.is_object()) {
         Log::Error("服务器表配置错误: not a JSON object", LogColor::green);
@@ -157,17 +157,23 @@ void ZarnetConfig::AddServerXLSXConfig(const std::string& jsonText) {
     }
     for (auto& [name, rows] : doc.items()) {
         if (!rows.is_array()) continue;
+        serverTableOwners[name].insert(owner);
         for (const json& row : rows) ModifyTable(name, row);
     }
 }
 
-void ZarnetConfig::RemoveServerXLSXConfig(const std::string& jsonText) {
+void ZarnetConfig::RemoveServerXLSXConfig(const std::string& jsonText, int owner) {
     json doc = json::parse(jsonText, nullptr, false);
     if (!doc.is_object()) {
         Log::Error("服务器表配置错误: not a JSON object", LogColor::green);
         return;
     }
     for (auto& [name, rows] : doc.items()) {
+        if (auto owners = serverTableOwners.find(name); owners != serverTableOwners.end()) {
+            owners->second.erase(owner);
+            if (!owners->second.empty()) continue;
+            serverTableOwners.erase(owners);
+        }
         auto table = serverXLSXConfig.find(name);
         if (table == serverXLSXConfig.end()) continue;
         for (auto& [id, stored] : table->second) _replaced.push_back(std::move(stored.row));

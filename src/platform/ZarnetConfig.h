@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,12 @@ public:
     /// "ID"; its other keys set the columns of the same name, and missing columns are
     /// copied from the local row of that id (left at their defaults for a new id).
     /// Unknown tables, objects without "ID" and values of the wrong kind are logged and
-    /// skipped. Keys whose value is not an array are left to the caller.
-    void AddServerXLSXConfig(const std::string& json);
-    /// Drops every server row of each table named by a top-level key of `json`.
-    void RemoveServerXLSXConfig(const std::string& json);
+    /// skipped. Keys whose value is not an array are left to the caller. `owner` (an
+    /// activity's instance) becomes one of the owners of each table's server rows.
+    void AddServerXLSXConfig(const std::string& json, int owner = 0);
+    /// Drops `owner`'s hold on each table named by a top-level key of `json`; the table's
+    /// server rows go with its last owner, since two activities may override one table.
+    void RemoveServerXLSXConfig(const std::string& json, int owner = 0);
     /// Builds and stores one server row of `tableName` from `row`.
     void ModifyTable(const std::string& tableName, const nlohmann::json& row);
     /// The override row of `table` and `id`, or an empty answer.
@@ -67,5 +70,6 @@ private:
     };
     std::unique_ptr<nlohmann::json> m_configData;
     std::map<std::string, std::map<int, Stored>, std::less<>> serverXLSXConfig;
+    std::map<std::string, std::set<int>, std::less<>> serverTableOwners;
     std::vector<std::shared_ptr<void>> _replaced;  // rows handed out earlier stay valid
 };

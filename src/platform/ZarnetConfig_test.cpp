@@ -262,6 +262,18 @@ TEST_F(ZarnetRemoteConfigTest, ServerRowsReplaceLocalRowsUntilRemoved) {
     EXPECT_EQ(Formula::GetConfig(IapConfig::ConfigDic(), 1002), *IapConfig::ConfigDic().TryGet(1002));
 }
 
+TEST_F(ZarnetRemoteConfigTest, ATablesServerRowsGoWithItsLastOwner) {
+    const IapConfig* local = *IapConfig::ConfigDic().TryGet(1001);
+    Config().AddServerXLSXConfig(R"({"IapConfig":[{"ID":1001,"Price":0.49}]})", 1);
+    Config().AddServerXLSXConfig(R"({"IapConfig":[{"ID":1001,"Price":0.49}]})", 2);
+    Config().RemoveServerXLSXConfig(R"({"IapConfig":[]})", 2);
+    EXPECT_NE(Formula::GetConfig(IapConfig::ConfigDic(), 1001), local) << "owner 1 still holds the table";
+    Config().RemoveServerXLSXConfig(R"({"IapConfig":[]})", 2);
+    EXPECT_NE(Formula::GetConfig(IapConfig::ConfigDic(), 1001), local) << "a second withdrawal of owner 2 counts for nothing";
+    Config().RemoveServerXLSXConfig(R"({"IapConfig":[]})", 1);
+    EXPECT_EQ(Formula::GetConfig(IapConfig::ConfigDic(), 1001), local);
+}
+
 TEST_F(ZarnetRemoteConfigTest, ValuesOfTheWrongKindKeepTheLocalValue) {
     using K = config::FieldKind;
     struct Case {

@@ -4,7 +4,6 @@
 
 #include "config/IapConfig.h"
 #include "config/IapConfigTestTable.h"
-#include "data/IapDeliverySources.h"
 #include "data/IapManager.h"
 #include "data/IapManagerTest.h"
 #include "framework/TimeTools.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "data/activities/ActivityServerRows.h"
 #include "engine/anim/Tweens.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
@@ -86,6 +87,9 @@ void UIManager::Install() {
         UIMaskManager::Instance().SetMaskWindow(ui, t);
     };
     ScreenServices::CancelMaskWindow() = [] { UIMaskManager::Instance().CancelMaskWindow(); };
+    ActivityServerRows::IsRegisteredScreen = [](const std::string& path) {
+        return UIManager::HasInstance() && UIManager::Instance().IsRegisteredScreen(path);
+    };
     RegisterScreenClasses();
     _installed = true;
 }
@@ -186,6 +190,13 @@ void UIManager::RegistFunctionCallFun(const std::string& uiPathName, const std::
 
 void UIManager::RegistDeveloperScreen(const std::string& uiPathName) {
     if (!uiPathName.empty()) _developerScreens.insert(uiPathName);
+}
+
+bool UIManager::IsRegisteredScreen(const std::string& path) const {
+    // Script screens are the developers' hot-fix tools, never a screen the server may name.
+    for (const auto& [className, scriptPath] : HotfixScreenPaths::All())
+        if (scriptPath == path) return false;
+    return !_developerScreens.contains(path) && _allRegisterUIDict.contains(path);
 }
 
 UIManager::Screen UIManager::FindLoaded(const std::string& uiName) const {

@@ -87,6 +87,8 @@ public:
     void CloseAll(bool force = false, bool isDestroy = false, bool useAnim = false);
     bool ClearPopUpStackArray();
     void OnEscapeCallback();
+    /// A screen class registered under `path`; the developers' script screens are not counted.
+    bool IsRegisteredScreen(const std::string& path) const;
     /// A loaded screen, hidden ones included; null when never shown or destroyed.
     IBaseUI* GetUIByName(const std::string& name) const;
     const std::vector<Screen>& GetListCurrentPopupShowUIs() const { return _listCurrentPopupShowUIs; }

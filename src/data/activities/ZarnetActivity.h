@@ -49,6 +49,8 @@ public:
     virtual void OnUpdate(const ZarnetActivity& fresh);
     /// No longer listed.
     virtual void OnRemove() {}
+    /// Found ended in the save, and dropped.
+    virtual void OnLoadEnded() {}
     virtual void OnGameUpdate() {}
     /// The JSON of the activity's own class, as saved.
     virtual std::string ToJson() const;

@@ -1,15 +1,19 @@
 #include "data/activities/ZarnetActivityManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "config/CombinationActivityConfig.h"
+#include "config/GiftPackPoolConfig.h"
+#include "config/PassRewardsByPoolConfig.h"
 #include "data/AccountManager.h"
 #include "data/JsonMapper.h"
+#include "data/activities/ActivityFuncOwners.h"
 #include "data/activities/GachaByTotalTimesManager.h"
+#include "data/activities/GiftPackByPoolManager.h"
+#include "data/activities/PassRewardsByPoolManager.h"
 #include "framework/GameDriver.h"
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
@@ -99,20 +103,15 @@ void ZarnetActivityManager::Uninstall() {
     _IapDiscountActivityDic.reset();
     activityRecordList.clear();
     unreadRecords.clear();
+    ActivityFuncOwners::Instance().Clear();
     OnActivityStateChanged.Clear();
     OnActivityDataListChanged.Clear();
     m_lastRequestActivityTime.reset();
 }
 
 void ZarnetActivityManager::UpVersion() {
-    const AccountLocalData* account = AccountManager::Instance().LocalData();
-    if (!account || !_localData) return;
-    const std::string& version = account->lastVersion;
-    int number = 0;
-    const char* end = version.data() + version.size();
-    const auto [at, error] = std::from_chars(version.data(), end, number);
     // Saves before version 15 hold activities in a form no longer read.
-    if (version.empty() || error != std::errc{} || at != end || number > 14) return;
+    if (!_localData || !AccountManager::Instance().IsLastVersionAtMost(14)) return;
     _localData->activityRecordList.clear();
     unreadRecords.clear();
     activityRecordList.clear();
@@ -220,7 +219,9 @@ void ZarnetActivityManager::Update() {
 void ZarnetActivityManager::Load() {
     activityRecordList.clear();
     unreadRecords.clear();
+    ActivityFuncOwners::Instance().Clear();
     if (!_localData) return;
+    std::vector<ZarnetActivityPtr> ended;
     for (const std::string& text : _localData->activityRecordList) {
         ZarnetActivityPtr activity;
         try {
@@ -240,11 +241,14 @@ void ZarnetActivityManager::Load() {
         activity->SetStates();
         if (activity->IsEnd) {
             TryToAddCharActivityHis(*activity);
+            ended.push_back(activity);
             continue;
         }
         activity->OnLoadAdd();
         activityRecordList.push_back(activity);
     }
+    // After the live ones have claimed what they share, so that only the ended ones' own records go.
+    for (const auto& activity : ended) activity->OnLoadEnded();
     Save();
 }
 
@@ -304,6 +308,32 @@ ZarnetIapDiscountActivity* ZarnetActivityManager::GetDiscountActivity(int id) {
     }
     auto it = _IapDiscountActivityDic->find(id);
     return it == _IapDiscountActivityDic->end() ? nullptr : it->second.get();
+}
+
+ZarnetActivityManager::PassTier ZarnetActivityManager::FindPassTierOnSale(int productId) {
+    for (const auto& activity : CombinationActivityList()) {
+        PassRewardByPool* pass = activity->IsActive() ? activity->FuncPassReward() : nullptr;
+        const PassRewardsByPoolConfig* config = pass ? pass->Config() : nullptr;
+        if (!config) continue;
+        const auto& packs = config->PackIds;
+        for (std::size_t tier = 0; tier < packs.size(); ++tier)
+            if (packs[tier] == productId && !pass->IsVipPurchased(static_cast<int>(tier)))
+                return {pass, static_cast<int>(tier)};
+    }
+    return {};
+}
+
+PoolGiftPack* ZarnetActivityManager::FindGiftPackOnSale(int productId) {
+    for (const auto& activity : CombinationActivityList()) {
+        GiftPackByPool* packs = activity->IsActive() ? activity->FuncGiftPack() : nullptr;
+        if (!packs) continue;
+        for (PoolGiftPack& pack : packs->poolGiftPackList) {
+            const GiftPackPoolConfig* row = pack.Config();
+            if (row && pack.Type() == PoolGiftPackType::IAP && row->PackPrice == productId && pack.CanPurchase())
+                return &pack;
+        }
+    }
+    return nullptr;
 }
 
 std::string ZarnetActivityManager::GetActivityTags() const {

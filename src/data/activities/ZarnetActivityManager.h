@@ -59,6 +59,16 @@ public:
     /// Whether the role's single-character activity has ended; false while no record is loaded.
     bool HasParticipateCharActivity(int roleId) const;
 
+    /// An active combination activity's pass tier sold as the product and not bought yet.
+    struct PassTier {
+        PassRewardByPool* pass = nullptr;
+        int tier = -1;
+    };
+    PassTier FindPassTierOnSale(int productId);
+    /// An active combination activity's in-app gift pack priced with the product that can
+    /// still be bought, or null.
+    PoolGiftPack* FindGiftPackOnSale(int productId);
+
     /// Game-info strings over the running activities, joined with "|".
     std::string GetActivityTags() const;
     std::string GetCombinationActivityPassRewardLevels() const;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "config/CombinationActivityConfig.h"
 #include "data/CharacterManager.h"
+#include "data/ItemManager.h"
 #include "data/activities/GachaByTotalTimesManager.h"
 #include "data/activities/GiftPackByPoolManager.h"
 #include "data/activities/PassRewardsByPoolManager.h"
@@ -10,96 +14,198 @@
 #include "data/activities/ZarnetActivityManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/tasks/TaskByPoolManager.h"
+#include "engine/platform/SystemClock.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/TimeTools.h"
+#include "platform/ZarnetConfig.h"
 
 namespace {
 
-// The sample's activity 1 unlocks after stage 100105 and runs task pool 1.
+using nlohmann::json;
+
+// The sample's activity 1 unlocks after stage 100105 and names pass, task pool, trial,
+// gacha and gift packs 1.
 class ZarnetCombinationActivityTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        MainLevelManager::Instance().SwitchToCloudData();
-        CharacterManager::Instance().SwitchToCloudData();
-        TaskByPoolManager::Instance().SwitchToCloudData();
+        for (auto* m : std::initializer_list<IFuncDataManager*>{
+                 &MainLevelManager::Instance(), &CharacterManager::Instance(), &TaskByPoolManager::Instance(),
+                 &PassRewardsByPoolManager::Instance(), &GachaByTotalTimesManager::Instance(),
+                 &TrialLevelManager::Instance(), &GiftPackByPoolManager::Instance(), &ItemManager::Instance()})
+            m->SwitchToCloudData();
         TaskByPoolManager::Instance().Install();
-        PassRewardsByPoolManager::Instance().SwitchToCloudData();
-        GachaByTotalTimesManager::Instance().SwitchToCloudData();
-        TrialLevelManager::Instance().SwitchToCloudData();
-        GiftPackByPoolManager::Instance().SwitchToCloudData();
-        const std::int64_t now = TimeTools::GetTimeStamp();
-        activity.ConfigId = 1;
-        activity.startTime = TimeTools::NowDay0() - 86400 + 10;  // yesterday, just after midnight
-        activity.endTime = now + 86400;
+        Stage(100106);
+        activity = Make(1);
     }
     void TearDown() override {
         TaskByPoolManager::Instance().Uninstall();
+        engine::SystemClock::SetLocalOffset(std::nullopt);
         EngineTest::TearDown();
     }
-    ZarnetCombinationActivity activity;
+    static void Stage(int stage) { MainLevelManager::Instance().LocalData()->currentStage = stage; }
+    // An activity as a reply brings it, started yesterday just after midnight.
+    static std::shared_ptr<ZarnetCombinationActivity> Make(int instance, const json& args = {{"CombinationActivityConfigId", 1}}) {
+        ZarnetActivity element;
+        element.instanceID = instance;
+        element.activityType = 4;
+        element.startTime = TimeTools::NowDay0() - 86400 + 10;
+        element.endTime = TimeTools::GetTimeStamp() + 86400;
+        element.content[element.GetKey()] = args.dump();
+        return std::make_shared<ZarnetCombinationActivity>(element);
+    }
+    // Overrides columns of row 1 as a server row would.
+    static void Row1(const json& columns) {
+        json row = columns;
+        row["ID"] = 1;
+        ZarnetConfig::Instance().ModifyTable("CombinationActivityConfig", row);
+    }
+    static bool AnyRecord(const ZarnetCombinationActivity& a) {
+        return a.FuncGacha() || a.FuncPassReward() || a.FuncTask() || a.FuncTrial() || a.FuncGiftPack();
+    }
+    static bool AllRecords(const ZarnetCombinationActivity& a) {
+        return a.FuncGacha() && a.FuncPassReward() && a.FuncTask() && a.FuncTrial() && a.FuncGiftPack();
+    }
+    std::shared_ptr<ZarnetCombinationActivity> activity;
 };
 
-TEST_F(ZarnetCombinationActivityTest, ItIsActiveBeyondItsUnlockStageUntilItEnds) {
+TEST_F(ZarnetCombinationActivityTest, TheContentNamesTheRowAndInstallsItsServerRows) {
+    auto named = Make(2, {{"CombinationActivityConfigId", 1}, {"CombinationActivityConfig", {{{"ID", 1}, {"TaskRewardTimes", 4}}}}});
+    EXPECT_EQ(named->ConfigId, 1);
+    ASSERT_NE(named->Config(), nullptr);
+    EXPECT_EQ(named->Config()->TaskRewardTimes, 4);
+
+    // Without the key: the table's first row, and no rows installed.
+    auto unnamed = Make(3, {{"CombinationActivityConfig", {{{"ID", 1}, {"TaskRewardTimes", 6}}}}});
+    EXPECT_EQ(unnamed->ConfigId, CombinationActivityConfig::ConfigList().front()->ID);
+    EXPECT_EQ(unnamed->Config()->TaskRewardTimes, 4);
+
+    // A content change withdraws the old rows before it applies the new ones.
+    ZarnetActivity::Content fresh;
+    fresh[named->GetKey()] = json{{"CombinationActivityConfigId", 1}}.dump();
+    named->OnContentChanged(fresh);
+    EXPECT_EQ(named->Config()->TaskRewardTimes, 1) << "back to the local row";
+    EXPECT_EQ(named->ConfigId, 1);
+}
+
+TEST_F(ZarnetCombinationActivityTest, RecordsComeOnceTheActivityIsUnlocked) {
+    // Unlock empty: on arrival.
+    Row1({{"Unlock", json::array()}});
+    Stage(100001);
+    activity->OnAdd();
+    EXPECT_TRUE(AllRecords(*activity));
+    activity->OnRemove();
+    EXPECT_FALSE(AnyRecord(*activity));
+
+    // At the unlock stage itself still locked; one stage on, the next frame makes them.
+    Row1({{"Unlock", {100105}}});
+    Stage(100105);
+    activity->OnAdd();
+    activity->OnGameUpdate();
+    EXPECT_FALSE(AnyRecord(*activity));
+    EXPECT_FALSE(activity->IsActive());
+    Stage(100106);
+    activity->OnGameUpdate();
+    EXPECT_TRUE(AllRecords(*activity));
+    EXPECT_TRUE(activity->IsActive());
+    EXPECT_EQ(activity->FuncPassReward()->IGetProgress, activity.get());
+    EXPECT_EQ(activity->FuncTask()->curActivityStartZero, activity->StartZero());
+    EXPECT_EQ(activity->FuncGacha()->gachaProCountList.size(), 2u);
+    EXPECT_FALSE(activity->FuncGiftPack()->poolGiftPackList.empty());
+    EXPECT_TRUE(activity->HasRewardUnClaim()) << "today's login task, on the first tab";
+
+    // Ids their tables lack make no record and no error.
+    activity->RemoveFuncs();
+    Row1({{"GachaConfigId", 99}, {"TrialLevelConfigId", 99}});
+    activity->AddFuncs();
+    EXPECT_EQ(activity->FuncGacha(), nullptr);
+    EXPECT_EQ(activity->FuncTrial(), nullptr);
+    EXPECT_NE(activity->FuncPassReward(), nullptr);
+    EXPECT_NE(activity->FuncGiftPack(), nullptr);
+}
+
+TEST_F(ZarnetCombinationActivityTest, PassProgressFollowsTasksOrDaysPlusWhatWasBought) {
+    EXPECT_EQ(activity->GetProgress(), 0) << "no pass record";
+    activity->AddFuncs();
+    TaskByPool* pool = activity->FuncTask();
+    PoolTask* task = pool->GetPoolTask(5001);  // 10 progress once claimed
+    task->progress = 1;
+    task->isClaim = true;
+    ASSERT_EQ(pool->Progress(), 10);
     const struct {
-        int stage;
-        std::int64_t endsIn;
-        bool active;
-    } cases[] = {{100105, 86400, false}, {100106, 86400, true}, {100106, 0, false}};
+        int unlockType, times;
+        std::vector<bool> bought;
+        int progress;
+    } cases[] = {
+        {1, 0, {}, 10},        {1, 0, {true, false}, 10}, {1, 0, {false, true}, 10},
+        {1, 2, {true, false}, 30}, {1, 2, {false, true}, 30}, {1, 1, {}, 10},
+        {2, 0, {}, 2},  // the second day
+    };
     for (const auto& c : cases) {
-        MainLevelManager::Instance().LocalData()->currentStage = c.stage;
-        activity.endTime = TimeTools::GetTimeStamp() + c.endsIn;
-        EXPECT_EQ(activity.IsActive(), c.active) << c.stage << " " << c.endsIn;
+        Row1({{"PassRewardUnlockType", c.unlockType}, {"TaskRewardTimes", c.times}});
+        activity->FuncPassReward()->vipPurchased = c.bought;
+        EXPECT_EQ(activity->GetProgress(), c.progress) << c.unlockType << " " << c.times << " " << c.bought.size();
     }
-    EXPECT_EQ(activity.StartZero(), activity.startTime - 10);
-    EXPECT_EQ(activity.Day(), 1);
+    activity->PurchaseProgress(5);
+    EXPECT_EQ(activity->GetProgress(), 7);
+    activity->ResetProfile();
+    EXPECT_EQ(activity->PurchasedProgress, 0);
+    EXPECT_EQ(activity->GetProgress(), 2);
+    EXPECT_FALSE(activity->FuncTask()->GetPoolTask(5001)->isClaim) << "a new run starts the records again";
 }
 
-TEST_F(ZarnetCombinationActivityTest, ItsTaskPoolLivesFromItsStartToItsEnd) {
-    TaskByPoolManager& pools = TaskByPoolManager::Instance();
-    activity.OnStart();
-    TaskByPool* pool = pools.GetRecord(1);
-    ASSERT_NE(pool, nullptr);
-    EXPECT_EQ(pool->curActivityStartZero, activity.StartZero());
-    EXPECT_EQ(pool->Day(), 1);
-    EXPECT_TRUE(pool->IsUnlock(pool->GetPoolTask(5003)));  // a day after the start midnight
-    EXPECT_TRUE(activity.HasRewardUnClaim());               // today's login, on the first tab
-
-    pool->curActivityStartZero.reset();  // as saved
-    activity.OnLoad();
-    EXPECT_EQ(pool->curActivityStartZero, activity.StartZero());
-    activity.OnEnd();
-    EXPECT_EQ(pools.GetRecord(1), nullptr);
-    EXPECT_FALSE(activity.HasRewardUnClaim());
-    // No activity is stored until the server activities come.
-    EXPECT_TRUE(ZarnetActivityManager::Instance().CombinationActivityList().empty());
+TEST_F(ZarnetCombinationActivityTest, DaysCountFromTheLocalMidnightOfTheStart) {
+    engine::SystemClock::SetLocalOffset(3600);  // UTC+1
+    const std::int64_t utcMidnight = 1'700'006'400;
+    activity->startTime = utcMidnight + 22 * 3600 + 1800;  // 23:30 local
+    TimeTools::SetDateTimeStart(activity->startTime + 1800);
+    EXPECT_EQ(activity->StartZero(), utcMidnight - 3600);
+    EXPECT_EQ(activity->Day(), 1);
+    TimeTools::SetDateTimeStart(activity->startTime + 60);
+    EXPECT_EQ(activity->Day(), 0);
 }
 
-TEST_F(ZarnetCombinationActivityTest, ItsFunctionsLiveFromItsStartToItsEnd) {
-    auto stored = std::make_unique<ZarnetCombinationActivity>(activity);
-    stored->OnStart();
-    ASSERT_NE(stored->FuncGacha(), nullptr);
-    EXPECT_EQ(stored->FuncGacha()->gachaProCountList.size(), 2u);
-    PassRewardByPool* pass = stored->FuncPassReward();
-    ASSERT_NE(pass, nullptr);
-    EXPECT_EQ(pass->IGetProgress, stored.get());
-    EXPECT_EQ(stored->GetCurPassRewardLevel(), pass->GetLastUnlocked());
-    ASSERT_NE(stored->FuncTrial(), nullptr);
-    ASSERT_NE(stored->FuncGiftPack(), nullptr);
-    EXPECT_FALSE(stored->FuncGiftPack()->poolGiftPackList.empty());
+TEST_F(ZarnetCombinationActivityTest, SharedRecordsAndServerRowsGoWithTheirLastOwner) {
+    activity->OnAdd();
+    auto other = Make(2, {{"CombinationActivityConfigId", 1}, {"CombinationActivityConfig", {{{"ID", 1}, {"TaskRewardTimes", 4}}}}});
+    other->OnAdd();
+    activity->OnContentChanged(other->content);  // both override the same table now
+    PassRewardByPool* pass = other->FuncPassReward();
+    ASSERT_EQ(pass, activity->FuncPassReward());
+    pass->vipPurchased = {true};
 
-    pass->IGetProgress = nullptr;  // as saved
-    stored->OnLoad();
-    EXPECT_EQ(pass->IGetProgress, stored.get());
-    stored.reset();
-    EXPECT_EQ(pass->IGetProgress, nullptr) << "a dropped activity leaves no link behind";
+    other->OnRemove();
+    ASSERT_TRUE(AllRecords(*activity)) << "the first activity still uses them";
+    EXPECT_TRUE(activity->FuncPassReward()->IsVipPurchased(0));
+    EXPECT_EQ(activity->Config()->TaskRewardTimes, 4);
+    EXPECT_FALSE(Logged("AddRecord Duplicate"));
 
-    activity.OnEnd();
-    EXPECT_EQ(activity.FuncGacha(), nullptr);
-    EXPECT_EQ(activity.FuncPassReward(), nullptr);
-    EXPECT_EQ(activity.FuncTrial(), nullptr);
-    EXPECT_EQ(activity.FuncGiftPack(), nullptr);
-    EXPECT_EQ(activity.GetCurPassRewardLevel(), 0);
+    activity->OnRemove();
+    EXPECT_FALSE(AnyRecord(*activity));
+    EXPECT_EQ(activity->Config()->TaskRewardTimes, 1);
+}
+
+TEST_F(ZarnetCombinationActivityTest, AnActivityFoundEndedAtStartUpTakesItsRecordsAlong) {
+    // A server row 2 that shares pass 1 with row 1 and runs task pool 2 of its own.
+    ZarnetConfig::Instance().ModifyTable("CombinationActivityConfig",
+                                         {{"ID", 2}, {"PassRewardConfigId", 1}, {"TaskConfigId", 2}});
+    ZarnetActivityManager& manager = ZarnetActivityManager::Instance();
+    manager.SwitchToCloudData();
+    activity->AddFuncs();
+    auto live = Make(2, {{"CombinationActivityConfigId", 2}});
+    live->AddFuncs();
+    activity->endTime = TimeTools::GetTimeStamp() - 10;
+    manager.LocalData()->activityRecordList = {activity->ToJson(), live->ToJson()};
+    activity.reset();
+    live.reset();
+
+    manager.Install();
+    ASSERT_EQ(manager.activityRecordList.size(), 1u);
+    EXPECT_EQ(TaskByPoolManager::Instance().GetRecord(1), nullptr) << "the ended activity's own records go";
+    EXPECT_EQ(GiftPackByPoolManager::Instance().GetRecord(1), nullptr);
+    EXPECT_NE(TaskByPoolManager::Instance().GetRecord(2), nullptr);
+    EXPECT_NE(PassRewardsByPoolManager::Instance().GetRecord(1), nullptr) << "shared with the live one";
+    manager.Uninstall();
 }
 
 }  // namespace
