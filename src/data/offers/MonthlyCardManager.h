@@ -39,6 +39,9 @@ public:
     bool IsCanBuy([[maybe_unused]] int cardId) const { return true; }
     /// Some owned card still runs and its daily claim is due; no card is owned yet.
     bool IsMainRed() const { return false; }
+    /// Whether the home page should pop the card offer up now; true at most once while
+    /// the manager lives (never yet).
+    bool IsShowPopMonthlyCard() { return false; }
 
 private:
     const MonthlyCardConfig* CardAt(int index) const;
