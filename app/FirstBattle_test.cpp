@@ -52,7 +52,7 @@ TEST(FirstBattle, TheWholeRoadWinsTheFirstStageCreditsItAndTheNextRunPlaysTheNex
 
 // The tutorial ends once: a start on a save that won the first battle opens the main menu,
 // not that battle again.
-TEST(FirstBattle, AStartAfterTheFirstBattleOpensTheMainMenu) {
+TEST(FirstBattle, AStartAfterTheFirstBattleOpensTheBarAndTheHomePage) {
     const std::filesystem::path base = TempHome("hd_after_tutorial");
     const AppRun first = AutoPlay(base, "first-battle");
     const std::filesystem::path script = base / "show.txt";
@@ -62,6 +62,8 @@ TEST(FirstBattle, AStartAfterTheFirstBattleOpensTheMainMenu) {
     ASSERT_EQ(first.exitCode, 0) << first.summary;
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_NE(again.output.find("Canvas_MainMenuBtns"), std::string::npos) << again.output.substr(0, 3000);
+    // The bar opens the home page as it shows.
+    EXPECT_NE(again.output.find("screen Canvas_MainMenu(Clone)"), std::string::npos) << again.output.substr(0, 3000);
     EXPECT_EQ(again.output.find("Canvas_MainScene"), std::string::npos) << again.output.substr(0, 3000);
 }
 

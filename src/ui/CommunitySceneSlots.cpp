@@ -2,15 +2,40 @@
 
 #include "engine/core/Engine.h"
 
-CommunitySceneSlots::MoveToBuildFn& CommunitySceneSlots::MoveToBuild() {
-    static MoveToBuildFn slot;
-    // A test's reset leaves no scene of the last test behind.
+namespace {
+// A test's reset leaves no scene of the last test behind.
+void HookReset() {
     static const bool hooked = [] {
         engine::AddResetHook([] { CommunitySceneSlots::Reset(); });
         return true;
     }();
     (void)hooked;
-    return slot;
 }
 
-void CommunitySceneSlots::Reset() { MoveToBuild() = nullptr; }
+struct InstallTag {};
+struct ShowTag {};
+struct CloseTag {};
+
+template <class Tag>
+CommunitySceneSlots::ActionFn& Action() {
+    static CommunitySceneSlots::ActionFn slot;
+    HookReset();
+    return slot;
+}
+}  // namespace
+
+CommunitySceneSlots::MoveToBuildFn& CommunitySceneSlots::MoveToBuild() {
+    static MoveToBuildFn slot;
+    HookReset();
+    return slot;
+}
+CommunitySceneSlots::ActionFn& CommunitySceneSlots::Install() { return Action<InstallTag>(); }
+CommunitySceneSlots::ActionFn& CommunitySceneSlots::ShowCommunity() { return Action<ShowTag>(); }
+CommunitySceneSlots::ActionFn& CommunitySceneSlots::CloseCommunity() { return Action<CloseTag>(); }
+
+void CommunitySceneSlots::Reset() {
+    MoveToBuild() = nullptr;
+    Install() = nullptr;
+    ShowCommunity() = nullptr;
+    CloseCommunity() = nullptr;
+}

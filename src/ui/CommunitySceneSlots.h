@@ -9,5 +9,12 @@ public:
     /// `SceneCommunityMrg.MoveToBuild`(building id, end action): the guide's camera glides
     /// to the building. Unset: nothing moves and the end action never runs.
     static MoveToBuildFn& MoveToBuild();
+    using ActionFn = std::function<void()>;
+    /// `SceneCommunityMrg.Install`: builds the scene behind the home page. Unset: no scene.
+    static ActionFn& Install();
+    /// `SceneCommunityMrg.ShowCommunity`, as the home page shows. Unset: nothing.
+    static ActionFn& ShowCommunity();
+    /// `SceneCommunityMrg.CloseCommunity`, as the home page closes. Unset: nothing.
+    static ActionFn& CloseCommunity();
     static void Reset();
 };

@@ -322,6 +322,10 @@ void UIHud::OnClickWood() {
 
 void UIHud::OnClickPhys() { OpenScreen("Prefabs/UI/Shop/Canvas_BuyPhy"); }
 
+bool UIHud::TryOpenScreen(const std::string& path, const char* owner, const ShowArgs& args) {
+    return UIManager::Instance().ShowOrLog(path, owner, args) != nullptr;
+}
+
 void UIHud::OpenScreen(const std::string& path, const ShowArgs& args) {
     try {
         UIManager::Instance().Show(path, args);

@@ -70,6 +70,10 @@ public:
     /// Opens a screen reached from a widget; a screen that cannot be loaded is logged
     /// rather than thrown into the tap's handler.
     static void OpenScreen(const std::string& path, const NuvoFramework::UI::Base::ShowArgs& args = {});
+    /// `OpenScreen` that answers whether the screen came up, so a caller that handed it an
+    /// end action can run that action itself when it did not; `owner` heads the log line.
+    static bool TryOpenScreen(const std::string& path, const char* owner,
+                              const NuvoFramework::UI::Base::ShowArgs& args = {});
 
 private:
     void SetUIType();

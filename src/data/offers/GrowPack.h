@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+
+#include "data/IapProduct.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -7,6 +10,8 @@ namespace NuvoFramework::Persistent {
 struct GrowPack {
     /// End in seconds since 1970; -1 while the pack was never unlocked.
     std::int64_t EndTime = -1;
+    /// The product that buys the pack; null until the packs exist.
+    std::shared_ptr<IapProduct> product;
 };
 
 }  // namespace NuvoFramework::Persistent

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "data/MinimalFuncManager.h"
+#include "engine/core/Delegate.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -23,8 +24,21 @@ public:
     /// The pop-up should tell that the bank was already full before this win.
     bool IsPopFull = false;
 
+    /// Raised when the bank's state changes (never yet).
+    engine::Delegate<void()> OnPiggyBankDataChanged;
+
+    /// A phase of the bank and how often its pop-up may still show.
+    struct Phase {
+        /// The pop-up count is below the phase's limit.
+        bool CanPopup() const { return false; }
+    };
+
     /// There is a phase to fill (none yet).
-    bool HasCurPhase() const { return false; }
+    bool HasCurPhase() const { return CurPhase() != nullptr; }
+    /// The phase being filled; null while there is none.
+    const Phase* CurPhase() const { return nullptr; }
+    /// Counts one more showing of the full bank's pop-up in the current phase.
+    void AddPopupCount() {}
     /// The current phase holds its full amount.
     bool IsFull() const { return false; }
     /// Adds `amount` to the current phase; -1 adds the phase's amount per win.

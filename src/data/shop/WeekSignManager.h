@@ -17,6 +17,8 @@ public:
     bool IsRed() const { return false; }
     /// Every day of the sign-in has been taken.
     bool IsAllWeekSignOver() const { return true; }
+    /// A sign-in day is left and the next day has begun (never yet).
+    bool IsWeekSignAble() const { return false; }
 };
 
 }  // namespace NuvoFramework::Persistent

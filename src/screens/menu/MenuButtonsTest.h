@@ -68,7 +68,7 @@ protected:
             if (key == "ClickBtn") clicks.push_back(ClickTexts(value));
         });
     }
-    static std::vector<std::string> ProbePaths() {
+    virtual std::vector<std::string> ProbePaths() const {
         return {"Prefabs/UI/PassRewards/Canvas_PassRewards", "Prefabs/UI/GrowPack/Canvas_ChapterGrowPack", ActivityScreen};
     }
     /// The four texts of a click statistic's parameters.

@@ -6,9 +6,11 @@
 #include "data/activities/ZarnetActivityManager.h"
 #include "data/progression/InstanceManager.h"
 #include "engine/core/Time.h"
+#include "framework/AudioManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/GameDriver.h"
 #include "platform/SDKHelper.h"
+#include "ui/CommunitySceneSlots.h"
 #include "ui/EngineHelper.h"
 #include "ui/ExComParts.h"
 #include "ui/UIHud.h"
@@ -53,6 +55,9 @@ void UIMainMenu::FindMember() {
     image_UpperRightBg = ExComParts::Child<engine::Image>(root, "_UpperRightRect/Content");
     image_DownLeftBg = ExComParts::Child<engine::Image>(root, "_DownLeftRect");
     image_UpperLeftBg = ExComParts::Child<engine::Image>(root, "_UpperLeftRect");
+    button_Set = ExComParts::Child<engine::Button>(root, "_UpperRightRect/Content/Button_Set");
+    button_CommunityInfo = ExComParts::Child<engine::Button>(root, "Community/Button_CommunityInfo");
+    communityCanvas = ExComParts::Child<engine::Canvas>(root, "Community");
     bind(button_Instance, "_UpperLeftRect/Button_Instance", "_red", nullptr);
     bind(button_Suanming, "_UpperLeftRect/Button_Suanming", nullptr, nullptr);
     bind(button_Qihuo, "_UpperLeftRect/Button_Qihuo", nullptr, nullptr);
@@ -85,7 +90,8 @@ void UIMainMenu::OnAwake() {
         if (groupRoot) groupRoot->gameObject()->SetActive(false);
     }
     dock.onGroupRebuilt = [this] { CheckButtonsBg(); };
-    if (button_Instance.button) button_Instance.button->onClick().AddListener(this, &UIMainMenu::OnClickInstance);
+    if (communityCanvas && RootCanvas()) communityCanvas->SetSortingLayerID(RootCanvas()->sortingLayerID());
+    BindClicks();
     RegisterUnlockWaits();
     // Reported first, so the daily task stands before the sign-in in its row.
     SetDaliyTaskButton();
@@ -100,23 +106,34 @@ void UIMainMenu::OnAwake() {
             instanceShowKey_.reset();
             SetInstanceBtn();
         });
+    if (const auto& install = CommunitySceneSlots::Install()) install();
 }
 
 void UIMainMenu::OnShow(const ShowArgs&) {
+    if (const auto& show = CommunitySceneSlots::ShowCommunity()) show();
     SetDaliyTaskButton();
     button_Shop.Show(IsOpen(shopFuncID));
+    // Joined before the chain, so what its pop-ups change shows at once; a second show
+    // without a close joins nothing twice.
+    Listen(false);
+    Listen(true);
+    AudioManager::Instance()->PlayBGM("bg", true, 1);
     OnRefreshButtonState();
+    CheckOpen();
     CheckButtonsBg();
     if (!updateKey_) updateKey_ = GameDriver::Instance()->UpdateEventHandler.Add([this] { OnUpdate(); });
 }
 
 void UIMainMenu::OnClose() {
+    Listen(false);
     if (updateKey_) GameDriver::Instance()->UpdateEventHandler.Remove(*updateKey_);
     updateKey_.reset();
+    if (const auto& close = CommunitySceneSlots::CloseCommunity()) close();
     dock.CollapseAllContentList();
 }
 
 UIMainMenu::~UIMainMenu() {
+    if (MsgManager::HasInstance()) Listen(false);
     if (updateKey_ && GameDriver::HasInstance()) GameDriver::Instance()->UpdateEventHandler.Remove(*updateKey_);
     if (instanceShowKey_ && InstanceManager::HasInstance()) InstanceManager::Instance().ChangeShow.Remove(*instanceShowKey_);
     if (MsgManager::HasInstance())

@@ -1,12 +1,15 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
+#include "data/offers/GrowPack.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgManager.h"
@@ -14,10 +17,10 @@
 #include "ui/ExComCommunityInfoBtn.h"
 #include "ui/HotFix/BaseUI.h"
 
-/// The home page behind the tab bar's Board tab. So far its dock of feature buttons, its
-/// fixed buttons each shown, marked and counted down by its feature's rule, the waits for
-/// features not open yet, and the corner backgrounds that show while their area holds a
-/// button. Of the fixed buttons only the instance button acts on a tap yet.
+/// The home page behind the tab bar's Board tab, over the community scene: its dock of
+/// feature buttons, its fixed buttons each shown, marked and counted down by its
+/// feature's rule and opening its feature, the stage-chest bar, the corner backgrounds,
+/// and on each showing the chain of pop-ups that announces what is new.
 class UIMainMenu : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/MainMenu/Canvas_MainMenu";
@@ -58,6 +61,12 @@ public:
     FixedButton button_PendingOrder, button_Shop, button_PiggyBank;
     FixedButton button_GrowPack, button_LogonPack, button_AdFree;
     FixedButton button_AdsCharacter, button_AdsWood, button_AdsGoods;
+    engine::Ref<engine::Button> button_Set;
+    engine::Ref<engine::Button> button_CommunityInfo;
+    /// The canvas of "Community", lifted to "Top" while a building screen is open.
+    engine::Ref<engine::Canvas> communityCanvas;
+    /// The community level seen when a building screen last closed.
+    int lastCommunityLevel = 0;
     engine::Ref<engine::UiRect> recTrans_redFreeDiamond;
     /// The stage-chest bar.
     engine::Ref<engine::Button> button_ChestRewardBG;
@@ -89,6 +98,31 @@ public:
     void OnTick();
     /// Rebuilds the Activity group from the running combination activities.
     void SetCombinationActivityBtn();
+    /// While a building screen lies over the home page.
+    bool IsCommunityBtnSortingTop() const;
+    /// Argument 0: true as a building screen opens, false as it closes.
+    void OnOpenOrCloseBuildUI(MsgArgs* args);
+    /// Argument 0: the bought product.
+    void OnIAPPurchased(MsgArgs* args);
+    void OnClickChest();
+    void OnClickCommunityInfo();
+
+    // The pop-up chain, run on each showing; each check hands the next to its pop-up.
+    /// True until a chain reaches its last check.
+    bool isFirstCheck = true;
+    std::set<std::string> hasCheckedPacksDic;
+    std::set<std::string> hasCheckedBonusAndAchieve;
+    bool isCheckCombinationActivity = false;
+    void CheckOpen();
+    void CheckPiggBank();
+    void CheckGuide(bool goOn);
+    void CheckPack();
+    void CheckMonthlyCard();
+    void CheckSign();
+    void CheckCombinationActivity();
+    void CheckBonusTask();
+    void CheckAchievementTask();
+    void CheckUnlockCommunityArea();
     /// Each corner background is opaque while one of its direct children is active.
     void CheckButtonsBg();
 
@@ -116,6 +150,12 @@ private:
     void SetUIType();
     void SetDaliyTaskButton();
     void OnClickInstance();
+    void BindClicks();
+    /// Marks the packs of `packs` not seen yet and gives the index of the first, or -1;
+    /// unless `whole`, stops at that first one.
+    int ScanPacks(const std::vector<std::shared_ptr<GrowPack>>& packs, bool whole);
+    void Listen(bool on);
+    void SetIconByLang();
     /// For each feature of the wait table closed now, a wait for its `UnlockFunc` that acts once.
     void RegisterUnlockWaits();
     /// Shows or hides an advert button with its in and out tweens.
@@ -124,5 +164,7 @@ private:
 
     std::optional<engine::HandlerKey> updateKey_;
     std::optional<engine::HandlerKey> instanceShowKey_;
+    std::vector<std::pair<int, MsgManager::Handler>> busHandlers_;
+    std::vector<std::function<void()>> leaveEvents_;
     std::vector<MsgManager::Handler> unlockWaits_;
 };

@@ -56,7 +56,10 @@ void UIMainMenuBtns::OnAwake() {
 
 void UIMainMenuBtns::OnShow(const ShowArgs&) {
     if (exCom_MianTask) exCom_MianTask->SetExCom();
+    OnClickBoard();
 }
+
+void UIMainMenuBtns::OnClose() { curOpenUI.clear(); }
 
 void UIMainMenuBtns::MainMenuBtnsSwith(MsgArgs* args) {
     const std::any* tab = args ? args->Get(0) : nullptr;
@@ -65,4 +68,11 @@ void UIMainMenuBtns::MainMenuBtnsSwith(MsgArgs* args) {
     if (v && *v == MainMenuBtsTP::Recruit) UIHud::OpenScreen(RecruitPath);
 }
 
-void UIMainMenuBtns::OnClickBoard() { UIHud::OpenScreen(UIMainMenu::Path); }
+void UIMainMenuBtns::OnClickBoard() {
+    // Shown again, the home page would run its pop-up chain a second time.
+    if (curOpenUI == UIMainMenu::Path) {
+        const auto* home = UIManager::Instance().GetUIByName(UIMainMenu::Path);
+        if (home && home->IsShowing()) return;
+    }
+    if (UIHud::TryOpenScreen(UIMainMenu::Path, "UIMainMenuBtns")) curOpenUI = UIMainMenu::Path;
+}

@@ -10,8 +10,9 @@
 #include "ui/HotFix/BaseUI.h"
 
 /// The bottom tab bar of the home screens. For now a title and the home tab, which opens
-/// the home page and is switched to by `MainMenuBtnsSwith`, and the main-task widget,
-/// which it carries until the home page takes it; the other tabs and red dots come later.
+/// the home page as the bar shows and is switched to by `MainMenuBtnsSwith`, and the
+/// main-task widget, which it carries until the home page takes it; the other tabs and
+/// red dots come later.
 class UIMainMenuBtns : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Common/Canvas_MainMenuBtns";
@@ -25,6 +26,9 @@ public:
     void FindMember() override;
     void OnAwake() override;
     void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override;
+    void OnClose() override;
+    /// The tab screen opened last; empty while the bar is closed.
+    std::string curOpenUI;
     void OnClickBoard();
     /// Argument 0: the tab (`MainMenuBtsTP`), Board 5.
     void MainMenuBtnsSwith(MsgArgs* args);
