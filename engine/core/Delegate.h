@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -49,10 +50,11 @@ public:
     template <class T>
     static Handler Bind(T* obj, void (T::*method)(Args...)) {
         Handler h;
-        h.key.target = obj;
-        static_assert(sizeof(method) <= sizeof(h.key.member));
-        std::memcpy(h.key.member.data(), &method, sizeof(method));
-        h.fn = [obj, method](Args... a) { (obj->*method)(std::forward<Args>(a)...); };
+        h.key = KeyOf(obj, method);
+        // The member is kept once per type and member, so that the call fits inside the
+        // function object: binding and copying a handler allocate nothing.
+        const auto* kept = Kept(method);
+        h.fn = [obj, kept](Args... a) { (obj->**kept)(std::forward<Args>(a)...); };
         if constexpr (std::is_base_of_v<Object, T>) h.owner = obj->GetInstanceID();
         return h;
     }
@@ -68,39 +70,40 @@ public:
     Delegate(const Delegate&) = delete;
     Delegate& operator=(const Delegate&) = delete;
 
-    void Add(const Handler& h) {
-        std::lock_guard lock(state_->mutex);
-        auto next = std::make_shared<List>(*state_->list);
-        next->push_back(h);
-        state_->list = std::move(next);
-    }
+    void Add(const Handler& h) { Push(Handler(h)); }
     /// Subscribes a callable and returns its identity, to remove it later.
     HandlerKey Add(Fn fn) {
         Handler h = Make(std::move(fn));
-        Add(h);
-        return h.key;
+        const HandlerKey key = h.key;
+        Push(std::move(h));
+        return key;
     }
     template <class T>
     void Add(T* obj, void (T::*method)(Args...)) {
-        Add(Bind(obj, method));
+        Push(Bind(obj, method));
     }
 
     void Remove(const HandlerKey& key) { RemoveFrom(*state_, key); }
     void Remove(const Handler& h) { Remove(h.key); }
     template <class T>
     void Remove(T* obj, void (T::*method)(Args...)) {
-        Remove(Bind(obj, method).key);
+        Remove(KeyOf(obj, method));
     }
 
     void Clear() {
         std::lock_guard lock(state_->mutex);
-        state_->list = std::make_shared<List>();
+        if (state_->list && state_->list.use_count() > 1) state_->list.reset();
+        else if (state_->list) Writable(*state_).clear();
     }
-    std::size_t Count() const { return Snapshot()->size(); }
+    std::size_t Count() const {
+        auto list = Snapshot();
+        return list ? list->size() : 0;
+    }
     bool HasSubscribers() const { return Count() > 0; }
 
     void Invoke(Args... args) const {
         auto list = Snapshot();
+        if (!list) return;
         for (const Handler& h : *list) {
             if (h.owner != 0 && !Object::IsAliveId(h.owner)) continue;
             h.fn(args...);
@@ -145,18 +148,55 @@ private:
     using List = std::vector<Handler>;
     struct State {
         std::mutex mutex;
-        std::shared_ptr<const List> list = std::make_shared<List>();
+        // Null until the first handler. An invocation holds the list it runs over; a
+        // change while one does goes to a copy, any other is made in place.
+        std::shared_ptr<List> list;
     };
+    void Push(Handler&& h) {
+        std::lock_guard lock(state_->mutex);
+        Writable(*state_).push_back(std::move(h));
+    }
+    /// The list to change, under the state's lock.
+    static List& Writable(State& s) {
+        if (!s.list) {
+            s.list = std::make_shared<List>();
+        } else if (s.list.use_count() > 1) {
+            s.list = std::make_shared<List>(*s.list);
+        } else {
+            // The last invocation to let go of the list may have done so on another thread.
+            std::atomic_thread_fence(std::memory_order_acquire);
+        }
+        return *s.list;
+    }
     static void RemoveFrom(State& s, const HandlerKey& key) {
         std::lock_guard lock(s.mutex);
+        if (!s.list) return;
         const List& cur = *s.list;
         for (auto i = cur.size(); i-- > 0;)
             if (cur[i].key == key) {
-                auto next = std::make_shared<List>(cur);
-                next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-                s.list = std::move(next);
+                List& list = Writable(s);
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
+    }
+    template <class T>
+    static HandlerKey KeyOf(T* obj, void (T::*method)(Args...)) {
+        HandlerKey key;
+        key.target = obj;
+        static_assert(sizeof(method) <= sizeof(key.member));
+        std::memcpy(key.member.data(), &method, sizeof(method));
+        return key;
+    }
+    /// `method` at an address that stays; a type binds only a few members.
+    template <class T>
+    static const auto* Kept(void (T::*method)(Args...)) {
+        using Method = void (T::*)(Args...);
+        static std::mutex mutex;
+        static std::deque<Method> kept;
+        std::lock_guard lock(mutex);
+        for (const Method& m : kept)
+            if (m == method) return &m;
+        return &kept.emplace_back(method);
     }
     std::shared_ptr<const List> Snapshot() const {
         std::lock_guard lock(state_->mutex);

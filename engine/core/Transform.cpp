@@ -65,12 +65,11 @@ bool Transform::IsChildOf(const Transform* other) const {
 }
 
 Matrix4x4 Transform::WorldMatrix() const {
-    bool fresh = worldAt_ != 0;
-    for (const Transform* t = this; t && fresh; t = t->parent_) fresh = t->stamp_ <= worldAt_;
-    if (fresh) return world_;
+    if (!worldDirty_) return world_;
     const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    // The parent is made clean first, which keeps a stale subtree under every stale one.
     world_ = parent_ ? parent_->WorldMatrix() * local : local;
-    worldAt_ = clock_;
+    worldDirty_ = false;
     return world_;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -81,8 +80,16 @@ private:
     /// A change of the local values or the parent: this and every descendant's world
     /// matrix must be made again.
     void Touch() {
-        stamp_ = ++clock_;
+        worldDirty_ = true;
+        for (Transform* c : children_) c->Invalidate();
         UIChanges::NoteLayout();
+    }
+    // A kept matrix below one made again is stale as well, so a stale transform's whole
+    // subtree is stale and the walk stops there.
+    void Invalidate() {
+        if (worldDirty_) return;
+        worldDirty_ = true;
+        for (Transform* c : children_) c->Invalidate();
     }
 
     Transform* parent_ = nullptr;
@@ -91,11 +98,10 @@ private:
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     // The world matrix is kept until this transform or one above it changes: battle
-    // code asks for positions many times a frame and most objects stand still.
-    static inline std::uint64_t clock_ = 0;
-    std::uint64_t stamp_ = ++clock_;
+    // code asks for positions many times a frame and most objects stand still, so a
+    // change marks the subtree instead of every question walking up to the root.
     mutable Matrix4x4 world_;
-    mutable std::uint64_t worldAt_ = 0;
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

@@ -59,8 +59,11 @@ TEST_F(TransformTest, AWorldPositionFollowsEveryChangeAboveItAfterItWasRead) {
     EXPECT_TRUE(near({5, 2, 0}));
     mid->ReplaceTransform(std::make_unique<Transform>());
     EXPECT_TRUE(near({5, 2, 0}));
+    // A change above the new transform, which was never read, still reaches its children.
+    top->transform()->SetLocalPosition({6, 0, 0});
+    EXPECT_TRUE(near({6, 2, 0}));
     mid->transform()->SetLocalPosition({0, 1, 0});
-    EXPECT_TRUE(near({4, 2, 0}));
+    EXPECT_TRUE(near({5, 2, 0}));
 }
 
 }  // namespace
