@@ -7,6 +7,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/CameraOrthAreaContr.h"
 #include "screens/instances/ExpeditionInstanceMapMgr.h"
+#include "screens/instances/charfrag/UICharFragInstanceChooseFragPopup.h"
+#include "screens/instances/charfrag/UICharFragInstanceInfo.h"
 #include "screens/instances/charfrag/UICharFragInstanceMain.h"
 #include "screens/instances/miner/UIMinerMain.h"
 #include "ui/UIClassRegistry.h"
@@ -15,6 +17,8 @@
 void InstancesScreenSlots::Regist() {
     UIClassRegistry::Add<UICharFragInstanceMain>("", "UICharFragInstanceMain");
     UIClassRegistry::Add<UIMinerMain>("", "UIMinerMain");
+    UIClassRegistry::Add<UICharFragInstanceChooseFragPopup>("", "UICharFragInstanceChooseFragPopup");
+    UIClassRegistry::Add<UICharFragInstanceInfo>("", "UICharFragInstanceInfo");
     InstanceScreenSlots::ShowScreen = [](const std::string& path) {
         UIManager::Instance().ShowOrLog(path, "InstanceManager");
     };
