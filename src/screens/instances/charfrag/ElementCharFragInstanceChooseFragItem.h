@@ -16,6 +16,8 @@ public:
     /// Set by the pop-up when its list makes the cell: fills the cell for a row.
     std::function<void(int, ElementCharFragInstanceChooseFragItem*)> refreshItem;
 
+    /// The fragment drawn last, -1 before the first fill.
+    int frag = -1;
     engine::Ref<engine::Image> bg;
     std::unique_ptr<ExComItemIcon> exCom_ItemIcon;
     engine::Ref<engine::UiRect> select;

@@ -98,6 +98,7 @@ void UICharFragInstanceChooseFragPopup::RefreshForSelectFrag() {
 void UICharFragInstanceChooseFragPopup::OnRefreshItem(int row, ElementCharFragInstanceChooseFragItem* cell) {
     if (!cell || row < 0 || row >= static_cast<int>(pool.size())) return;
     const int frag = pool[static_cast<std::size_t>(row)];
+    cell->frag = frag;
     const ItemConfig* item = ItemConfig::GetConfigByID(frag);
     const bool owned = OwnsRoleOf(item);
     if (cell->exCom_ItemIcon) cell->exCom_ItemIcon->SetExCom(frag, nullptr, false);
