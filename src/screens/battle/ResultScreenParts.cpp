@@ -1,5 +1,6 @@
 #include "screens/battle/ResultScreenParts.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,13 @@ void FillReward(ElementResultSuccessReward* cell, int item, int count) {
     ExComParts::Show(cell->recTrans_Image_BgOther, !fragment);
     ExComParts::Show(cell->recTrans_New, fragment && !ItemManager::Instance().Item().item.ContainsKey(item));
     IconSprites::SetByLang(cell->image_New.get(), "new2");
+}
+
+void FillRewardRow(ElementResultSuccessReward* cell, const ItemManager::ItemCountDic& rewards, int index) {
+    if (!cell || index < 0 || index >= static_cast<int>(rewards.size())) return;
+    auto it = rewards.begin();
+    std::advance(it, index);
+    FillReward(cell, it->first, it->second);
 }
 
 int FlyAll(RondixVerticalRect* list, const ItemManager::ItemCountDic& rewards) {

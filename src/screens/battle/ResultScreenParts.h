@@ -18,6 +18,8 @@ void ReleaseLineUp(engine::UiRect* anchor);
 /// Draws `count` of `item` into a reward row named after the item; a fragment the player
 /// has never held gets the "new" mark.
 void FillReward(ElementResultSuccessReward* cell, int item, int count);
+/// `FillReward` with the `index`-th entry of `rewards`; nothing past its end.
+void FillRewardRow(ElementResultSuccessReward* cell, const ItemManager::ItemCountDic& rewards, int index);
 /// Starts a flight per reward from its row; 1 + the number that started.
 int FlyAll(RondixVerticalRect* list, const ItemManager::ItemCountDic& rewards);
 /// The seconds until the flights have landed.

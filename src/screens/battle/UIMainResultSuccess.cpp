@@ -247,10 +247,7 @@ void UIMainResultSuccess::AddResouce(bool isStart) {
 }
 
 void UIMainResultSuccess::OnRefreshReward(ElementResultSuccessReward* cell, int index) {
-    if (!cell || index < 0 || index >= static_cast<int>(rewardDict.size())) return;
-    auto it = rewardDict.begin();
-    std::advance(it, index);
-    ResultScreenParts::FillReward(cell, it->first, it->second);
+    ResultScreenParts::FillRewardRow(cell, rewardDict, index);
 }
 
 void UIMainResultSuccess::SetChoicesEnabled(bool on) {

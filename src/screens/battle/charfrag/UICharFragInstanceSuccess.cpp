@@ -107,10 +107,7 @@ void UICharFragInstanceSuccess::AddResouce() {
 }
 
 void UICharFragInstanceSuccess::OnRefreshReward(ElementResultSuccessReward* cell, int index) {
-    if (!cell || index < 0 || index >= static_cast<int>(rewardDict.size())) return;
-    auto it = rewardDict.begin();
-    std::advance(it, index);
-    ResultScreenParts::FillReward(cell, it->first, it->second);
+    ResultScreenParts::FillRewardRow(cell, rewardDict, index);
 }
 
 void UICharFragInstanceSuccess::OnClickSure() { Fly(); }
