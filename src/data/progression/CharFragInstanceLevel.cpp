@@ -74,7 +74,7 @@ std::vector<int> CharFragInstanceLevel::CharFragPool() const {
     if (!row) return {};
     std::vector<int> pool(row->CharFragPool.begin(), row->CharFragPool.end());
     CharacterManager& roles = CharacterManager::Instance();
-    std::partition(pool.begin(), pool.end(), [&roles](int fragId) {
+    std::stable_partition(pool.begin(), pool.end(), [&roles](int fragId) {
         ItemConfig* const* item = ItemConfig::ConfigDic().TryGet(fragId);
         return item && roles.IsUnlockRole((*item)->Arg1);
     });

@@ -2,6 +2,8 @@
 
 #include "screens/battle/UILevelChild.h"
 #include "screens/battle/UIMainResultFail.h"
+#include "screens/battle/charfrag/UICharFragInstanceFail.h"
+#include "screens/battle/charfrag/UICharFragInstanceSuccess.h"
 #include "screens/battle/UIMainResultSuccess.h"
 #include "screens/battle/UIMainScene.h"
 #include "screens/battle/UIMainSceneHud.h"
@@ -18,6 +20,8 @@
 void BattleScreenSlots::Regist() {
     UIClassRegistry::Add<UILevelChild>("", "UILevelChild");
     UIClassRegistry::Add<UIMainResultFail>("", "UIMainResultFail");
+    UIClassRegistry::Add<UICharFragInstanceFail>("", "UICharFragInstanceFail");
+    UIClassRegistry::Add<UICharFragInstanceSuccess>("", "UICharFragInstanceSuccess");
     UIClassRegistry::Add<UIMainResultSuccess>("", "UIMainResultSuccess");
     UIClassRegistry::Add<UIMainScene>("", "UIMainScene");
     UIClassRegistry::Add<UIMainSceneHud>("", "UIMainSceneHud");

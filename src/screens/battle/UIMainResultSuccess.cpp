@@ -15,7 +15,6 @@
 #include "data/LocalAndCloudMgr.h"
 #include "data/offers/PiggyBankManager.h"
 #include "data/progression/MainLevelManager.h"
-#include "engine/anim/SkeletonPlayer.h"
 #include "engine/math/FloatMath.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/AudioManager.h"
@@ -27,11 +26,9 @@
 #include "framework/TimeTools.h"
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
-#include "resources/RsLoadManager.h"
-#include "resources/RsLoadManagerSystem.h"
 #include "screens/battle/ElementResultSuccessReward.h"
+#include "screens/battle/ResultScreenParts.h"
 #include "ui/ExComParts.h"
-#include "ui/UIHud.h"
 #include "ui/UIManager.h"
 #include "ui/MainMenuBtsTP.h"
 
@@ -42,7 +39,6 @@ namespace {
 constexpr const char* WinSound = "bg_Win";
 constexpr const char* ShowState = "Anim_ResultSuccess";
 constexpr const char* CloseState = "Empty";
-constexpr int FragmentType = 1;
 
 template <class T>
 void Shown(const engine::Ref<T>& part, bool on) {
@@ -237,31 +233,10 @@ void UIMainResultSuccess::StartDoubleGuide() {
 }
 
 void UIMainResultSuccess::ShowLineUp() {
-    ReleaseLineUp();
-    if (!recTrans_PlayerPrefab) return;
-    CharacterManager& roles = CharacterManager::Instance();
-    for (const auto& [site, roleId] : roles.Data().BattleRoleDic) {
-        const std::string path =
-            roles.GetPlayerCharacterPrefabPath(roleId, true, false, true, roles.GetRoleInfo(roleId));
-        engine::SceneObject* model = RsLoadManager::Instance().Get(path);
-        if (!model) continue;
-        engine::Transform* t = model->transform();
-        t->SetParent(recTrans_PlayerPrefab.get(), false);
-        t->SetAsLastSibling();
-        t->SetLocalScale(engine::Vector3::one());
-        if (auto* skeleton = model->GetComponentInChildren<engine::SkeletonPlayer>(true)) {
-            skeleton->startingAnimation = "idle";
-            skeleton->Initialize(true);
-        }
-    }
+    ResultScreenParts::ShowLineUp(recTrans_PlayerPrefab.get(), CharacterManager::Instance().Data().BattleRoleDic);
 }
 
-void UIMainResultSuccess::ReleaseLineUp() {
-    if (!recTrans_PlayerPrefab) return;
-    std::vector<engine::Transform*> children;
-    for (int i = 0; i < recTrans_PlayerPrefab->childCount(); ++i) children.push_back(recTrans_PlayerPrefab->GetChild(i));
-    for (engine::Transform* child : children) RsLoadManagerSystem::Destroy(child);
-}
+void UIMainResultSuccess::ReleaseLineUp() { ResultScreenParts::ReleaseLineUp(recTrans_PlayerPrefab.get()); }
 
 void UIMainResultSuccess::AddResouce(bool isStart) {
     const DotID from = isStart ? DotID::MainBattleSuccessLevel : DotID::MainBattleSuccessReward;
@@ -272,20 +247,7 @@ void UIMainResultSuccess::AddResouce(bool isStart) {
 }
 
 void UIMainResultSuccess::OnRefreshReward(ElementResultSuccessReward* cell, int index) {
-    if (!cell || index < 0 || index >= static_cast<int>(rewardDict.size())) return;
-    auto it = rewardDict.begin();
-    std::advance(it, index);
-    const auto [item, count] = *it;
-    if (cell->recTrans) cell->recTrans->gameObject()->SetName(std::to_string(item));
-    if (cell->exCom_ItemIcon) cell->exCom_ItemIcon->SetExCom(item, nullptr, false);
-    if (cell->text_Num) cell->text_Num->SetText(Formula::FormatNumber(count));
-    const ItemConfig* config = ItemConfig::GetConfigByID(item);
-    if (cell->text_Name) cell->text_Name->SetText(config ? Formula::FormatLanguage(config->Name) : std::string());
-    const bool fragment = config && config->Type == FragmentType;
-    Shown(cell->recTrans_Image_BgFrag, fragment);
-    Shown(cell->recTrans_Image_BgOther, !fragment);
-    Shown(cell->recTrans_New, fragment && !ItemManager::Instance().Item().item.ContainsKey(item));
-    IconSprites::SetByLang(cell->image_New.get(), "new2");
+    ResultScreenParts::FillRewardRow(cell, rewardDict, index);
 }
 
 void UIMainResultSuccess::SetChoicesEnabled(bool on) {
@@ -325,19 +287,12 @@ void UIMainResultSuccess::OnPurchasedByDiamondCallBack(bool success, const std::
 void UIMainResultSuccess::Fly() {
     chosen_ = true;
     SetChoicesEnabled(false);
-    _FlyNum = 1;
-    engine::Transform* list = loop_RewardList ? loop_RewardList->transform() : nullptr;
-    for (const auto& [item, count] : rewardDict) {
-        engine::Transform* start = list ? list->Find("Content/" + std::to_string(item)) : nullptr;
-        if (UIHud::FlyItem(item, count, start, -1, nullptr)) ++_FlyNum;
-    }
+    _FlyNum = ResultScreenParts::FlyAll(loop_RewardList.get(), rewardDict);
     if (_FlyNum <= 1) {
         OnClickExit();
         return;
     }
-    const CommonData& common = CommonData::Current();
-    const float wait = common.CoinExplodeTime + common.CoinSecondsTime + common.CoinExplodeFly + 0.2f;
-    exitDelay_ = TimeTools::DelayPlayFunction(wait, [this] {
+    exitDelay_ = TimeTools::DelayPlayFunction(ResultScreenParts::FlightTime(), [this] {
         exitDelay_ = 0;
         OnClickExit();
     });

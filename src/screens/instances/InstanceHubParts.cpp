@@ -8,6 +8,15 @@
 
 namespace InstanceHubParts {
 
+void SetPopUpType(NuvoFramework::HotFix::BaseUI& ui) {
+    using namespace NuvoFramework::UI::Base;
+    ui.CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
+    ui.CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
+    ui.CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
+    ui.SetFlag(UIFlag::Normal);
+    ui.SetUseLowFrame(false);
+}
+
 void Leave(const std::string& hubPath) {
     UIManager::Instance().Show(HudPath);
     UIManager::Instance().Close(hubPath, false, true);

@@ -7,12 +7,16 @@
 #include "engine/ui/UiRect.h"
 #include "framework/GameDriverTick.h"
 #include "ui/AnimationManager.h"
+#include "ui/HotFix/BaseUI.h"
 
 /// What the instance hubs share beside their paged row. Main thread only.
 namespace InstanceHubParts {
 
 /// The top currency bar, which the hubs hide while they show.
 constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
+
+/// The instance screens' pop-up kind: parallel, masked, normal, at full frame rate.
+void SetPopUpType(NuvoFramework::HotFix::BaseUI& ui);
 
 /// Shows the top currency bar and closes the hub at `hubPath`, kept loaded, animated.
 void Leave(const std::string& hubPath);

@@ -12,7 +12,9 @@
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"
 #include "resources/SpawnManager.h"
+#include "screens/instances/ElementCharFragInstanceOffLineRole.h"
 #include "screens/instances/InstancesScreenSlots.h"
+#include "screens/instances/charfrag/ElementCharFragInstanceChooseFragItem.h"
 #include "ui/ElementOpenAwardItem.h"
 #include "ui/UICongratObtaining.h"
 
@@ -38,7 +40,9 @@ protected:
         InstancesScreenSlots::Regist();
         InstallScreensWithProbes();
         SpawnManager::Instance().Install();
-        SpawnManager::Instance().CreatePool(ElementOpenAwardItem::AssetsName, "UI", 0);
+        for (const char* cell : {ElementOpenAwardItem::AssetsName, ElementCharFragInstanceOffLineRole::AssetsName,
+                                 ElementCharFragInstanceChooseFragItem::AssetsName})
+            SpawnManager::Instance().CreatePool(cell, "UI", 0);
         FuncGuideServices::ShowUI() = [](const std::string& path, const FuncGuideServices::ShowArgs& args) {
             UIManager::Instance().Show(path, args);
         };

@@ -7,6 +7,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/CameraOrthAreaContr.h"
 #include "screens/instances/ExpeditionInstanceMapMgr.h"
+#include "screens/instances/charfrag/UICharFragInstanceChooseFragPopup.h"
+#include "screens/instances/charfrag/UICharFragInstanceInfo.h"
 #include "screens/instances/charfrag/UICharFragInstanceMain.h"
 #include "screens/instances/miner/UIMinerMain.h"
 #include "screens/instances/expedition/UIExpeditionInstanceMapMain.h"
@@ -18,6 +20,8 @@ void InstancesScreenSlots::Regist() {
     UIClassRegistry::Add<UIMinerMain>("", "UIMinerMain");
     UIClassRegistry::Add<UIExpeditionInstanceMapMain>("", "UIExpeditionInstanceMapMain");
     UIClassRegistry::Add<UIExpeditionInstanceInfo>("", "UIExpeditionInstanceInfo");
+    UIClassRegistry::Add<UICharFragInstanceChooseFragPopup>("", "UICharFragInstanceChooseFragPopup");
+    UIClassRegistry::Add<UICharFragInstanceInfo>("", "UICharFragInstanceInfo");
     InstanceScreenSlots::ShowScreen = [](const std::string& path) {
         UIManager::Instance().ShowOrLog(path, "InstanceManager");
     };

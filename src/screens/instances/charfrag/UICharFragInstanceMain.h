@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "framework/MsgManager.h"
+#include "screens/instances/ElementCharFragInstanceOffLineRole.h"
+#include "screens/instances/ElementCharFragInstanceOnlineRole.h"
 #include "screens/instances/InstanceHubParts.h"
 #include "screens/instances/InstancePager.h"
 #include "ui/AnimationManager.h"
@@ -17,6 +19,7 @@
 #include "ui/ExComItemIcon.h"
 #include "ui/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/RondixVerticalRect.h"
 
 /// The hub of the character-fragment instance: its levels as a paged row, each with its
 /// fragment reward, extra-reward conditions and unlock conditions; the day's challenge
@@ -32,6 +35,7 @@ public:
     static constexpr const char* HudPath = InstanceHubParts::HudPath;
     static constexpr int PaneCount = 3;
     static constexpr int DropBuffLineCount = 3;
+    static constexpr int SeatCount = 6;
     static int RegistSystem(const std::string& className);
 
     /// One level pane of the row.
@@ -54,6 +58,9 @@ public:
     std::unique_ptr<InstancePager> pager;
     std::array<Pane, PaneCount> panes;
     InstanceHubParts::RolePanel rolePanel;
+    /// Seat i is line-up site i and house floor i.
+    std::array<std::unique_ptr<ElementCharFragInstanceOnlineRole>, SeatCount> seats;
+    engine::Ref<RondixVerticalRect> roleOffline;
 
     engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::Text> text_Timer;
@@ -102,8 +109,13 @@ public:
 
     /// Opens or closes the spare-role panel; opening or closing clears the role selection.
     void OpenRoleArray(bool isOpen, bool playAnimation);
+    /// Opens the panel with its slide unless it is already open.
+    void OpenRoleArray();
     void RefreshRoleOnline();
     void RefreshRoleOffline();
+    void OnRefreshRoleOfflineItem(int row, ElementCharFragInstanceOffLineRole* cell);
+    /// Seats the selected role at `site`; with none selected, opens the spare panel.
+    void OnClickSeat(int site);
 
 private:
     /// Null when the list has no level at `curDataIdx`.

@@ -1,117 +1,12 @@
 #include "screens/instances/charfrag/UICharFragInstanceMain.h"
 
-#include <cstdlib>
-#include <fstream>
-
 #include <gtest/gtest.h>
 
-#include "battle/SGameManager.h"
-#include "battle/level/BattleLevelData.h"
-#include "battle/modes/charfrag/CharFragInstanceGameMgr.h"
-#include "config/CharFragInstanceLevelConfig.h"
-#include "config/CommonBuffConfig.h"
-#include "config/ItemIds.h"
-#include "config/PlayerCharacterConfig.h"
-#include "data/BuffManager.h"
-#include "data/CharacterManager.h"
-#include "data/FuncGuideServices.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
-#include "data/RoleGrowthTest.h"
-#include "data/offers/AdFreeManager.h"
-#include "data/progression/CharFragInstanceManager.h"
-#include "data/progression/InstanceManager.h"
-#include "data/progression/MainLevelManager.h"
-#include "engine/core/Loop.h"
-#include "engine/platform/Application.h"
-#include "framework/Formula.h"
-#include "framework/TimeTools.h"
-#include "platform/SdkADManager.h"
-#include "platform/SdkStatisticManager.h"
-#include "resources/SpawnManager.h"
-#include "screens/instances/InstanceHubTest.h"
-#include "ui/ElementOpenAwardItem.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/UICongratObtaining.h"
+#include "screens/instances/charfrag/CharFragHubTest.h"
 
 namespace {
 
-using Hub = UICharFragInstanceMain;
-
-// Three levels over the sample table's header: 1 open (one of its two extra conditions
-// met: +2), 2 open once 1 is cleared (one condition), 3 behind level 2 and a stage far
-// ahead (four conditions).
-class UICharFragInstanceMainTest : public InstanceHubTest {
-protected:
-    void SetUp() override {
-        SetUpHub({Hub::ChooseFragPopupPath, Hub::InfoPath, CharFragInstanceGameMgr::SkillBarPath,
-                  CharFragInstanceGameMgr::BattleHudPath});
-        CommonData::Instance->ChallengeThreshold = 2;
-        CommonData::Instance->ChallengeThresholdByAd = 2;
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
-            if (key != "virtual_currency" && key != "CurrentItem") dots.push_back(key + " " + value);
-        });
-        for (auto* m : std::initializer_list<void (*)()>{[] { BuffManager::Instance().SwitchToCloudData(); },
-                                                        [] { AdFreeManager::Instance().SwitchToCloudData(); }})
-            m();
-        quality = CharacterManager::Instance().GetRoleConfig(1001, -1)->Quality;
-        ItemManager::Instance().Item().SetItem(ItemIds::Diamond, 1000);
-        AdFreeLocalData& ads = *AdFreeManager::Instance().LocalData();
-        ads.refreshDay0 = TimeTools::NowDay0();
-        ads.leftNorAdTimes = 9;
-        CommonBuffConfig::SetString(
-            "ID,Icon,BuffType,Time,MaxTime,BuffValue,Arg0,IsPre,BuffDes\n"
-            "int,string,int,long,long,float,float,int,int\n,,,,,,,,\n"
-            "901,x,16,-1,-1,1.6,0,0,0\n902,x,17,-1,-1,1,0,0,0\n903,x,16,-1,-1,5,0,0,0\n");
-        const std::string q = std::to_string(quality);
-        const std::string waves(25, ',');
-        CharFragInstanceLevelConfig::SetString(Header() + "1,602101,,,100003,-1,0," + q + ",2001,5,2;3,1|1;99|1" +
-                                               waves + "\n2,602102,,,100005,1,1," + q + ",2001,6,4,1|1" + waves +
-                                               "\n3,602101,,,100003,2,1," + q + ",2001,6,1;1;1;1,1|1;0|1;1|1;1|1" +
-                                               waves + "\n");
-        OpenFuncManager::Instance().UnlockFuncID(CharFragInstanceManager::FuncID);
-        Mode().Install();
-        engine::Loop::Step(0.02);
-        ASSERT_EQ(Mode().LevelList.size(), 3u);
-    }
-    void TearDown() override {
-        Mode().Uninstall();
-        InstanceHubTest::TearDown();
-    }
-    /// The sample table's three header rows.
-    static std::string Header() {
-        std::ifstream in(std::string(std::getenv("HD_DATA_DIR")) + "/csv/CharFragInstanceLevelConfig.csv");
-        std::string table, line;
-        for (int i = 0; i < 3 && std::getline(in, line); ++i) table += line + "\n";
-        return table;
-    }
-    static CharFragInstanceManager& Mode() { return CharFragInstanceManager::Instance(); }
-    static Hub* Open(const NuvoFramework::UI::Base::ShowArgs& args = {}) {
-        auto* hub = dynamic_cast<Hub*>(UIManager::Instance().Show(Hub::Path, args));
-        EXPECT_NE(hub, nullptr);
-        return hub;
-    }
-    static void Tap(const engine::Ref<engine::Button>& b) {
-        ASSERT_TRUE(b);
-        b->onClick().Invoke();
-    }
-    static std::string LastToast() {
-        return ExComHitMessage::poolActive.empty() ? "" : ExComHitMessage::poolActive.back()->text_Hit->text();
-    }
-    /// Ready to fight level `id`: its fragment chosen and role 1001 seated.
-    static void Ready(int id = 1) {
-        Mode().GetLevelById(id)->ChoosedFrag = 2001;
-        Mode().Data().BattleRoleDic = {{0, 1001}};
-    }
-    static engine::PointerEvent At(float x) {
-        engine::PointerEvent e;
-        e.position = {x, 0};
-        return e;
-    }
-
-    int quality = 0;
-    std::vector<std::string> dots;
-};
+class UICharFragInstanceMainTest : public CharFragHubTest {};
 
 TEST_F(UICharFragInstanceMainTest, ShowPutsTheAskedLevelInTheMiddleAndHidesWhatLiesPastTheEnds) {
     struct Case {
@@ -262,12 +157,12 @@ TEST_F(UICharFragInstanceMainTest, TheGateAsksForAFragmentThenALineUpAndNothingI
 
     hub->exCom_DiamondBtnChallenge->OnBtnClicked();
     EXPECT_EQ(LastToast(), "Choose a fragment first");
-    const auto& asked = MainBattleScreenProbe::shows[Hub::ChooseFragPopupPath];
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(std::any_cast<int>(asked[0].at(0)), 1);
-    auto redraw = std::any_cast<std::function<void()>>(asked[0].at(1));
-    Mode().GetLevelById(1)->ChoosedFrag = 2001;
-    redraw();
+    auto* choice = dynamic_cast<UICharFragInstanceChooseFragPopup*>(
+        UIManager::Instance().GetUIByName(UICharFragInstanceChooseFragPopup::Path));
+    ASSERT_TRUE(choice && choice->IsShowing());
+    EXPECT_EQ(choice->curLevelId, 1);
+    choice->OnFragClicked(2001);
+    choice->OnChooseClicked();
     EXPECT_TRUE(On(hub->panes[1].exCom_SelectedFrag->recTrans)) << "the pick shows once the pop-up is left";
 
     Mode().SetCurSelectRoleID(1001);

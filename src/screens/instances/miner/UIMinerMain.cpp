@@ -63,11 +63,7 @@ int UIMinerMain::RegistSystem(const std::string& className) {
 
 void UIMinerMain::FindMember() {
     CurrentUIType().isClearPopUp = false;
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    InstanceHubParts::SetPopUpType(*this);
     engine::UiRect* root = RootAniTrans();
     bool whole = true;
     for (int s = 0; s < PageCount; ++s) {

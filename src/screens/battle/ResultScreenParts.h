@@ -1,0 +1,28 @@
+#pragma once
+#include <map>
+
+#include "data/ItemManager.h"
+#include "engine/ui/UiRect.h"
+#include "ui/RondixVerticalRect.h"
+
+class ElementResultSuccessReward;
+
+/// What the victory screens share: the line-up's role models, the reward rows and their
+/// flights to the top bar. Main thread only.
+namespace ResultScreenParts {
+
+/// Puts the UI model of every seated role under `anchor`, idle; drops earlier ones first.
+void ShowLineUp(engine::UiRect* anchor, const std::map<int, int>& lineUp);
+/// Returns every model under `anchor` to its pool, or destroys it.
+void ReleaseLineUp(engine::UiRect* anchor);
+/// Draws `count` of `item` into a reward row named after the item; a fragment the player
+/// has never held gets the "new" mark.
+void FillReward(ElementResultSuccessReward* cell, int item, int count);
+/// `FillReward` with the `index`-th entry of `rewards`; nothing past its end.
+void FillRewardRow(ElementResultSuccessReward* cell, const ItemManager::ItemCountDic& rewards, int index);
+/// Starts a flight per reward from its row; 1 + the number that started.
+int FlyAll(RondixVerticalRect* list, const ItemManager::ItemCountDic& rewards);
+/// The seconds until the flights have landed.
+float FlightTime();
+
+}  // namespace ResultScreenParts

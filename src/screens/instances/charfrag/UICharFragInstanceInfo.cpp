@@ -1,0 +1,23 @@
+#include "screens/instances/charfrag/UICharFragInstanceInfo.h"
+
+#include "framework/Log.h"
+#include "screens/instances/InstanceHubParts.h"
+#include "ui/ExComParts.h"
+#include "ui/UIManager.h"
+
+int UICharFragInstanceInfo::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+
+void UICharFragInstanceInfo::FindMember() {
+    InstanceHubParts::SetPopUpType(*this);
+    button_Return = ExComParts::Child<engine::Button>(RootAniTrans(), "Img_BG/Button_Return");
+    if (!button_Return) Log::Error(std::string(Path) + ": the template lacks a node the screen needs", LogColor::red);
+}
+
+void UICharFragInstanceInfo::OnAwake() {
+    if (button_Return) button_Return->onClick().AddListener(this, &UICharFragInstanceInfo::OnClickExit);
+}
+
+void UICharFragInstanceInfo::OnClickExit() { UIManager::Instance().Close(Path, false, true); }
