@@ -48,6 +48,7 @@ UIManager::~UIManager() = default;
 
 void UIManager::Install() {
     _allRegisterUIDict.clear();
+    _developerOnly.clear();
     _stackCurrentUI.clear();
     _listCurrentPopupShowUIs.clear();
     _listCurrentPopupShowUIs.reserve(16);
@@ -301,6 +302,16 @@ UIManager::IBaseUI* UIManager::ShowOrLog(const std::string& uiName, const std::s
         Log::Error(owner + ": cannot open " + uiName + ": " + e.what(), LogColor::red);
         return nullptr;
     }
+}
+
+UIManager::IBaseUI* UIManager::ShowFromConfig(const std::string& uiName, const std::string& owner,
+                                              const ShowArgs& args) {
+    const char* refusal = !IsRegistered(uiName) ? "not registered" : _developerOnly.contains(uiName) ? "developer only" : nullptr;
+    if (refusal) {
+        Log::Error(owner + ": refused screen " + uiName + ": " + refusal, LogColor::red);
+        return nullptr;
+    }
+    return ShowOrLog(uiName, owner, args);
 }
 
 void UIManager::ShowParallel(const std::string& uiName, const Screen& ui, const ShowArgs& args, bool unique) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 #include <memory>
+#include <set>
 #include <stack>
 #include <string>
 #include <vector>
@@ -75,6 +76,14 @@ public:
     /// `Show` for a path from data or from another layer: a screen that cannot be built is
     /// logged as "<owner>: cannot open <path>: <reason>" and answers null instead of throwing.
     IBaseUI* ShowOrLog(const std::string& uiName, const std::string& owner, const ShowArgs& args = {});
+    /// `ShowOrLog` for a path read from a config row, which remote overrides can replace:
+    /// the path is only a key of the registered screens, so an unregistered one is refused
+    /// (logged as "<owner>: refused screen <path>: not registered") before any file is read,
+    /// and a developer-only screen is refused the same way.
+    IBaseUI* ShowFromConfig(const std::string& uiName, const std::string& owner, const ShowArgs& args = {});
+    bool IsRegistered(const std::string& uiName) const { return _allRegisterUIDict.contains(uiName); }
+    /// Keeps the screen at `uiName` out of reach of config rows.
+    void MarkDeveloperOnly(const std::string& uiName) { _developerOnly.insert(uiName); }
     void Close(const std::string& uiName, bool isDestroy = false, bool useAnim = true, bool force = false,
                std::function<void()> exitCallback = nullptr) override;
     void CloseAll(bool force = false, bool isDestroy = false, bool useAnim = false);
@@ -118,6 +127,7 @@ private:
 
     engine::Ref<engine::Image> _fadeImage;
     std::map<std::string, std::string> _allRegisterUIDict;
+    std::set<std::string> _developerOnly;
     std::vector<Screen> _stackCurrentUI;
     /// In loading order, as the close-all and the uninstall walk it.
     std::vector<std::pair<std::string, Screen>> _dictLoadedAllUIs;
