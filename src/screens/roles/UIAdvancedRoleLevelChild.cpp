@@ -202,7 +202,8 @@ void UIAdvancedRoleLevelChild::RefreshMaxSkillData() {
             Formula::GetLanguage(type == 0 || type == 1 ? EvolutionStatusText[type] : EvolutionStatusOther));
     }
     int unlockLevel = 0;
-    evolution.SetLocked(EvolutionLocked(unlockLevel), EvolutionLockText, unlockLevel);
+    const bool locked = EvolutionLocked(unlockLevel);
+    evolution.SetLocked(locked, EvolutionLockText, unlockLevel);
     if (evolution.text_Level) evolution.text_Level->SetText(Formula::FormatLanguage(LevelText, level));
     const std::size_t rows = roles.GetCharacterSkillEvolutionConfigs(roleID).size();
     if (image_EvolutionFill)
