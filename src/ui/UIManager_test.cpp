@@ -165,6 +165,27 @@ TEST_F(UIManagerTest, ShowFailures) {
     EXPECT_EQ(engine::SceneObject::Find("Canvas_Bare(Clone)"), nullptr) << "nor its instance";
 }
 
+// Paths from config rows are only keys of the registered screens: nothing else is read
+// from disk, and developer-only screens stay out of reach.
+TEST_F(UIManagerTest, ScreensNamedByConfigRowsOpenOnlyWhenRegistered) {
+    UIManager& m = Install();
+    engine::AssetTestHooks::Add("Prefabs/UI/Test/Canvas_Lone", engine::Template::FromJson("Canvas_Lone", ScreenJson("Canvas_Lone", 0)));
+    std::vector<std::string> loaded;
+    m.LoadResourceFunc = [&loaded](const std::string& path) {
+        loaded.push_back(path);
+        return RsLoadManager::Instance().Get(path);
+    };
+    m.MarkDeveloperOnly(P(1));
+    EXPECT_EQ(m.ShowFromConfig("Prefabs/UI/Test/Canvas_Lone", "Row"), nullptr);
+    EXPECT_EQ(m.ShowFromConfig("../../etc/passwd", "Row"), nullptr);
+    EXPECT_EQ(m.ShowFromConfig(P(1), "Row"), nullptr);
+    EXPECT_TRUE(loaded.empty()) << "a refused path is never read";
+    EXPECT_TRUE(Logged("Row: refused screen Prefabs/UI/Test/Canvas_Lone: not registered"));
+    EXPECT_TRUE(Logged("Row: refused screen " + P(1) + ": developer only"));
+    EXPECT_NE(m.ShowFromConfig(P(0), "Row"), nullptr);
+    EXPECT_EQ(loaded, std::vector<std::string>{P(0)});
+}
+
 // A stack screen that, while it gives way, destroys the screen coming up leaves nothing
 // to show: the manager says which screen is gone instead of showing a freed one.
 TEST_F(UIManagerTest, AStackScreenDestroyedWhileTheStackSwitchesIsReported) {
