@@ -81,7 +81,9 @@ TEST_F(AdvancedRoleScreenTest, TheEvolutionStatusFollowsTheCurrentRowsType) {
         UIAdvancedRoleLevelChild* ui = Show(1005);
         ASSERT_NE(ui, nullptr);
         EXPECT_EQ(ui->text_EvolutionStatus->text(), Formula::GetLanguage(c.text));
-        if (c.evolution > 1) EXPECT_FALSE(Shown(ui->evolution.lock.get())) << "past level 1 the panel never locks";
+        if (c.evolution > 1) {
+            EXPECT_FALSE(Shown(ui->evolution.lock.get())) << "past level 1 the panel never locks";
+        }
         EXPECT_EQ(ui->evolution.text_Level->text(), Formula::FormatLanguage(106, c.evolution));
         ui->OnClickExit();
     }
