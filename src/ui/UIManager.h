@@ -4,8 +4,8 @@
 #include <map>
 #include <utility>
 #include <memory>
-#include <stack>
 #include <set>
+#include <stack>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "screens/roles/RolesScreenSlots.h"
 
+#include "screens/roles/UIAdvancedRoleLevelChild.h"
 #include "screens/roles/UIFriendInfo.h"
 #include "screens/roles/UIPassiveSkill.h"
 #include "screens/roles/UIPassiveSkillAsk.h"
@@ -14,6 +15,7 @@ void RolesScreenSlots::Regist() {
     UIClassRegistry::Add<UIRoleRankUp>("", "UIRoleRankUp");
     UIClassRegistry::Add<UIRoleLevelUnlock>("", "UIRoleLevelUnlock");
     UIClassRegistry::Add<UIRoleLevelChild>("", "UIRoleLevelChild");
+    UIClassRegistry::Add<UIAdvancedRoleLevelChild>("", "UIAdvancedRoleLevelChild");
     UIClassRegistry::Add<UIRoleLevelChildStarup>("", "UIRoleLevelChildStarup");
     UIClassRegistry::Add<UIFriendInfo>("", "UIFriendInfo");
     UIClassRegistry::Add<UIPassiveSkill>("", "UIPassiveSkill");

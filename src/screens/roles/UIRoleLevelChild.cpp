@@ -42,15 +42,6 @@ constexpr const char* LocateSpritePrefix = "LoadImage/HeroIcon/Imag_CharAttr";
 constexpr int LocateTextBase = 4100;
 constexpr const char* Slot = "Image_BG/PassiveSkill/_PassiveSkill (";
 
-/// Opens a screen another group owns; one not built yet is logged and skipped.
-void Open(const std::string& path, const ShowArgs& args = {}) {
-    try {
-        UIManager::Instance().Show(path, args);
-    } catch (const std::exception& e) {
-        Log::Error("UIRoleLevelChild: cannot open " + path + ": " + e.what(), LogColor::red);
-    }
-}
-
 std::int64_t Held(int item) { return ItemManager::Instance().Item().Item(item); }
 
 MsgManager::Handler StarRaised(UIRoleLevelChild* ui, void (UIRoleLevelChild::*fn)(MsgArgs*)) {
@@ -58,6 +49,10 @@ MsgManager::Handler StarRaised(UIRoleLevelChild* ui, void (UIRoleLevelChild::*fn
 }
 
 }  // namespace
+
+void UIRoleLevelChild::Open(const std::string& path, const ShowArgs& args) {
+    UIManager::Instance().ShowOrLog(path, "UIRoleLevelChild", args);
+}
 
 int UIRoleLevelChild::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);
@@ -292,7 +287,7 @@ void UIRoleLevelChild::OnClickUpgradBtn() {
     }
     const int fragCost = roles.UpgradeNeedFrag(roleID);
     if (Held(config->FragID) < fragCost) {
-        Open(ResPath::UI::UIBUYROLE);
+        HandleFragNotEnough();
         return;
     }
     const int fragId = config->FragID;
@@ -305,10 +300,22 @@ void UIRoleLevelChild::OnClickUpgradBtn() {
     sdk.Dot(DotID::CharacterUpgrade, {roleID, roles.GetLevelByRoleID(roleID)});
     roles.SetCharacterProperty(roleID);
     if (_vfxLevelUp) _vfxLevelUp->Play();
+    RefreshAfterLevelUp();
+}
+
+void UIRoleLevelChild::RefreshAfterLevelUp() {
     RefreshBase();
     ShowFriend();
     RefreshMaxSkillData();
 }
+
+void UIRoleLevelChild::RefreshAfterUnlock() {
+    RefreshBase();
+    ShowNorSkill();
+    RefreshMaxSkillData();
+}
+
+void UIRoleLevelChild::HandleFragNotEnough() { Open(ResPath::UI::UIBUYROLE); }
 
 void UIRoleLevelChild::OpenCoinShortfall() {
     const ShopDataManager& shop = ShopDataManager::Instance();
@@ -330,16 +337,14 @@ void UIRoleLevelChild::OnClickUnlockBtn() {
     const int cost = config->UnlockFrag;
     const int fragId = config->FragID;
     if (Held(fragId) < cost) {
-        Open(ResPath::UI::UIBUYROLE);
+        HandleFragNotEnough();
         return;
     }
     ItemManager::Instance().DelItem(fragId, cost);
     CharacterManager::Instance().UnlockRole(roleID, true);
     const SDKHelper::ItemCounts spent{{fragId, cost}};
     SDKHelper::Instance().Dot(DotID::CharacterUpgrade, &spent, nullptr, {roleID, 1});
-    RefreshBase();
-    ShowNorSkill();
-    RefreshMaxSkillData();
+    RefreshAfterUnlock();
     Open(ResPath::UI::UIROLELEVELUNLOCK, {roleID});
 }
 
@@ -351,7 +356,7 @@ void UIRoleLevelChild::OnClickToPitchRole() {
 
 void UIRoleLevelChild::OnClickExit() {
     MsgManager::Instance().Broadcast(BattleMsg::CloseRoleChildUI);
-    UIManager::Instance().Close(Path, false, false);
+    UIManager::Instance().Close(ScreenPath(), false, false);
 }
 
 void UIRoleLevelChild::OnClickBuffShow() {

@@ -95,10 +95,10 @@ public:
     void OnClose() override;
 
     void RefreshBase();
-    void ShowNorSkill();
-    void RefreshMaxSkillData();
+    virtual void ShowNorSkill();
+    virtual void RefreshMaxSkillData();
     void ShowFriend();
-    void ShowPassive();
+    virtual void ShowPassive();
     void RefreshCoin();
 
     /// The coin shortfall route both level screens take: the in-app pop-up when no
@@ -109,8 +109,19 @@ public:
     void OnClickUpgradBtn();
     void OnClickUnlockBtn();
     void OnClickToPitchRole();
-    void OnClickExit();
+    virtual void OnClickExit();
     void OnClickBuffShow();
+
+protected:
+    /// What a fragment shortfall opens: the role purchase pop-up.
+    virtual void HandleFragNotEnough();
+    /// The refreshes after a level-up and after an unlock (before its showcase).
+    virtual void RefreshAfterLevelUp();
+    virtual void RefreshAfterUnlock();
+    /// Opens a screen another group owns; one not built yet is logged and skipped.
+    static void Open(const std::string& path, const NuvoFramework::UI::Base::ShowArgs& args = {});
+    /// The template path this screen was registered under.
+    virtual const char* ScreenPath() const { return Path; }
 
 private:
     void OnCoinChanged(int id, int num);
