@@ -1,4 +1,5 @@
 #pragma once
+#include "data/ResPath.h"
 #include <map>
 
 #include "battle/level/BattleLevelData.h"
@@ -12,8 +13,8 @@
 class TrialBattleRunner : public NuvoFramework::Singleton::Singleton<TrialBattleRunner> {
 public:
     using Callback = BattleLevelData::Callback;
-    static constexpr const char* WinPath = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityTrialWin";
-    static constexpr const char* FailPath = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityTrialFail";
+    static constexpr const char* WinPath = ResPath::UI::UICOMBINATIONACTIVITYTRIALWIN;
+    static constexpr const char* FailPath = ResPath::UI::UICOMBINATIONACTIVITYTRIALFAIL;
 
     /// Starts the chain of trial `trialId` at its first battle; ignored while the trial's
     /// chain runs. A first battle that cannot start (no record, a mode other than the
