@@ -191,12 +191,13 @@ private:
     template <class T>
     static const auto* Kept(void (T::*method)(Args...)) {
         using Method = void (T::*)(Args...);
-        static std::mutex mutex;
-        static std::deque<Method> kept;
-        std::lock_guard lock(mutex);
-        for (const Method& m : kept)
+        // Never destroyed: screens held by singletons still bind while statics go away at exit.
+        static std::mutex* mutex = new std::mutex;
+        static std::deque<Method>* kept = new std::deque<Method>;
+        std::lock_guard lock(*mutex);
+        for (const Method& m : *kept)
             if (m == method) return &m;
-        return &kept.emplace_back(method);
+        return &kept->emplace_back(method);
     }
     std::shared_ptr<const List> Snapshot() const {
         std::lock_guard lock(state_->mutex);
