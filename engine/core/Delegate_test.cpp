@@ -101,3 +101,21 @@ TEST(Delegate, AddRemoveInvokeFromSeveralThreads) {
 }
 
 }  // namespace
+
+// A listener kept by a static that outlives the first binding lets go in its destructor,
+// at exit, after later statics are gone; the sanitizer build catches a binding that reads one.
+struct LateLeaver {
+    engine::Delegate<void(int)>* event = nullptr;
+    void On(int) {}
+    ~LateLeaver() {
+        if (event) event->Remove(engine::Delegate<void(int)>::Bind(this, &LateLeaver::On));
+    }
+};
+
+TEST(Delegate, AListenerHeldUntilExitCanStillLeave) {
+    static engine::Delegate<void(int)> event;
+    static LateLeaver leaver;  // made before its first binding, so destroyed after what that binding made
+    leaver.event = &event;
+    event.Add(engine::Delegate<void(int)>::Bind(&leaver, &LateLeaver::On));
+    EXPECT_EQ(event.Count(), 1u);
+}
