@@ -243,8 +243,9 @@ void UIMainMenu::RegisterUnlockWaits() {
     };
     for (const auto& [feature, rule] : waits) {
         if (IsOpen(feature)) continue;
-        auto handler = std::make_shared<MsgManager::Handler>();
-        *handler = MsgManager::MsgDelegate::Make([this, feature = feature, rule = rule, handler](MsgArgs* args) {
+        // The handler knows itself by its key only: holding itself would keep it alive forever.
+        MsgManager::Handler handler = MsgManager::MsgDelegate::Make(nullptr);
+        handler.fn = [this, feature = feature, rule = rule, self = handler](MsgArgs* args) {
             const std::any* a = args ? args->Get(0) : nullptr;
             const int* id = a ? std::any_cast<int>(a) : nullptr;
             if (!id || *id != feature) return;
@@ -254,10 +255,10 @@ void UIMainMenu::RegisterUnlockWaits() {
             else if (feature == sellGoodsFuncID) button_AdsGoods.Show(true);
             else if (feature == sellFragFuncID) SetFragBtn(true);
             else if (feature == shopFuncID) button_Shop.Show(true);
-            MsgManager::Instance().UnRegister(BattleMsg::UnlockFunc, *handler);
-            std::erase_if(unlockWaits_, [&](const MsgManager::Handler& h) { return h.key == handler->key; });
-        });
-        unlockWaits_.push_back(*handler);
-        MsgManager::Instance().Register(BattleMsg::UnlockFunc, *handler);
+            MsgManager::Instance().UnRegister(BattleMsg::UnlockFunc, self);
+            std::erase_if(unlockWaits_, [&](const MsgManager::Handler& h) { return h.key == self.key; });
+        };
+        unlockWaits_.push_back(handler);
+        MsgManager::Instance().Register(BattleMsg::UnlockFunc, handler);
     }
 }
