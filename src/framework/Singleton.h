@@ -29,7 +29,7 @@ public:
             p = _instance.load(std::memory_order_acquire);
             if (!p) {
                 auto made = std::make_shared<T>();
-                _owner = made;
+                _owner.held = made;
                 _instance.store(made.get(), std::memory_order_release);
                 static std::once_flag registered;
                 std::call_once(registered, [] { detail::RegisterReset([] { DropInstance(); }); });
@@ -54,13 +54,19 @@ private:
         {
             std::lock_guard lock(_lock);
             _instance.store(nullptr);
-            old = std::move(_owner);
+            old = std::move(_owner.held);
         }
         if (old) detail::Retire(std::move(old));
     }
 
+    // At exit the owner goes with the other statics, in no set order: it unsets the
+    // instance first, so that a destructor asking `HasInstance` sees it gone.
+    struct Owner {
+        std::shared_ptr<T> held;
+        ~Owner() { _instance.store(nullptr); }
+    };
     static inline std::atomic<T*> _instance{nullptr};
-    static inline std::shared_ptr<T> _owner;
+    static inline Owner _owner;
     static inline std::mutex _lock;
 };
 
@@ -73,17 +79,17 @@ template <class T>
 class Singleton {
 public:
     static T& Instance() {
-        if (!_instance) {
-            _instance = std::make_shared<T>();
+        if (!_instance.held) {
+            _instance.held = std::make_shared<T>();
             static bool registered = false;
             if (!registered) {
                 registered = true;
                 NuvoFramework::Singleton::detail::RegisterReset([] { DropInstance(); });
             }
         }
-        return *_instance;
+        return *_instance.held;
     }
-    static bool HasInstance() { return _instance != nullptr; }
+    static bool HasInstance() { return _instance.held != nullptr; }
     virtual void DoDestroy() { DropInstance(); }
     virtual ~Singleton() = default;
 
@@ -92,10 +98,15 @@ protected:
 
 private:
     static void DropInstance() {
-        if (_instance) NuvoFramework::Singleton::detail::Retire(std::move(_instance));
-        _instance.reset();
+        if (_instance.held) NuvoFramework::Singleton::detail::Retire(std::move(_instance.held));
+        _instance.held.reset();
     }
-    static inline std::shared_ptr<T> _instance;
+    // Gone at exit, it reads as unset to the destructors of the statics after it.
+    struct Owner {
+        std::shared_ptr<T> held;
+        ~Owner() { auto last = std::move(held); }
+    };
+    static inline Owner _instance;
 };
 
 }  // namespace ScriptBaseModel::Singleton
