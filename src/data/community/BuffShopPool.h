@@ -1,10 +1,22 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 
 #include "data/progression/DropBlock.h"
 #include "data/progression/DropGroupDicPure.h"
 
 namespace NuvoFramework::Persistent {
+
+/// Raises an owned entry (id to level) one level, to at most its row's `MaxLevel`; an
+/// absent entry counts as level 0, an id the table lacks stays at 0. The new level.
+template <class Row, class Owned>
+int RaiseBuffShopLevel(Owned& owned, int id) {
+    const Row* row = Row::GetConfigByID(id);
+    const int* old = owned.TryGet(id);
+    const int level = std::min(row ? row->MaxLevel : 0, (old ? *old : 0) + 1);
+    owned[id] = level;
+    return level;
+}
 
 /// Appends the entry of a bought buff to a building's drop pool with the weight columns
 /// of its config row (`PropConfig`, `PreWarBuffConfig`), the current weight the initial one.

@@ -10,12 +10,13 @@
 #include "data/community/WishTreeManager.h"
 
 /// The hospital, the recycling station and the wish tree standing in one area (caps 3),
-/// built at the level a test gives; coins through `Coins`.
-template <class Base = engine::testing::EngineTest>
-class BuffShopTestOf : public CommunityTestOf<Base> {
+/// built at the level a test gives; coins through `Coins`. `Base` is the community
+/// fixture below it (the screens run it over theirs).
+template <class Base = CommunityTestOf<>>
+class BuffShopTestOf : public Base {
 protected:
     void SetUp() override {
-        CommunityTestOf<Base>::SetUp();
+        Base::SetUp();
         CommunityAreaConfig::SetString(
             "ID,Name,Icon,UnlockLevel,PerfabPath,BuildIDList,UnlockRole,BuildMaxLevel,ShopBlessingBag,AwardID,AwardNum\n"
             "int,int,string,int,string,int list,int list,int-int map,int,int,int\n,,,,,,,,,,\n"
@@ -30,9 +31,9 @@ protected:
     }
     /// Builds the three buildings at `level` (0: not built) and installs them.
     static void Build(int level) {
-        auto& levels = CommunityTestOf<Base>::Record().BuildLevelDic;
+        auto& levels = Base::Record().BuildLevelDic;
         for (int id : {13000, 10000, 19000}) levels[id] = level;
-        CommunityTestOf<Base>::Community().Install();
+        Base::Community().Install();
         HospitalManager::Instance().Install();
         RecyclingManager::Instance().Install();
         WishTreeManager::Instance().Install();

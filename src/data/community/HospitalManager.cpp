@@ -56,7 +56,7 @@ bool HospitalManager::IsMainRed() const {
         const auto [state, row] = IsAttribCanLevelup(attrib, level);
         if (state != 1) continue;
         if (!row) {
-            Log::Error("Error....", LogColor::red);
+            Log::Error("Error....", LogColor::green);
             continue;
         }
         if (coins >= row->Cost) return true;

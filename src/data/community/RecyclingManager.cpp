@@ -1,7 +1,5 @@
 #include "data/community/RecyclingManager.h"
 
-#include <algorithm>
-
 #include "data/ItemManager.h"
 #include "data/community/BuffShopPool.h"
 
@@ -38,10 +36,9 @@ void RecyclingManager::OnInite() {
 }
 
 bool RecyclingManager::BuildPropLevelup(int aID) {
-    const PropConfig* prop = PropConfig::GetConfigByID(aID);
     RecyclingLocalData& data = Data();
-    const int level = std::min(prop ? prop->MaxLevel : 0, PropLevel(aID) + 1);
-    data.PropLevelDic[aID] = level;
+    const int level = RaiseBuffShopLevel<PropConfig>(data.PropLevelDic, aID);
+    const PropConfig* prop = PropConfig::GetConfigByID(aID);
     if (const PropLevelConfig* row = prop ? GetBuildPropLevelCFG(aID, level) : nullptr) WriteBuff(*prop, *row);
     data.SaveFlag();
     MsgArgs args(MsgArgs::Array{ID});

@@ -1,7 +1,5 @@
 #include "data/community/WishTreeManager.h"
 
-#include <algorithm>
-
 #include "data/ItemManager.h"
 #include "data/community/BuffShopPool.h"
 
@@ -33,9 +31,8 @@ const PreWarBuffLevelConfig* WishTreeManager::GetBuildPreWarBuffLevelCFG(int aID
 }
 
 bool WishTreeManager::BuildPreWarBuffLevelup(int aID) {
-    const PreWarBuffConfig* buff = PreWarBuffConfig::GetConfigByID(aID);
     WishTreeLocalData& data = Data();
-    data.PreWarBuffLevelDic[aID] = std::min(buff ? buff->MaxLevel : 0, BuffLevel(aID) + 1);
+    RaiseBuffShopLevel<PreWarBuffConfig>(data.PreWarBuffLevelDic, aID);
     data.SaveFlag();
     MsgArgs args(MsgArgs::Array{ID});
     MsgManager::Instance().Broadcast(BattleMsg::CommunityRedRefresh, &args);

@@ -1,6 +1,6 @@
 #include "screens/community/CommunityScreenSlots.h"
 
-#include "screens/community/UIBuildRankUp.h"
+#include "screens/community/BuildShopScreens.h"
 #include "screens/community/UIBuild_Bank.h"
 #include "screens/community/UIBuild_BankRankUp.h"
 #include "screens/community/UIBuild_Turntable.h"
@@ -9,6 +9,9 @@
 #include "screens/community/UIBuild_WoodshedRankUp.h"
 #include "screens/community/UIWoodshedAddSpeed.h"
 #include "screens/community/UIBuild_GooseRoc.h"
+#include "screens/community/UIBuild_HospitalRankUp.h"
+#include "screens/community/UIBuild_RecyclingRankUp.h"
+#include "screens/community/UIBuild_WishTreeRankUp.h"
 #include "screens/community/UIBuild_GooseRocDanOpen.h"
 #include "screens/community/UIBuild_GooseRocOtherDan.h"
 #include "screens/community/UIBuild_GooseRocRankUp.h"
@@ -23,7 +26,6 @@
 #include "ui/UIClassRegistry.h"
 
 void CommunityScreenSlots::Regist() {
-    UIClassRegistry::Add<UIBuildRankUp>("", "UIBuildRankUp");
     UIClassRegistry::Add<UIBuild_Bank>("", "UIBuild_Bank");
     UIClassRegistry::Add<UIBuild_BankRankUp>("", "UIBuild_BankRankUp");
     UIClassRegistry::Add<UIBuild_Turntable>("", "UIBuild_Turntable");
@@ -43,4 +45,10 @@ void CommunityScreenSlots::Regist() {
     UIClassRegistry::Add<UIBuild_TrapRankUp>("", "UIBuild_TrapRankUp");
     UIClassRegistry::Add<UITrapLevelUnlock>("", "UITrapLevelUnlock");
     UIClassRegistry::Add<UIWarBuffBattle>("", "UIWarBuffBattle");
+    UIClassRegistry::Add<UIBuild_Hospital>("", "UIBuild_Hospital");
+    UIClassRegistry::Add<UIBuild_HospitalRankUp>("", "UIBuild_HospitalRankUp");
+    UIClassRegistry::Add<UIBuild_Recycling>("", "UIBuild_Recycling");
+    UIClassRegistry::Add<UIBuild_RecyclingRankUp>("", "UIBuild_RecyclingRankUp");
+    UIClassRegistry::Add<UIBuild_WishTree>("", "UIBuild_WishTree");
+    UIClassRegistry::Add<UIBuild_WishTreeRankUp>("", "UIBuild_WishTreeRankUp");
 }

@@ -72,7 +72,13 @@ protected:
         pools.Install();
         for (const char* cell : {"Prefabs/UI/House/Element_HouseAttribute", "Prefabs/UI/Community/Trap/Element_BuildTrap_Item",
                                  "Prefabs/UI/Community/Trap/Element_TrapPoint", "Prefabs/UI/Community/Trap/Element_TrapArrange",
-                                 "Prefabs/UI/Community/Trap/Element_Build_TrapRankUp"})
+                                 "Prefabs/UI/Community/Trap/Element_Build_TrapRankUp",
+                                 "Prefabs/UI/Community/Hospital/Element_BuildHospital_Item",
+                                 "Prefabs/UI/Community/Recycling/Element_BuildRecycling_Item",
+                                 "Prefabs/UI/Community/WishTree/Element_BuildWishTree_Item",
+                                 "Prefabs/UI/Community/Hospital/Element_Build_HospitalRankUp",
+                                 "Prefabs/UI/Community/Recycling/Element_Build_RecyclingRankUp",
+                                 "Prefabs/UI/Community/WishTree/Element_Build_WishTreeRankUp"})
             pools.CreatePool(cell, "UI", 0);
         AudioManager* audio = AudioManager::Instance();
         audio->LoadResourceFunc = [](const std::string& path) { return RsLoadManager::Instance().Load<engine::AudioClip>(path); };

@@ -1,24 +1,16 @@
 #include "screens/community/UIBuildRankUp.h"
 
 #include "data/IconSprites.h"
+#include "screens/community/PopUpType.h"
 #include "ui/ExComParts.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 
-int UIBuildRankUp::RegistSystem(const std::string& className) {
-    for (const char* path : Paths) UIManager::Instance().RegistFunctionCallFun(path, className);
-    return 1;
-}
-
 void UIBuildRankUp::FindMember() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Fix);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();
-    button_Return = ExComParts::Child<engine::Button>(root, "Button_Return");
+    button_Return = ExComParts::Child<engine::Button>(root, returnPath);
     image_NameGrade = ExComParts::Child<engine::Image>(root, "Image_content/Image_NameGrade");
 }
 
