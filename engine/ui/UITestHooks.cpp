@@ -82,7 +82,7 @@ SceneObject* UITestHooks::TapPoint(Vector2 screenPoint, double frameSeconds) {
 bool UITestHooks::CenterOf(const SceneObject* obj, Vector2& screenPoint) {
     auto* rt = obj ? dynamic_cast<UiRect*>(obj->transform()) : nullptr;
     if (!rt) return false;
-    screenPoint = rt->WorldRect().center();
+    screenPoint = Canvas::ToScreen(*rt, rt->WorldRect()).center();
     return true;
 }
 
