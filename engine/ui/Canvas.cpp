@@ -1,7 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
-
 #include "engine/core/InstanceList.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneObject.h"
@@ -55,19 +53,6 @@ std::pair<int, int> Canvas::SortKey() const {
 }
 
 bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
-
-Rect Canvas::ToScreen(const Transform& on, Rect worldRect) {
-    const Canvas* root = nullptr;
-    for (const Transform* t = &on; t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponentExact<Canvas>(); c && !c->IsPendingDestroy()) root = c;
-    const Camera* camera = root && root->renderMode_ == RenderMode::WorldSpace ? root->worldCamera() : nullptr;
-    if (!camera) return worldRect;
-    const float z = on.position().z;
-    const Vector3 a = camera->WorldToScreenPoint({worldRect.xMin(), worldRect.yMin(), z});
-    const Vector3 b = camera->WorldToScreenPoint({worldRect.xMax(), worldRect.yMax(), z});
-    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    return Rect(x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0);
-}
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();

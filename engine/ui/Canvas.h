@@ -8,7 +8,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/UIChanges.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Rect.h"
 
 namespace engine {
 
@@ -68,10 +67,6 @@ public:
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
-    /// Screen pixels of `worldRect`, a rectangle drawn at `on`: seen through the world
-    /// camera of the root canvas above `on` when that canvas lies in the world, as it
-    /// stands otherwise (a screen-space canvas's world units are pixels).
-    static Rect ToScreen(const Transform& on, Rect worldRect);
     /// Lays the root canvases over the screen again where the screen size or the scale
     /// changed, or the UI did (the UI phase runs it every frame).
     static void RefreshRoots();
