@@ -165,6 +165,8 @@ TEST_F(UITest, RaycastPaddingShrinksTheHitArea) {
 }
 
 TEST_F(UITest, AWorldCanvasIsHitWhereItsCameraShowsIt) {
+    SceneObject* over = Make();  // a screen canvas with a backdrop over the whole screen
+    over->SetActive(false);
     auto* cameraObject = SceneObject::Create("SceneCamera");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->SetOrthographic(true);
@@ -197,6 +199,10 @@ TEST_F(UITest, AWorldCanvasIsHitWhereItsCameraShowsIt) {
     EXPECT_EQ(UIRaycast::Hit({540 - 192, 960}), btn);
     EXPECT_NE(UIRaycast::Hit({540, 1152}), btn);
     EXPECT_EQ(UITestHooks::TapPoint({540 - 192, 960}), btn);
+    // A screen canvas lies over the world's, though it came first.
+    over->SetActive(true);
+    Loop::Step(0.05);
+    EXPECT_EQ(UIRaycast::Hit({540 - 192, 960})->name(), "Back");
 }
 
 TEST_F(UITest, AMovedTargetIsHitWhereItNowIsAndANewScreenAtOnce) {
