@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScreenRect.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ Rect Graphic::RaycastRect() const {
     const Vector3 scale = transform()->lossyScale();
     const float left = raycastPadding_.left * scale.x, right = raycastPadding_.right * scale.x;
     const float bottom = raycastPadding_.bottom * scale.y, top = raycastPadding_.top * scale.y;
-    return Rect(r.x + left, r.y + bottom, r.width - left - right, r.height - bottom - top);
+    return CanvasScreenRect(*transform(), Rect(r.x + left, r.y + bottom, r.width - left - right, r.height - bottom - top));
 }
 
 Rect Graphic::GetPixelAdjustedRect() const { return uiRect()->rect(); }

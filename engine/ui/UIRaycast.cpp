@@ -34,6 +34,13 @@ std::vector<int> WalkPath(const SceneObject* obj, const std::vector<Scene*>& sce
     return path;
 }
 
+// Canvases that a camera draws (in the world or in front of a camera) lie under those
+// drawn over the screen, whatever their sorting: 0 for the first, 1 for the second.
+int DrawPass(const Canvas* c) {
+    const Canvas* root = c->rootCanvas();
+    return root && root->renderMode() != RenderMode::ScreenSpaceOverlay ? 0 : 1;
+}
+
 }  // namespace
 
 std::vector<Canvas*> UIRaycast::RootCanvasesInDrawOrder() {
@@ -41,6 +48,7 @@ std::vector<Canvas*> UIRaycast::RootCanvasesInDrawOrder() {
     // From the list of canvases, not a walk of every object: a battle's hundreds of
     // characters hold no root canvas.
     struct Entry {
+        int pass;
         std::pair<int, int> key;
         std::vector<int> path;
         Canvas* canvas;
@@ -50,9 +58,10 @@ std::vector<Canvas*> UIRaycast::RootCanvasesInDrawOrder() {
     for (Canvas* c : Canvas::All()) {
         if (!c->IsRunning() || !c->isRootCanvas()) continue;
         std::vector<int> path = WalkPath(c->gameObject(), scenes);
-        if (!path.empty()) entries.push_back({c->SortKey(), std::move(path), c});
+        if (!path.empty()) entries.push_back({DrawPass(c), c->SortKey(), std::move(path), c});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.pass != b.pass) return a.pass < b.pass;
         return a.key != b.key ? a.key < b.key : a.path < b.path;
     });
     std::vector<Canvas*> roots;
@@ -85,9 +94,9 @@ SceneObject* UIRaycast::Hit(Vector2 screenPoint) {
                 if (raycaster && raycaster->enabled()) targets.push_back(g);
             }
         // A nested canvas that overrides sorting lifts its graphics above lower keys.
-        std::vector<std::pair<std::pair<int, int>, Graphic*>> keyed;
+        std::vector<std::pair<std::pair<int, std::pair<int, int>>, Graphic*>> keyed;
         keyed.reserve(targets.size());
-        for (Graphic* g : targets) keyed.emplace_back(g->canvas()->SortKey(), g);
+        for (Graphic* g : targets) keyed.emplace_back(std::make_pair(DrawPass(g->canvas()), g->canvas()->SortKey()), g);
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < keyed.size(); ++i) targets[i] = keyed[i].second;
         seen = UIChanges::StructureCount();

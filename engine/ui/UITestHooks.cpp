@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScreenRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerClicks.h"
 #include "engine/ui/UiRect.h"
@@ -82,7 +83,7 @@ SceneObject* UITestHooks::TapPoint(Vector2 screenPoint, double frameSeconds) {
 bool UITestHooks::CenterOf(const SceneObject* obj, Vector2& screenPoint) {
     auto* rt = obj ? dynamic_cast<UiRect*>(obj->transform()) : nullptr;
     if (!rt) return false;
-    screenPoint = rt->WorldRect().center();
+    screenPoint = CanvasScreenRect(*rt, rt->WorldRect()).center();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/AtlasRequests.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Loop.h"
 #include "engine/input/InputInjection.h"
 #include "engine/platform/Application.h"
@@ -161,6 +162,47 @@ TEST_F(UITest, RaycastPaddingShrinksTheHitArea) {
     EXPECT_NE(UIRaycast::Hit({centre.x - 45 * scale, centre.y}), btn);
     EXPECT_EQ(UIRaycast::Hit({centre.x + 45 * scale, centre.y - 20 * scale}), btn);
     EXPECT_NE(UIRaycast::Hit({centre.x, centre.y + 20 * scale}), btn);
+}
+
+TEST_F(UITest, AWorldCanvasIsHitWhereItsCameraShowsIt) {
+    SceneObject* over = Make();  // a screen canvas with a backdrop over the whole screen
+    over->SetActive(false);
+    auto* cameraObject = SceneObject::Create("SceneCamera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);  // 1920 pixels show 10 units: 192 a unit
+    cameraObject->transform()->SetPosition({20, 0, -10});
+    auto* world = SceneObject::Create("World");
+    UiRect::Ensure(world)->SetSizeOffset({100, 100});
+    world->transform()->SetPosition({20, 0, 0});
+    auto* canvas = world->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    canvas->SetWorldCamera(camera);
+    world->AddComponent<UIHitTester>();
+    auto* btn = SceneObject::Create("Btn");
+    btn->transform()->SetParent(world->transform());
+    UiRect::Ensure(btn)->SetSizeOffset({2, 1});
+    btn->transform()->SetPosition({20, 1, 0});
+    btn->AddComponent<Image>();
+    btn->AddComponent<Button>();
+    Loop::Step(0.05);
+
+    Vector2 centre;
+    ASSERT_TRUE(UITestHooks::CenterOf(btn, centre));
+    EXPECT_NEAR(centre.x, 540, 1e-2);
+    EXPECT_NEAR(centre.y, 960 + 192, 1e-2);
+    EXPECT_EQ(UIRaycast::Hit({540 + 180, 1152}), btn);
+    EXPECT_NE(UIRaycast::Hit({540 + 200, 1152}), btn);
+    EXPECT_NE(UIRaycast::Hit({20, 1}), btn);  // its world units are no pixels
+    // The camera moves one unit right and one up: the button shows one unit lower left.
+    cameraObject->transform()->SetPosition({21, 1, -10});
+    EXPECT_EQ(UIRaycast::Hit({540 - 192, 960}), btn);
+    EXPECT_NE(UIRaycast::Hit({540, 1152}), btn);
+    EXPECT_EQ(UITestHooks::TapPoint({540 - 192, 960}), btn);
+    // A screen canvas lies over the world's, though it came first.
+    over->SetActive(true);
+    Loop::Step(0.05);
+    EXPECT_EQ(UIRaycast::Hit({540 - 192, 960})->name(), "Back");
 }
 
 TEST_F(UITest, AMovedTargetIsHitWhereItNowIsAndANewScreenAtOnce) {

@@ -136,7 +136,7 @@ void UIGuide::StartGuide(int aID, std::string uiName, std::string pathName, Targ
         targetTrans = obj->transform();
         ResetPanel();
         const engine::Vector3 p = obj->transform()->position();
-        if (!SceneCommunityMrg::MoveToBuild(p.x, p.y, p.z, [this] { SetGuide(); }))
+        if (!SceneCommunityMrg::Instance().MoveToBuild(p.x, p.y, p.z, [this] { SetGuide(); }))
             SkipStep(fmt::format("引导{}镜头无法移动到：{}", aID, pathName));
         return;
     }
@@ -242,7 +242,7 @@ void UIGuide::SetTarget(engine::UiRect* aTransf, const std::string& aTips) {
     addedCanvas_ = false;
     isAddCanvas = false;
     const int uiMain = engine::LayerMask::NameToLayer("UIMain");
-    targetShowCamera = aTransf->gameObject()->layer() == uiMain ? SceneCommunityMrg::GuideCamera() : nullptr;
+    targetShowCamera = aTransf->gameObject()->layer() == uiMain ? SceneCommunityMrg::Instance().GuideCamera.get() : nullptr;
     SetTargetCanvas();
     if (recTrans_Panel) {
         const engine::Vector2 root = RootAniTrans()->rect().size();
@@ -419,7 +419,7 @@ void UIGuide::OnClose() {
         isAddCanvas = false;
     }
     if (sTargetRect && sTargetRect->gameObject()->layer() == engine::LayerMask::NameToLayer("Guid")) {
-        if (auto* cam = SceneCommunityMrg::GuideCamera()) cam->SetEnabled(false);
+        if (auto* cam = SceneCommunityMrg::Instance().GuideCamera.get()) cam->SetEnabled(false);
         CSExtention::SetLayer(sTargetRect->gameObject(), engine::LayerMask::NameToLayer("UIMain"), true);
     }
     canTouch = false;

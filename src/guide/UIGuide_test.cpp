@@ -169,37 +169,41 @@ TEST_F(UIGuideTest, TheTargetIsRaisedAboveTheOverlayAndLoweredOnClose) {
     EXPECT_EQ(engine::UIRaycast::Hit(p), TargetNode("Btn"));
 }
 
-TEST_F(UIGuideTest, ACommunityObjectIsShownThroughTheGuideCameraAndRestored) {
+TEST_F(UIGuideTest, ACommunityObjectIsReachedByTheSceneCameraShownThroughTheGuideCameraAndRestored) {
     const int uiMain = engine::LayerMask::NameToLayer("UIMain");
     const int guid = engine::LayerMask::NameToLayer("Guid");
-    auto* controller = engine::SceneObject::Create(SceneCommunityMrg::CameraControllerPath);
-    auto* sceneCamera = engine::SceneObject::Create("SceneCamera");
-    sceneCamera->transform()->SetParent(controller->transform());
-    auto* guideCamera = engine::SceneObject::Create("Camera_Guide");
-    guideCamera->transform()->SetParent(sceneCamera->transform());
-    auto* cam = guideCamera->AddComponent<engine::Camera>();
-    cam->SetEnabled(false);
-    auto* building = engine::SceneObject::Create("Bank");
-    engine::UiRect::Ensure(building)->SetPosition({0.3f, 0.4f, 0});
-    building->AddComponent<engine::Button>();
-    auto* flag = engine::SceneObject::Create("Flag");
-    flag->transform()->SetParent(building->transform());
-    building->SetLayer(uiMain);
-    flag->SetLayer(uiMain);
-    Steps(Step(1, 1), Target(1, "Bank", 0, ""));
+    SceneCommunityMrg& scene = SceneCommunityMrg::Instance();
+    scene.Install();
+    scene.ShowCommunity();
+    engine::Camera* cam = scene.GuideCamera.get();
+    ASSERT_NE(cam, nullptr);
+    EXPECT_FALSE(cam->enabled());
+    // The bank's widget, at (-6, 4) on area 0.
+    const std::string path = "Scene_Suburban/Area0/Contant/ExCom_Build11000";
+    engine::SceneObject* building = engine::SceneObject::Find(path);
+    ASSERT_NE(building, nullptr);
+    ASSERT_EQ(building->layer(), uiMain);
+    engine::SceneObject* title = building->transform()->Find("ExObj_BuildingTitle")->gameObject();
+    Steps(Step(1, 1), Target(1, path, 0, ""));
 
     Start(1);
-    engine::Loop::StepFrames(60, 0.05);  // the camera's glide
-    EXPECT_NEAR(sceneCamera->transform()->position().x, 0.3f, 1e-4);
+    EXPECT_FALSE(Guide().canTouch);  // still on its way
+    engine::Loop::StepFrames(200, 0.05);
+    const engine::Vector3 at = scene.CameraContr->transform()->position();
+    EXPECT_NEAR(at.x, -6, 0.02);
+    EXPECT_NEAR(at.y, 4, 0.02);
+    EXPECT_TRUE(Guide().canTouch);
+    EXPECT_EQ(Guide().targetTrans.get(), building->transform());
     EXPECT_EQ(building->layer(), guid);
-    EXPECT_EQ(flag->layer(), guid);
+    EXPECT_EQ(title->layer(), guid);
     EXPECT_TRUE(cam->enabled());
+    EXPECT_TRUE(Overlay("_Arrow")->IsActiveSelf());
 
     Guide().OnClickButton();
     engine::Loop::Step(0.05);
     EXPECT_TRUE(ended);
     EXPECT_EQ(building->layer(), uiMain);
-    EXPECT_EQ(flag->layer(), uiMain);
+    EXPECT_EQ(title->layer(), uiMain);
     EXPECT_FALSE(cam->enabled());
 }
 

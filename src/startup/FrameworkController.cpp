@@ -349,7 +349,7 @@ void FrameworkController::DeInite() {
     MsgManager::Instance().ClearAll();
     Formula::LanguageChanged().Clear();
     Formula::LanguageChanged().Add([] {});
-    SceneCommunityMrg::UnInstall();
+    if (SceneCommunityMrg::HasInstance()) SceneCommunityMrg::Instance().UnInstall();
     TimeTools::UnInstall();
     engine::TweenManager::KillAll();
     ExComHitMessage::Clear();

@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIPointerInput.h"
 #include "engine/ui/UiRect.h"
+#include "framework/CameraOrthAreaContr.h"
 #include "framework/UISeam.h"
 #include "ui/CameraFitter.h"
 #include "ui/CustomText/Text.h"
@@ -40,6 +41,14 @@ void UiComponents::Register() {
     engine::ComponentRegistry::Register<engine::EventSystem>("EventSystem");
     engine::ComponentRegistry::Register<engine::UIPointerInput>("UIPointerInput");
     engine::ComponentRegistry::Register<PipelineCam>("PipelineCam");
+    // The pan-and-zoom camera of the community and the expedition map scenes.
+    engine::ComponentRegistry::Register<CameraOrthAreaContr>(
+        "CameraOrthAreaContr", [](CameraOrthAreaContr& c, const nlohmann::json& j, const engine::TemplateContext&) {
+            CameraParameter& p = c.m_curCameraParameter;
+            p.IsCanScale = j.value("IsCanScale", p.IsCanScale);
+            p.CamSizeMin = j.value("CamSizeMin", p.CamSizeMin);
+            p.CamSizeMax = j.value("CamSizeMax", p.CamSizeMax);
+        });
     // The framework's screen-position helpers read rectangles through this.
     UISeam::SetAnchors([](const engine::Transform* t) -> std::optional<UISeam::RectAnchors> {
         auto* rect = dynamic_cast<const engine::UiRect*>(t);

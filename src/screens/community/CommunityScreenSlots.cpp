@@ -18,11 +18,15 @@
 #include "screens/community/UIBuild_GooseRocRewardOpen.h"
 #include "screens/community/UIBuild_Trap.h"
 #include "screens/community/UIBuild_TrapRankUp.h"
+#include "screens/community/SceneCommunityMrg.h"
 #include "screens/community/UIHoseLevelup.h"
 #include "screens/community/UIHoseLevelup2nd.h"
 #include "screens/community/UIHouseParts.h"
 #include "screens/community/UITrapLevelUnlock.h"
+#include "screens/community/UINewFriendActive.h"
+#include "screens/community/UIUnlockSpaceBuild.h"
 #include "screens/community/UIWarBuffBattle.h"
+#include "ui/CommunitySceneSlots.h"
 #include "ui/UIClassRegistry.h"
 
 void CommunityScreenSlots::Regist() {
@@ -51,4 +55,12 @@ void CommunityScreenSlots::Regist() {
     UIClassRegistry::Add<UIBuild_RecyclingRankUp>("", "UIBuild_RecyclingRankUp");
     UIClassRegistry::Add<UIBuild_WishTree>("", "UIBuild_WishTree");
     UIClassRegistry::Add<UIBuild_WishTreeRankUp>("", "UIBuild_WishTreeRankUp");
+    UIClassRegistry::Add<UIUnlockSpaceBuild>("", "UIUnlockSpaceBuild");
+    UIClassRegistry::Add<UINewFriendActive>("", "UINewFriendActive");
+    CommunitySceneSlots::Install() = [] { SceneCommunityMrg::Instance().Install(); };
+    CommunitySceneSlots::ShowCommunity() = [] { SceneCommunityMrg::Instance().ShowCommunity(); };
+    CommunitySceneSlots::CloseCommunity() = [] { SceneCommunityMrg::Instance().CloseCommunity(); };
+    CommunitySceneSlots::MoveToBuild() = [](int building, std::function<void()> arrived) {
+        SceneCommunityMrg::Instance().MoveToBuild(building, std::move(arrived));
+    };
 }

@@ -22,6 +22,7 @@
 #include "ui/UIClassRegistry.h"
 #include "screens/community/CommunityScreenSlots.h"
 #include "ui/ScreenTestBase.h"
+#include "ui/HotFix/BaseUI.h"
 
 /// Stands in for the screens of other groups that the community screens open; writes
 /// down "opened NAME" and its int or long arguments.

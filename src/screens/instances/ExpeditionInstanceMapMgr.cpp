@@ -19,6 +19,7 @@
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
 #include "resources/RsLoadManager.h"
+#include "ui/SceneRoot.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -53,16 +54,11 @@ void PayStamina(int num) { Expedition().AddRolePhysical(num); }
 
 void ExpeditionInstanceMapMgr::Install() {
     if (ExpeditionRoot) UnInstall();
-    engine::SceneObject* root = RsLoadManager::Instance().Get(ScenePath);
+    engine::SceneObject* root = SceneRoot::Load(ScenePath);
     if (!root) {
         Log::Error(std::string("ExpeditionInstanceMapMgr: no expedition scene at ") + ScenePath, LogColor::red);
     } else {
-        engine::KeepAcrossScenes(root);
         engine::Transform* t = root->transform();
-        t->SetPosition({0, 0, 0});
-        t->SetLocalScale({1, 1, 1});
-        t->SetLocalRotation(engine::Quaternion::identity());
-        root->SetActive(false);
         ExpeditionRoot = root;
         MapPointsRoot = Child(t, "Map/PointsRoot/Points");
         CurPro = Child(t, "Map/PointsRoot/CurPro");

@@ -1,11 +1,7 @@
 #include "screens/instances/InstancesScreenSlots.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/progression/ExpeditionMapSceneSlots.h"
 #include "data/progression/InstanceScreenSlots.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "framework/CameraOrthAreaContr.h"
 #include "screens/instances/ExpeditionInstanceMapMgr.h"
 #include "screens/instances/charfrag/UICharFragInstanceChooseFragPopup.h"
 #include "screens/instances/charfrag/UICharFragInstanceInfo.h"
@@ -28,11 +24,4 @@ void InstancesScreenSlots::Regist() {
     InstanceScreenSlots::CloseAllScreens = [] { UIManager::Instance().CloseAll(true, false, false); };
     ExpeditionMapSceneSlots::Install = [] { ExpeditionInstanceMapMgr::Instance().Install(); };
     ExpeditionMapSceneSlots::UnInstall = [] { ExpeditionInstanceMapMgr::Instance().UnInstall(); };
-    engine::ComponentRegistry::Register<CameraOrthAreaContr>(
-        "CameraOrthAreaContr", [](CameraOrthAreaContr& c, const nlohmann::json& j, const engine::TemplateContext&) {
-            CameraParameter& p = c.m_curCameraParameter;
-            p.IsCanScale = j.value("IsCanScale", p.IsCanScale);
-            p.CamSizeMin = j.value("CamSizeMin", p.CamSizeMin);
-            p.CamSizeMax = j.value("CamSizeMax", p.CamSizeMax);
-        });
 }
