@@ -16,27 +16,17 @@
 #include "ui/RondixTemplateSource.h"
 
 /// The expedition's pop-ups over the sample data and templates, the map screen's lists
-/// pooled: roles 1001 to 1003 owned, the expedition open, adverts that answer at once, 1000 diamonds, and the
-/// statistics events written down as "KEY VALUE" (without the currency bookkeeping).
+/// pooled, the paid shortcuts ready with adverts that answer at once: roles 1001 to 1003
+/// owned and the expedition open.
 class ExpeditionPopupTest : public InstanceHubTest {
 protected:
-    void SetUp() override { SetUpPopups({}); }
-    void SetUpPopups(std::initializer_list<const char*> probes) {
-        SetUpHub(probes);
+    void SetUp() override {
+        SetUpHub({});
         for (const char* cell : {ElementExpeditionInstanceDoctorRole::AssetsName, ElementExpeditionInstanceMapMainBuff::AssetsName,
                                  ElementExpeditionInstanceMapMainOffLineRole::AssetsName})
             SpawnManager::Instance().CreatePool(cell, "UI", 0);
-        for (auto* m : std::initializer_list<void (*)()>{[] { BuffManager::Instance().SwitchToCloudData(); },
-                                                        [] { AdFreeManager::Instance().SwitchToCloudData(); }})
-            m();
+        SetUpPaidShortcuts();
         SdkADManager::Instance().UseAds = false;
-        AdFreeLocalData& ads = *AdFreeManager::Instance().LocalData();
-        ads.refreshDay0 = TimeTools::NowDay0();
-        ads.leftNorAdTimes = 9;
-        ItemManager::Instance().Item().SetItem(ItemIds::Diamond, 1000);
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
-            if (key != "virtual_currency" && key != "CurrentItem") dots.push_back(key + " " + value);
-        });
         for (int id : {1002, 1003}) CharacterManager::Instance().UnlockRole(id, false);
         CharacterManager::Instance().UnlockedList = {1001, 1002, 1003};
         OpenFuncManager::Instance().UnlockFuncID(ExpeditionInstanceManager::FUNC_ID);
@@ -90,6 +80,4 @@ protected:
     }
     static std::string Dot(const std::string& key, const std::string& args) { return key + " " + args; }
     std::vector<std::string> TakeDots() { return std::exchange(dots, {}); }
-
-    std::vector<std::string> dots;
 };
