@@ -11,6 +11,7 @@
 ExComPhysicalSub::ExComPhysicalSub(engine::UiRect* root) : recTrans(root) {
     if (!root) return;
     if (engine::Transform* num = root->Find("Root/Ani/Text_Num")) text_Num = num->gameObject()->GetComponent<engine::Text>();
+    OnInite();
 }
 
 std::unique_ptr<ExComPhysicalSub> ExComPhysicalSub::CreateInstance() {

@@ -18,6 +18,9 @@ public:
 
     /// A new widget from the resource loader; null (logged) when its template is missing.
     static std::unique_ptr<ExComPhysicalSub> CreateInstance();
+    /// The widget has no listeners and nothing to reset.
+    void OnInite() {}
+    void CloseExCom() {}
     /// Shows the cost negated ("-5"; 0 stays "0") and restarts the "Show0" tweens.
     void SetExCom(int num);
 };

@@ -1,16 +1,21 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "battle/modes/main/MainBattleTestBase.h"
+#include "config/ItemIds.h"
+#include "data/BuffManager.h"
 #include "data/CharacterManager.h"
 #include "data/FuncGuideServices.h"
 #include "data/ItemManager.h"
 #include "data/RoleGrowthTest.h"
+#include "data/offers/AdFreeManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/platform/Application.h"
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"
+#include "platform/SdkStatisticManager.h"
 #include "resources/SpawnManager.h"
 #include "screens/instances/ElementCharFragInstanceOffLineRole.h"
 #include "screens/instances/InstancesScreenSlots.h"
@@ -54,6 +59,20 @@ protected:
         CharacterManager::Instance().UnlockRole(1001, false);
         MainLevelManager::Instance().LocalData()->currentStage = 100010;
     }
+    /// Nine adverts left today, 1000 diamonds, and the statistics
+    /// events written down in `dots` as "KEY VALUE", without the currency bookkeeping.
+    void SetUpPaidShortcuts() {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+            if (key != "virtual_currency" && key != "CurrentItem") dots.push_back(key + " " + value);
+        });
+        for (auto* m : std::initializer_list<void (*)()>{[] { BuffManager::Instance().SwitchToCloudData(); },
+                                                        [] { AdFreeManager::Instance().SwitchToCloudData(); }})
+            m();
+        ItemManager::Instance().Item().SetItem(ItemIds::Diamond, 1000);
+        AdFreeLocalData& ads = *AdFreeManager::Instance().LocalData();
+        ads.refreshDay0 = TimeTools::NowDay0();
+        ads.leftNorAdTimes = 9;
+    }
     void TearDown() override {
         FuncGuideServices::Reset();
         MainBattleTestBase::TearDown();
@@ -68,4 +87,6 @@ protected:
             if (got->IsShowing()) got->OnClickExit();
         engine::Loop::StepFrames(30, 0.05);
     }
+
+    std::vector<std::string> dots;
 };

@@ -7,7 +7,14 @@
 #include "screens/instances/charfrag/UICharFragInstanceInfo.h"
 #include "screens/instances/charfrag/UICharFragInstanceMain.h"
 #include "screens/instances/miner/UIMinerMain.h"
+#include "screens/instances/expedition/UIExpeditionInstanceAid.h"
+#include "screens/instances/expedition/UIExpeditionInstanceDoctor.h"
+#include "screens/instances/expedition/UIExpeditionInstanceFail.h"
+#include "screens/instances/expedition/UIExpeditionInstanceHR.h"
 #include "screens/instances/expedition/UIExpeditionInstanceMapMain.h"
+#include "screens/instances/expedition/UIExpeditionInstanceSpring.h"
+#include "screens/instances/expedition/UIExpeditionInstanceWarning.h"
+#include "screens/instances/expedition/UIExpeditionInstanceWin.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIManager.h"
 
@@ -16,6 +23,13 @@ void InstancesScreenSlots::Regist() {
     UIClassRegistry::Add<UIMinerMain>("", "UIMinerMain");
     UIClassRegistry::Add<UIExpeditionInstanceMapMain>("", "UIExpeditionInstanceMapMain");
     UIClassRegistry::Add<UIExpeditionInstanceInfo>("", "UIExpeditionInstanceInfo");
+    UIClassRegistry::Add<UIExpeditionInstanceHR>("", "UIExpeditionInstanceHR");
+    UIClassRegistry::Add<UIExpeditionInstanceDoctor>("", "UIExpeditionInstanceDoctor");
+    UIClassRegistry::Add<UIExpeditionInstanceSpring>("", "UIExpeditionInstanceSpring");
+    UIClassRegistry::Add<UIExpeditionInstanceWarning>("", "UIExpeditionInstanceWarning");
+    UIClassRegistry::Add<UIExpeditionInstanceAid>("", "UIExpeditionInstanceAid");
+    UIClassRegistry::Add<UIExpeditionInstanceWin>("", "UIExpeditionInstanceWin");
+    UIClassRegistry::Add<UIExpeditionInstanceFail>("", "UIExpeditionInstanceFail");
     UIClassRegistry::Add<UICharFragInstanceChooseFragPopup>("", "UICharFragInstanceChooseFragPopup");
     UIClassRegistry::Add<UICharFragInstanceInfo>("", "UICharFragInstanceInfo");
     InstanceScreenSlots::ShowScreen = [](const std::string& path) {

@@ -47,17 +47,8 @@ protected:
         SetUpHub({CharFragInstanceGameMgr::SkillBarPath, CharFragInstanceGameMgr::BattleHudPath});
         CommonData::Instance->ChallengeThreshold = 2;
         CommonData::Instance->ChallengeThresholdByAd = 2;
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
-            if (key != "virtual_currency" && key != "CurrentItem") dots.push_back(key + " " + value);
-        });
-        for (auto* m : std::initializer_list<void (*)()>{[] { BuffManager::Instance().SwitchToCloudData(); },
-                                                        [] { AdFreeManager::Instance().SwitchToCloudData(); }})
-            m();
+        SetUpPaidShortcuts();
         quality = CharacterManager::Instance().GetRoleConfig(1001, -1)->Quality;
-        ItemManager::Instance().Item().SetItem(ItemIds::Diamond, 1000);
-        AdFreeLocalData& ads = *AdFreeManager::Instance().LocalData();
-        ads.refreshDay0 = TimeTools::NowDay0();
-        ads.leftNorAdTimes = 9;
         CommonBuffConfig::SetString(
             "ID,Icon,BuffType,Time,MaxTime,BuffValue,Arg0,IsPre,BuffDes\n"
             "int,string,int,long,long,float,float,int,int\n,,,,,,,,\n"
@@ -109,5 +100,4 @@ protected:
     }
 
     int quality = 0;
-    std::vector<std::string> dots;
 };

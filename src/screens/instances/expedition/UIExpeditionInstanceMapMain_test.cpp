@@ -39,7 +39,6 @@ protected:
         PrepareRoleData();
         TimeTools::SetDateTimeStart(1'700'000'000);
         SetLanguages("511076,房屋{0}级解锁,,,,,\n");
-        MainBattleScreenProbe::paths.push_back(Hub::DoctorPath);
         InstancesScreenSlots::Regist();
         InstallScreensWithProbes();
         SpawnManager::Instance().Install();
