@@ -12,6 +12,8 @@
 #include "screens/instances/charfrag/UICharFragInstanceMain.h"
 #include "screens/instances/miner/UIMinerMain.h"
 #include "screens/instances/expedition/UIExpeditionInstanceMapMain.h"
+#include "screens/instances/preview/UICharacterSkillPreview.h"
+#include "screens/instances/preview/UIRoleInfo.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIManager.h"
 
@@ -22,6 +24,8 @@ void InstancesScreenSlots::Regist() {
     UIClassRegistry::Add<UIExpeditionInstanceInfo>("", "UIExpeditionInstanceInfo");
     UIClassRegistry::Add<UICharFragInstanceChooseFragPopup>("", "UICharFragInstanceChooseFragPopup");
     UIClassRegistry::Add<UICharFragInstanceInfo>("", "UICharFragInstanceInfo");
+    UIClassRegistry::Add<UICharacterSkillPreview>("", "UICharacterSkillPreview");
+    UIClassRegistry::Add<UIRoleInfo>("", "UIRoleInfo");
     InstanceScreenSlots::ShowScreen = [](const std::string& path) {
         UIManager::Instance().ShowOrLog(path, "InstanceManager");
     };
