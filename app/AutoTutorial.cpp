@@ -3,6 +3,7 @@
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UITestHooks.h"
 #include "framework/GameDriver.h"
+#include "guide/UIDialogue.h"
 #include "guide/UIGuide.h"
 #include "guide/UISceneGuideHit.h"
 #include "ui/UIManager.h"
@@ -29,6 +30,14 @@ bool TapGuide() {
     return true;
 }
 
+/// The first tap completes the line, the next ends the step.
+bool TapDialogue() {
+    UIDialogue* dialogue = UIDialogue::Instance();
+    if (!dialogue || !dialogue->IsShowing() || dialogue->m_curId == -1) return false;
+    dialogue->OnClickBtn();
+    return true;
+}
+
 bool TapHint() {
     auto* hint = dynamic_cast<UISceneGuideHit*>(UIManager::Instance().GetUIByName(UISceneGuideHit::Path));
     if (!hint || !hint->IsShowing() || !hint->button_Next) return false;
@@ -40,7 +49,7 @@ bool TapHint() {
 void Start() {
     GameDriver::Instance()->UpdateEventHandler.Add([waited = 0]() mutable {
         if (++waited < FramesBeforeTap) return;
-        if (TapGuide() || TapHint()) waited = 0;
+        if (TapGuide() || TapDialogue() || TapHint()) waited = 0;
     });
 }
 

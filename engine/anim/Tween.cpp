@@ -20,7 +20,7 @@ void Tween::Finish() {
     }
     elapsed_ = duration_;
     delayElapsed_ = delay_;
-    apply_(1);
+    apply_(Direction(1));
     if (onUpdate_) onUpdate_();
     complete_ = true;
     // Keep the tween alive across its own callback, which may kill or restart it.
@@ -43,11 +43,15 @@ void Tween::Advance(float dt) {
         capture_();
     }
     elapsed_ += dt;
+    while (elapsed_ >= duration_ && MoreRounds()) {
+        elapsed_ -= duration_;
+        ++loopsDone_;
+    }
     if (elapsed_ >= duration_) {
         Finish();
         return;
     }
-    const float progress = elapsed_ / duration_;
+    const float progress = Direction(elapsed_ / duration_);
     apply_(easeCurve_ ? easeCurve_(progress) : Easing::Evaluate(ease_, progress));
     if (onUpdate_) onUpdate_();
 }
@@ -67,6 +71,7 @@ void Tween::BackToStart() {
     if (started_ && TargetAlive()) apply_(0);
     elapsed_ = 0;
     delayElapsed_ = 0;
+    loopsDone_ = 0;
     complete_ = false;
 }
 

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+/// How a looping tween starts its next round: from the start again, or back the way it came.
+enum class LoopType { Restart, Yoyo };
+
 /// One tween: a value driven from its start to its end over a duration after a delay,
 /// eased. Its target is held weakly: once the target dies the tween is killed silently.
 /// Made by `Tweens`, advanced in the animation phase by `TweenManager`, which owns it; a
@@ -26,6 +29,13 @@ public:
     Tween& SetTimeScale(float scale) { timeScale_ = scale; return *this; }
     /// True advances on unscaled time.
     Tween& SetUpdate(bool ignoreTimeScale) { ignoreTimeScale_ = ignoreTimeScale; return *this; }
+    /// Plays `loops` rounds (-1: for ever; 1, the default: once); the end callback runs
+    /// after the last round only.
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        loops_ = loops;
+        loopType_ = type;
+        return *this;
+    }
     Tween& SetId(std::string id) { id_ = std::move(id); return *this; }
     /// True keeps the tween after its end for restarts; by default a tween dies at its end.
     Tween& SetKeepAfterEnd(bool keep) { keepAfterEnd_ = keep; return *this; }
@@ -41,6 +51,9 @@ public:
     float timeScale() const { return timeScale_; }
     InstanceId targetId() const { return targetId_; }
     float elapsed() const { return elapsed_; }
+    int loops() const { return loops_; }
+    /// Rounds finished in this play.
+    int completedLoops() const { return loopsDone_; }
 
     /// Jumps to the end and runs `OnComplete` (once per play).
     void Complete();
@@ -65,6 +78,11 @@ public:
 private:
     void Finish();
     void BackToStart();
+    bool MoreRounds() const { return duration_ > 0 && (loops_ < 0 || loopsDone_ + 1 < loops_); }
+    /// A yoyo's odd rounds run backwards.
+    float Direction(float progress) const {
+        return loopType_ == LoopType::Yoyo && loopsDone_ % 2 == 1 ? 1 - progress : progress;
+    }
 
     InstanceId targetId_;
     float duration_;
@@ -77,6 +95,9 @@ private:
     bool ignoreTimeScale_ = false;
     std::string id_;
     bool keepAfterEnd_ = false;
+    int loops_ = 1;
+    LoopType loopType_ = LoopType::Restart;
+    int loopsDone_ = 0;
     std::function<void()> onUpdate_;
     std::function<void()> onComplete_;
 

@@ -180,3 +180,35 @@ TEST_F(TweenTest, TweensMadeInsideAFrameStartInTheNext) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(TweenTest, LoopsRestartOrSwingBackAndCompleteOnlyAfterTheLastRound) {
+    struct Case {
+        int loops;
+        LoopType type;
+        float atOneAndAHalf;  // x after 1.5 rounds of 1 s
+        bool completes;       // by 3.5 s
+        float atEnd;
+    };
+    const Case cases[] = {{3, LoopType::Restart, 5, true, 10}, {2, LoopType::Yoyo, 5, true, 0},
+                          {-1, LoopType::Yoyo, 5, false, 5}, {1, LoopType::Restart, 10, true, 10}};
+    for (const Case& c : cases) {
+        SceneObject* o = SceneObject::Create("o");
+        int completes = 0;
+        Tweens::Move(o->transform(), {10, 0, 0}, 1.0f)
+            ->SetEase(Ease::Linear)
+            .SetLoops(c.loops, c.type)
+            .OnComplete([&] { ++completes; });
+        for (int i = 0; i < 15; ++i) Loop::Step(0.1);
+        EXPECT_NEAR(o->transform()->position().x, c.atOneAndAHalf, 1e-3) << c.loops;
+        for (int i = 0; i < 20; ++i) Loop::Step(0.1);
+        EXPECT_EQ(completes, c.completes ? 1 : 0) << c.loops;
+        if (c.completes) EXPECT_NEAR(o->transform()->position().x, c.atEnd, 1e-3) << c.loops;
+        TweenManager::KillAll();
+    }
+}
+
+}  // namespace
+}  // namespace engine

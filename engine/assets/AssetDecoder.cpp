@@ -5,6 +5,7 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Font.h"
+#include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Template.h"
@@ -15,7 +16,7 @@
 namespace engine {
 namespace {
 
-enum class Kind { Unknown, Template, Text, Clip, Atlas, Sprite, Font, Shader };
+enum class Kind { Unknown, Template, Text, Clip, Atlas, Sprite, Font, Shader, Material };
 
 Kind KindOf(std::string_view filePath) {
     std::string ext = AssetPath::Extension(filePath);
@@ -26,6 +27,7 @@ Kind KindOf(std::string_view filePath) {
     if (ext == ".sprite") return Kind::Sprite;
     if (ext == ".font") return Kind::Font;
     if (ext == ".shader") return Kind::Shader;
+    if (ext == ".mat") return Kind::Material;
     return Kind::Unknown;
 }
 
@@ -58,6 +60,12 @@ std::unique_ptr<Asset> AssetDecoder::Decode(std::string_view filePath, std::span
             return Font::FromJson(std::move(name), AsText(bytes));
         case Kind::Shader:
             return std::make_unique<Shader>(std::move(name));
+        case Kind::Material: {
+            // Headless, a material is its named values: the shader it names is not drawn.
+            auto material = std::make_unique<Material>(nullptr);
+            material->SetName(std::move(name));
+            return material;
+        }
         case Kind::Unknown:
             break;
     }

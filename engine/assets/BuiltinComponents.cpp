@@ -13,6 +13,7 @@
 #include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TemplateSettings.h"
 #include "engine/assets/AtlasRequests.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/ColliderHitTester.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -113,6 +115,16 @@ void RegisterUi() {
         if (j.contains("sprite")) i.SetSprite(ReadSprite(j.at("sprite").get<std::string>(), ctx));
         i.SetType(static_cast<ImageType>(SettingInt(j, "imageType", 0)));
         i.SetFillAmount(j.value("fillAmount", 1.0f));
+    });
+    // "uvRect" is x, y, width and height in texture coordinates.
+    ComponentRegistry::Register<RawImage>("RawImage", [](RawImage& i, const json& j, const TemplateContext& ctx) {
+        ApplyGraphic(i, j, ctx);
+        if (j.contains("texture")) i.SetTexture(dynamic_cast<Texture*>(ctx.LoadAsset(j.at("texture").get<std::string>())));
+        if (j.contains("uvRect")) {
+            const auto v = j.at("uvRect").get<std::vector<float>>();
+            if (v.size() != 4) throw std::runtime_error("\"uvRect\" is not 4 numbers (x, y, width, height)");
+            i.SetUvRect({v[0], v[1], v[2], v[3]});
+        }
     });
     ComponentRegistry::Register<Text>("Text", [](Text& t, const json& j, const TemplateContext& ctx) {
         ApplyGraphic(t, j, ctx);

@@ -11,6 +11,7 @@ Material* Material::Create(Shader* shader) { return AssetStore::Adopt(std::make_
 
 void Material::CopyProperties(const Material& other) {
     floats_ = other.floats_;
+    vectors_ = other.vectors_;
     textures_ = other.textures_;
 }
 
@@ -24,6 +25,11 @@ std::unique_ptr<Asset> Material::CopyContent() const {
 float Material::GetFloat(const std::string& name) const {
     auto it = floats_.find(name);
     return it == floats_.end() ? 0.0f : it->second;
+}
+
+Vector4 Material::GetVector(const std::string& name) const {
+    auto it = vectors_.find(name);
+    return it == vectors_.end() ? Vector4::zero() : it->second;
 }
 
 Texture2D* Material::GetTexture(const std::string& name) const {

@@ -6,6 +6,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Shader.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
 
     float GetFloat(const std::string& name) const;
     void SetFloat(const std::string& name, float v) { floats_[name] = v; }
+    /// Zero for a vector never set.
+    Vector4 GetVector(const std::string& name) const;
+    void SetVector(const std::string& name, Vector4 v) { vectors_[name] = v; }
     Texture2D* GetTexture(const std::string& name) const;
     void SetTexture(const std::string& name, Texture2D* t) { textures_[name] = t; }
     /// "_MainTex".
@@ -31,6 +35,7 @@ public:
 private:
     Ref<Shader> shader_;
     std::map<std::string, float> floats_;
+    std::map<std::string, Vector4> vectors_;
     std::map<std::string, Ref<Texture2D>> textures_;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/assets/Asset.h"
+#include "engine/assets/Texture.h"
 #include "engine/math/Color.h"
 
 namespace engine {
@@ -7,7 +7,7 @@ namespace engine {
 class Texture2D;
 
 /// An off-screen render target. Headless: its pixels are one fill colour.
-class RenderTexture : public Asset {
+class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height, int depth);
 
@@ -20,8 +20,8 @@ public:
     /// Copies `source` into `dest` (a full-screen blit).
     static void Blit(const Texture2D* source, RenderTexture* dest);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
     int depth() const { return depth_; }
     int antiAliasing() const { return antiAliasing_; }
     void SetAntiAliasing(int n) { antiAliasing_ = n; }

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/assets/Asset.h"
+#include "engine/assets/Texture.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
@@ -13,15 +13,15 @@ enum class FilterMode { Point, Bilinear, Trilinear };
 
 /// An image. Headless pixels are one fill colour; size, format and PNG output are real.
 /// Made by `Create`, owned by the asset store until destroyed.
-class Texture2D : public Asset {
+class Texture2D : public Texture {
 public:
     static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
                              bool mipChain = false, bool linear = false);
     /// The built-in black texture.
     static Texture2D* blackTexture();
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
     TextureFormat format() const { return format_; }
     bool mipChain() const { return mipChain_; }
     bool linear() const { return linear_; }

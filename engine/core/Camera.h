@@ -43,6 +43,12 @@ public:
     void SetAspect(float a) { aspect_ = a; }
     void ResetAspect() { aspect_ = 0; }
 
+    /// The layers it draws, a bit per layer index (`LayerMask::GetMask`); -1 draws all.
+    int cullingMask() const { return cullingMask_; }
+    void SetCullingMask(int mask) { cullingMask_ = mask; }
+    /// Whether objects of `layer` (0 to 31) are drawn by this camera.
+    bool Draws(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ >> layer & 1) != 0; }
+
     /// The off-screen target it renders into; null renders to the screen.
     RenderTexture* targetTexture() const;
     void SetTargetTexture(RenderTexture* rt);
@@ -73,6 +79,7 @@ private:
     float far_ = 1000;
     float aspect_ = 0;  // 0: follow the pixel ratio
     float depth_ = 0;
+    int cullingMask_ = -1;
     Ref<RenderTexture> target_;
     Color background_{0.19f, 0.3f, 0.47f, 1};
 };

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RaycastFilter.h"
 #include "engine/ui/UIHitTester.h"
 #include "engine/ui/UiRect.h"
 
@@ -79,6 +80,17 @@ std::vector<Graphic*> UIRaycast::DrawnGraphics(Canvas* root) {
     return out;
 }
 
+bool UIRaycast::Accepts(const Graphic& g, Vector2 screenPoint) {
+    for (Component* c : g.gameObject()->GetComponents<Component>()) {
+        const auto* filter = dynamic_cast<const RaycastFilter*>(c);
+        if (!filter) continue;
+        const auto* behaviour = dynamic_cast<const Behaviour*>(c);
+        if (behaviour && !behaviour->enabled()) continue;
+        if (!filter->IsRaycastLocationValid(screenPoint)) return false;
+    }
+    return true;
+}
+
 SceneObject* UIRaycast::Hit(Vector2 screenPoint) {
     // The targets in draw order are found again only after a change of what is hit;
     // their rectangles are read at each test.
@@ -104,7 +116,7 @@ SceneObject* UIRaycast::Hit(Vector2 screenPoint) {
     // Later canvases and later graphics draw on top, so the last match wins.
     SceneObject* hit = nullptr;
     for (Graphic* g : targets)
-        if (g->RaycastRect().Contains(screenPoint)) hit = g->gameObject();
+        if (g->RaycastRect().Contains(screenPoint) && Accepts(*g, screenPoint)) hit = g->gameObject();
     return hit;
 }
 

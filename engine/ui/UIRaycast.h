@@ -10,7 +10,8 @@ class Graphic;
 class SceneObject;
 
 /// The UI hit test behind the event system: graphics that are raycast targets, active and
-/// enabled, under a canvas with a raycaster, whose rectangle holds the screen point. The
+/// enabled, under a canvas with a raycaster, whose rectangle holds the screen point and
+/// whose hit filters (`RaycastFilter`) take it. The
 /// topmost wins: the higher sorting layer, then the higher sorting order, then the later in
 /// draw order.
 class UIRaycast {
@@ -20,6 +21,8 @@ public:
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
     /// Every graphic that is drawn under `root`, in draw order.
     static std::vector<Graphic*> DrawnGraphics(Canvas* root);
+    /// Whether every enabled hit filter on the graphic's object takes the point.
+    static bool Accepts(const Graphic& g, Vector2 screenPoint);
 };
 
 }  // namespace engine

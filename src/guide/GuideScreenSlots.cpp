@@ -1,8 +1,14 @@
 #include "guide/GuideScreenSlots.h"
 
 #include "data/IconSprites.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "framework/Formula.h"
+#include "guide/EventPenetrate.h"
+#include "guide/TutorialMaskButton.h"
+#include "guide/TutorialMaskFliper.h"
+#include "guide/UIDialogue.h"
+#include "guide/fortune/UISuanming.h"
 #include "guide/UIGuide.h"
 #include "guide/UISceneGuideHit.h"
 #include "guide/UITutorialOpen.h"
@@ -12,6 +18,11 @@
 void GuideScreenSlots::Regist() {
     UIClassRegistry::Add<UITutorialOpen>("", "UITutorialOpen");
     UIClassRegistry::Add<UIGuide>("", "UIGuide");
+    UIClassRegistry::Add<UIDialogue>("", "UIDialogue");
+    UIClassRegistry::Add<UISuanming>("", "UISuanming");
+    engine::ComponentRegistry::Register<EventPenetrate>("EventPenetrate");
+    engine::ComponentRegistry::Register<TutorialMaskButton>("TutorialMaskButton");
+    engine::ComponentRegistry::Register<TutorialMaskFliper>("TutorialMaskFliper");
     UIClassRegistry::Add<UISceneGuideHit>("", "UISceneGuideHit");
     // `Formula.SetSpriteByLang`: the picture of the player's language at its own size.
     IconSprites::SetLangSource([](engine::Image* image, const std::string& name) {

@@ -11,6 +11,7 @@
 #include "guide/GuideStep_EquipTypeConstant.h"
 #include "guide/GuideStep_WaitForNoPopup.h"
 #include "guide/GuideStep_WaitForUIShow.h"
+#include "guide/UIDialogue.h"
 #include "guide/UIGuide.h"
 #include "data/progression/MainLevelManager.h"
 #include "ui/UIManager.h"
@@ -34,6 +35,7 @@ void GuideServiceSlots::Regist() {
     };
     FuncGuideServices::CloseUI() = [](const std::string& path) { UIManager::Instance().Close(path); };
     FuncGuideServices::GuideShowPanel() = [](int id) { UIGuide::ShowPanel(id); };
+    FuncGuideServices::DialogueStartShow() = [](int id) { UIDialogue::StartShow(id); };
     GuideStep_EquipTypeConstant::EquipSkillRunning() = [](int roleId) {
         const auto* roles = BattlePlayerManager::Instance().PlayerList();
         if (!roles) return false;

@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/math/SmoothDamp.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -25,23 +26,6 @@ namespace {
 
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector3& v, int axis) { return axis == 0 ? v.x : v.y; }
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float e = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * e;
-    float out = target + (change + temp) * e;
-    // Never overshoot the target.
-    if ((target - current > 0) == (out > target)) {
-        out = target;
-        velocity = dt > 0 ? (out - target) / dt : 0;
-    }
-    return out;
-}
 
 float RubberDelta(float overStretching, float viewSize) {
     const float sign = overStretching > 0 ? 1.0f : (overStretching < 0 ? -1.0f : 0.0f);
@@ -445,7 +429,7 @@ void RondixRect::LateUpdate() {
             float& v = At(m_Velocity, axis);
             if (m_MovementType == MovementType::Elastic && At(offset, axis) != 0) {
                 const float from = At(position, axis);
-                At(position, axis) = SmoothDamp(from, from + At(offset, axis), v, m_Elasticity, dt);
+                At(position, axis) = engine::FloatMath::SmoothDamp(from, from + At(offset, axis), v, m_Elasticity, dt);
             } else if (m_Inertia) {
                 v *= std::pow(m_DecelerationRate, dt);
                 if (std::abs(v) < 1) v = 0;

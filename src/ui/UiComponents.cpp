@@ -37,6 +37,7 @@ void UiComponents::Register() {
             c.SetDepth(j.value("depth", 0.0f));
             c.SetOrthographic(j.value("orthographic", c.orthographic()));
             c.SetOrthographicSize(j.value("orthographicSize", c.orthographicSize()));
+            c.SetCullingMask(j.value("cullingMask", c.cullingMask()));
         });
     engine::ComponentRegistry::Register<engine::EventSystem>("EventSystem");
     engine::ComponentRegistry::Register<engine::UIPointerInput>("UIPointerInput");

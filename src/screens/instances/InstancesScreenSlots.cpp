@@ -15,6 +15,8 @@
 #include "screens/instances/expedition/UIExpeditionInstanceSpring.h"
 #include "screens/instances/expedition/UIExpeditionInstanceWarning.h"
 #include "screens/instances/expedition/UIExpeditionInstanceWin.h"
+#include "screens/instances/preview/UICharacterSkillPreview.h"
+#include "screens/instances/preview/UIRoleInfo.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIManager.h"
 
@@ -32,6 +34,8 @@ void InstancesScreenSlots::Regist() {
     UIClassRegistry::Add<UIExpeditionInstanceFail>("", "UIExpeditionInstanceFail");
     UIClassRegistry::Add<UICharFragInstanceChooseFragPopup>("", "UICharFragInstanceChooseFragPopup");
     UIClassRegistry::Add<UICharFragInstanceInfo>("", "UICharFragInstanceInfo");
+    UIClassRegistry::Add<UICharacterSkillPreview>("", "UICharacterSkillPreview");
+    UIClassRegistry::Add<UIRoleInfo>("", "UIRoleInfo");
     InstanceScreenSlots::ShowScreen = [](const std::string& path) {
         UIManager::Instance().ShowOrLog(path, "InstanceManager");
     };
