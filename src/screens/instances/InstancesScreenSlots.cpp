@@ -10,6 +10,10 @@
 #include "screens/instances/charfrag/UICharFragInstanceChooseFragPopup.h"
 #include "screens/instances/charfrag/UICharFragInstanceInfo.h"
 #include "screens/instances/charfrag/UICharFragInstanceMain.h"
+#include "screens/instances/debuff/UIDebuffInstanceBuffInfo.h"
+#include "screens/instances/debuff/UIDebuffInstanceIntroduce.h"
+#include "screens/instances/debuff/UIDebuffInstanceMain.h"
+#include "screens/instances/debuff/UIDebuffInstanceRoleArray.h"
 #include "screens/instances/miner/UIMinerMain.h"
 #include "screens/instances/expedition/UIExpeditionInstanceMapMain.h"
 #include "ui/UIClassRegistry.h"
@@ -22,6 +26,10 @@ void InstancesScreenSlots::Regist() {
     UIClassRegistry::Add<UIExpeditionInstanceInfo>("", "UIExpeditionInstanceInfo");
     UIClassRegistry::Add<UICharFragInstanceChooseFragPopup>("", "UICharFragInstanceChooseFragPopup");
     UIClassRegistry::Add<UICharFragInstanceInfo>("", "UICharFragInstanceInfo");
+    UIClassRegistry::Add<UIDebuffInstanceMain>("", "UIDebuffInstanceMain");
+    UIClassRegistry::Add<UIDebuffInstanceRoleArray>("", "UIDebuffInstanceRoleArray");
+    UIClassRegistry::Add<UIDebuffInstanceIntroduce>("", "UIDebuffInstanceIntroduce");
+    UIClassRegistry::Add<UIDebuffInstanceBuffInfo>("", "UIDebuffInstanceBuffInfo");
     InstanceScreenSlots::ShowScreen = [](const std::string& path) {
         UIManager::Instance().ShowOrLog(path, "InstanceManager");
     };
