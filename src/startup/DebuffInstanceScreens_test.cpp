@@ -23,12 +23,14 @@ TEST_F(DebuffInstanceScreensTest, TheHudsDebuffButtonPausesTheBattleUntilTheList
     game.Install(BattleLevelData::CreateDebuffInstanceBattleLevelData(
                      std::make_shared<DebuffInstanceLevelData>(*Mode().GetLevelData(1))),
                  BattleTP::DebuffInstance);
-    auto* hud = dynamic_cast<UIDebuffInstanceSceneHud*>(UIManager::Instance().GetUIByName(UIDebuffInstanceSceneHud::Path));
+    auto* hud =
+        dynamic_cast<UIDebuffInstanceSceneHud*>(UIManager::Instance().GetUIByName(UIDebuffInstanceSceneHud::Path));
     ASSERT_TRUE(hud && hud->IsShowing() && hud->button_DebuffList);
     game.SetIdleGameTimeScale(2);
 
     hud->button_DebuffList->onClick().Invoke();
-    auto* list = dynamic_cast<UIDebuffInstanceBuffInfo*>(UIManager::Instance().GetUIByName(UIDebuffInstanceBuffInfo::Path));
+    auto* list =
+        dynamic_cast<UIDebuffInstanceBuffInfo*>(UIManager::Instance().GetUIByName(UIDebuffInstanceBuffInfo::Path));
     ASSERT_TRUE(list && list->IsShowing());
     EXPECT_TRUE(list->isInBattle);
     ASSERT_TRUE(list->m_data);

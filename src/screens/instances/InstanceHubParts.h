@@ -20,8 +20,7 @@ constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
 
 /// The instance screens' pop-up kind: parallel, masked, at full frame rate; `Fix` keeps
 /// it open when screens are closed without force.
-void SetPopUpType(NuvoFramework::HotFix::BaseUI& ui,
-                  UIFlag flag = UIFlag::Normal);
+void SetPopUpType(NuvoFramework::HotFix::BaseUI& ui, UIFlag flag = UIFlag::Normal);
 
 /// Shows the top currency bar and closes the hub at `hubPath`, kept loaded, animated.
 void Leave(const std::string& hubPath);

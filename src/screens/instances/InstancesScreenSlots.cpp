@@ -14,8 +14,8 @@
 #include "screens/instances/debuff/UIDebuffInstanceIntroduce.h"
 #include "screens/instances/debuff/UIDebuffInstanceMain.h"
 #include "screens/instances/debuff/UIDebuffInstanceRoleArray.h"
-#include "screens/instances/miner/UIMinerMain.h"
 #include "screens/instances/expedition/UIExpeditionInstanceMapMain.h"
+#include "screens/instances/miner/UIMinerMain.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIManager.h"
 

@@ -18,7 +18,9 @@ void DebuffBuffListScreen::OnAwake() {
         debuffList.get(), [this](int row, ElementDebuffInstanceBuffInfoItem& c) { OnRefreshBuffItem(row, c); });
 }
 
-void DebuffBuffListScreen::OnClickExit() { UIManager::Instance().Close(AssetsName(), false, true); }
+void DebuffBuffListScreen::OnClickExit() {
+    UIManager::Instance().Close(AssetsName(), false, true);
+}
 
 void DebuffBuffListScreen::ShowBuffs(std::vector<int> buffIds) {
     shownBuffIds = std::move(buffIds);

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/math/Vector3.h"
 #include "screens/instances/InstanceListCell.h"
 #include "screens/instances/debuff/DebuffBuffLook.h"
 #include "ui/ElementItemCount.h"

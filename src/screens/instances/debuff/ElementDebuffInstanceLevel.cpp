@@ -37,7 +37,8 @@ void ElementDebuffInstanceLevel::OnInit() {
         InstanceHubParts::SetCellFactory<ElementDebuffInstanceBuff>(
             item.buffList.get(), [this, k](int index, ElementDebuffInstanceBuff& c) { OnRefreshBuff(k, index, c); });
         InstanceHubParts::SetCellFactory<ElementDebuffInstanceReward>(
-            item.rewardList.get(), [this, k](int index, ElementDebuffInstanceReward& c) { OnRefreshReward(k, index, c); });
+            item.rewardList.get(),
+            [this, k](int index, ElementDebuffInstanceReward& c) { OnRefreshReward(k, index, c); });
     }
 }
 

@@ -18,7 +18,9 @@ ExComBuffInfo::~ExComBuffInfo() {
     if (button_Close) button_Close->onClick().RemoveListener(this, &ExComBuffInfo::CloseExCom);
 }
 
-std::unique_ptr<ExComBuffInfo> ExComBuffInfo::CreateInstance() { return ExComParts::Create<ExComBuffInfo>(); }
+std::unique_ptr<ExComBuffInfo> ExComBuffInfo::CreateInstance() {
+    return ExComParts::Create<ExComBuffInfo>();
+}
 
 void ExComBuffInfo::SetExCom(int buffId, float x, float y, bool isLeft) {
     _id = buffId;

@@ -30,7 +30,8 @@ ExComDebuffInstanceAddRole::ExComDebuffInstanceAddRole(engine::UiRect* root) : r
 
 ExComDebuffInstanceAddRole::~ExComDebuffInstanceAddRole() {
     if (button_Add) button_Add->onClick().RemoveListener(this, &ExComDebuffInstanceAddRole::OnClick);
-    if (MsgManager::HasInstance()) MsgManager::Instance().UnRegister(BattleMsg::ChangeDebuffInstanceBattleRole, handler);
+    if (MsgManager::HasInstance())
+        MsgManager::Instance().UnRegister(BattleMsg::ChangeDebuffInstanceBattleRole, handler);
 }
 
 std::unique_ptr<ExComDebuffInstanceAddRole> ExComDebuffInstanceAddRole::CreateInstance() {

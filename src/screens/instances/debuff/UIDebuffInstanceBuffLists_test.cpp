@@ -32,7 +32,8 @@ TEST_F(DebuffBuffListsTest, TheIntroductionListsEveryDebuffOfTheTableInItsOrder)
     auto* s = Open<UIDebuffInstanceIntroduce>();
     ASSERT_TRUE(s);
     std::vector<std::string> expected;
-    for (const auto& row : DebuffInstanceBuffConfig::ConfigList()) expected.push_back(DebuffBuffLook::Description(row->ID));
+    for (const auto& row : DebuffInstanceBuffConfig::ConfigList())
+        expected.push_back(DebuffBuffLook::Description(row->ID));
     ASSERT_EQ(expected.size(), 3u);
     EXPECT_EQ(Rows(s), expected);
     auto* cell = CellAt<ElementDebuffInstanceBuffInfoItem>(s->debuffList.get(), 0);
@@ -52,7 +53,7 @@ TEST_F(DebuffBuffListsTest, TheLevelListShowsItsDebuffsAndHoldsABattlePausedUnti
     ASSERT_TRUE(s);
     EXPECT_EQ(s->Flag(), UIFlag::Fix);
     EXPECT_EQ(Rows(s), (std::vector<std::string>{DebuffBuffLook::Description(3008), DebuffBuffLook::Description(3006),
-                                                  DebuffBuffLook::Description(3007)}));
+                                                 DebuffBuffLook::Description(3007)}));
     EXPECT_FLOAT_EQ(game.GameTimeScale(), 0);
     UIManager::Instance().CloseAll(false, false, false);
     EXPECT_TRUE(s->IsShowing()) << "kept open by closes without force";

@@ -21,7 +21,9 @@ using ExComParts::ChildRect;
 
 namespace {
 
-DebuffInstanceManager& Instance() { return DebuffInstanceManager::Instance(); }
+DebuffInstanceManager& Instance() {
+    return DebuffInstanceManager::Instance();
+}
 
 constexpr const char* TitleSprite = "emeng_wenzi";
 const std::vector<int> MonthlyCardIds{90, 100};
@@ -158,11 +160,17 @@ void UIDebuffInstanceMain::ShowExComBuffInfo(int buffId, float x, float y) {
     if (exCom_BuffInfo) exCom_BuffInfo->SetExCom(buffId, x, y, root && x < root->position().x);
 }
 
-void UIDebuffInstanceMain::OnClickExit() { InstanceHubParts::Leave(AssetsName()); }
+void UIDebuffInstanceMain::OnClickExit() {
+    InstanceHubParts::Leave(AssetsName());
+}
 
-void UIDebuffInstanceMain::OnClickBuffInfoBtn() { UIManager::Instance().ShowOrLog(IntroducePath, "UIDebuffInstanceMain"); }
+void UIDebuffInstanceMain::OnClickBuffInfoBtn() {
+    UIManager::Instance().ShowOrLog(IntroducePath, "UIDebuffInstanceMain");
+}
 
-void UIDebuffInstanceMain::OnClickStart() { UIManager::Instance().ShowOrLog(RoleArrayPath, "UIDebuffInstanceMain"); }
+void UIDebuffInstanceMain::OnClickStart() {
+    UIManager::Instance().ShowOrLog(RoleArrayPath, "UIDebuffInstanceMain");
+}
 
 void UIDebuffInstanceMain::OnRefreshBuffItem(int row, ElementDebuffInstanceBuff& cell) {
     const DebuffInstanceLevelData* level = Instance().GetLevelData(curLevel);

@@ -28,7 +28,9 @@ using ExComParts::ChildRect;
 
 namespace {
 
-DebuffInstanceManager& Instance() { return DebuffInstanceManager::Instance(); }
+DebuffInstanceManager& Instance() {
+    return DebuffInstanceManager::Instance();
+}
 
 constexpr int LangRoleLevel = 106;
 constexpr const char* SeatedSprite = "YSZ";
@@ -69,7 +71,8 @@ void UIDebuffInstanceRoleArray::FindMember() {
 void UIDebuffInstanceRoleArray::OnAwake() {
     if (button_Return) button_Return->onClick().AddListener(this, &UIDebuffInstanceRoleArray::ClosePanel);
     if (btn_Start) btn_Start->onClick().AddListener(this, &UIDebuffInstanceRoleArray::OnStartBtnClicked);
-    if (button_FriendInfo) button_FriendInfo->onClick().AddListener(this, &UIDebuffInstanceRoleArray::OnClickFriendInfo);
+    if (button_FriendInfo)
+        button_FriendInfo->onClick().AddListener(this, &UIDebuffInstanceRoleArray::OnClickFriendInfo);
     for (int k = 0; k < BondSlotCount; ++k)
         if (const auto& button = bondSlots[static_cast<std::size_t>(k)].button)
             button->onClick().AddListener([this, k] { OnClickFriendBuff(k); });
@@ -157,7 +160,8 @@ void UIDebuffInstanceRoleArray::OnRefreshRoleElement(int row, ElementDebuffInsta
         cell.image_QualityKuang->SetSprite(SpriteAtlasHelper::Instance().GetSprite(quality->FrameBG));
     }
     InstanceRoleLook::Portrait(roleId, cell.image_Profile.get());
-    if (cell.text_Level) cell.text_Level->SetText(Formula::FormatLanguage(LangRoleLevel, roles.GetLevelByRoleID(roleId)));
+    if (cell.text_Level)
+        cell.text_Level->SetText(Formula::FormatLanguage(LangRoleLevel, roles.GetLevelByRoleID(roleId)));
     if (cell.text_Force) cell.text_Force->SetText(std::to_string(roles.CountPower(roleId)));
     CSExtention::SetGray(cell.image_Profile.get(), true);
     CSExtention::SetGray(cell.image_QualityL.get(), true);
@@ -165,8 +169,8 @@ void UIDebuffInstanceRoleArray::OnRefreshRoleElement(int row, ElementDebuffInsta
     ExComParts::Show(cell.image_Online, manager.IsOnline(roleId));
     IconSprites::SetByLang(cell.image_Online.get(), SeatedSprite);
     if (cell.image_Type)
-        cell.image_Type->SetSprite(SpriteAtlasHelper::Instance().GetSprite(
-            TypeSpritePrefix + std::to_string(config ? config->LocateTP : 0)));
+        cell.image_Type->SetSprite(
+            SpriteAtlasHelper::Instance().GetSprite(TypeSpritePrefix + std::to_string(config ? config->LocateTP : 0)));
     ExComParts::Show(cell.image_Select, false);
     manager.CurSelectRoleID = -1;
     elements.push_back(&cell);
@@ -201,7 +205,9 @@ void UIDebuffInstanceRoleArray::OnClickFriendInfo() {
     UIManager::Instance().ShowOrLog(FriendInfoPath, "UIDebuffInstanceRoleArray");
 }
 
-void UIDebuffInstanceRoleArray::ClosePanel() { UIManager::Instance().Close(AssetsName(), false, true); }
+void UIDebuffInstanceRoleArray::ClosePanel() {
+    UIManager::Instance().Close(AssetsName(), false, true);
+}
 
 void UIDebuffInstanceRoleArray::OnStartBtnClicked() {
     const DebuffInstanceLevelData* level = Instance().GetFirstUnCompleteLevel();

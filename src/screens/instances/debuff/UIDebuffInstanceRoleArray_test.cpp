@@ -33,7 +33,8 @@ protected:
     static ElementDebuffInstanceRole* Cell(Screen* s, int roleId) {
         const std::vector<int>& list = Mode().UnlockedList();
         for (int row = 0; row < static_cast<int>(list.size()); ++row)
-            if (list[static_cast<std::size_t>(row)] == roleId) return CellAt<ElementDebuffInstanceRole>(s->roleList.get(), row);
+            if (list[static_cast<std::size_t>(row)] == roleId)
+                return CellAt<ElementDebuffInstanceRole>(s->roleList.get(), row);
         return nullptr;
     }
     static void TapRole(Screen* s, int roleId) {
@@ -168,7 +169,8 @@ TEST_F(UIDebuffInstanceRoleArrayTest, TwoActiveAndTwoPartlyMetBondsFillTheThreeS
         Tap(s->bondSlots[static_cast<std::size_t>(k)].button);
         EXPECT_EQ(tip.id, bond);
         EXPECT_TRUE(On(tip.recTrans));
-        EXPECT_FLOAT_EQ(tip.recTrans->anchorPosition().x, s->bondSlots[static_cast<std::size_t>(k)].rect->anchorPosition().x);
+        EXPECT_FLOAT_EQ(tip.recTrans->anchorPosition().x,
+                        s->bondSlots[static_cast<std::size_t>(k)].rect->anchorPosition().x);
         EXPECT_FLOAT_EQ(tip.recTrans->anchorPosition().y, y);
     }
     Tap(s->button_FriendInfo);

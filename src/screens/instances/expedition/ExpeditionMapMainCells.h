@@ -55,8 +55,7 @@ public:
 
 /// One seat of the line-up, tied to a house floor. Wrapped around the screen's own
 /// child, not taken from a list.
-class ElementExpeditionInstanceMapMainOnlineRole
-    : public InstanceListCell<ElementExpeditionInstanceMapMainOnlineRole> {
+class ElementExpeditionInstanceMapMainOnlineRole : public InstanceListCell<ElementExpeditionInstanceMapMainOnlineRole> {
 public:
     static constexpr const char* AssetsName =
         "Prefabs/UI/ExpeditionInstance/Element_ExpeditionInstanceMapMainOnlineRole";
