@@ -8,12 +8,12 @@
 
 namespace InstanceHubParts {
 
-void SetPopUpType(NuvoFramework::HotFix::BaseUI& ui) {
+void SetPopUpType(NuvoFramework::HotFix::BaseUI& ui, UIFlag flag) {
     using namespace NuvoFramework::UI::Base;
     ui.CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
     ui.CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
     ui.CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    ui.SetFlag(UIFlag::Normal);
+    ui.SetFlag(flag);
     ui.SetUseLowFrame(false);
 }
 

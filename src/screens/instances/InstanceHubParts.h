@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -8,6 +9,8 @@
 #include "framework/GameDriverTick.h"
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/RondixRect.h"
+#include "ui/RondixTemplateSource.h"
 
 /// What the instance hubs share beside their paged row. Main thread only.
 namespace InstanceHubParts {
@@ -15,8 +18,9 @@ namespace InstanceHubParts {
 /// The top currency bar, which the hubs hide while they show.
 constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
 
-/// The instance screens' pop-up kind: parallel, masked, normal, at full frame rate.
-void SetPopUpType(NuvoFramework::HotFix::BaseUI& ui);
+/// The instance screens' pop-up kind: parallel, masked, at full frame rate; `Fix` keeps
+/// it open when screens are closed without force.
+void SetPopUpType(NuvoFramework::HotFix::BaseUI& ui, UIFlag flag = UIFlag::Normal);
 
 /// Shows the top currency bar and closes the hub at `hubPath`, kept loaded, animated.
 void Leave(const std::string& hubPath);
@@ -40,6 +44,27 @@ struct RolePanel {
     /// Back at anchored position (0, 0), as at every show.
     void Reset();
 };
+
+/// Makes `list` create `Cell`s filled through `refresh`; a list without its template
+/// source is left alone. What `refresh` holds outlives the list's cells (a screen or a
+/// row and their own lists).
+template <class Cell>
+void SetCellFactory(RondixRect* list, std::function<void(int, Cell&)> refresh) {
+    if (!list || !list->templateSource) return;
+    list->templateSource->ExecuteTypeScript = [refresh = std::move(refresh)] {
+        auto cell = std::make_shared<Cell>();
+        cell->onRefresh = refresh;
+        return cell;
+    };
+}
+
+/// Empties `list` and fills `count` rows from the first.
+inline void Refill(RondixRect* list, int count) {
+    if (!list) return;
+    list->ClearCells();
+    list->totalCount = count;
+    list->RefillCells(0);
+}
 
 /// Calls its redraw once a second of frame time has gathered, from `Start` to `Stop`.
 class SecondTicker {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdlib>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -76,6 +78,17 @@ protected:
     void TearDown() override {
         FuncGuideServices::Reset();
         MainBattleTestBase::TearDown();
+    }
+    /// The three header rows of the sample table `table`, lines ended with "\n".
+    static std::string SampleHeader(const std::string& table) {
+        std::ifstream in(std::string(std::getenv("HD_DATA_DIR")) + "/csv/" + table + ".csv");
+        std::string rows, line;
+        for (int i = 0; i < 3 && std::getline(in, line); ++i) {
+            // Rows added after it end in "\n" alone: a table ends its lines one way.
+            if (line.ends_with('\r')) line.pop_back();
+            rows += line + "\n";
+        }
+        return rows;
     }
     static bool On(const auto& part) { return part && part->gameObject()->IsActiveSelf(); }
     static bool On(engine::Transform* t) { return t && t->gameObject()->IsActiveSelf(); }

@@ -17,6 +17,10 @@
 #include "screens/instances/expedition/UIExpeditionInstanceWin.h"
 #include "screens/instances/preview/UICharacterSkillPreview.h"
 #include "screens/instances/preview/UIRoleInfo.h"
+#include "screens/instances/debuff/UIDebuffInstanceBuffInfo.h"
+#include "screens/instances/debuff/UIDebuffInstanceIntroduce.h"
+#include "screens/instances/debuff/UIDebuffInstanceMain.h"
+#include "screens/instances/debuff/UIDebuffInstanceRoleArray.h"
 #include "ui/UIClassRegistry.h"
 #include "ui/UIManager.h"
 
@@ -36,6 +40,10 @@ void InstancesScreenSlots::Regist() {
     UIClassRegistry::Add<UICharFragInstanceInfo>("", "UICharFragInstanceInfo");
     UIClassRegistry::Add<UICharacterSkillPreview>("", "UICharacterSkillPreview");
     UIClassRegistry::Add<UIRoleInfo>("", "UIRoleInfo");
+    UIClassRegistry::Add<UIDebuffInstanceMain>("", "UIDebuffInstanceMain");
+    UIClassRegistry::Add<UIDebuffInstanceRoleArray>("", "UIDebuffInstanceRoleArray");
+    UIClassRegistry::Add<UIDebuffInstanceIntroduce>("", "UIDebuffInstanceIntroduce");
+    UIClassRegistry::Add<UIDebuffInstanceBuffInfo>("", "UIDebuffInstanceBuffInfo");
     InstanceScreenSlots::ShowScreen = [](const std::string& path) {
         UIManager::Instance().ShowOrLog(path, "InstanceManager");
     };

@@ -8,7 +8,7 @@
 #include "config/PlayerQualityConfig.h"
 #include "data/CharacterManager.h"
 #include "framework/Formula.h"
-#include "screens/roles/BondTexts.h"
+#include "ui/BondTexts.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "ui/ColorText.h"
 #include "ui/ExComParts.h"

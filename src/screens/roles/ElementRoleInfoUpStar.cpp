@@ -4,8 +4,8 @@
 #include "config/SkillBaseConfig.h"
 #include "data/CharacterManager.h"
 #include "resources/SpawnManager.h"
-#include "screens/roles/SkillDataCopy.h"
-#include "screens/roles/SkillTexts.h"
+#include "ui/SkillDataCopy.h"
+#include "ui/LevelTexts.h"
 #include "ui/ExComParts.h"
 
 ElementRoleInfoUpStar::ElementRoleInfoUpStar(engine::UiRect* trans, RefreshCallBackFn refresh)
@@ -45,7 +45,7 @@ void ElementRoleInfoUpStar::ShowRole(int roleId) {
     if (skill) {
         const BattleSkillData* data = copy.Take(skill->ID, next, roleId);
         const std::vector<std::string> none;
-        if (text_UpStarDes) text_UpStarDes->SetText(SkillTexts::Description(skill->UpDes, data ? data->UpDesList : none));
+        if (text_UpStarDes) text_UpStarDes->SetText(LevelTexts::Description(skill->UpDes, data ? data->UpDesList : none));
     }
     if (exCom_Star) exCom_Star->SetExCom(star);
     const RoleTypeConfig* type = RoleTypeConfig::GetConfigByID(roleId);

@@ -8,7 +8,7 @@
 #include "data/battledata/LevelDataPool.h"
 #include "screens/roles/ElementRoleInfoUpStar.h"
 #include "screens/roles/RolesScreenTest.h"
-#include "screens/roles/SkillDataCopy.h"
+#include "ui/SkillDataCopy.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "framework/GameException.h"
 #include "framework/Log.h"
 #include "screens/roles/SkillTexts.h"
+#include "ui/LevelTexts.h"
 #include "ui/ExComParts.h"
 #include "ui/RoleModelStage.h"
 #include "ui/UIManager.h"
@@ -79,7 +80,7 @@ void MainSkillBlock::Fill(int roleId, int star, SkillDataCopy<BattleSkillData>& 
         text_Des->SetText(Formula::GetLanguage(skill->Des));
         return;
     }
-    text_Des->SetText(SkillTexts::Description(skill->Des, data->UpDesList));
+    text_Des->SetText(LevelTexts::Description(skill->Des, data->UpDesList));
 }
 
 }  // namespace RoleScreenParts

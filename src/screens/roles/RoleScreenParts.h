@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/roles/SkillDataCopy.h"
+#include "ui/SkillDataCopy.h"
 #include "ui/IBaseUI.h"
 #include "ui/UIType.h"
 

@@ -11,7 +11,7 @@
 #include "data/CommonData.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
-#include "screens/roles/SkillDataCopy.h"
+#include "ui/SkillDataCopy.h"
 
 namespace SkillTexts {
 
@@ -31,12 +31,6 @@ std::optional<std::string> PassivePart(int format, const std::vector<std::string
 }
 
 }  // namespace
-
-std::string Description(int textId, const std::vector<std::string>& upDesList) {
-    Formula::Formatted f = Formula::TryFormatLanguage(textId, upDesList);
-    if (!f.ok()) Log::Error("策划！！！文本ID" + std::to_string(textId) + "错误！", LogColor::red);
-    return std::move(f.text);
-}
 
 std::string Interval(float seconds) { return PassiveConCommon::OneDecimal(seconds); }
 

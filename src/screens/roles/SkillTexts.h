@@ -7,10 +7,6 @@ struct SkillPassiveConfig;
 /// The texts the role screens build from skill data.
 namespace SkillTexts {
 
-/// The localized format `textId` filled with a skill copy's level texts; when its
-/// placeholders do not fit them, logs "策划！！！文本ID<id>错误！" and gives the text
-/// unformatted.
-std::string Description(int textId, const std::vector<std::string>& upDesList);
 /// A skill interval as "0.#".
 std::string Interval(float seconds);
 

@@ -13,11 +13,11 @@
 #include "engine/ui/UiRect.h"
 #include "framework/MsgArgs.h"
 #include "screens/roles/ElementRoleInfoUpStar.h"
-#include "screens/roles/ExComFriendBuffInfo.h"
+#include "ui/ExComFriendBuffInfo.h"
 #include "screens/roles/ExComPassiveInfo.h"
 #include "screens/roles/ExComPassiveSkill.h"
 #include "screens/roles/RoleScreenParts.h"
-#include "screens/roles/SkillDataCopy.h"
+#include "ui/SkillDataCopy.h"
 #include "ui/ExComItemIcon.h"
 #include "ui/HotFix/BaseUI.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/roles/RoleScreenParts.h"
-#include "screens/roles/SkillDataCopy.h"
+#include "ui/SkillDataCopy.h"
 #include "ui/HotFix/BaseUI.h"
 
 struct CharacterActionConfig;

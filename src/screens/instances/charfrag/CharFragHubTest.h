@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,13 +66,7 @@ protected:
         Mode().Uninstall();
         InstanceHubTest::TearDown();
     }
-    /// The sample table's three header rows.
-    static std::string Header() {
-        std::ifstream in(std::string(std::getenv("HD_DATA_DIR")) + "/csv/CharFragInstanceLevelConfig.csv");
-        std::string table, line;
-        for (int i = 0; i < 3 && std::getline(in, line); ++i) table += line + "\n";
-        return table;
-    }
+    static std::string Header() { return SampleHeader("CharFragInstanceLevelConfig"); }
     static CharFragInstanceManager& Mode() { return CharFragInstanceManager::Instance(); }
     static Hub* Open(const NuvoFramework::UI::Base::ShowArgs& args = {}) {
         auto* hub = dynamic_cast<Hub*>(UIManager::Instance().Show(Hub::Path, args));

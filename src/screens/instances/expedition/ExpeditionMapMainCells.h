@@ -6,23 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/ElementCell.h"
-
-/// A cell of the map screen's lists: the screen fills the row the list names.
-template <class Self>
-class ExpeditionMapMainCell : public ElementCell {
-public:
-    std::function<void(int, Self&)> onRefresh;
-
-    static std::unique_ptr<Self> CreateInstance() { return Spawn<Self>(); }
-    void UpdateInfo(MsgArgs* args) override {
-        const int row = RowOf(args);
-        if (row >= 0 && onRefresh) onRefresh(row, static_cast<Self&>(*this));
-    }
-};
+#include "screens/instances/InstanceListCell.h"
 
 /// One gathered buff of today's map: its icon and level.
-class ElementExpeditionInstanceMapMainBuff : public ExpeditionMapMainCell<ElementExpeditionInstanceMapMainBuff> {
+class ElementExpeditionInstanceMapMainBuff : public InstanceListCell<ElementExpeditionInstanceMapMainBuff> {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/ExpeditionInstance/Element_ExpeditionInstanceMapMainBuff";
     engine::Ref<engine::Image> image_BuffIcon;
@@ -52,7 +39,7 @@ struct ExpeditionRoleParts {
 
 /// A role the player may seat, in the role-array panel.
 class ElementExpeditionInstanceMapMainOffLineRole
-    : public ExpeditionMapMainCell<ElementExpeditionInstanceMapMainOffLineRole> {
+    : public InstanceListCell<ElementExpeditionInstanceMapMainOffLineRole> {
 public:
     static constexpr const char* AssetsName =
         "Prefabs/UI/ExpeditionInstance/Element_ExpeditionInstanceMapMainOffLineRole";
@@ -68,8 +55,7 @@ public:
 
 /// One seat of the line-up, tied to a house floor. Wrapped around the screen's own
 /// child, not taken from a list.
-class ElementExpeditionInstanceMapMainOnlineRole
-    : public ExpeditionMapMainCell<ElementExpeditionInstanceMapMainOnlineRole> {
+class ElementExpeditionInstanceMapMainOnlineRole : public InstanceListCell<ElementExpeditionInstanceMapMainOnlineRole> {
 public:
     static constexpr const char* AssetsName =
         "Prefabs/UI/ExpeditionInstance/Element_ExpeditionInstanceMapMainOnlineRole";

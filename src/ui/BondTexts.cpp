@@ -1,4 +1,4 @@
-#include "screens/roles/BondTexts.h"
+#include "ui/BondTexts.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,8 +6,8 @@
 #include "config/BattleBuffConfig.h"
 #include "config/FriendConfig.h"
 #include "data/CharacterManager.h"
-#include "screens/roles/SkillDataCopy.h"
-#include "screens/roles/SkillTexts.h"
+#include "ui/SkillDataCopy.h"
+#include "ui/LevelTexts.h"
 
 namespace BondTexts {
 
@@ -17,7 +17,7 @@ std::string BuffDescription(const FriendConfig& bond, int level) {
     SkillDataCopy<BuffData> copy;
     const BuffData* data = copy.Take(bond.BuffID, level, bond.ID);
     const std::vector<std::string> none;
-    return SkillTexts::Description(buff->Des, data ? data->UpDesList : none);
+    return LevelTexts::Description(buff->Des, data ? data->UpDesList : none);
 }
 
 int ListBuffLevel(const FriendConfig& bond) {

@@ -8,7 +8,8 @@
 #include "engine/ui/UiRect.h"
 
 /// The bond tooltip: a bond's name, its buff at a level, and the roles it needs, those
-/// off the line-up in red. Embedded by the role screens and the formation page.
+/// off the line-up in red. Embedded by the role screens, the formation page and the
+/// instance line-ups.
 class ExComFriendBuffInfo {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/Role/ExCom_FriendBuffInfo";

@@ -1,10 +1,10 @@
-#include "screens/roles/ExComFriendBuffInfo.h"
+#include "ui/ExComFriendBuffInfo.h"
 
 #include "config/FriendConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "data/CharacterManager.h"
 #include "framework/Formula.h"
-#include "screens/roles/BondTexts.h"
+#include "ui/BondTexts.h"
 #include "ui/ExComParts.h"
 
 using ExComParts::Child;
