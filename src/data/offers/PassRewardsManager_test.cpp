@@ -5,6 +5,7 @@
 #include "config/IapConfig.h"
 #include "config/IapConfigTestTable.h"
 #include "config/PassRewardsConfig.h"
+#include "config/PassRewardsConfigTestTable.h"
 #include "data/IapManager.h"
 #include "data/OpenFuncManager.h"
 #include "data/progression/MainLevelManager.h"
@@ -25,15 +26,11 @@ protected:
         IapConfig::SetString(IapConfigTable("1010,pass.1,,ios.pass.1,8,1,0,,,,x,1,4.99,0,0\n"
                                             "1011,pass.2,,ios.pass.2,8,1,0,,,,x,1,9.99,0,0\n"
                                             "1020,pass2.1,,ios.pass2.1,8,1,0,,,,x,1,4.99,0,0\n"));
-        PassRewardsConfig::SetString(
-            "ID,PackId,Chapter,ChapterDisplay,UnlockStageID,FreeAwardID,FreeAwardNum,VipAwardID,VipAwardNum,"
-            "IsFreeTipAward,IsVipTipAward\n"
-            "int,int list,int,string,int,int,int,int list,int list,int,int list\n"
-            "a,b,c,d,e,f,g,h,i,j,k\n"
+        PassRewardsConfig::SetString(PassRewardsConfigTable(
             "1,1010;1011,1,一,100101,100,500,101;101,30;50,0,0;0\n"
             "2,1010;1011,1,一,100103,102,10,101;101,40;60,1,1;0\n"
             "3,1010;1011,1,一,100105,101,20,101;101,50;70,0,0;0\n"
-            "10,1020,2,二,100001,100,5,101,1,0,0\n");
+            "10,1020,2,二,100001,100,5,101,1,0,0\n"));
         for (IFuncDataManager* m : std::initializer_list<IFuncDataManager*>{
                  &IapManager::Instance(), &MainLevelManager::Instance(), &OpenFuncManager::Instance(), &Passes()})
             m->SwitchToCloudData();

@@ -5,7 +5,6 @@
 
 #include "config/IapConfig.h"
 #include "config/IapConfigTestTable.h"
-#include "config/ItemConfig.h"
 #include "config/PassRewardsByPoolConfig.h"
 #include "config/PassRewardsPoolConfig.h"
 #include "data/activities/GachaByTotalTimesManager.h"
@@ -15,29 +14,21 @@
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/tasks/TaskByPoolManager.h"
-#include "engine/core/Component.h"
-#include "platform/SdkStatisticManager.h"
 #include "resources/SpawnManager.h"
 #include "screens/activities/ActivitiesScreenSlots.h"
 #include "screens/activities/ElementPassPopRewardCell.h"
-#include "ui/PurchaseTestBase.h"
+#include "ui/PaidScreenTestBase.h"
 #include "ui/RondixTemplateSource.h"
-#include "ui/UICongratObtaining.h"
 
 /// The pass pop-ups over the sample's combination activity 1, its pass rebuilt here: 32
 /// levels, level n unlocked at n x 100 progress (progress is what the test buys), each
 /// with n coins free, 10 diamonds for tier 0 (products 1013) and, for tier 1 (1016),
-/// 20 diamonds and n stamina. Statistics events are written down in `events`.
-class PassPopsTest : public PurchaseTestBase {
+/// 20 diamonds and n stamina.
+class PassPopsTest : public PaidScreenTestBase {
 protected:
     void SetUp() override {
-        PurchaseTestBase::SetUp();
+        PaidScreenTestBase::SetUp();
         SetLanguages("500380,加载中,,,,,\n530080,每{0}经验,,,,,\n");
-        ItemConfig::SetString(
-            "ID,Name,Desc,Icon,Type,Color,Arg1,OpenFuncID,Color1\n"
-            "int,int,int,string,int,int,int,int,int\n"
-            "ID,a,b,c,d,e,f,g,h\n"
-            "100,1,1,coin,0,1,0,0,1\n101,1,1,gem,0,1,0,0,1\n102,1,1,stamina,0,1,0,0,1\n");
         IapConfig::SetString(IapConfigTable("1013,act.pass.1,,ios.act.pass.1,13,1,0,,,,x,1,4.99,0,0\n"
                                             "1016,act.pass.2,,ios.act.pass.2,13,1,0,,,,x,1,9.99,0,0\n"));
         std::string levels = "ID,UnlockValue,FreeAwardID,FreeAwardNum,VipAwardID,VipAwardNum\n"
@@ -56,7 +47,6 @@ protected:
         TaskByPoolManager::Instance().Install();
         MainLevelManager::Instance().LocalData()->currentStage = 100106;
         Install();
-        ItemManager::Instance().Item().SetItem(ItemManager::DIAMONDS, 0);
         ZarnetActivity element;
         element.instanceID = 1;
         element.activityType = 4;
@@ -71,27 +61,19 @@ protected:
             SpawnManager::Instance().CreatePool(cell, "UI", 0);
         ActivitiesScreenSlots::Regist();
         InstallAwardScreens();
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
-            events.push_back(key + " " + value);
-        });
     }
     void TearDown() override {
         activity.reset();
         TaskByPoolManager::Instance().Uninstall();
-        PurchaseTestBase::TearDown();
+        PaidScreenTestBase::TearDown();
     }
     PassRewardByPool& Pass() const { return *activity->FuncPassReward(); }
     /// Buys progress up to `level` whole levels.
     void ReachLevel(int level) { activity->PurchasedProgress = level * 100; }
     template <class T>
-    static T* Show(const char* path, const UIManager::ShowArgs& args) {
-        return dynamic_cast<T*>(UIManager::Instance().Show(path, args));
-    }
-    template <class T>
     static bool IsOpen() {
         return Showing<T>(T::Path) != nullptr;
     }
-    static bool Active(const engine::Component* c) { return c && c->gameObject()->IsActiveInTree(); }
     /// The texts of a list's bound cells, "<item> <text>" each.
     static std::vector<std::string> Cells(RondixRect* list) {
         std::vector<std::string> out;
@@ -101,19 +83,6 @@ protected:
         }
         return out;
     }
-    static bool CloseRewardPopup() {
-        auto* popup = Showing<UICongratObtaining>(UICongratObtaining::Path);
-        if (!popup) return false;
-        popup->OnClickExit();
-        return true;
-    }
-    std::vector<std::string> Events(const std::string& key) const {
-        std::vector<std::string> out;
-        for (const std::string& e : events)
-            if (e.rfind(key + " ", 0) == 0) out.push_back(e.substr(key.size() + 1));
-        return out;
-    }
 
     std::shared_ptr<ZarnetCombinationActivity> activity;
-    std::vector<std::string> events;
 };

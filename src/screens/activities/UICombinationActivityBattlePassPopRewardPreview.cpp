@@ -27,19 +27,16 @@ void UICombinationActivityBattlePassPopRewardPreview::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::Transform* root = RootAniTrans();
     button_Return = ExComParts::Child<engine::Button>(root, "BG/Button_Return");
-    button_Buy = ExComParts::Child<engine::Button>(root, "BG/Button_Buy");
-    text_Price = ExComParts::Child<engine::Text>(root, "BG/Button_Buy/Text_Price");
-    recTrans_Discount = ExComParts::ChildRect(root, "BG/Button_Buy/_Discount");
-    text_Discount = ExComParts::Child<engine::Text>(root, "BG/Button_Buy/_Discount/Text_Discount");
+    buy.Bind(root, "BG/Button_Buy");
     recTrans_SoFar = ExComParts::ChildRect(root, "BG/_SoFar");
     recTrans_Task = ExComParts::ChildRect(root, "BG/_Task");
-    if (!button_Return || !button_Buy || !recTrans_SoFar || !recTrans_Task)
+    if (!button_Return || !buy.button || !recTrans_SoFar || !recTrans_Task)
         Log::Error(std::string(Path) + ": the template lacks a node the screen needs", LogColor::red);
 }
 
 void UICombinationActivityBattlePassPopRewardPreview::OnAwake() {
     if (button_Return) button_Return->onClick().AddListener(this, &UICombinationActivityBattlePassPopRewardPreview::OnClickClose);
-    if (button_Buy) button_Buy->onClick().AddListener(this, &UICombinationActivityBattlePassPopRewardPreview::OnClickBuy);
+    if (buy.button) buy.button->onClick().AddListener(this, &UICombinationActivityBattlePassPopRewardPreview::OnClickBuy);
     engine::Transform* root = RootAniTrans();
     soFarList.Bind<ElementCombinationActivityBattlePassPopPreviewReward>(root, "BG/_SoFar/Scroll View", true);
     taskList.Bind<ElementCombinationActivityBattlePassPopPreviewRewardForTask>(root, "BG/_Task/Scroll View", true);
@@ -73,14 +70,13 @@ void UICombinationActivityBattlePassPopRewardPreview::OnShow(const ShowArgs& arg
 }
 
 void UICombinationActivityBattlePassPopRewardPreview::ShowPrice() {
-    if (text_Price) text_Price->SetText(PurchaseTexts::Price(product.get()));
+    if (buy.text_Price) buy.text_Price->SetText(PurchaseTexts::Price(product.get()));
     const PassRewardByPool* pass = curActivity->FuncPassReward();
     const PassRewardsByPoolConfig* config = pass ? pass->Config() : nullptr;
     const int discount = config && idx >= 0 && static_cast<std::size_t>(idx) < config->Discounts.size()
                              ? config->Discounts[static_cast<std::size_t>(idx)]
                              : 0;
-    ExComParts::Show(recTrans_Discount, discount > 0);
-    if (text_Discount && discount > 0) text_Discount->SetText(std::to_string(discount) + "%");
+    buy.ShowDiscount(discount);
 }
 
 void UICombinationActivityBattlePassPopRewardPreview::ShowTaskRewards() {

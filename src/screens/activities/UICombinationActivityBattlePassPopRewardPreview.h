@@ -11,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "screens/activities/PassPopRewardList.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/PricedButtonParts.h"
 
 namespace NuvoFramework::Persistent {
 class IapProduct;
@@ -36,10 +37,7 @@ public:
     PassRewardItems AllVipRewards;
 
     engine::Ref<engine::Button> button_Return;
-    engine::Ref<engine::Button> button_Buy;
-    engine::Ref<engine::Text> text_Price;
-    engine::Ref<engine::UiRect> recTrans_Discount;
-    engine::Ref<engine::Text> text_Discount;
+    PricedButtonParts buy;
     engine::Ref<engine::UiRect> recTrans_SoFar;
     PassPopRewardList soFarList;
     engine::Ref<engine::UiRect> recTrans_Task;

@@ -22,9 +22,9 @@ TEST_F(PassPopRewardPreviewTest, ShowsTheTiersRewardsSoFarItsTaskBonusAndAllItsR
     ReachLevel(3);
     Pop* ui = Open(0);
     ASSERT_TRUE(ui);
-    EXPECT_EQ(ui->text_Price->text(), "$act.pass.1");
-    ASSERT_TRUE(Active(ui->recTrans_Discount.get()));
-    EXPECT_EQ(ui->text_Discount->text(), "50%");
+    EXPECT_EQ(ui->buy.text_Price->text(), "$act.pass.1");
+    ASSERT_TRUE(Active(ui->buy.recTrans_Discount.get()));
+    EXPECT_EQ(ui->buy.text_Discount->text(), "50%");
     ASSERT_TRUE(Active(ui->recTrans_SoFar.get()));
     EXPECT_EQ(Cells(ui->soFarList.list.get()), std::vector<std::string>{"101 x30"});
     ASSERT_TRUE(Active(ui->recTrans_Task.get()));
@@ -40,17 +40,17 @@ TEST_F(PassPopRewardPreviewTest, ShowsTheTiersRewardsSoFarItsTaskBonusAndAllItsR
     ui = Open(1);
     EXPECT_FALSE(Active(ui->recTrans_SoFar.get()));
     EXPECT_FALSE(Active(ui->recTrans_Task.get()));
-    EXPECT_FALSE(Active(ui->recTrans_Discount.get()));
+    EXPECT_FALSE(Active(ui->buy.recTrans_Discount.get()));
     EXPECT_EQ(Cells(ui->allList.list.get()), (std::vector<std::string>{"101 x600", "102 x465"}));
 }
 
 TEST_F(PassPopRewardPreviewTest, APaymentRunsTheCallbackAndClosesAFailureKeepsItOpen) {
     Pop* ui = Open(1);
-    ASSERT_TRUE(ui->button_Buy->Press());
+    ASSERT_TRUE(ui->buy.button->Press());
     AnswerPayment(false, "");
     EXPECT_TRUE(IsOpen<Pop>());
     EXPECT_TRUE(bought.empty());
-    ASSERT_TRUE(ui->button_Buy->Press());
+    ASSERT_TRUE(ui->buy.button->Press());
     AnswerPayment(true, "act.pass.2");
     EXPECT_EQ(bought, std::vector<int>{1016});
     Play(0.5);

@@ -5,6 +5,7 @@
 #include "config/IapConfig.h"
 #include "config/IapConfigTestTable.h"
 #include "config/PassRewardsConfig.h"
+#include "config/PassRewardsConfigTestTable.h"
 #include "data/OpenFuncManager.h"
 #include "data/offers/PassRewardsManager.h"
 #include "data/progression/MainLevelManager.h"
@@ -22,14 +23,10 @@ protected:
         OffersScreensTest::SetUp();
         IapConfig::SetString(IapConfigTable("1010,pass.1,,ios.pass.1,8,1,0,,,,x,1,4.99,0,0\n"
                                             "1011,pass.2,,ios.pass.2,8,1,0,,,,x,1,9.99,0,0\n"));
-        PassRewardsConfig::SetString(
-            "ID,PackId,Chapter,ChapterDisplay,UnlockStageID,FreeAwardID,FreeAwardNum,VipAwardID,VipAwardNum,"
-            "IsFreeTipAward,IsVipTipAward\n"
-            "int,int list,int,string,int,int,int,int list,int list,int,int list\n"
-            "a,b,c,d,e,f,g,h,i,j,k\n"
+        PassRewardsConfig::SetString(PassRewardsConfigTable(
             "1,1010;1011,1,一,100101,100,500,101;101,30;50,0,0;0\n"
             "2,1010;1011,1,一,100102,100,600,101;101,40;60,0,0;1\n"
-            "3,1010;1011,1,一,100105,101,20,101;101,50;70,1,0;0\n");
+            "3,1010;1011,1,一,100105,101,20,101;101,50;70,1,0;0\n"));
         for (IFuncDataManager* m : std::initializer_list<IFuncDataManager*>{
                  &MainLevelManager::Instance(), &OpenFuncManager::Instance(), &PassRewardsManager::Instance()})
             m->SwitchToCloudData();

@@ -34,10 +34,7 @@ void UIPiggyBank::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::Transform* root = RootAniTrans();
     button_Return = ExComParts::Child<engine::Button>(root, "BG/Button_Return");
-    button_Buy = ExComParts::Child<engine::Button>(root, "BG/Button_Buy");
-    text_Price = ExComParts::Child<engine::Text>(root, "BG/Button_Buy/Text_Price");
-    recTrans_Discount = ExComParts::ChildRect(root, "BG/Button_Buy/_Discount");
-    text_Discount = ExComParts::Child<engine::Text>(root, "BG/Button_Buy/_Discount/Text_Discount");
+    buy.Bind(root, "BG/Button_Buy");
     button_Goto = ExComParts::Child<engine::Button>(root, "BG/Button_Goto");
     text_Start = ExComParts::Child<engine::Text>(root, "BG/Text_Start");
     text_Target = ExComParts::Child<engine::Text>(root, "BG/Text_Target");
@@ -45,13 +42,13 @@ void UIPiggyBank::FindMember() {
     recTrans_Marker = ExComParts::ChildRect(root, "BG/_Marker");
     text_Cur = ExComParts::Child<engine::Text>(root, "BG/_Marker/Text_Cur");
     text_Countdown = ExComParts::Child<engine::Text>(root, "BG/Text_Countdown");
-    if (!button_Return || !button_Buy || !button_Goto || !slider_Progress || !recTrans_Marker)
+    if (!button_Return || !buy.button || !button_Goto || !slider_Progress || !recTrans_Marker)
         Log::Error(std::string(Path) + ": the template lacks a node the screen needs", LogColor::red);
 }
 
 void UIPiggyBank::OnAwake() {
     if (button_Return) button_Return->onClick().AddListener(this, &UIPiggyBank::OnClickClose);
-    if (button_Buy) button_Buy->onClick().AddListener(this, &UIPiggyBank::OnClickBuy);
+    if (buy.button) buy.button->onClick().AddListener(this, &UIPiggyBank::OnClickBuy);
     if (button_Goto) button_Goto->onClick().AddListener(this, &UIPiggyBank::OnClickGoto);
 }
 
@@ -97,13 +94,12 @@ void UIPiggyBank::Refresh() {
         return;
     }
     const bool full = phase->IsFull();
-    ExComParts::Show(button_Buy, full);
+    ExComParts::Show(buy.button, full);
     ExComParts::Show(button_Return, !m_isAddProgress);
     ExComParts::Show(button_Goto, !full && !m_isAddProgress);
     if (full) {
-        if (text_Price) text_Price->SetText(PurchaseTexts::Price(phase->Product().get()));
-        ExComParts::Show(recTrans_Discount, row->Discount > 0);
-        if (text_Discount && row->Discount > 0) text_Discount->SetText(std::to_string(row->Discount) + "%");
+        if (buy.text_Price) buy.text_Price->SetText(PurchaseTexts::Price(phase->Product().get()));
+        buy.ShowDiscount(row->Discount);
     }
     if (text_Start) text_Start->SetText(std::to_string(row->Start));
     if (text_Target) text_Target->SetText(std::to_string(row->Target));

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/PricedButtonParts.h"
 
 /// The piggy bank: its fill between the phase's two amounts, the purchase of a full bank
 /// with its countdown, and the way to the levels while it fills. Opened bare from the home
@@ -31,10 +32,7 @@ public:
     std::function<void()> callBack;
 
     engine::Ref<engine::Button> button_Return;
-    engine::Ref<engine::Button> button_Buy;
-    engine::Ref<engine::Text> text_Price;
-    engine::Ref<engine::UiRect> recTrans_Discount;
-    engine::Ref<engine::Text> text_Discount;
+    PricedButtonParts buy;
     engine::Ref<engine::Button> button_Goto;
     engine::Ref<engine::Text> text_Start;
     engine::Ref<engine::Text> text_Target;

@@ -51,7 +51,7 @@ TEST_F(UIPiggyBankTest, AFillThatLeavesTheBankShortRunsTheBarThenClosesASecondLa
     ASSERT_TRUE(ui);
     EXPECT_FALSE(Active(ui->button_Return.get()));
     EXPECT_FALSE(Active(ui->button_Goto.get()));
-    EXPECT_FALSE(Active(ui->button_Buy.get()));
+    EXPECT_FALSE(Active(ui->buy.button.get()));
     EXPECT_EQ(ui->text_Start->text(), "100");
     EXPECT_EQ(ui->text_Target->text(), "400");
     Play(0.5);
@@ -74,11 +74,11 @@ TEST_F(UIPiggyBankTest, AFillThatMakesTheBankFullEndsOpenInNormalMode) {
     Play(1.5);
     ASSERT_TRUE(IsOpen());
     EXPECT_FALSE(ui->m_isAddProgress);
-    EXPECT_TRUE(Active(ui->button_Buy.get()));
+    EXPECT_TRUE(Active(ui->buy.button.get()));
     EXPECT_TRUE(Active(ui->button_Return.get()));
     EXPECT_FALSE(Active(ui->button_Goto.get()));
-    EXPECT_EQ(ui->text_Price->text(), "$piggy");
-    EXPECT_EQ(ui->text_Discount->text(), "30%");
+    EXPECT_EQ(ui->buy.text_Price->text(), "$piggy");
+    EXPECT_EQ(ui->buy.text_Discount->text(), "30%");
     ASSERT_TRUE(Active(ui->text_Countdown.get()));
     EXPECT_EQ(ui->text_Countdown->text(),
               TimeTools::GetTimeWithFreeFormat(Bank().Data().CurEndTimeStamp - TimeTools::GetTimeStamp()));
@@ -90,7 +90,7 @@ TEST_F(UIPiggyBankTest, AFillThatMakesTheBankFullEndsOpenInNormalMode) {
 TEST_F(UIPiggyBankTest, BuyingCreditsTheBoughtPhasesTargetAndMovesToTheNextPhase) {
     Bank().AddProgress(300);
     UIPiggyBank* ui = Open();
-    ASSERT_TRUE(ui->button_Buy->Press());
+    ASSERT_TRUE(ui->buy.button->Press());
     store.AnswerOrders();
     ASSERT_EQ(store.pays, std::vector<std::string>{"piggy"});
     store.AnswerPay(true, "piggy");
