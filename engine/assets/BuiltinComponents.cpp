@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SizeFitter.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
@@ -169,6 +170,16 @@ void RegisterUi() {
         s.SetMinValue(j.value("minValue", 0.0f));
         s.SetMaxValue(j.value("maxValue", 1.0f));
         s.SetValue(j.value("value", 0.0f));
+    });
+    // The label first, so the template's text shows in it.
+    ComponentRegistry::Register<InputField>("InputField", [](InputField& f, const json& j, const TemplateContext& ctx) {
+        if (j.contains("textComponent")) {
+            SceneObject* node = ctx.FindNode(j.at("textComponent").get<std::string>());
+            Text* label = node ? node->GetComponent<Text>() : nullptr;
+            if (!label) throw std::runtime_error("\"textComponent\" names no node with a text");
+            f.SetTextComponent(label);
+        }
+        f.SetTextWithoutNotify(j.value("text", std::string()));
     });
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer",
                                                 [](SpriteRenderer& r, const json& j, const TemplateContext& ctx) {

@@ -16,6 +16,18 @@ std::string Chars(double v, std::chars_format form, int precision) {
     return std::string(buf, end);
 }
 
+/// Puts a "," before each group of three digits of a plain integer text.
+std::string Grouped(const std::string& integer) {
+    const bool negative = !integer.empty() && integer[0] == '-';
+    const std::string digits = negative ? integer.substr(1) : integer;
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
 std::string NonFinite(double v) {
     if (std::isnan(v)) return "NaN";
     return v > 0 ? "Infinity" : "-Infinity";
@@ -69,6 +81,13 @@ std::string NumberText::Fixed(double v, int decimals) {
     if (decimals > 0) out += "." + digits.substr(static_cast<std::size_t>(intDigits), static_cast<std::size_t>(decimals));
     bool zero = out.find_first_not_of("0.") == std::string::npos;
     return v < 0 && !zero ? "-" + out : out;
+}
+
+std::string NumberText::N0(std::int64_t v) { return Grouped(std::to_string(v)); }
+
+std::string NumberText::N0(double v) {
+    if (!std::isfinite(v)) return NonFinite(v);
+    return Grouped(Fixed(v, 0));
 }
 
 }  // namespace engine

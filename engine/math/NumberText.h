@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -13,6 +14,10 @@ public:
     /// Exactly `decimals` decimals ("F2"): the 15 significant digits of the value rounded,
     /// halves away from zero.
     static std::string Fixed(double v, int decimals);
+    /// A whole number with a "," between groups of three digits ("N0"): 1150 gives "1,150".
+    static std::string N0(std::int64_t v);
+    /// `Fixed(v, 0)` with group separators.
+    static std::string N0(double v);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/testing/CommaDecimalLocale.h"
 
@@ -32,6 +33,15 @@ void ExpectFixedTexts() {
 }
 
 TEST(NumberText, GeneralHasFifteenDigitsAndTheExponentFormFrom1E15) { ExpectGeneralTexts(); }
+
+TEST(NumberText, N0GroupsThousandsAndRoundsAwayFromZero) {
+    const std::pair<std::int64_t, const char*> whole[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1150, "1,150"}, {-1234567, "-1,234,567"},
+        {INT64_MIN, "-9,223,372,036,854,775,808"}};
+    for (auto [v, text] : whole) EXPECT_EQ(NumberText::N0(v), text) << text;
+    const std::pair<double, const char*> fractions[] = {{999.5, "1,000"}, {-2.5, "-3"}, {1234.4, "1,234"}};
+    for (auto [v, text] : fractions) EXPECT_EQ(NumberText::N0(v), text) << text;
+}
 
 TEST(NumberText, FixedRoundsHalvesAwayFromZero) { ExpectFixedTexts(); }
 

@@ -22,6 +22,7 @@
 #include "screens/battle/BattleScreenSlots.h"
 #include "screens/community/CommunityScreenSlots.h"
 #include "screens/instances/InstancesScreenSlots.h"
+#include "screens/activities/ActivitiesScreenSlots.h"
 #include "screens/offers/OffersScreenSlots.h"
 #include "screens/roles/RolesScreenSlots.h"
 #include "screens/menu/MenuScreenSlots.h"
@@ -54,6 +55,7 @@ void RegisterGame() {
     CommunityScreenSlots::Regist();
     ShopScreenSlots::Regist();
     OffersScreenSlots::Regist();
+    ActivitiesScreenSlots::Regist();
     RolesScreenSlots::Regist();
     GuideScreenSlots::Regist();
     EquipmentStateSlots::Regist();

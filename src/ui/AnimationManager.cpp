@@ -16,6 +16,17 @@ AnimationManager::Anims AnimationManager::GetAllAnim(engine::SceneObject* root) 
     return out;
 }
 
+AnimationManager::Anims AnimationManager::GetOwnAnim(engine::SceneObject* obj) {
+    Anims out;
+    if (!obj) return out;
+    for (auto* a : obj->GetComponents<engine::TweenAnimation>()) {
+        a->autoPlay = false;
+        a->autoKill = false;
+        out.push_back(a);
+    }
+    return out;
+}
+
 void AnimationManager::Restart(const Anims& anims, const std::string& id) {
     for (auto& ref : anims)
         if (auto* a = ref.get()) a->RestartById(id);

@@ -17,6 +17,8 @@ public:
     /// Every tween component under `root`, inactive ones included, switched to neither play
     /// on its own nor be removed when finished.
     static Anims GetAllAnim(engine::SceneObject* root);
+    /// As `GetAllAnim`, of `obj`'s own tween components only.
+    static Anims GetOwnAnim(engine::SceneObject* obj);
 
     static void Restart(const Anims& anims, const std::string& id);
     /// Calls back once the restarted tweens with the id have played: after the largest

@@ -39,6 +39,8 @@ bool AnyPositive(const PassRewardItems& items) {
 
 }  // namespace
 
+void AddPassRewardItems(PassRewardItems& into, const PassRewardItems& items) { AddItems(into, items, false); }
+
 // ---- PoolPassReward
 
 PoolPassReward::PoolPassReward(int rowId, PassRewardByPool* owner) : id(rowId) { Init(owner); }

@@ -17,6 +17,8 @@ class PassRewardByPool;
 
 /// Item id to count, in the order the items were first met.
 using PassRewardItems = NuvoFramework::OrderedMap<int, int>;
+/// Adds `items` to `into`, summing the counts of an item already there.
+void AddPassRewardItems(PassRewardItems& into, const PassRewardItems& items);
 
 /// One row of an activity pass: its free reward and one reward per paid tier.
 class PoolPassReward {
@@ -132,6 +134,7 @@ private:
 
 }  // namespace NuvoFramework::Persistent
 
+using NuvoFramework::Persistent::AddPassRewardItems;
 using NuvoFramework::Persistent::PassRewardByPool;
 using NuvoFramework::Persistent::PassRewardItems;
 using NuvoFramework::Persistent::PoolPassReward;

@@ -58,7 +58,7 @@ void UIMainMenu::CheckOpen() {
 
 void UIMainMenu::CheckPiggBank() {
     PiggyBankManager& bank = PiggyBankManager::Instance();
-    const PiggyBankManager::Phase* phase = bank.CurPhase();
+    const PiggyBankPhase* phase = bank.CurPhase();
     if (!phase || !bank.IsPop) return CheckGuide(true);
     bank.IsPop = false;
     if (bank.IsPopFull && !phase->CanPopup()) return CheckGuide(true);

@@ -1,0 +1,14 @@
+#include "screens/activities/ActivitiesScreenSlots.h"
+
+#include "screens/activities/UICombinationActivityBattlePassPopExtraRewardClaim.h"
+#include "screens/activities/UICombinationActivityBattlePassPopPurchaseLv.h"
+#include "screens/activities/UICombinationActivityBattlePassPopRewardPreview.h"
+#include "ui/UIClassRegistry.h"
+
+void ActivitiesScreenSlots::Regist() {
+    UIClassRegistry::Add<UICombinationActivityBattlePassPopPurchaseLv>("", "UICombinationActivityBattlePassPopPurchaseLv");
+    UIClassRegistry::Add<UICombinationActivityBattlePassPopRewardPreview>("",
+                                                                          "UICombinationActivityBattlePassPopRewardPreview");
+    UIClassRegistry::Add<UICombinationActivityBattlePassPopExtraRewardClaim>(
+        "", "UICombinationActivityBattlePassPopExtraRewardClaim");
+}
