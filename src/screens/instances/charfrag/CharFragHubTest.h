@@ -56,7 +56,7 @@ protected:
         quality = CharacterManager::Instance().GetRoleConfig(1001, -1)->Quality;
         ItemManager::Instance().Item().SetItem(ItemIds::Diamond, 1000);
         AdFreeLocalData& ads = *AdFreeManager::Instance().LocalData();
-        ads.refreshDay0 = TimeTools::NowDay0();
+        ads.refreshNorAdTimeStamp = TimeTools::NextDay0();
         ads.leftNorAdTimes = 9;
         CommonBuffConfig::SetString(
             "ID,Icon,BuffType,Time,MaxTime,BuffValue,Arg0,IsPre,BuffDes\n"
