@@ -95,7 +95,7 @@ void CharacterManager::FirstIniteData() {
 
 void CharacterManager::Uninstall() {
     DataManager::Instance().DataInstallEnd.Remove(this, &CharacterManager::OnInitDataEnd);
-    OnSkillEvolution = [] {};
+    OnSkillEvolution.Clear();
     m_RoleInfoList.clear();
     RoleToSite.clear();
     UnlockedList.clear();

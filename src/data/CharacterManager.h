@@ -8,6 +8,7 @@
 #include "data/BaseFuncManager.h"
 #include "data/RoleInfo.h"
 #include "data/battledata/CharacterDataEditorDic.h"
+#include "engine/core/Delegate.h"
 #include "platform/DOT_ClaimWay.h"
 
 struct PlayerCharacterConfig;
@@ -169,7 +170,8 @@ public:
     std::vector<int> LockedList;
     int CurSelectBattlePosIndex = 0;
     int CurSelectRoleID = 0;
-    std::function<void()> OnSkillEvolution = [] {};
+    /// Raised when a role's skill evolution level is set.
+    engine::Delegate<void()> OnSkillEvolution;
     std::function<void()> OnEquipSlotChanged = [] {};
 
 private:

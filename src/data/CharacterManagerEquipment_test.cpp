@@ -123,7 +123,7 @@ TEST_F(CharacterEquipmentTest, MergingMakesWhatTheLowerRunesAllow) {
 TEST_F(CharacterEquipmentTest, EvolutionWithoutARowKeepsTheLevelButStillReports) {
     RoleInfo& info = Own(1005);
     int evolved = 0;
-    Roles().OnSkillEvolution = [&evolved] { ++evolved; };
+    Roles().OnSkillEvolution.Add([&evolved] { ++evolved; });
     Roles().SetSkillEvolutionLevel(&info, 3);
     EXPECT_EQ(info.SkillEvolutionLevel, 3);
     EXPECT_EQ(Roles().GetMainSkillId(1005), 2007);

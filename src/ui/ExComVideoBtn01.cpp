@@ -141,7 +141,7 @@ void ExComVideoBtn01::DropBanner() {
 void ExComVideoBtn01::OfferBanner(bool shown) {
     if (AdFreeOfferHidden()) return;
     if (!banner) {
-        if (!OpenFuncManager::Instance().IsFuncOpen(BannerFuncID) || !shown) return;
+        if (!OpenFuncManager::Instance().IsFuncOpen(AdFreeManager::FUNC_ID) || !shown) return;
         if (std::find(NoBannerPlacements.begin(), NoBannerPlacements.end(), placement) != NoBannerPlacements.end())
             return;
         banner = ExComNoADBanner::CreateInstance();

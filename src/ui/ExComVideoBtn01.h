@@ -19,7 +19,6 @@
 class ExComVideoBtn01 {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/Common/ExCom_VideoBtn01";
-    static constexpr int BannerFuncID = 136;
 
     using ActiveChanged = std::function<void(bool shown, bool usedUp)>;
     using WillClick = std::function<bool()>;

@@ -55,7 +55,7 @@ protected:
     static void Use(Counters c) {
         if (!Ads().LocalData()) Ads().SwitchToCloudData();
         AdFreeLocalData& data = *Ads().LocalData();
-        data.refreshDay0 = TimeTools::NowDay0();
+        data.refreshFreeAdTimeStamp = data.refreshNorAdTimeStamp = TimeTools::NextDay0();
         data.leftFreeAdTimes = c.free;
         data.leftNorAdTimes = c.normal;
         if (c.privilege) BuffManager::Instance().AddComBuff(PrivilegeBuff);
@@ -120,14 +120,14 @@ TEST_F(VideoButtonTest, PressesUseTheRightViews) {
 TEST_F(VideoButtonTest, TheBannerComesWithTheFeatureAndGoesWithThePrivilege) {
     CommonData::Instance = std::make_shared<CommonData>();
     Use({false, 0, 3});
-    OpenFuncManager::Instance().UnlockFuncID(ExComVideoBtn01::BannerFuncID);
+    OpenFuncManager::Instance().UnlockFuncID(AdFreeManager::FUNC_ID);
     Set(AD_Placement::RefreshShopGoods);
     EXPECT_FALSE(button->banner) << "the offer is hidden by default";
     CommonData::Instance->IsHideAdFreeFunc = false;
     OpenFuncManager::Instance().LocalData()->UnlockFuncList.clear();
     Set(AD_Placement::RefreshShopGoods);
     EXPECT_FALSE(button->banner) << "feature 136 is locked";
-    OpenFuncManager::Instance().UnlockFuncID(ExComVideoBtn01::BannerFuncID);
+    OpenFuncManager::Instance().UnlockFuncID(AdFreeManager::FUNC_ID);
     Set(AD_Placement::PreWarAllGet);
     EXPECT_FALSE(button->banner) << "no room beside this placement";
     Set(AD_Placement::RefreshShopGoods);
@@ -153,7 +153,7 @@ TEST_F(VideoButtonTest, TheRemoteSwitchForTheAdFreeOfferWinsOverTheLocalOne) {
     const Case cases[] = {{true, "false", true}, {false, "true", false}, {false, "\"1\"", false},
                           {true, nullptr, false},  {false, nullptr, true}};
     Use({false, 0, 3});
-    OpenFuncManager::Instance().UnlockFuncID(ExComVideoBtn01::BannerFuncID);
+    OpenFuncManager::Instance().UnlockFuncID(AdFreeManager::FUNC_ID);
     for (const Case& c : cases) {
         CommonData::Instance = std::make_shared<CommonData>();
         CommonData::Instance->IsHideAdFreeFunc = c.local;

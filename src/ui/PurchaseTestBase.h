@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -6,6 +8,8 @@
 #include "config/IapConfigTestTable.h"
 #include "data/IapManager.h"
 #include "data/IapManagerTest.h"
+#include "data/activities/ZarnetActivityManager.h"
+#include "data/activities/ZarnetIapDiamondsActivity.h"
 #include "framework/TimeTools.h"
 #include "platform/SdkStatisticManager.h"
 #include "ui/AwardScreenTestBase.h"
@@ -46,6 +50,25 @@ protected:
         store.AnswerPay(paid, storeId);
     }
 
+    /// A running diamonds activity paying `times`, or none for 0.
+    void SetActivity(int times) {
+        auto& activities = ZarnetActivityManager::Instance();
+        activities.activityRecordList.clear();
+        activity.reset();
+        if (times > 0) {
+            activity = std::make_shared<ZarnetIapDiamondsActivity>();
+            activity->activityType = 1;
+            activity->endTime = TimeTools::GetTimeStamp() + 3600;
+            activity->SetStates();
+            activity->times = times;
+            activities.activityRecordList.push_back(activity);
+        }
+        activities.DropCache(1);
+    }
+    /// Whether the activity of `SetActivity` paid its bonus for product `id`.
+    bool Claimed(int id) const { return activity && std::ranges::count(activity->claimed, id) > 0; }
+
     iaptest::FakeStore store;
     std::vector<std::string> dots;
+    std::shared_ptr<ZarnetIapDiamondsActivity> activity;
 };

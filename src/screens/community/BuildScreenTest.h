@@ -52,7 +52,7 @@ protected:
             m();
         SdkADManager::Instance().UseAds = false;
         AdFreeLocalData& ads = *AdFreeManager::Instance().LocalData();
-        ads.refreshDay0 = TimeTools::NowDay0();
+        ads.refreshNorAdTimeStamp = TimeTools::NextDay0();
         ads.leftNorAdTimes = 9;
         ItemManager::Instance().Item().SetItem(ItemIds::Diamond, 1000);
         Record().UnlockArea = {0};

@@ -72,7 +72,7 @@ protected:
             m();
         ItemManager::Instance().Item().SetItem(ItemIds::Diamond, 1000);
         AdFreeLocalData& ads = *AdFreeManager::Instance().LocalData();
-        ads.refreshDay0 = TimeTools::NowDay0();
+        ads.refreshNorAdTimeStamp = TimeTools::NextDay0();
         ads.leftNorAdTimes = 9;
     }
     void TearDown() override {

@@ -85,9 +85,9 @@ void ExComButton_TimeLimitPack::Tick() {
 std::int64_t ExComButton_TimeLimitPack::Remaining(const GrowPackManager::PackList& chapter,
                                                   const GrowPackManager::PackList& resource, std::int64_t now) {
     std::int64_t t = 0;
-    if (!chapter.empty() && chapter.front()) t = chapter.front()->EndTime - now;
+    if (!chapter.empty() && chapter.front()) t = chapter.front()->EndTime() - now;
     if (!resource.empty() && resource.front()) {
-        const std::int64_t r = resource.front()->EndTime - now;
+        const std::int64_t r = resource.front()->EndTime() - now;
         if (t == 0 || r < t) t = r;
     }
     return t;

@@ -4,6 +4,7 @@
 
 #include "config/AchievementTaskConfig.h"
 #include "config/BonusTaskConfig.h"
+#include "data/offers/GrowPackTest.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "screens/menu/MenuButtonsTest.h"
@@ -12,7 +13,7 @@ namespace {
 
 class ExComGroupButtonsTest : public MenuButtonsTest {};
 
-std::shared_ptr<GrowPack> Pack(std::int64_t endTime) { return std::make_shared<GrowPack>(GrowPack{endTime}); }
+std::shared_ptr<GrowPack> Pack(std::int64_t endTime) { return PackEndingAt(endTime); }
 
 TEST_F(ExComGroupButtonsTest, TheChallengeDotSumsBonusWantedAndUnlockedAchievements) {
     auto button = ExComButton_Challenge::CreateInstance();

@@ -63,7 +63,7 @@ void ExComGrowPackButton::Tick() {
 
 std::optional<std::int64_t> ExComGrowPackButton::Remaining(const GrowPackManager::PackList& packs, std::int64_t now) {
     if (packs.empty() || !packs.front()) return std::nullopt;
-    const std::int64_t remaining = packs.front()->EndTime - now;
+    const std::int64_t remaining = packs.front()->EndTime() - now;
     // Past its end the pack leaves the list at its next refresh; until then the text stays.
     return remaining > 0 ? std::optional(remaining) : std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/offers/GrowPackTest.h"
 #include "framework/Formula.h"
 #include "screens/menu/MenuButtonsTest.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 class ExComPackButtonsTest : public MenuButtonsTest {};
 
-std::shared_ptr<GrowPack> Pack(std::int64_t endTime) { return std::make_shared<GrowPack>(GrowPack{endTime}); }
+std::shared_ptr<GrowPack> Pack(std::int64_t endTime) { return PackEndingAt(endTime); }
 
 TEST_F(ExComPackButtonsTest, PassButtonsNameTheirPassAndOpenItsScreenWithItsNumber) {
     auto first = ExComButton_PassReward1::CreateInstance();

@@ -108,8 +108,9 @@ int UIMainMenu::ScanPacks(const std::vector<std::shared_ptr<GrowPack>>& packs, b
     int first = -1;
     for (std::size_t i = 0; i < packs.size(); ++i) {
         const GrowPack* pack = packs[i].get();
-        if (!pack || !pack->product) continue;
-        if (!hasCheckedPacksDic.insert(pack->product->config->ProductID).second) continue;
+        const std::shared_ptr<IapProduct> product = pack ? pack->product() : nullptr;
+        if (!product) continue;
+        if (!hasCheckedPacksDic.insert(product->config->ProductID).second) continue;
         if (first == -1) first = static_cast<int>(i);
         if (!whole) break;
     }

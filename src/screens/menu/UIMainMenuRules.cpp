@@ -212,7 +212,7 @@ void UIMainMenu::OnTick() {
     const GrowPackManager& packs = GrowPackManager::Instance();
     if (button_GrowPack.Showing() && !packs.ActivePackList().empty()) {
         const std::shared_ptr<GrowPack> first = packs.ExpireFirst();
-        const std::int64_t remaining = first ? first->EndTime - now : 0;
+        const std::int64_t remaining = first ? first->EndTime() - now : 0;
         if (remaining < 1) SetGrowPackBtn();
         else SetText(button_GrowPack.countdown, TimeTools::GetTimeWithFreeFormat1_Second(remaining));
     }

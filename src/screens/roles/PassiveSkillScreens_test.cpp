@@ -30,7 +30,7 @@ protected:
     }
     static void Adverts(int left) {
         AdFreeLocalData& data = *AdFreeManager::Instance().LocalData();
-        data.refreshDay0 = TimeTools::NowDay0();
+        data.refreshFreeAdTimeStamp = data.refreshNorAdTimeStamp = TimeTools::NextDay0();
         data.leftFreeAdTimes = 0;
         data.leftNorAdTimes = left;
     }

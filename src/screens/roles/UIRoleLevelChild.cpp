@@ -146,19 +146,15 @@ void UIRoleLevelChild::Listen(bool on) {
     if (on) {
         ItemManager::Instance().AddItemListener(Coins, coins);
         MsgManager::Instance().Register(BattleMsg::UI_RoleUpgradeStar, star);
-        // The manager keeps one callback: chain the one before and give it back on close.
-        previousOnSkillEvolution_ = roles.OnSkillEvolution;
-        roles.OnSkillEvolution = [this, before = previousOnSkillEvolution_] {
-            if (before) before();
+        evolvedKey_ = roles.OnSkillEvolution.Add([this] {
             RefreshMaxSkillData();
             ShowNorSkill();
-        };
+        });
         return;
     }
     if (ItemManager::HasInstance()) ItemManager::Instance().RemoveItemListener(Coins, coins);
     if (MsgManager::HasInstance()) MsgManager::Instance().UnRegister(BattleMsg::UI_RoleUpgradeStar, star);
-    if (CharacterManager::HasInstance()) CharacterManager::Instance().OnSkillEvolution = std::move(previousOnSkillEvolution_);
-    previousOnSkillEvolution_ = nullptr;
+    if (CharacterManager::HasInstance()) CharacterManager::Instance().OnSkillEvolution.Remove(evolvedKey_);
 }
 
 void UIRoleLevelChild::RefreshBase() {

@@ -130,5 +130,5 @@ private:
     void ShowCosts();
 
     bool listening_ = false;
-    std::function<void()> previousOnSkillEvolution_;
+    engine::HandlerKey evolvedKey_{};
 };

@@ -130,6 +130,7 @@ void ExComShopNewTable1::SetExCom(const NuvoFramework::UI::Base::ShowArgs& args)
     UIManager::Instance().Close(RuneGachaPath);
     OpenScroll(args);
     Refrsh();
+    StartTick();
 }
 
 void ExComShopNewTable1::CloseExCom() {
@@ -140,6 +141,7 @@ void ExComShopNewTable1::CloseExCom() {
     if (exCom_VideoBtn01) exCom_VideoBtn01->CloseExCom();
     if (exCom_DiamondBtn) exCom_DiamondBtn->CloseExCom();
     freeGem.Close();
+    StopTick();
     CloseScroll();
     Listen(false);
     if (exCom_AdvancedFrag) exCom_AdvancedFrag->CloseExCom();

@@ -56,7 +56,7 @@ public:
     void SetExCom(const NuvoFramework::UI::Base::ShowArgs& args);
     void CloseExCom();
     void Refrsh();
-    void Tick(float deltaTime);
+    void Tick(float deltaTime) override;
 
     void RefreshStoreList();
     void RefreshRuneSection();

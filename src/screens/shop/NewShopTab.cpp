@@ -1,7 +1,9 @@
 #include "screens/shop/NewShopTab.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/SizeFitter.h"
+#include "framework/GameDriver.h"
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
 #include "screens/shop/ShopPopups.h"
@@ -21,8 +23,20 @@ NewShopTab::NewShopTab(engine::UiRect* root) : recTrans(root) {
 
 NewShopTab::~NewShopTab() {
     if (!MsgManager::HasInstance()) return;  // the game has ended
+    StopTick();
     CloseScroll();
     freeGem.Close();
+}
+
+void NewShopTab::StartTick() {
+    StopTick();
+    tickKey_ = GameDriver::Instance()->UpdateEventHandler.Add([this] { Tick(engine::Time::deltaTime()); });
+    ticking_ = true;
+}
+
+void NewShopTab::StopTick() {
+    if (ticking_ && GameDriver::HasInstance()) GameDriver::Instance()->UpdateEventHandler.Remove(tickKey_);
+    ticking_ = false;
 }
 
 void NewShopTab::OpenScroll(const NuvoFramework::UI::Base::ShowArgs& args) {

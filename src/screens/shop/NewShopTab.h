@@ -34,10 +34,19 @@ public:
     void Relayout();
     void UpdateJumpButton(float position);
     void OnClickMoveToFreeDiamond();
+    /// The tab's step of every frame while it is shown.
+    virtual void Tick(float deltaTime) = 0;
+
+protected:
+    /// Runs `Tick` on the frame driver until `StopTick`.
+    void StartTick();
+    void StopTick();
 
 private:
     void OnScrolled(float position) { UpdateJumpButton(position); }
     std::int64_t scrollDelay_ = 0;
     engine::HandlerKey scrolledKey_{};
     bool listening_ = false;
+    engine::HandlerKey tickKey_{};
+    bool ticking_ = false;
 };

@@ -61,25 +61,6 @@ protected:
         UIManager::Instance().Close(path, false, false);
         Play(0.3);
     }
-
-    /// A running diamonds activity paying `times`, or none for 0.
-    void SetActivity(int times) {
-        auto& activities = ZarnetActivityManager::Instance();
-        activities.activityRecordList.clear();
-        activity.reset();
-        if (times > 0) {
-            activity = std::make_shared<ZarnetIapDiamondsActivity>();
-            activity->activityType = 1;
-            activity->endTime = TimeTools::GetTimeStamp() + 3600;
-            activity->SetStates();
-            activity->times = times;
-            activities.activityRecordList.push_back(activity);
-        }
-        activities.DropCache(1);
-    }
-    bool Claimed(int id) const { return activity && std::ranges::count(activity->claimed, id) > 0; }
-
-    std::shared_ptr<ZarnetIapDiamondsActivity> activity;
 };
 
 TEST_F(PurchasePopupsTest, ADiamondButtonShortOfDiamondsOpensTheDiamondStoreWithTheShortfall) {

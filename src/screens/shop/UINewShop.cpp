@@ -3,7 +3,6 @@
 #include "data/AccountManager.h"
 #include "data/ItemManager.h"
 #include "data/offers/MonthlyCardManager.h"
-#include "engine/core/Time.h"
 #include "framework/BattleMsg.h"
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
@@ -76,12 +75,6 @@ void UINewShop::SetRedDots(MsgArgs*) {
     AccountManager& account = AccountManager::Instance();
     ExComParts::Show(recTrans_red1, account.CanClaimFreeDiamond());
     ExComParts::Show(recTrans_red2, MonthlyCardManager::Instance().IsMainRed() || account.CanClaimFreeDiamond2());
-}
-
-void UINewShop::OnUpdate() {
-    const float dt = engine::Time::deltaTime();
-    if (exCom_ShopNewTable1 && exCom_ShopNewTable1->isShow) exCom_ShopNewTable1->Tick(dt);
-    if (exCom_ShopNewTable2 && exCom_ShopNewTable2->isShow) exCom_ShopNewTable2->Tick(dt);
 }
 
 void UINewShop::OnClose() {

@@ -32,7 +32,6 @@ public:
     void OnAwake() override;
     void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override;
     void OnClose() override;
-    void OnUpdate() override;
 
     void SetRedDots(MsgArgs* args = nullptr);
     void OnClickReturn();

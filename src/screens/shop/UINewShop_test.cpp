@@ -24,78 +24,17 @@
 #include "ui/UICongratObtaining.h"
 #include "ui/ExObj/ExObjItem.h"
 #include "ui/UIHud.h"
+#include "screens/shop/NewShopTest.h"
 
 namespace {
 
 using NuvoFramework::Persistent::AccountManager;
 using NuvoFramework::Persistent::ShopNewManager;
 
-class UINewShopTest : public PurchaseTestBase {
-protected:
-    void SetUp() override {
-        PurchaseTestBase::SetUp();
-        SetLanguages("511034,left {0} quality {1},,,,,\n160,short of {0},,,,,\n");
-        ShopNewRuneDropGroupConfig::SetString(
-            "ID,DropGroups,DropGroupsNumber,UnlockLevel,UnlockCommunity,DropBaseConfig,Price\n"
-            "int,int list,int list,int,int,string list,int list\nID,a,b,c,d,e,f\n"
-            "1,50005;50005,1;1,0,0,30:50006:1:4;20:50006:1:3,10;100;200;900;1;10;200;1800\n");
-        ShopNewRuneDropGroupConfig::SetValue();
-        for (IFuncDataManager* m : std::initializer_list<IFuncDataManager*>{
-                 &ShopNewManager::Instance(), &MainLevelManager::Instance(), &CommunityManager::Instance(),
-                 &AccountManager::Instance()})
-            m->SwitchToCloudData();
-        SetStage(101301);
-        ShopNewManager::Instance().Initialize();
-        SetClaims(true, false);
-        SpawnManager& pools = SpawnManager::Instance();
-        for (const char* path : {ElementShopItemIap::AssetsName, ElementShopItemEvolution::AssetsName})
-            pools.CreatePool(path, "UI", 0);
-        SdkStatisticManager::Instance().DOTEventHandler.Add(
-            [this](std::string key, std::string value, std::string) { events.push_back("dot " + key + " " + value); });
-        MsgManager::Instance().Register(BattleMsg::HUDState, MsgManager::MsgDelegate::Make([this](MsgArgs* a) {
-            std::string bar = "bar";
-            for (const std::any& v : *a->args())
-                bar += " " + std::to_string(v.type() == typeid(bool) ? std::any_cast<bool>(v) : std::any_cast<int>(v));
-            events.push_back(bar);
-        }));
-        AchievementManager::Instance().Triggered.Add([this](AchievementType type, const std::vector<int>& args) {
-            events.push_back("achieve " + std::to_string(static_cast<int>(type)) + " " + std::to_string(args.at(0)));
-        });
-        TaskByPoolManager::Instance().Triggered.Add([this](PoolTaskType type, const std::vector<int>& args) {
-            events.push_back("pool " + std::to_string(static_cast<int>(type)) + " " + std::to_string(args.at(0)));
-        });
-        ShopScreenSlots::Regist();
-        InstallAwardScreens();
-        Install();
-    }
-    void TearDown() override {
-        ExComHitMessage::Clear();
-        ShopNewManager::Instance().Uninstall();
-        PurchaseTestBase::TearDown();
-    }
-    static void SetStage(int stage) {
-        MainLevelManager::Instance().LocalData()->currentStage = stage;
-        ShopNewManager::Instance().OnNewDropConfigChanged();
-    }
-    static void SetClaims(bool first, bool second) {
-        auto* data = AccountManager::Instance().LocalData();
-        const std::int64_t now = TimeTools::GetTimeStamp();
-        data->nextFreeDiamondTimeStamp = first ? now - 1 : now + 3600;
-        data->nextFreeDiamondTimeStamp2 = second ? now - 1 : now + 3600;
-    }
-    static UINewShop* Open(const NuvoFramework::UI::Base::ShowArgs& args = {}) {
-        UIManager::Instance().Show(UINewShop::Path, args);
-        return Showing<UINewShop>(UINewShop::Path);
-    }
-    template <class T>
-    static bool On(const engine::Ref<T>& r) {
-        return r && r->gameObject()->IsActiveInTree();
-    }
-    bool Saw(const std::string& e) const { return std::ranges::count(events, e) > 0; }
-    std::vector<std::string> events;
-};
+class UINewShopTest : public NewShopTest {};
 
 TEST_F(UINewShopTest, ItOpensTheTabAndScrollPositionTheArgumentsAndRedDotsAsk) {
+    ServerHidesNewCards(false);  // every card on show: the second tab scrolls
     struct Case {
         const char* what;
         bool first, second;
