@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "data/MinimalFuncManager.h"
 #include "engine/core/Delegate.h"
@@ -29,18 +30,28 @@ public:
 
     /// A phase of the bank and how often its pop-up may still show.
     struct Phase {
+        /// How often the full bank's pop-up may show in this phase.
+        int PopupNum = 0;
+        /// How often it showed.
+        int PopupCount = 0;
+        /// The phase holds its full amount.
+        bool Full = false;
         /// The pop-up count is below the phase's limit.
-        bool CanPopup() const { return false; }
+        bool CanPopup() const { return PopupCount < PopupNum; }
+        bool IsFull() const { return Full; }
     };
-
-    /// There is a phase to fill (none yet).
+    /// The phase being filled; none until the bank's phases are read from their table.
+    std::optional<Phase> curPhase;
+    /// There is a phase to fill.
     bool HasCurPhase() const { return CurPhase() != nullptr; }
     /// The phase being filled; null while there is none.
-    const Phase* CurPhase() const { return nullptr; }
+    const Phase* CurPhase() const { return curPhase ? &*curPhase : nullptr; }
     /// Counts one more showing of the full bank's pop-up in the current phase.
-    void AddPopupCount() {}
+    void AddPopupCount() {
+        if (curPhase) ++curPhase->PopupCount;
+    }
     /// The current phase holds its full amount.
-    bool IsFull() const { return false; }
+    bool IsFull() const { return curPhase && curPhase->IsFull(); }
     /// Adds `amount` to the current phase; -1 adds the phase's amount per win.
     void AddProgress(std::int64_t amount) { (void)amount; }
 };
