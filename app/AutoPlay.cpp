@@ -21,6 +21,7 @@
 #include "screens/battle/UIMainResultFail.h"
 #include "screens/battle/UILevelChild.h"
 #include "screens/battle/UIMainResultSuccess.h"
+#include "ui/MainMenuBtsTP.h"
 #include "ui/UIManager.h"
 
 namespace AutoPlay {
@@ -33,7 +34,8 @@ constexpr const char* IntroSkip = "tap Container_Anim/Button_Skip";
 constexpr const char* TakeReward = "tap Container_Anim/Layout/Button_Sure";
 constexpr const char* BackHome = "tap Container_Anim/Button_Sure";
 constexpr const char* MainMenuBtns = "Prefabs/UI/Common/Canvas_MainMenuBtns";
-/// A save past the tutorial starts on the menu: the chapter page starts its current stage.
+/// A save past the tutorial starts on the menu: the Level tab opens the chapter page, which
+/// starts its current stage.
 constexpr const char* StartLevel = "tap Container_Anim/btn/_RectStart/StartLevel";
 constexpr int FramesBetweenTaps = 30;
 
@@ -80,9 +82,10 @@ void TapTowardsTheBattle(ConsoleRunner& player) {
         player.Execute(IntroSkip);
         return;
     }
-    // No menu tab opens the chapter page yet, so it opens as that tab would.
+    // Asked of the tab bar as any screen asks it: a tap could meet the home page's tutorial.
     if (!Showing<UILevelChild>()) {
-        UIManager::Instance().Show(UILevelChild::Path);
+        MsgArgs tab(MsgArgs::Array{MainMenuBtsTP::Level});
+        MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &tab);
         return;
     }
     player.Execute(StartLevel);

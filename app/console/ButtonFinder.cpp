@@ -10,13 +10,14 @@ ButtonFinder::Result ButtonFinder::Find(const std::vector<ScreenCanvas>& canvase
         std::vector<const ScreenLine*> matches;
         for (const ScreenCanvas& canvas : canvases)
             for (const ScreenLine& line : canvas.lines)
-                if (line.kind == Kind::Button && line.*form == path) matches.push_back(&line);
+                if ((line.kind == Kind::Button || line.kind == Kind::Toggle) && line.*form == path)
+                    matches.push_back(&line);
         if (matches.size() == 1) return {matches.front(), {}};
         if (matches.size() > 1) {
-            std::string error = "\"" + path + "\" names " + std::to_string(matches.size()) + " buttons:";
+            std::string error = "\"" + path + "\" names " + std::to_string(matches.size()) + " buttons or toggles:";
             for (const ScreenLine* m : matches) error += " " + m->fullPath;
             return {nullptr, error + "; give more of the path"};
         }
     }
-    return {nullptr, "no button shows at \"" + path + "\" (show lists them)"};
+    return {nullptr, "no button or toggle shows at \"" + path + "\" (show lists them)"};
 }

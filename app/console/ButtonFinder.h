@@ -4,7 +4,7 @@
 
 #include "app/console/ScreenLines.h"
 
-/// Finds the shown button a console path names: its full path from the scene root, its
+/// Finds the shown button or toggle a console path names: its full path from the scene root, its
 /// path from its screen's root, or its path under its screen, tried in that order.
 class ButtonFinder {
 public:

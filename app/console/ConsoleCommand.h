@@ -19,8 +19,8 @@ struct ConsoleCommand {
     static ConsoleCommand Parse(std::string_view line);
     /// The commands, one a line, for `help` and for a line that names none of them.
     static constexpr const char* kHelp =
-        "  show           print the open screens by layer: texts, images, buttons by path\n"
-        "  tap PATH       tap the button at PATH: under its screen, from the screen's root or the scene root\n"
+        "  show           print the open screens by layer: texts, images, buttons, toggles by path\n"
+        "  tap PATH       tap the button or toggle at PATH: under its screen, from the screen's root or the scene root\n"
         "  tap X Y        tap the screen point (pixels from the lower left)\n"
         "  wait SECONDS   run the game for that much game time\n"
         "  frames N       run N frames\n"

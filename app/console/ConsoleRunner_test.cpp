@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(ConsoleRunnerTest, AScriptShowsTapsAndStepsAndGoesOnAfterBadLines) {
               "> help\n"
               "the commands:\n" + ConsoleCommand::kHelp + "\n"
               "> tap Nope\n"
-              "tap: no button shows at \"Nope\" (show lists them)\n"
+              "tap: no button or toggle shows at \"Nope\" (show lists them)\n"
               "> tap Off\n"
               "tap Off: no button took the tap at (270, 580); it landed on Canvas_Test(Clone)/Off\n"
               "> tap 270 480\n"
@@ -134,6 +135,36 @@ TEST_F(ConsoleRunnerTest, AScriptShowsTapsAndStepsAndGoesOnAfterBadLines) {
     EXPECT_EQ(*clicks, 2);
     // Four taps of two frames, three frames, and 0.51 s at 30 frames a second.
     EXPECT_EQ(console.framesRun(), 8 + 3 + 16);
+}
+
+TEST_F(ConsoleRunnerTest, TogglesShowTheirStateAndTakeTapsByPath) {
+    SceneObject* root = Make("Canvas_Tabs", R"({
+      "name": "Canvas_Tabs",
+      "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [540, 960]},
+                     {"type": "UIHitTester"}, {"type": "ToggleGroup"}],
+      "children": [
+        {"name": "Home", "rect": {"anchorPosition": [-100, 0], "sizeOffset": [100, 50]},
+         "components": [{"type": "Image"}, {"type": "Toggle", "isOn": true, "group": ""}]},
+        {"name": "Shop", "rect": {"anchorPosition": [100, 0], "sizeOffset": [100, 50]},
+         "components": [{"type": "Image"}, {"type": "Toggle", "group": ""}]},
+        {"name": "Locked", "rect": {"anchorPosition": [0, 200], "sizeOffset": [100, 50]},
+         "components": [{"type": "Image"}, {"type": "Toggle", "group": "", "interactable": false}]}]})");
+    ConsoleRunner console(out, false);
+    const std::string transcript = Run(console, "tap Shop\ntap Locked\nshow\n");
+    EXPECT_EQ(transcript,
+              "> tap Shop\n"
+              "tap Shop: clicked Canvas_Tabs(Clone)/Shop\n"
+              "> tap Locked\n"
+              "tap Locked: no button took the tap at (270, 680); it landed on Canvas_Tabs(Clone)/Locked\n"
+              "> show\n"
+              "canvas Canvas_Tabs(Clone)\n"
+              "  image Home: (none)\n"
+              "  toggle Home (off)\n"
+              "  image Shop: (none)\n"
+              "  toggle Shop (on)\n"
+              "  image Locked: (none)\n"
+              "  toggle Locked (off, not interactable)\n");
+    EXPECT_TRUE(root->transform()->Find("Shop")->gameObject()->GetComponent<engine::Toggle>()->isOn());
 }
 
 struct Overlay : engine::Behaviour {
@@ -176,7 +207,7 @@ TEST_F(ConsoleRunnerTest, ScreensShowByLayerAndTapsMeetTheMaskAsAPlayersWould) {
               "      button Btn\n");
     EXPECT_EQ(Run(console, "tap Btn\ntap Canvas_Main/Btn\ntap Canvas_Pop/Btn\n"),
               "> tap Btn\n"
-              "tap: \"Btn\" names 2 buttons: Canvas_Root(Clone)/Canvas_RootNormal/Canvas_Main/Btn "
+              "tap: \"Btn\" names 2 buttons or toggles: Canvas_Root(Clone)/Canvas_RootNormal/Canvas_Main/Btn "
               "Canvas_Root(Clone)/Canvas_RootPopUp/Canvas_Pop/Btn; give more of the path\n"
               "> tap Canvas_Main/Btn\n"
               "tap Canvas_Main/Btn: no button took the tap at (270, 480); it landed on "

@@ -16,6 +16,8 @@ std::string ItemText(const ScreenLine& line) {
             return "image " + where + ": " + line.value;
         case Kind::Button:
             return "button " + where + (line.interactable ? "" : " (not interactable)");
+        case Kind::Toggle:
+            return "toggle " + where + " (" + line.value + (line.interactable ? "" : ", not interactable") + ")";
     }
     return {};
 }

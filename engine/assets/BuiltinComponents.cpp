@@ -159,6 +159,7 @@ void RegisterUi() {
     // "group" is the path of the group's node from the template's root ("" for the root).
     ComponentRegistry::Register<Toggle>("Toggle", [](Toggle& t, const json& j, const TemplateContext& ctx) {
         t.SetIsOnWithoutNotify(j.value("isOn", false));
+        t.SetInteractable(j.value("interactable", true));
         if (!j.contains("group")) return;
         SceneObject* node = ctx.FindNode(j.at("group").get<std::string>());
         auto* group = node ? node->GetComponent<ToggleGroup>() : nullptr;

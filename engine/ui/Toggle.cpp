@@ -22,7 +22,7 @@ void Toggle::SetGroup(ToggleGroup* g) {
 }
 
 void Toggle::OnPointerClick(PointerEvent&) {
-    if (!IsRunning()) return;
+    if (!IsRunning() || !interactable_) return;
     if (isOn_ && group_ && !group_->allowSwitchOff) return;
     // Before the listeners, which may close the screen the toggle is on.
     PointerClicks::Record(gameObject());

@@ -42,6 +42,9 @@ public:
     /// The state without telling anyone, the group included (template reading).
     void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
     ToggleEvent& onValueChanged() { return onValueChanged_; }
+    /// Whether a tap flips it; code may still set it either way.
+    bool interactable() const { return interactable_; }
+    void SetInteractable(bool on) { interactable_ = on; }
 
     ToggleGroup* group() const { return group_.get(); }
     /// Leaves the old group and joins `g` (null for none); joining while on turns the
@@ -56,6 +59,7 @@ protected:
 
 private:
     bool isOn_ = false;
+    bool interactable_ = true;
     ToggleEvent onValueChanged_;
     Ref<ToggleGroup> group_;
 };

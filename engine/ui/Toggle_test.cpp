@@ -76,6 +76,14 @@ TEST_F(ToggleTest, TurningOneOnTurnsTheOthersOffFirstAndTapsCannotSwitchOffInAGr
     Tap(a);
     EXPECT_EQ(log, "A1 A0 ");
 
+    c->SetInteractable(false);
+    Tap(c);
+    EXPECT_FALSE(c->isOn()) << "a toggle that is not interactable takes no tap";
+    c->SetIsOn(true);
+    EXPECT_TRUE(c->isOn()) << "code still sets it";
+    c->SetIsOn(false);
+    c->SetInteractable(true);
+
     c->gameObject()->SetActive(false);
     Tap(c);
     EXPECT_FALSE(c->isOn()) << "an inactive toggle takes no tap";
@@ -102,7 +110,7 @@ TEST_F(ToggleTest, TemplatesSetTheStateAndTheGroupByPath) {
     auto t = Template::FromJson("Tabs", R"({"name": "Tabs", "components": [{"type": "ToggleGroup", "allowSwitchOff": true}],
       "children": [
         {"name": "One", "components": [{"type": "Toggle", "isOn": true, "group": ""}]},
-        {"name": "Two", "components": [{"type": "Toggle", "group": ""}]},
+        {"name": "Two", "components": [{"type": "Toggle", "group": "", "interactable": false}]},
         {"name": "Stray", "components": [{"type": "Toggle", "group": "Nowhere"}]}]})");
     SceneObject* root = Instantiate(t.get());
     ASSERT_NE(root, nullptr);
@@ -113,6 +121,8 @@ TEST_F(ToggleTest, TemplatesSetTheStateAndTheGroupByPath) {
     auto* two = root->transform()->Find("Two")->gameObject()->GetComponent<Toggle>();
     EXPECT_TRUE(one->isOn());
     EXPECT_FALSE(two->isOn());
+    EXPECT_TRUE(one->interactable());
+    EXPECT_FALSE(two->interactable());
     EXPECT_EQ(group->toggles(), (std::vector<Toggle*>{one, two}));
     EXPECT_EQ(root->transform()->Find("Stray")->gameObject()->GetComponent<Toggle>()->group(), nullptr);
     EXPECT_TRUE(Logged("\"group\" names no node with a ToggleGroup"));

@@ -12,6 +12,7 @@
 #include "engine/ui/PointerClicks.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIRaycast.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ std::vector<UITestHooks::VisibleCanvas> UITestHooks::VisibleCanvases() {
             }
             if (auto* button = obj->GetComponent<Button>(); button && button->enabled())
                 shown.items.push_back({Kind::Button, obj, {}, button->interactable()});
+            if (auto* toggle = obj->GetComponent<Toggle>(); toggle && toggle->enabled())
+                shown.items.push_back({Kind::Toggle, obj, toggle->isOn() ? "on" : "off", toggle->interactable()});
         }
     }
     return canvases;
@@ -57,6 +60,9 @@ std::string UITestHooks::VisibleScreen() {
                     break;
                 case VisibleItem::Kind::Button:
                     out += "  button " + path + (item.interactable ? "" : " (not interactable)") + "\n";
+                    break;
+                case VisibleItem::Kind::Toggle:
+                    out += "  toggle " + path + " (" + item.value + (item.interactable ? "" : ", not interactable") + ")\n";
                     break;
             }
         }

@@ -12,12 +12,12 @@ class SceneObject;
 /// What tests and the app's console use to look at and touch the UI.
 class UITestHooks {
 public:
-    /// One line of the visible screen: a text, an image or a button on a drawn graphic.
+    /// One line of the visible screen: a text, an image, a button or a toggle on a drawn graphic.
     struct VisibleItem {
-        enum class Kind { Text, Image, Button };
+        enum class Kind { Text, Image, Button, Toggle };
         Kind kind;
         SceneObject* object;
-        std::string value;  // the text, or the sprite name ("(none)")
+        std::string value;  // the text, the sprite name ("(none)"), or a toggle's "on"/"off"
         bool interactable = true;
     };
 
@@ -29,8 +29,8 @@ public:
 
     /// Every root canvas that shows, in draw order.
     static std::vector<VisibleCanvas> VisibleCanvases();
-    /// For each showing canvas in draw order, its texts, images (by sprite name) and
-    /// buttons (interactable or not) by path, one per line.
+    /// For each showing canvas in draw order, its texts, images (by sprite name), buttons
+    /// and toggles (on or off, interactable or not) by path, one per line.
     static std::string VisibleScreen();
     /// A tap at the centre of the object at `path` (a full path from a scene root).
     /// Answers the object of the button that took it, or null.

@@ -61,12 +61,12 @@ private:
 
     // At exit the owner goes with the other statics, in no set order: it unsets the
     // instance first, so that a destructor asking `HasInstance` sees it gone.
-    struct Owner {
+    struct SingletonHolder {
         std::shared_ptr<T> held;
-        ~Owner() { _instance.store(nullptr); }
+        ~SingletonHolder() { _instance.store(nullptr); }
     };
     static inline std::atomic<T*> _instance{nullptr};
-    static inline Owner _owner;
+    static inline SingletonHolder _owner;
     static inline std::mutex _lock;
 };
 
@@ -102,11 +102,11 @@ private:
         _instance.held.reset();
     }
     // Gone at exit, it reads as unset to the destructors of the statics after it.
-    struct Owner {
+    struct SingletonHolder {
         std::shared_ptr<T> held;
-        ~Owner() { auto last = std::move(held); }
+        ~SingletonHolder() { auto last = std::move(held); }
     };
-    static inline Owner _instance;
+    static inline SingletonHolder _instance;
 };
 
 }  // namespace ScriptBaseModel::Singleton

@@ -120,10 +120,20 @@ TEST_F(StartupTest, LaterLaunchesStartTheFirstBattleThenTheMenu) {
     FrameworkController::Instance().RestartGame();
     ASSERT_TRUE(LoadingEnds());
     EXPECT_TRUE(Showing("Prefabs/UI/Common/Canvas_MainMenuBtns"));
-    // The recruit tab, as the role shortfall pop-up's recruit button asks for it.
-    MsgArgs recruitTab(MsgArgs::Array{4});
-    MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &recruitTab);
-    EXPECT_TRUE(Showing("Prefabs/UI/RecruitNew/Canvas_RecruitChoukaNew"));
+    EXPECT_TRUE(Showing("Prefabs/UI/MainMenu/Canvas_MainMenu")) << "the bar shows on the home page";
+    // Each tab as a screen asks for it (the recruit one as the role shortfall pop-up does).
+    const std::pair<int, const char*> tabs[] = {{4, "Prefabs/UI/RecruitNew/Canvas_RecruitChoukaNew"},
+                                                {2, "Prefabs/UI/MainBattle/Canvas_LevelChild"},
+                                                {3, "Prefabs/UI/Role/Canvas_HouseRoleArray"},
+                                                {1, "Prefabs/UI/House/Canvas_HoseLevelup"},
+                                                {5, "Prefabs/UI/MainMenu/Canvas_MainMenu"}};
+    for (const auto& [tab, screen] : tabs) {
+        MsgArgs switchTo(MsgArgs::Array{tab});
+        MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &switchTo);
+        engine::Loop::Step(1.0 / 30);
+        EXPECT_TRUE(Showing(screen)) << tab;
+        EXPECT_TRUE(Showing("Prefabs/UI/Common/Canvas_MainMenuBtns")) << tab;
+    }
 }
 
 TEST_F(StartupTest, RestartDropsEveryHandlerOfBefore) {

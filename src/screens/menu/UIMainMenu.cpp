@@ -80,6 +80,7 @@ void UIMainMenu::FindMember() {
     recTrans_Vfx_CommUI002 = child("_Button_ChestRewardBG/_Vfx_CommUI002");
     exCom_CommunityInfoBtn =
         ExComParts::Wrap<ExComCommunityInfoBtn>(root, "Community/Button_CommunityInfo/ExCom_CommunityInfoBtn");
+    exCom_MianTask = ExComParts::Wrap<ExComMianTask>(root, "ExCom_MianTask");
 }
 
 void UIMainMenu::OnAwake() {
@@ -120,6 +121,7 @@ void UIMainMenu::OnShow(const ShowArgs&) {
     AudioManager::Instance()->PlayBGM("bg", true, 1);
     OnRefreshButtonState();
     CheckOpen();
+    if (exCom_MianTask) exCom_MianTask->SetExCom();
     CheckButtonsBg();
     if (!updateKey_) updateKey_ = GameDriver::Instance()->UpdateEventHandler.Add([this] { OnUpdate(); });
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgManager.h"
+#include "screens/menu/ExComMianTask.h"
 #include "screens/menu/UIMainMenuDock.h"
 #include "ui/ExComCommunityInfoBtn.h"
 #include "ui/HotFix/BaseUI.h"
@@ -77,6 +78,7 @@ public:
     engine::Ref<engine::UiRect> recTrans_redChest;
     engine::Ref<engine::UiRect> recTrans_Vfx_CommUI002;
     std::unique_ptr<ExComCommunityInfoBtn> exCom_CommunityInfoBtn;
+    std::unique_ptr<ExComMianTask> exCom_MianTask;
     /// Seconds gathered toward the next one-second tick.
     float curTime = 0;
     /// The backgrounds of the upper-right, lower-left and upper-left areas.

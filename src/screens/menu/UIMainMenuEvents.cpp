@@ -5,6 +5,7 @@
 #include "data/AccountManager.h"
 #include "data/IapManager.h"
 #include "data/ItemManager.h"
+#include "data/ResPath.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/offers/GrowPackManager.h"
@@ -40,16 +41,16 @@ void UIMainMenu::BindClicks() {
         const char* dot;
     };
     const Opens opens[] = {
-        {button_Set, "Prefabs/UI/Set/Canvas_Set", nullptr},
-        {button_Qihuo.button, "Prefabs/UI/Qihuo/Canvas_Qihuo", nullptr},
-        {button_Suanming.button, "Prefabs/UI/Suanming/Canvas_Suanming", nullptr},
-        {button_AdsWood.button, "Prefabs/UI/Shop/Canvas_AdsWood", nullptr},
-        {button_AdsGoods.button, "Prefabs/UI/Shop/Canvas_BuyAds", nullptr},
-        {button_AdsCharacter.button, "Prefabs/UI/Shop/Canvas_AdsCharacter", nullptr},
-        {button_Shop.button, "Prefabs/UI/Shop/Canvas_NewShop", "ShopEntry"},
-        {button_LogonPack.button, "Prefabs/UI/LogonPack/Canvas_LogonPack", "LogonPackEntry"},
-        {button_GrowPack.button, "Prefabs/UI/GrowPack/Canvas_GrowPack", "CharacterGrowPackEntry"},
-        {button_PiggyBank.button, "Prefabs/UI/PiggyBank/Canvas_PiggyBank", "PiggyBankEntry"},
+        {button_Set, ResPath::UI::UISET, nullptr},
+        {button_Qihuo.button, ResPath::UI::UIQIHUO, nullptr},
+        {button_Suanming.button, ResPath::UI::UISUANMING, nullptr},
+        {button_AdsWood.button, ResPath::UI::UIADSWOOD, nullptr},
+        {button_AdsGoods.button, ResPath::UI::UIBUYADS, nullptr},
+        {button_AdsCharacter.button, ResPath::UI::UIADSCHARACTER, nullptr},
+        {button_Shop.button, ResPath::UI::UINEWSHOP, "ShopEntry"},
+        {button_LogonPack.button, ResPath::UI::UILOGONPACK, "LogonPackEntry"},
+        {button_GrowPack.button, ResPath::UI::UIGROWPACK, "CharacterGrowPackEntry"},
+        {button_PiggyBank.button, ResPath::UI::UIPIGGYBANK, "PiggyBankEntry"},
     };
     for (const Opens& o : opens) {
         if (!o.button) continue;
@@ -60,7 +61,7 @@ void UIMainMenu::BindClicks() {
     }
     if (button_AdFree.button)
         button_AdFree.button->onClick().AddListener([] {
-            UIHud::OpenScreen("Prefabs/UI/Shop/Canvas_MonthlyCardPopup",
+            UIHud::OpenScreen(ResPath::UI::UIMONTHLYCARDPOPUP,
                               {std::function<void()>{}, std::vector<int>{90, 100, 10}});
         });
     if (button_PendingOrder.button)
@@ -75,7 +76,7 @@ void UIMainMenu::OnClickCommunityInfo() {
     const auto* record = CommunityManager::Instance().LocalData();
     const std::size_t unlocked = record ? record->UnlockArea.size() : 0;
     if (unlocked < CommunityAreaConfig::ConfigList().size())
-        UIHud::OpenScreen("Prefabs/UI/Community/Canvas_CommInfo");
+        UIHud::OpenScreen(ResPath::UI::UICOMMINFO);
     else
         ExComHitMessage::Hit(AllAreasUnlockedText);
 }
@@ -85,14 +86,17 @@ void UIMainMenu::OnClickChest() {
     const NuvoFramework::Persistent::StageTreasureChestTask* chest = chests.GetCurCmpTask();
     const StageTreasureChestTaskConfig* config = chest ? chest->Config() : nullptr;
     if (!config) {
-        UIHud::OpenScreen("Prefabs/UI/StageTreasureChest/Canvas_StageTreasureChest");
+        UIHud::OpenScreen(ResPath::UI::UISTAGETREASURECHEST);
         return;
     }
-    // Credited, marked and saved before the reward pop-up shows, and the bar closed to a
-    // second tap, so an app that ends meanwhile neither loses the chest nor pays it twice.
+    // Credited beside the claim mark, one save pass for both, and the bar closed to a
+    // second tap: an app that ends while the reward pop-up is up neither loses the chest
+    // nor pays it twice.
     if (button_ChestRewardBG) button_ChestRewardBG->SetInteractable(false);
     const int taskId = chest->taskData().TaskID;
-    ItemManager::Instance().OpenAward(config->DropID, config->DropIDNum, [taskId](const ItemManager::ItemCountDic& added) {
+    ItemManager::ItemCountDic reward;
+    reward.Add(config->DropID, config->DropIDNum);
+    ItemManager::Instance().ClaimAward(reward, [taskId](const ItemManager::ItemCountDic& added) {
         SDKHelper::ItemCounts items(added.begin(), added.end());
         SDKHelper::Instance().Dot(DotID::KillCounterTaskClaim, nullptr, &items, {DotArg(taskId)});
     });
@@ -117,7 +121,7 @@ void UIMainMenu::OnOpenOrCloseBuildUI(MsgArgs* args) {
     CommunityManager& community = CommunityManager::Instance();
     const int level = community.CommunityLevel();
     if (level != lastCommunityLevel && community.CheckAreaUnlock(level) >= 0)
-        UIHud::OpenScreen("Prefabs/UI/Community/Canvas_CommLevelup");
+        UIHud::OpenScreen(ResPath::UI::UICOMMLEVELUP);
     lastCommunityLevel = level;
 }
 
@@ -186,7 +190,11 @@ void UIMainMenu::Listen(bool on) {
     join(ZarnetActivityManager::Instance(), &ZarnetActivityManager::OnActivityDataListChanged,
          [this] { SetCombinationActivityBtn(); });
     join(AccountManager::Instance(), &AccountManager::OnNewDay, [this] { SetCombinationActivityBtn(); });
-    const engine::HandlerKey languageKey = Formula::LanguageChanged().Add([this] { SetChestBar(); });
+    // The task's text is built, not a fixed label, so it is rebuilt in the new language.
+    const engine::HandlerKey languageKey = Formula::LanguageChanged().Add([this] {
+        SetChestBar();
+        if (exCom_MianTask) exCom_MianTask->SetExCom();
+    });
     leaveEvents_.push_back([languageKey] { Formula::LanguageChanged().Remove(languageKey); });
     const engine::HandlerKey stateKey =
         ZarnetActivityManager::Instance().OnActivityStateChanged.Add([this](ZarnetActivity& activity) {

@@ -8,6 +8,7 @@
 #include "data/GuideManager.h"
 #include "data/IapManager.h"
 #include "data/ItemManager.h"
+#include "data/ResPath.h"
 #include "data/OpenFuncManager.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "data/community/CommunityManager.h"
@@ -31,10 +32,10 @@
 namespace {
 using Action = std::function<void()>;
 constexpr const char* Owner = "UIMainMenu";
-constexpr const char* ClickMaskPath = "Prefabs/UI/Common/Canvas_ClickMask";
-constexpr const char* PiggyBankPath = "Prefabs/UI/PiggyBank/Canvas_PiggyBank";
+constexpr const char* ClickMaskPath = ResPath::UI::UICLICKMASK;
+constexpr const char* PiggyBankPath = ResPath::UI::UIPIGGYBANK;
 constexpr const char* DiamondIcon = "Prefabs/UI/Common/_Image_Diamonds";
-constexpr const char* CommLevelupPath = "Prefabs/UI/Community/Canvas_CommLevelup";
+constexpr const char* CommLevelupPath = ResPath::UI::UICOMMLEVELUP;
 constexpr int LogonPackFuncID = 138;
 constexpr int GuideGroup = 1;
 constexpr int GuideFirstVisitDone = 1299;
@@ -135,27 +136,27 @@ void UIMainMenu::CheckPack() {
         if (grow == -1) chapter = ScanPacks(packs.ActiveChapterPackList(), false);
         if (grow == -1 && chapter == -1) resource = ScanPacks(packs.ActiveResoucePackList(), false);
     }
-    if (logon) return OpenOrRun("Prefabs/UI/LogonPack/Canvas_LogonPack", {end}, end);
-    if (grow != -1) return OpenOrRun("Prefabs/UI/GrowPack/Canvas_GrowPack", {grow, end}, end);
+    if (logon) return OpenOrRun(ResPath::UI::UILOGONPACK, {end}, end);
+    if (grow != -1) return OpenOrRun(ResPath::UI::UIGROWPACK, {grow, end}, end);
     if (chapter != -1) {
         engine::Transform* groupRoot = dock.GroupToRootTrans[ButtonGroupType::TimeLimitPack].get();
-        return OpenOrRun("Prefabs/UI/GrowPack/Canvas_ChapterGrowPack", {groupRoot, chapter, end}, end);
+        return OpenOrRun(ResPath::UI::UICHAPTERGROWPACK, {groupRoot, chapter, end}, end);
     }
-    if (resource != -1) return OpenOrRun("Prefabs/UI/GrowPack/Canvas_ResourceGrowPack", {resource, end}, end);
+    if (resource != -1) return OpenOrRun(ResPath::UI::UIRESOURCEGROWPACK, {resource, end}, end);
     CheckMonthlyCard();
 }
 
 void UIMainMenu::CheckMonthlyCard() {
     const Action end = [this] { CheckSign(); };
     if (MonthlyCardManager::Instance().IsShowPopMonthlyCard())
-        return OpenOrRun("Prefabs/UI/Shop/Canvas_MonthlyCardPopup", {end}, end);
+        return OpenOrRun(ResPath::UI::UIMONTHLYCARDPOPUP, {end}, end);
     CheckSign();
 }
 
 void UIMainMenu::CheckSign() {
     const Action end = [this] { CheckCombinationActivity(); };
     if (OpenFuncManager::Instance().IsFuncOpen(daliySignFuncID) && WeekSignManager::Instance().IsWeekSignAble())
-        return OpenOrRun("Prefabs/UI/WeekSign/Canvas_WeekSign", {end}, end);
+        return OpenOrRun(ResPath::UI::UIWEEKSIGN, {end}, end);
     CheckCombinationActivity();
 }
 
@@ -181,14 +182,14 @@ void UIMainMenu::CheckBonusTask() {
     if (!isFirstCheck && OpenFuncManager::Instance().IsFuncOpen(bonusTaskFuncID) &&
         claimed < static_cast<int>(BonusTaskConfig::ConfigList().size()) &&
         hasCheckedBonusAndAchieve.insert("BonusTask").second)
-        return OpenOrRun("Prefabs/UI/BonusTask/Canvas_BonusTask", {end}, end);
+        return OpenOrRun(ResPath::UI::UIBONUSTASK, {end}, end);
     CheckAchievementTask();
 }
 
 void UIMainMenu::CheckAchievementTask() {
     const Action end = [this] { CheckUnlockCommunityArea(); };
     if (!isFirstCheck && AchievementManager::Instance().Unlock() && hasCheckedBonusAndAchieve.insert("Achievement").second)
-        return OpenOrRun("Prefabs/UI/Achievement/Canvas_Achievement", {end}, end);
+        return OpenOrRun(ResPath::UI::UIACHIEVEMENT, {end}, end);
     CheckUnlockCommunityArea();
 }
 

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 
+#include "config/CombinationActivityConfig.h"
+#include "config/IapConfig.h"
+#include "data/CommonData.h"
 #include "data/GuideManager.h"
+#include "data/ResPath.h"
+#include "data/offers/GrowPackManager.h"
+#include "data/offers/PiggyBankManager.h"
 #include "data/progression/StageTreasureChestTaskManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
@@ -17,7 +24,9 @@ class UIMainMenuChainTest : public MenuButtonsTest {
 protected:
     std::vector<std::string> ProbePaths() const override {
         auto paths = MenuButtonsTest::ProbePaths();
-        paths.push_back(EntryPop);
+        for (const char* p : {EntryPop, ResPath::UI::UIPIGGYBANK, ResPath::UI::UICLICKMASK, ResPath::UI::UIGROWPACK,
+                              ResPath::UI::UIRESOURCEGROWPACK})
+            paths.push_back(p);
         return paths;
     }
     void SetUp() override {
@@ -26,7 +35,23 @@ protected:
         GuideManager::Instance().SwitchToCloudData();
         GuideManager::Instance().Install();
         GuideManager::Instance().LocalData()->SaveTutorialID = {1001, 1002, 1213, 1299};
+        CommonData::Instance = std::make_shared<CommonData>();
     }
+    static bool ShowingNow(const std::string& path) {
+        const auto* ui = UIManager::Instance().GetUIByName(path);
+        return ui && ui->IsShowing();
+    }
+    static const NuvoFramework::UI::Base::ShowArgs* LastArgs(const std::string& path) {
+        for (auto it = ArgsProbeScreen::shown.rbegin(); it != ArgsProbeScreen::shown.rend(); ++it)
+            if (it->first == path) return &it->second;
+        return nullptr;
+    }
+    void Reshow() {
+        UIManager::Instance().Close(UIMainMenu::Path, false, false, true);
+        ArgsProbeScreen::shown.clear();
+        ShowHome();
+    }
+    std::deque<IapConfig> rows;
     UIMainMenu* ShowHome() {
         auto* menu = dynamic_cast<UIMainMenu*>(UIManager::Instance().Show(UIMainMenu::Path));
         engine::Loop::Step(0.05);
@@ -96,6 +121,34 @@ TEST_F(UIMainMenuChainTest, AnActivityWithoutARowIsPassedOverAndTheBonusTasksOpe
     UIManager::Instance().Close(UIMainMenu::Path, false, false, true);
     ShowHome();
     EXPECT_FALSE(bonusShowing()) << "once per home page";
+}
+
+TEST_F(UIMainMenuChainTest, AnEntryPopUpPathThatNoScreenOwnsIsRefusedWithALineAndTheChainGoesOn) {
+    MainLevelManager::Instance().LocalData()->currentStage = 100106;
+    SetActivities({Activity(1, 7200)});
+    const char* dev = "Prefabs/UI/Debug/Canvas_DebugPanel";
+    UIManager::Instance().RegistDeveloperScreen(dev);
+    auto* row = CombinationActivityConfig::GetConfigByID(1);
+    ASSERT_TRUE(row);
+    struct Case {
+        std::string path;
+        std::string line;
+    } cases[] = {
+        {"../../LocalData/AccountLocalData.bin", "UIMainMenu: cannot open ../../LocalData/AccountLocalData.bin"},
+        {dev, std::string("UIMainMenu: ") + dev + " is not a screen a row may open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        row->EntryPop = c.path;
+        UIManager::Instance().Close(UIMainMenu::Path, false, false, true);
+        if (auto* shown = dynamic_cast<UIMainMenu*>(UIManager::Instance().GetUIByName(UIMainMenu::Path)))
+            shown->isCheckCombinationActivity = false;  // as a new home page object would be
+        UIMainMenu* menu = ShowHome();
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(Logged(c.line));
+        EXPECT_FALSE(menu->isFirstCheck) << "the chain ran on to its end";
+        EXPECT_FALSE(ShowingNow(c.path));
+    }
 }
 
 TEST_F(UIMainMenuChainTest, ShowingAgainAndClosingLeaveOneListenerPerEvent) {

@@ -14,8 +14,7 @@ class UIMainMenuTest : public MenuButtonsTest {
 protected:
     UIMainMenu* OpenFromTheTabBar() {
         auto* bar = dynamic_cast<UIMainMenuBtns*>(UIManager::Instance().Show(UIMainMenuBtns::Path));
-        if (!bar || !bar->button_Board) return nullptr;
-        bar->button_Board->Press();
+        if (!bar) return nullptr;
         engine::Loop::Step(0.05);  // the buttons of earlier rebuilds go at the frame's end
         auto* menu = dynamic_cast<UIMainMenu*>(UIManager::Instance().GetUIByName(UIMainMenu::Path));
         return menu && menu->IsShowing() ? menu : nullptr;
@@ -31,7 +30,7 @@ protected:
     static bool Visible(UIMainMenu& menu, Group g) { return menu.dock.GroupToRootTrans[g]->gameObject()->IsActiveSelf(); }
 };
 
-TEST_F(UIMainMenuTest, TheBoardTabOpensTheHomePageWithEachItemReportedByItsRule) {
+TEST_F(UIMainMenuTest, TheTabBarOpensTheHomePageWithEachItemReportedByItsRule) {
     Open(UIMainMenu::daliyTaskFuncID);
     Open(UIMainMenu::wantedFuncID);
     MainLevelManager::Instance().LocalData()->currentStage = 100106;  // past the sample activity's unlock
@@ -39,6 +38,8 @@ TEST_F(UIMainMenuTest, TheBoardTabOpensTheHomePageWithEachItemReportedByItsRule)
 
     UIMainMenu* menu = OpenFromTheTabBar();
     ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->exCom_MianTask) << "the main-task widget is the home page's";
+    EXPECT_EQ(menu->exCom_MianTask->recTrans->parent(), menu->RootAniTrans());
     EXPECT_EQ(Names(Node(*menu, Group::Daily, "Entry")), std::vector<std::string>{"ExCom_Button_DaliyTask"})
         << "the sign-in has no days yet";
     EXPECT_EQ(Names(Node(*menu, Group::Challenge, "Entry")), std::vector<std::string>{"ExCom_Button_Wanted"});

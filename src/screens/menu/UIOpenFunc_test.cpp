@@ -55,6 +55,7 @@ protected:
 TEST_F(UIOpenFuncTest, TheFlightUnlocksJustBeforeItEndsThenClosesAndRunsTheEndActionOnce) {
     SetRow("Icon/FuncOpen_Shop", UIMainMenuBtns::Path, "_BottomRect/Content/Toggle_Room_Board");
     UIManager::Instance().Show(UIMainMenuBtns::Path);
+    langIcons.clear();  // the bar's and the home page's own pictures
     int ends = 0;
     OpenFuncManager::Instance().OpenPanel(Feature, [&] { ++ends; });
     UIOpenFunc* popup = Popup();

@@ -2,6 +2,7 @@
 
 #include "screens/roles/UIAdvancedRoleLevelChild.h"
 #include "screens/roles/UIFriendInfo.h"
+#include "screens/roles/UIHouseRoleArray.h"
 #include "screens/roles/UIPassiveSkill.h"
 #include "screens/roles/UIPassiveSkillAsk.h"
 #include "screens/roles/UIPassiveSkillConfirm.h"
@@ -18,6 +19,7 @@ void RolesScreenSlots::Regist() {
     UIClassRegistry::Add<UIAdvancedRoleLevelChild>("", "UIAdvancedRoleLevelChild");
     UIClassRegistry::Add<UIRoleLevelChildStarup>("", "UIRoleLevelChildStarup");
     UIClassRegistry::Add<UIFriendInfo>("", "UIFriendInfo");
+    UIClassRegistry::Add<UIHouseRoleArray>("", "UIHouseRoleArray");
     UIClassRegistry::Add<UIPassiveSkill>("", "UIPassiveSkill");
     UIClassRegistry::Add<UIPassiveSkillAsk>("", "UIPassiveSkillAsk");
     UIClassRegistry::Add<UIPassiveSkillConfirm>("", "UIPassiveSkillConfirm");

@@ -7,7 +7,7 @@
 
 /// A tired role in the doctor's list, and a role short of stamina in the warning's: the
 /// host fills the row the list names.
-class ElementExpeditionInstanceDoctorRole : public ExpeditionMapMainCell<ElementExpeditionInstanceDoctorRole> {
+class ElementExpeditionInstanceDoctorRole : public InstanceListCell<ElementExpeditionInstanceDoctorRole> {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/ExpeditionInstance/Element_ExpeditionInstanceDoctorRole";
     engine::Ref<engine::Button> button_self;
