@@ -70,9 +70,14 @@ void ElementRole::UpdateInfo(MsgArgs* args) {
 }
 
 void ElementRole::ListenFrag(bool on) {
-    if (!config || !ItemManager::HasInstance()) return;
-    ItemManager::Instance().RemoveItemListener(config->FragID, FragListener(this));
-    if (on) ItemManager::Instance().AddItemListener(config->FragID, FragListener(this));
+    if (!ItemManager::HasInstance()) return;
+    // The fragment listened to is kept: the config row may be gone by the time the cell is.
+    if (listenedFrag_ != 0) ItemManager::Instance().RemoveItemListener(listenedFrag_, FragListener(this));
+    listenedFrag_ = 0;
+    if (on && config) {
+        listenedFrag_ = config->FragID;
+        ItemManager::Instance().AddItemListener(listenedFrag_, FragListener(this));
+    }
 }
 
 void ElementRole::OnRefreshElement(bool owned, int id, bool isListCell) {

@@ -48,6 +48,7 @@ public:
     void Dispose() override;
 
 private:
+    int listenedFrag_ = 0;
     void ShowFragState();
     void ListenFrag(bool on);
 };
