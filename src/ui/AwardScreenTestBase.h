@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "data/CharacterManager.h"
 #include "data/FuncGuideServices.h"
@@ -10,6 +11,8 @@
 #include "ui/ElementChooseItem.h"
 #include "ui/ElementOpenAwardItem.h"
 #include "ui/ScreenTestBase.h"
+#include "ui/UICongratObtaining.h"
+#include "ui/UIManager.h"
 
 /// Screens of the award flow for real: the item store kept in memory and emptied of
 /// coins, the reward cells pooled, and every screen the flow opens shown by the screen
@@ -47,5 +50,24 @@ protected:
     static T* Showing(const char* path) {
         auto* ui = dynamic_cast<T*>(UIManager::Instance().GetUIByName(path));
         return ui && ui->IsShowing() ? ui : nullptr;
+    }
+    template <class T>
+    static T* Show(const char* path, const UIManager::ShowArgs& args = {}) {
+        return dynamic_cast<T*>(UIManager::Instance().Show(path, args));
+    }
+    static bool Active(const engine::Component* c) { return c && c->gameObject()->IsActiveInTree(); }
+    /// Closes the obtained-items pop-up when it is up; false when it is not.
+    static bool CloseRewardPopup() {
+        auto* popup = Showing<UICongratObtaining>(UICongratObtaining::Path);
+        if (!popup) return false;
+        popup->OnClickExit();
+        return true;
+    }
+    /// The parameters of the events in `events` ("<key> <parameters>") named `key`.
+    static std::vector<std::string> Named(const std::vector<std::string>& events, const std::string& key) {
+        std::vector<std::string> out;
+        for (const std::string& e : events)
+            if (e.rfind(key + " ", 0) == 0) out.push_back(e.substr(key.size() + 1));
+        return out;
     }
 };

@@ -28,25 +28,8 @@ protected:
             events.push_back(key + " " + value);
         });
     }
-    template <class T>
-    static T* Show(const char* path, const UIManager::ShowArgs& args = {}) {
-        return dynamic_cast<T*>(UIManager::Instance().Show(path, args));
-    }
-    static bool Active(const engine::Component* c) { return c && c->gameObject()->IsActiveInTree(); }
-    /// Closes the obtained-items pop-up when it is up; false when it is not.
-    static bool CloseRewardPopup() {
-        auto* popup = Showing<UICongratObtaining>(UICongratObtaining::Path);
-        if (!popup) return false;
-        popup->OnClickExit();
-        return true;
-    }
     /// The parameters of the events named `key`.
-    std::vector<std::string> Events(const std::string& key) const {
-        std::vector<std::string> out;
-        for (const std::string& e : events)
-            if (e.rfind(key + " ", 0) == 0) out.push_back(e.substr(key.size() + 1));
-        return out;
-    }
+    std::vector<std::string> Events(const std::string& key) const { return Named(events, key); }
 
     std::vector<std::string> events;
 };

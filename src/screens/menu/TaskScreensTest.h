@@ -67,25 +67,8 @@ protected:
     }
     static TaskDataLocalData& Tasks() { return *TaskDataManager::Instance().LocalData(); }
     static void SetDaily(int id, int pro) { Tasks().TaskProDic[id].Data->CurPro = pro; }
-    template <class T>
-    static T* Show(const char* path, const UIManager::ShowArgs& args = {}) {
-        return dynamic_cast<T*>(UIManager::Instance().Show(path, args));
-    }
-    static bool Active(const engine::Component* c) { return c && c->gameObject()->IsActiveInTree(); }
-    /// Closes the obtained-items pop-up when it is up; false when it is not.
-    static bool CloseRewardPopup() {
-        auto* popup = Showing<UICongratObtaining>(UICongratObtaining::Path);
-        if (!popup) return false;
-        popup->OnClickExit();
-        return true;
-    }
     /// The events named `key`, with their parameters.
-    std::vector<std::string> Dots(const std::string& key) const {
-        std::vector<std::string> out;
-        for (const std::string& d : dots)
-            if (d.rfind(key + " ", 0) == 0) out.push_back(d.substr(key.size() + 1));
-        return out;
-    }
+    std::vector<std::string> Dots(const std::string& key) const { return Named(dots, key); }
 
     std::vector<std::string> langSprites;
     std::vector<std::string> dots;
