@@ -100,8 +100,7 @@ TEST_F(GuideShaderControllerTest, NoTargetMidShrinkStopsItAndClearsTheMaterial) 
     EXPECT_EQ(Ctl()._ev->target.get(), nullptr);
 }
 
-// Fails on its first runs: the hand's pulse count does not match yet; to be mended.
-TEST_F(GuideShaderControllerTest, DISABLED_TheHandPulsesOnceHowEverOftenItIsShownAndHidingTwiceDoesNothing) {
+TEST_F(GuideShaderControllerTest, TheHandPulsesOnceHowEverOftenItIsShownAndHidingTwiceDoesNothing) {
     engine::Image* hand = Ctl()._hand.get();
     ASSERT_NE(hand, nullptr) << "the root's pop-up layer carries the hand";
     EXPECT_FALSE(Ctl()._isShowHand) << "hidden by the install";
@@ -117,7 +116,8 @@ TEST_F(GuideShaderControllerTest, DISABLED_TheHandPulsesOnceHowEverOftenItIsShow
     EXPECT_TRUE(hand->enabled());
     const engine::Vector3 at = target->transform()->position() + engine::Vector3{0.5f, 0, 0};
     EXPECT_EQ(hand->transform()->position(), at);
-    engine::Loop::Step(1.0);
+    // The fade-in starts from the frame after the quick fade-out ends.
+    for (int i = 0; i < 30; ++i) engine::Loop::Step(1.0 / 30);
     EXPECT_FLOAT_EQ(hand->color().a, 1) << "faded in on real time";
 
     Ctl().HideHand();

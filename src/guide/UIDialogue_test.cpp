@@ -100,10 +100,10 @@ TEST_F(UIDialogueTest, TypingGoesOnInAPausedBattleWhichResumesAtItsOwnSpeedOnClo
     game.GameIsStart = false;
 }
 
-// Fails on its first runs: the line types one character where two are expected; to be mended.
-TEST_F(UIDialogueTest, DISABLED_FirstTapCompletesSecondClosesAndEndsTheStepAndARepeatedIdIsIgnored) {
+TEST_F(UIDialogueTest, FirstTapCompletesSecondClosesAndEndsTheStepAndARepeatedIdIsIgnored) {
     Start(1);
-    engine::Loop::Step(0.1);
+    // The tick is the table's 0.1 as a float, a hair above 0.1 s: one frame a little longer.
+    engine::Loop::Step(0.12);
     EXPECT_EQ(Line(), "AB");
     Dialogue().Show(1);
     EXPECT_EQ(Line(), "AB") << "the shown step does not restart";
