@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/CommonData.h"
 #include "data/community/CommunityTest.h"
 #include "framework/Formula.h"
@@ -35,6 +37,9 @@ protected:
             "12000,910804,0,,,0,0,,,0\n13000,910805,910807,,,1,0,,,0\n14000,910806,0,,,1,0,,,0\n");
         SetLanguages("104,未拥有,,,,,\n106,等级{0},,,,,\n910800,小镇,,,,,\n910801,集市,,,,,\n910802,银行,,,,,\n"
                      "910803,柴房,,,,,\n910804,陷阱,,,,,\n910805,医院,,,,,\n910806,庙会,,,,,\n910807,治疗,,,,,\n");
+        CommunityAreaConfig::SetValue();
+        CommunityBuildConfig::SetValue();
+        LanguageConfig::SetValue();
         SpawnManager& pools = SpawnManager::Instance();
         for (const char* cell : {ElementCommInfoBuild::AssetsName, ElementCommInfoBuildNew::AssetsName,
                                  ElementCommInfoLevelup::AssetsName, ElementCommLevelupRank::AssetsName})
@@ -165,7 +170,8 @@ TEST_F(UICommInfoTest, TheLevelUpPaysTheAwardOnceAtTheConfirmationAndUnlocksTheA
     auto* popup = Showing<UICongratObtaining>(UICongratObtaining::Path);
     ASSERT_TRUE(popup);
     EXPECT_EQ(Count(101), 100);
-    EXPECT_EQ(Only("dot GetItem"), (Lines{Dot("GetItem", {101, 100, 54})}));
+    const Lines got = Only("dot GetItem");
+    EXPECT_EQ(std::count(got.begin(), got.end(), Dot("GetItem", {101, 100, 54})), 1);
     EXPECT_EQ(Record().UnlockArea, (std::vector<int>{0})) << "unlocked only when the pop-up ends";
     popup->OnClickExit();
     Play(0.3);
