@@ -1,17 +1,29 @@
 #pragma once
+#include <array>
+#include <vector>
+
 #include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 
-/// The home page's community info widget. So far only its place: the home page builds it
-/// on its child and asks it to repaint; what it shows comes with the community screens.
+/// The community's rank badge: the graphic of the last unlocked area with one star per
+/// building at its cap. Graphic i stands for area i, so the community has at most six
+/// areas. The owner binds the tap.
 class ExComCommunityInfoBtn {
 public:
-    engine::Ref<engine::UiRect> recTrans;
+    static constexpr const char* AssetsName = "Prefabs/UI/Community/ExCom_CommunityInfoBtn";
+    static constexpr int RankCount = 6;
 
-    explicit ExComCommunityInfoBtn(engine::UiRect* root) : recTrans(root) {}
+    engine::Ref<engine::UiRect> recTrans;
+    std::array<engine::Ref<engine::UiRect>, RankCount> recTrans_Img_RankArray;
+    /// The "Img_StarIcon" images below each graphic, in their order.
+    std::array<std::vector<engine::Ref<engine::Image>>, RankCount> rankStars;
+
+    explicit ExComCommunityInfoBtn(engine::UiRect* root);
     ExComCommunityInfoBtn(const ExComCommunityInfoBtn&) = delete;
     ExComCommunityInfoBtn& operator=(const ExComCommunityInfoBtn&) = delete;
 
-    /// Repaints from the community data; nothing to show yet.
-    void SetExCom() {}
+    /// Redraws the badge from the community data.
+    void SetExCom();
+    void CloseExCom() {}
 };

@@ -1,22 +1,35 @@
 #pragma once
+#include <vector>
+
 #include "config/CommunityBuildConfig.h"
 #include "data/community/CommunityBuilding.h"
 
 namespace NuvoFramework::Persistent {
 
-/// The saved state of the temple fair; its members come with the feature.
+/// The saved state of the temple fair.
 struct TempleFairLocalData : LocalDataRecord<TempleFairLocalData> {
     using Self = TempleFairLocalData;
-    HD_JSON_FIELDS()
+    /// Purchases counted toward the next diamond bonus.
+    int OpenBuildBuff_AD_Timer = 0;
+    HD_JSON_FIELDS(HD_JSON_FIELD(OpenBuildBuff_AD_Timer))
 };
 
-/// Not levelled: the temple fair sells its buffs for adverts.
+/// Not levelled: the temple fair sells common buffs for adverts or diamonds, and every
+/// `Build5_FixADNumber`-th purchase earns a diamond bonus. Main thread only.
 class TempleFairManager : public CommunityBuilding<TempleFairManager, TempleFairLocalData> {
 public:
     static constexpr int ID = CommunityBuildConfig::TempleFair;
+    static constexpr int FuncID = 104;
 
-    /// Feature 104 open and the advert counter full; never, until the fair counts adverts.
-    bool IsMainRed() const { return false; }
+    /// The common buff ids on offer, in the order of the screen's buff widgets. Nothing
+    /// fills it yet, so the fair offers no buff.
+    std::vector<int> ComBuffIDS;
+
+    /// Counts one purchase; true when it completes a bonus, which starts the count again.
+    bool AddBuffLookVedioNum();
+    /// The count reached the bonus (only after the bonus size was lowered).
+    bool RedSpaceRed() const;
+    bool IsMainRed() const;
 };
 
 }  // namespace NuvoFramework::Persistent

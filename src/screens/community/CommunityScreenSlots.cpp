@@ -16,6 +16,9 @@
 #include "screens/community/UIBuild_GooseRocOtherDan.h"
 #include "screens/community/UIBuild_GooseRocRankUp.h"
 #include "screens/community/UIBuild_GooseRocRewardOpen.h"
+#include "screens/community/UIBuild_TempleFair.h"
+#include "screens/community/UICommInfo.h"
+#include "screens/community/UICommLevelup.h"
 #include "screens/community/UIBuild_Trap.h"
 #include "screens/community/UIBuild_TrapRankUp.h"
 #include "screens/community/SceneCommunityMrg.h"
@@ -57,6 +60,9 @@ void CommunityScreenSlots::Regist() {
     UIClassRegistry::Add<UIBuild_WishTreeRankUp>("", "UIBuild_WishTreeRankUp");
     UIClassRegistry::Add<UIUnlockSpaceBuild>("", "UIUnlockSpaceBuild");
     UIClassRegistry::Add<UINewFriendActive>("", "UINewFriendActive");
+    UIClassRegistry::Add<UIBuild_TempleFair>("", "UIBuild_TempleFair");
+    UIClassRegistry::Add<UICommInfo>("", "UICommInfo");
+    UIClassRegistry::Add<UICommLevelup>("", "UICommLevelup");
     CommunitySceneSlots::Install() = [] { SceneCommunityMrg::Instance().Install(); };
     CommunitySceneSlots::ShowCommunity() = [] { SceneCommunityMrg::Instance().ShowCommunity(); };
     CommunitySceneSlots::CloseCommunity() = [] { SceneCommunityMrg::Instance().CloseCommunity(); };

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "framework/Formula.h"
 #include "screens/community/SceneCommunityTest.h"
+#include "screens/community/UIBuild_TempleFair.h"
 #include "screens/community/UIBuild_Trap.h"
 #include "screens/community/UIUnlockSpaceBuild.h"
 #include "ui/ExComHitMessage.h"
@@ -171,6 +175,43 @@ TEST_F(ExComBuildTest, ATapOnALockedBuildingTellsItsCondition) {
     LookAt(11000);
     TapBuilding(11000);
     EXPECT_EQ(Only("opened"), std::vector<std::string>({"opened Canvas_Bank"}));
+}
+
+TEST_F(ExComBuildTest, ATapOnTheBuiltTempleFairOpensTheScreenItsShippedRowNames) {
+    std::ifstream file(std::string(std::getenv("HD_DATA_DIR")) + "/csv/CommunityBuildConfig.csv");
+    std::string line, fair;
+    while (std::getline(file, line))
+        if (line.starts_with("14000,")) fair = line;
+    if (!fair.empty() && fair.back() == '\r') fair.pop_back();
+    ASSERT_FALSE(fair.empty());
+    CommunityAreaConfig::SetString(
+        "ID,Name,Icon,UnlockLevel,PerfabPath,BuildIDList,UnlockRole,BuildMaxLevel,ShopBlessingBag,AwardID,AwardNum\n"
+        "int,int,string,int,string,int list,int list,int-int map,int,int,int\n,,,,,,,,,,\n"
+        "0,0,,0,Prefabs/Community/Area0,11000,,11000|3,0,0,0\n"
+        "1,0,,2,Prefabs/Community/Area1,14000,,11000|3;14000|1,0,0,0\n");
+    CommunityAreaConfig::SetValue();
+    CommunityBuildConfig::SetString(
+        "ID,Name,Des,Icon,UIIcon,Area,FuncID,UIPath,RankUpUIPath,MaxDes\n"
+        "int,int,int,string,string,int,int,string,string,int\n,,,,,,,,,\n"
+        "11000,910101,910102,Icon/Build_Bank,,0,0," + std::string(BankScreen) + ",,910103\n" + fair + "\n");
+    CommunityBuildConfig::SetValue();
+    SetLanguages("910101,银行,,,,,\n910102,产出金币,,,,,\n910103,仓库已满,,,,,\n212,庙会{0}级开放,,,,,\n600605,庙会,,,,,\n");
+    LanguageConfig::SetValue();
+    const CommunityBuildConfig* row = CommunityBuildConfig::GetConfigByID(14000);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(UIManager::Instance().IsRegisteredScreen(row->UIPath)) << row->UIPath;
+    OpenFuncManager::Instance().UnlockFuncID(row->FuncID);
+    Community().FirstIniteData();
+    Record().UnlockArea = {0, 1};
+    Record().CommunityLevel = 2;
+    Record().BuildLevelDic = {{11000, 1}, {14000, 1}};
+    Start();
+    Scene().Install();
+    Scene().ShowCommunity();
+    LookAt(14000);
+    TapBuilding(14000);
+    Play(0.3);
+    EXPECT_TRUE(ScreenShowing(UIBuild_TempleFair::Path));
 }
 
 }  // namespace
