@@ -15,6 +15,7 @@
 #include "screens/shop/UIRecruitChoukaNew.h"
 #include "screens/shop/UIRuneGacha.h"
 #include "screens/shop/UIShop.h"
+#include "screens/shop/UIWeekSign.h"
 #include "ui/UIClassRegistry.h"
 
 void ShopScreenSlots::Regist() {
@@ -33,4 +34,5 @@ void ShopScreenSlots::Regist() {
     UIClassRegistry::Add<UIChooseFragPopup>("", "UIChooseFragPopup");
     UIClassRegistry::Add<UIGachaBoxInfo>("", "UIGachaBoxInfo");
     UIClassRegistry::Add<UIOpenBlessingBag>("", "UIOpenBlessingBag");
+    UIClassRegistry::Add<UIWeekSign>("", "UIWeekSign");
 }
