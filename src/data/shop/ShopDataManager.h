@@ -141,6 +141,8 @@ public:
     void IniteChoukaDropPure();
     void EndChoukaUI() { curInUIChoukaCount = 0; }
     int CurInUIChoukaCount() const { return curInUIChoukaCount; }
+    /// A card of the visit given without a weighted draw (tutorial, first video card).
+    void AddInUIChoukaCount() { ++curInUIChoukaCount; }
     void SaveFirstVideoChouka();
     bool OnAddFragItem(const std::vector<DropBlock>& aList);
     bool IsRecruitRed();

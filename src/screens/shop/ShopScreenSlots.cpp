@@ -12,9 +12,14 @@
 #include "screens/shop/UINewRoleUnlock.h"
 #include "screens/shop/UINewShop.h"
 #include "screens/shop/UIOpenBlessingBag.h"
+#include "screens/shop/UIRecruitAsk.h"
+#include "screens/shop/UIRecruitChouka.h"
 #include "screens/shop/UIRecruitChoukaNew.h"
+#include "screens/shop/UIRecruitMain.h"
+#include "screens/shop/UIRecruitVideo.h"
 #include "screens/shop/UIRuneGacha.h"
 #include "screens/shop/UIShop.h"
+#include "screens/shop/UIWeekSign.h"
 #include "ui/UIClassRegistry.h"
 
 void ShopScreenSlots::Regist() {
@@ -33,4 +38,9 @@ void ShopScreenSlots::Regist() {
     UIClassRegistry::Add<UIChooseFragPopup>("", "UIChooseFragPopup");
     UIClassRegistry::Add<UIGachaBoxInfo>("", "UIGachaBoxInfo");
     UIClassRegistry::Add<UIOpenBlessingBag>("", "UIOpenBlessingBag");
+    UIClassRegistry::Add<UIWeekSign>("", "UIWeekSign");
+    UIClassRegistry::Add<UIRecruitMain>("", "UIRecruitMain");
+    UIClassRegistry::Add<UIRecruitAsk>("", "UIRecruitAsk");
+    UIClassRegistry::Add<UIRecruitChouka>("", "UIRecruitChouka");
+    UIClassRegistry::Add<UIRecruitVideo>("", "UIRecruitVideo");
 }

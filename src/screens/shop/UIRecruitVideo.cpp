@@ -1,0 +1,72 @@
+#include "screens/shop/UIRecruitVideo.h"
+
+#include <utility>
+
+#include "config/ItemIds.h"
+#include "data/CommonData.h"
+#include "data/IconSprites.h"
+#include "data/shop/ShopDataManager.h"
+#include "framework/Log.h"
+#include "platform/SDKHelper.h"
+#include "ui/ExComParts.h"
+#include "ui/PopUpType.h"
+#include "ui/UIManager.h"
+
+using namespace NuvoFramework::UI::Base;
+
+namespace {
+// The second card of a visit takes placement 50, the third 51.
+constexpr int PlacementBase = 49;
+}  // namespace
+
+int UIRecruitVideo::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+
+void UIRecruitVideo::FindMember() {
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
+    engine::UiRect* root = RootAniTrans();
+    image_Title = ExComParts::Child<engine::Image>(root, "Image_Title");
+    button_Return = ExComParts::Child<engine::Button>(root, "Button_Return");
+    exCom_VideoBtn01 = ExComParts::Wrap<ExComVideoBtn01>(root, "BtnLayout/ExCom_VideoBtn01");
+    exCom_DiamondBtn = ExComParts::Wrap<ExComDiamondBtn>(root, "BtnLayout/ExCom_DiamondBtn");
+    if (!button_Return || !exCom_VideoBtn01 || !exCom_DiamondBtn)
+        Log::Error(std::string(Path) + ": the template lacks a node the screen needs", LogColor::red);
+}
+
+void UIRecruitVideo::OnAwake() {
+    if (button_Return) button_Return->onClick().AddListener([] { UIManager::Instance().Close(Path); });
+}
+
+void UIRecruitVideo::OnShow(const ShowArgs& args) {
+    callBack = nullptr;
+    if (const auto* draw = ShowArg<Draw>(args, 0)) callBack = *draw;
+    const auto placement = static_cast<AD_Placement>(ShopDataManager::Instance().CurInUIChoukaCount() + PlacementBase);
+    if (exCom_VideoBtn01)
+        exCom_VideoBtn01->SetExCom(placement, [this](bool ok, const std::any&) {
+            if (ok) Paid(DOT_ClaimWay::Video);
+        });
+    if (exCom_DiamondBtn)
+        exCom_DiamondBtn->SetExCom(
+            CommonData::Current().SkipAdsDiamondCost,
+            [this](bool paid, const std::any&) {
+                if (!paid) return;
+                Paid(DOT_ClaimWay::Diamond);
+                SDKHelper::Instance().Dot(DotID::DelItem, {ItemIds::Diamond, CommonData::Current().SkipAdsDiamondCost,
+                                                            DotID::RecruitVideo});
+            },
+            {}, true);
+    IconSprites::SetByLang(image_Title.get(), "Img_PowerUpAds005");
+}
+
+void UIRecruitVideo::Paid(DOT_ClaimWay way) {
+    Draw draw = std::exchange(callBack, nullptr);
+    UIManager::Instance().Close(Path, false, false);
+    if (draw) draw(way);
+}
+
+void UIRecruitVideo::OnClose() {
+    if (exCom_VideoBtn01) exCom_VideoBtn01->CloseExCom();
+    if (exCom_DiamondBtn) exCom_DiamondBtn->CloseExCom();
+}
