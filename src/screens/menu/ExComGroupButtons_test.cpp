@@ -5,6 +5,7 @@
 #include "config/AchievementTaskConfig.h"
 #include "config/BonusTaskConfig.h"
 #include "data/offers/GrowPackTest.h"
+#include "data/shop/WeekSignManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "screens/menu/MenuButtonsTest.h"
@@ -56,9 +57,14 @@ TEST_F(ExComGroupButtonsTest, TheDailyDotRepaintsOnTheSignInMessageAndATapRunsTh
     button->button_self->Press();
     EXPECT_EQ(folds, 1);
     EXPECT_EQ(clicks.size(), 1u) << "the statistic goes first";
-    EXPECT_FALSE(Shown(button->redDot));
+    // Signed in today: nothing is due until midnight.
+    WeekSignManager::Instance().Data().SignDay = 1;
+    WeekSignManager::Instance().Data().NextDay0 = TimeTools::GetTimeStamp() + 3600;
     MsgManager::Instance().Broadcast(BattleMsg::WeekSingn);
     EXPECT_FALSE(Shown(button->redDot)) << "no sign-in due and no daily task waiting";
+    WeekSignManager::Instance().Data().NextDay0 = TimeTools::GetTimeStamp() - 1;
+    MsgManager::Instance().Broadcast(BattleMsg::WeekSingn);
+    EXPECT_TRUE(Shown(button->redDot)) << "the next day's sign-in is due";
 
     auto bare = ExComButton_Fund::CreateInstance();
     bare->SetExCom();

@@ -31,7 +31,7 @@ protected:
             "ID,a,b,c,d,e,f,g,h\n"
             "2001,0,0,a,0,1,0,0,1\n2002,0,0,b,0,2,0,0,2\n2003,0,0,c,0,1,0,0,1\n"
             "2004,0,0,d,0,1,0,0,1\n2005,0,0,e,0,2,0,0,2\n");
-        ChoukaDropGroupConfig::SetString("h\nh\nh\n7,2001;2002;2005,5;3;4,0;0;0,0;0;0,10;10;10,0;0;0,0;0;0,0;0;0,"
+        ChoukaDropGroupConfig::SetString("h\nh\nh\n7,2001;2002;2005,5;3;4,1;1;1,0;0;0,10;10;10,0;0;0,0;0;0,0;0;0,"
                                          "0;0;0,10;10;10,0\n");
         CommonData::Instance = std::make_shared<CommonData>();
         FuncRecordManager::Instance().SwitchToCloudData();
