@@ -15,6 +15,7 @@
 #include "ui/ExComDiamondBtn.h"
 #include "ui/ExComParts.h"
 #include "ui/ExComVideoBtn01.h"
+#include "ui/PopUpType.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -28,11 +29,7 @@ UIPowerUpAds::UIPowerUpAds() = default;
 UIPowerUpAds::~UIPowerUpAds() = default;
 
 void UIPowerUpAds::FindMember() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::UiRect* root = RootAniTrans();
     image_Title = ExComParts::Child<engine::Image>(root, "Image_Title");
     button_Return = ExComParts::Child<engine::Button>(root, "Button_Return");

@@ -8,6 +8,7 @@
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
 #include "ui/ExComParts.h"
+#include "ui/PopUpType.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -18,11 +19,9 @@ int UIUnlockEnemy::RegistSystem(const std::string& className) {
 }
 
 void UIUnlockEnemy::FindMember() {
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
+    // Over every other layer, the battle's own pop-ups included.
     CurrentUIType().uiNodeType = UINodeTypeEnum::Global;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
     engine::UiRect* root = RootAniTrans();
     button_Return = ExComParts::Child<engine::Button>(root, "Button_Return");
     image_Title = ExComParts::Child<engine::Image>(root, "Image_Title");

@@ -137,10 +137,7 @@ void ExComTacticsArrange::SortRoleList() {
 void ExComTacticsArrange::OnClickFriendBuff(int slot) {
     if (slot < 0 || slot >= static_cast<int>(friendEffectiveDic.size()) || !exCom_FriendBuffInfo) return;
     const auto bond = std::next(friendEffectiveDic.begin(), slot);
-    engine::UiRect* tip = exCom_FriendBuffInfo->recTrans.get();
-    const engine::UiRect* at = bondSlots[static_cast<std::size_t>(slot)].rect.get();
-    if (tip && at) tip->SetAnchorPosition({at->anchorPosition().x, tip->anchorPosition().y});
-    exCom_FriendBuffInfo->SetExCom(bond->first, bond->second);
+    exCom_FriendBuffInfo->ShowUnder(bondSlots[static_cast<std::size_t>(slot)].rect.get(), bond->first, bond->second);
 }
 
 void ExComTacticsArrange::OnClickFriendInfo() {
