@@ -37,8 +37,10 @@ void ElementRoleArrange::Draw() {
     if (row_ < 0 || row_ >= static_cast<int>(list.size()) || !list[static_cast<std::size_t>(row_)]) return;
     roleID = list[static_cast<std::size_t>(row_)]->roleId;
     RoleScreenParts::SetIcon(image_Profile.get(), roles.GetPlayerCharacterIconPath(roleID, true));
-    if (text_Force)
-        text_Force->SetText(Formula::FormatLanguage(PowerText, Formula::FormatNumber(static_cast<double>(roles.CountPower(roleID)))));
+    if (text_Force) {
+        const double power = static_cast<double>(roles.CountPower(roleID));
+        text_Force->SetText(Formula::FormatLanguage(PowerText, Formula::FormatNumber(power)));
+    }
     const PlayerCharacterConfig* config = roles.GetRoleConfig(roleID, -1);
     const PlayerQualityConfig* quality = config ? PlayerQualityConfig::GetConfigByID(config->Quality) : nullptr;
     if (!quality) return;

@@ -128,8 +128,9 @@ void ExComTacticsArrange::SortRoleList() {
         }
         keyed.emplace_back(-key, info->roleId, info);
     }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const auto& a, const auto& b) { return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b)); });
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
     list.clear();
     for (const auto& k : keyed) list.push_back(std::get<2>(k));
 }
