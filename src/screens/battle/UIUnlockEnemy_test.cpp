@@ -106,6 +106,15 @@ TEST_F(UnlockEnemyTest, ASecondKindReplacesTheFirstsFigureAndAnyCloseResumesTheB
     screens.CloseAll(false, false, false);
     EXPECT_EQ(PopUp(), nullptr);
     EXPECT_EQ(engine::Time::timeScale(), 1);
+
+    // A soldier the table lacks: an empty pop-up that still closes back into the battle.
+    screens.Show(UIUnlockEnemy::Path, {9999});
+    ASSERT_EQ(PopUp(), ui);
+    EXPECT_FALSE(ui->figure);
+    EXPECT_EQ(ui->text_Name->text(), "");
+    EXPECT_TRUE(Logged("9999"));
+    ui->OnClickReturn();
+    EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 }  // namespace
