@@ -59,3 +59,8 @@ void ExComFriendBuffInfo::CloseExCom() {
 }
 
 void ExComFriendBuffInfo::Hide() { ExComParts::Show(recTrans, false); }
+
+void ExComFriendBuffInfo::ShowUnder(const engine::UiRect* slot, int friendId, int buffLevel) {
+    if (recTrans && slot) recTrans->SetAnchorPosition({slot->anchorPosition().x, recTrans->anchorPosition().y});
+    SetExCom(friendId, buffLevel);
+}

@@ -37,6 +37,8 @@ public:
     /// Fills the tooltip for the bond at `buffLevel` and shows it; a bond the table lacks
     /// (0 for a role without one) shows text 500435 alone.
     void SetExCom(int friendId, int buffLevel, std::function<void()> aCallBack = nullptr);
+    /// As `SetExCom`, moved sideways to stand under the bond slot `slot`.
+    void ShowUnder(const engine::UiRect* slot, int friendId, int buffLevel);
     void CloseExCom();
     void Hide();
 };

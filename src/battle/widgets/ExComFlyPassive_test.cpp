@@ -1,6 +1,7 @@
 #include "battle/widgets/ExComFlyPassive.h"
 
 #include "battle/BattleTestBase.h"
+#include "engine/core/Time.h"
 #include "framework/TimeTools.h"
 
 namespace {
@@ -47,6 +48,21 @@ TEST_F(FlyPassiveTest, ARolesLabelsQueueOneSecondApartAndOtherRolesDoNotWait) {
     Wait(1.0f);
     EXPECT_EQ(ExComFlyPassive::lineNumDic()[7], 0) << "every fly has ended";
     EXPECT_EQ(ExComFlyPassive::lineNumDic()[8], 0);
+}
+
+TEST_F(FlyPassiveTest, TheQueueRunsOnUnscaledTimeWhileTheBattleIsSlowedOrHeld) {
+    for (float scale : {0.0f, 0.25f}) {
+        SCOPED_TRACE(scale);
+        engine::Time::SetTimeScale(scale);
+        auto a = Label(7), b = Label(7);
+        a->Fly();
+        b->Fly();
+        Wait(1.05f);
+        EXPECT_TRUE(Shown(*b)) << "one second of real time, whatever the battle's speed";
+        Wait(1.0f);
+        EXPECT_EQ(ExComFlyPassive::lineNumDic()[7], 0);
+    }
+    engine::Time::SetTimeScale(1);
 }
 
 TEST_F(FlyPassiveTest, NoFlyOutsideTheBattleAndDestroyEmptiesTheRolesQueue) {

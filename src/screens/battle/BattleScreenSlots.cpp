@@ -9,6 +9,8 @@
 #include "screens/battle/UIMainSceneHud.h"
 #include "screens/battle/UIChooseLevel.h"
 #include "screens/battle/UIMoppingUpResult.h"
+#include "screens/battle/UIPowerUpAds.h"
+#include "screens/battle/UIUnlockEnemy.h"
 #include "screens/battle/charfrag/UICharFragInstanceScene.h"
 #include "screens/battle/charfrag/UICharFragInstanceSceneHud.h"
 #include "screens/battle/expedition/UIExpeditionInstanceScene.h"
@@ -27,6 +29,8 @@ void BattleScreenSlots::Regist() {
     UIClassRegistry::Add<UIMainSceneHud>("", "UIMainSceneHud");
     UIClassRegistry::Add<UIChooseLevel>("", "UIChooseLevel");
     UIClassRegistry::Add<UIMoppingUpResult>("", "UIMoppingUpResult");
+    UIClassRegistry::Add<UIPowerUpAds>("", "UIPowerUpAds");
+    UIClassRegistry::Add<UIUnlockEnemy>("", "UIUnlockEnemy");
     UIClassRegistry::Add<UIMinerScene>("", "UIMinerScene");
     UIClassRegistry::Add<UIMinerSceneHud>("", "UIMinerSceneHud");
     UIClassRegistry::Add<UICharFragInstanceScene>("", "UICharFragInstanceScene");

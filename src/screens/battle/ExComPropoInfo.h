@@ -10,8 +10,8 @@
 
 class BuffActionContr;
 
-/// The main battle HUD's banner for a loot prop just picked up: its icon, played in.
-/// The description line comes with the prop buffs' texts.
+/// The main battle HUD's banner for a loot prop just picked up: its icon and its effect
+/// at the buff's current value, played in.
 class ExComPropoInfo {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/MainBattle/ExCom_PropoInfo";
@@ -28,7 +28,9 @@ public:
     explicit ExComPropoInfo(engine::UiRect* root);
     static std::unique_ptr<ExComPropoInfo> CreateInstance();
 
-    /// Shows the prop's icon and plays the banner in. The buff control is not read yet.
+    /// Shows the prop's icon and description and plays the banner in. The value is the
+    /// running buff's when `aBuffAction` carries data, else the owned prop level's. A prop
+    /// without a table row hides the banner.
     void SetExCom(int aID, BuffActionContr* aBuffAction, std::function<void()> aCallBack);
     void CloseExCom();
 };

@@ -86,8 +86,9 @@ protected:
         pools.CreatePool(ElementVertocalItem::AssetsName, "UI", 0);
         UIClassRegistry::Add<OpenedScreen>("", "OpenedScreen");
         BattleScreenSlots::Regist();
-        // The real sweep screen gives its path up to the stand-in.
+        // The real sweep and power-up screens give their paths up to the stand-in.
         UIClassRegistry::Add<OpenedScreen>("", "UIMoppingUpResult");
+        UIClassRegistry::Add<OpenedScreen>("", "UIPowerUpAds");
         InstallScreens();
         for (const char* p : {UILevelChild::BuyPhyPath, UILevelChild::PowerUpAdsPath, UILevelChild::MoppingUpResultPath}) {
             engine::AssetTestHooks::Add(p, engine::Template::FromJson(RsLoadManager::CheckAlternaltiveName(p),

@@ -18,6 +18,7 @@
 #include "data/offers/AdFreeManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MainLevelTest.h"
+#include "engine/anim/TweenAnimation.h"
 #include "framework/Formula.h"
 #include "platform/SdkStatisticManager.h"
 #include "resources/SpawnManager.h"
@@ -234,6 +235,64 @@ TEST_F(SweepScreenTest, APaidSweepIsKeptUntilItIsClaimed) {
     }
     ASSERT_NE(Sweep(SweepsPayTP::Ticket), nullptr);
     EXPECT_FALSE(UIMoppingUpResult::PendingPaidSweep()) << "a ticket is taken at the claim: nothing to keep";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SweepScreenTest, EachCardsOwnButtonTurnsItAndItsFaceShowsWhenItsTurnEnds) {
+    for (int i = 0; i < UIMoppingUpResult::CardCount; ++i) {
+        SCOPED_TRACE(i);
+        UIMoppingUpResult* screen = Sweep(SweepsPayTP::Ticket);
+        ASSERT_NE(screen, nullptr);
+        ExObjMoppingUPRewardItem& card = *screen->exObj_MoppingUPRewardItemArray[i];
+        EXPECT_EQ(card.button_self->onClick().listenerCount(), 1) << "the template's listeners are gone";
+        card.recTrans_ItemBG->gameObject()->SetActive(false);
+        card.button_self->onClick().Invoke();
+        EXPECT_TRUE(screen->sFlipCardState[i]);
+        EXPECT_TRUE(card.recTrans_Tag->gameObject()->IsActiveSelf()) << "the player's pick";
+        EXPECT_TRUE(card.recTrans_Open->gameObject()->IsActiveSelf()) << "turning";
+        EXPECT_FALSE(card.recTrans_ItemBG->gameObject()->IsActiveSelf());
+        Play(0.35);  // the sample's "open_box" lasts 0.3 s
+        EXPECT_TRUE(card.recTrans_ItemBG->gameObject()->IsActiveSelf());
+        EXPECT_FALSE(card.recTrans_Open->gameObject()->IsActiveSelf());
+    }
+}
+
+TEST_F(SweepScreenTest, ACardsFaceChangesAtOnceWithoutATurnTweenElseAfterTheLongestOne) {
+    struct Case {
+        const char* name;
+        std::vector<float> turns;  // "open_box" durations
+        double changedAfter;
+    };
+    const Case cases[] = {{"no turn tween", {}, 0}, {"two turn tweens", {0.3f, 0.6f}, 0.6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIMoppingUpResult* screen = Sweep(SweepsPayTP::Ticket);
+        ASSERT_NE(screen, nullptr);
+        ExObjMoppingUPRewardItem& card = *screen->exObj_MoppingUPRewardItemArray[2];
+        card.DotAnims.clear();
+        for (float duration : c.turns) {
+            auto* turn = card.recTrans->gameObject()->AddComponent<engine::TweenAnimation>();
+            turn->id = "open_box";
+            turn->endValueV3 = {1, 1, 1};
+            turn->duration = duration;
+            turn->autoPlay = false;
+            turn->autoKill = false;
+            turn->isIndependentUpdate = true;
+            card.DotAnims.emplace_back(turn);
+        }
+        card.recTrans_ItemBG->gameObject()->SetActive(false);
+        screen->OnClickToShowReward(2);
+        if (c.changedAfter > 0) {
+            Play(c.changedAfter - 0.2);
+            EXPECT_FALSE(card.recTrans_ItemBG->gameObject()->IsActiveSelf()) << "the longer tween still plays";
+            Play(0.3);
+        }
+        EXPECT_TRUE(card.recTrans_ItemBG->gameObject()->IsActiveSelf());
+        EXPECT_FALSE(card.recTrans_Open->gameObject()->IsActiveSelf());
+    }
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#include "screens/battle/UIPowerUpAds.h"
+
+#include "battle/BattleTP.h"
+#include "battle/SGameManager.h"
+#include "battle/level/BattleLevelData.h"
+#include "battle/modes/main/MainGameMgr.h"
+#include "config/ItemIds.h"
+#include "data/CommonData.h"
+#include "data/IconSprites.h"
+#include "data/progression/MainLevelManager.h"
+#include "framework/Log.h"
+#include "platform/AD_Placement.h"
+#include "platform/DotID.h"
+#include "platform/SDKHelper.h"
+#include "ui/ExComDiamondBtn.h"
+#include "ui/ExComParts.h"
+#include "ui/ExComVideoBtn01.h"
+#include "ui/PopUpType.h"
+#include "ui/UIManager.h"
+
+using namespace NuvoFramework::UI::Base;
+
+int UIPowerUpAds::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+
+UIPowerUpAds::UIPowerUpAds() = default;
+UIPowerUpAds::~UIPowerUpAds() = default;
+
+void UIPowerUpAds::FindMember() {
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
+    engine::UiRect* root = RootAniTrans();
+    image_Title = ExComParts::Child<engine::Image>(root, "Image_Title");
+    button_Return = ExComParts::Child<engine::Button>(root, "Button_Return");
+    exCom_VideoBtn01 = ExComParts::Wrap<ExComVideoBtn01>(root, "BtnLayout/ExCom_VideoBtn01");
+    exCom_DiamondBtn = ExComParts::Wrap<ExComDiamondBtn>(root, "BtnLayout/ExCom_DiamondBtn");
+    if (!image_Title || !button_Return || !exCom_VideoBtn01 || !exCom_DiamondBtn)
+        Log::Error(std::string(Path) + ": the template lacks a node the screen needs", LogColor::red);
+}
+
+void UIPowerUpAds::OnAwake() {
+    if (button_Return)
+        button_Return->onClick().AddListener([this] { UIManager::Instance().Close(AssetsName(), false, true); });
+}
+
+void UIPowerUpAds::OnShow(const ShowArgs&) {
+    if (exCom_DiamondBtn)
+        exCom_DiamondBtn->SetExCom(
+            CommonData::Current().SkipAdsDiamondCost,
+            [this](bool paid, const std::any& extra) { OnPurchasedByDiamondCallBack(paid, extra); }, {}, true);
+    if (exCom_VideoBtn01)
+        exCom_VideoBtn01->SetExCom(AD_Placement::VideoPowerUp,
+                                   [this](bool ok, const std::any& extra) { OnLookEnd(ok, extra); });
+    if (image_Title) IconSprites::SetByLang(image_Title.get(), TitleSprite);
+}
+
+void UIPowerUpAds::OnClose() {
+    if (exCom_VideoBtn01) exCom_VideoBtn01->CloseExCom();
+    if (exCom_DiamondBtn) exCom_DiamondBtn->CloseExCom();
+}
+
+void UIPowerUpAds::OnLookEnd(bool success, const std::any&) {
+    if (!success) return;
+    UIManager::Instance().Close(AssetsName(), false, false);
+    MainLevelManager& levels = MainLevelManager::Instance();
+    levels.choosedLevelID = levels.CurStage();
+    UIManager::Instance().CloseAll(false, false, false);
+    MainGameMgr::Instance().IsAddComBuff = true;
+    SGameManager::Instance().Install(BattleLevelData::CreateMainBattleBattleLevelData(levels.choosedLevelID),
+                                     BattleTP::MainBattle);
+}
+
+void UIPowerUpAds::OnPurchasedByDiamondCallBack(bool success, const std::any& extra) {
+    const std::int64_t price = CommonData::Current().SkipAdsDiamondCost;
+    OnLookEnd(success, extra);
+    if (success) SDKHelper::Instance().Dot(DotID::DelItem, {ItemIds::Diamond, price, DotID::PowerUpAds});
+}
