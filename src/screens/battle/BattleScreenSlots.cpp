@@ -9,6 +9,7 @@
 #include "screens/battle/UIMainSceneHud.h"
 #include "screens/battle/UIChooseLevel.h"
 #include "screens/battle/UIMoppingUpResult.h"
+#include "screens/battle/UISetIGM.h"
 #include "screens/battle/charfrag/UICharFragInstanceScene.h"
 #include "screens/battle/charfrag/UICharFragInstanceSceneHud.h"
 #include "screens/battle/expedition/UIExpeditionInstanceScene.h"
@@ -27,6 +28,7 @@ void BattleScreenSlots::Regist() {
     UIClassRegistry::Add<UIMainSceneHud>("", "UIMainSceneHud");
     UIClassRegistry::Add<UIChooseLevel>("", "UIChooseLevel");
     UIClassRegistry::Add<UIMoppingUpResult>("", "UIMoppingUpResult");
+    UIClassRegistry::Add<UISetIGM>("", "UISetIGM");
     UIClassRegistry::Add<UIMinerScene>("", "UIMinerScene");
     UIClassRegistry::Add<UIMinerSceneHud>("", "UIMinerSceneHud");
     UIClassRegistry::Add<UICharFragInstanceScene>("", "UICharFragInstanceScene");
