@@ -12,6 +12,7 @@
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
 #include "platform/SDKHelper.h"
+#include "screens/trading/TradingScreenParts.h"
 #include "ui/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/UIManager.h"
@@ -20,6 +21,10 @@ using namespace NuvoFramework::UI::Base;
 
 namespace {
 
+// The ways of selling, as the statistics number them.
+constexpr int Receive = 0;
+constexpr int VideoDouble = 1;
+constexpr int VideoFall = 2;
 constexpr int DiamondDouble = 3;
 constexpr int DiamondFall = 4;
 
@@ -32,16 +37,8 @@ int UIQiHuoItemShell::RegistSystem(const std::string& className) {
     return 1;
 }
 
-void UIQiHuoItemShell::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
-}
-
 void UIQiHuoItemShell::FindMember() {
-    SetUIType();
+    TradingScreenParts::SetPopUpType(*this);
     engine::Transform* root = RootAniTrans();
     using ExComParts::Child;
     using ExComParts::ChildRect;
@@ -80,14 +77,10 @@ void UIQiHuoItemShell::OnShow(const ShowArgs& args) {
     orPrice = price ? *price : 0;
     updown = change ? *change : 0;
     sold_ = false;
-    if (exCom_Button_DoubleVideo)
-        exCom_Button_DoubleVideo->SetExCom(AD_Placement::QihuoDoubleVideo, [this](bool ok, const std::any&) {
-            if (ok) Sell(2 * curPrice, 1);
-        });
-    if (exCom_Button_OrGetVideo)
-        exCom_Button_OrGetVideo->SetExCom(AD_Placement::QihuoGetOrVideo, [this](bool ok, const std::any&) {
-            if (ok) Sell(curPrice, 2);
-        });
+    TradingScreenParts::Arm(exCom_Button_DoubleVideo.get(), AD_Placement::QihuoDoubleVideo,
+                            [this] { Sell(2 * curPrice, VideoDouble); });
+    TradingScreenParts::Arm(exCom_Button_OrGetVideo.get(), AD_Placement::QihuoGetOrVideo,
+                            [this] { Sell(curPrice, VideoFall); });
     if (const QiHuoItemConfig* row = Formula::GetConfig(QiHuoItemConfig::ConfigDic(), itemID)) {
         if (image_Icon) image_Icon->SetSprite(SpriteAtlasHelper::Instance().GetSprite(row->Icon));
         if (text_Name) text_Name->SetText(Formula::GetLanguage(row->Name));
@@ -109,20 +102,8 @@ void UIQiHuoItemShell::OnShow(const ShowArgs& args) {
 
     if (exObj_ReceiveRewards) ExComParts::Show(exObj_ReceiveRewards->recTrans, true);
     const int cost = CommonData::Current().SkipAdsDiamondCost;
-    if (exCom_DiamondBtn1)
-        exCom_DiamondBtn1->SetExCom(
-            cost,
-            [this](bool paid, const std::any&) {
-                if (paid) Sell(2 * curPrice, DiamondDouble);
-            },
-            {}, true);
-    if (exCom_DiamondBtn2)
-        exCom_DiamondBtn2->SetExCom(
-            cost,
-            [this](bool paid, const std::any&) {
-                if (paid) Sell(curPrice, DiamondFall);
-            },
-            {}, true);
+    TradingScreenParts::Arm(exCom_DiamondBtn1.get(), cost, [this] { Sell(2 * curPrice, DiamondDouble); });
+    TradingScreenParts::Arm(exCom_DiamondBtn2.get(), cost, [this] { Sell(curPrice, DiamondFall); });
 }
 
 void UIQiHuoItemShell::OnClose() {
@@ -132,7 +113,7 @@ void UIQiHuoItemShell::OnClose() {
     if (exCom_DiamondBtn2) exCom_DiamondBtn2->CloseExCom();
 }
 
-void UIQiHuoItemShell::OnClickReceive() { Sell(curPrice, 0); }
+void UIQiHuoItemShell::OnClickReceive() { Sell(curPrice, Receive); }
 
 void UIQiHuoItemShell::Sell(int amount, int way) {
     // The close animation leaves the buttons live for a while: a second tap must not pay twice.

@@ -58,6 +58,5 @@ public:
     bool Sold() const { return sold_; }
 
 private:
-    void SetUIType();
     bool sold_ = false;
 };

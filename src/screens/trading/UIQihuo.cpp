@@ -20,6 +20,7 @@
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
+#include "screens/trading/TradingScreenParts.h"
 #include "ui/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/UIManager.h"
@@ -55,16 +56,8 @@ UIQihuo::~UIQihuo() {
     ListenCountDown(false);
 }
 
-void UIQihuo::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
-}
-
 void UIQihuo::FindMember() {
-    SetUIType();
+    TradingScreenParts::SetPopUpType(*this);
     engine::Transform* root = RootAniTrans();
     using ExComParts::Child;
     using ExComParts::ChildRect;
@@ -140,29 +133,12 @@ void UIQihuo::OnShow(const ShowArgs&) {
 }
 
 void UIQihuo::ArmPaidButtons() {
+    using TradingScreenParts::Arm;
     const int cost = Common().SkipAdsDiamondCost;
-    if (exCom_VideoPrice)
-        exCom_VideoPrice->SetExCom(AD_Placement::QihuoGetPrice, [this](bool ok, const std::any&) {
-            if (ok) OnOffersHintPaid(DOT_ClaimWay::Video);
-        });
-    if (exCom_GetUpDown)
-        exCom_GetUpDown->SetExCom(AD_Placement::QihuoGetLinePoint, [this](bool ok, const std::any&) {
-            if (ok) OnNodeRevealPaid(DOT_ClaimWay::Video);
-        });
-    if (exCom_DiamondBtn1)
-        exCom_DiamondBtn1->SetExCom(
-            cost,
-            [this](bool paid, const std::any&) {
-                if (paid) OnOffersHintPaid(DOT_ClaimWay::Diamond);
-            },
-            {}, true);
-    if (exCom_DiamondBtn2)
-        exCom_DiamondBtn2->SetExCom(
-            cost,
-            [this](bool paid, const std::any&) {
-                if (paid) OnNodeRevealPaid(DOT_ClaimWay::Diamond);
-            },
-            {}, true);
+    Arm(exCom_VideoPrice.get(), AD_Placement::QihuoGetPrice, [this] { OnOffersHintPaid(DOT_ClaimWay::Video); });
+    Arm(exCom_GetUpDown.get(), AD_Placement::QihuoGetLinePoint, [this] { OnNodeRevealPaid(DOT_ClaimWay::Video); });
+    Arm(exCom_DiamondBtn1.get(), cost, [this] { OnOffersHintPaid(DOT_ClaimWay::Diamond); });
+    Arm(exCom_DiamondBtn2.get(), cost, [this] { OnNodeRevealPaid(DOT_ClaimWay::Diamond); });
 }
 
 void UIQihuo::OnClose() {

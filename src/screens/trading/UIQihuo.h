@@ -111,7 +111,6 @@ public:
     void OnNodeRevealPaid(DOT_ClaimWay way);
 
 private:
-    void SetUIType();
     void ListenCountDown(bool on);
     void ArmPaidButtons();
     /// The change at node `k` of the held line.
