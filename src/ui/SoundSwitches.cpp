@@ -1,17 +1,22 @@
 #include "ui/SoundSwitches.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "framework/AudioManager.h"
+#include "ui/EngineHelper.h"
 #include "ui/ExComParts.h"
 
 namespace {
 
-constexpr engine::Color White{1, 1, 1, 1};
-
-void Draw(const engine::Ref<engine::Button>& button, const engine::Ref<engine::UiRect>& offMark, float volume) {
+void ShowSwitch(engine::Button* button, engine::Transform* mark, float volume) {
     const bool on = volume != 0;
-    if (engine::Graphic* graphic = button ? button->targetGraphic() : nullptr)
-        graphic->SetColor(on ? White : SoundSwitches::grayColor);
-    ExComParts::Show(offMark, !on);
+    engine::Graphic* graphic = nullptr;
+    if (button) {
+        graphic = button->targetGraphic();
+        if (!graphic) graphic = button->gameObject()->GetComponent<engine::Image>();
+    }
+    if (graphic) graphic->SetColor(on ? engine::Color{1, 1, 1, 1} : SoundSwitches::grayColor);
+    if (mark) mark->gameObject()->SetActive(!on);
 }
 
 float Switched(float volume) { return volume != 0 ? 0.0f : 1.0f; }
@@ -20,19 +25,23 @@ float Switched(float volume) { return volume != 0 ? 0.0f : 1.0f; }
 
 void SoundSwitches::FindMember(engine::Transform* root) {
     button_Sound = ExComParts::Child<engine::Button>(root, "Image/Button_Sound");
-    image_OffSound = ExComParts::ChildRect(root, "Image/Button_Sound/_ImageOffSound");
     button_Music = ExComParts::Child<engine::Button>(root, "Image/Button_Music");
-    image_OffMusic = ExComParts::ChildRect(root, "Image/Button_Music/_ImageOffMusic");
+    image_OffSound = root ? EngineHelper::FindTheChildNode(root, "Image/Button_Sound/_ImageOffSound") : nullptr;
+    image_OffMusic = root ? EngineHelper::FindTheChildNode(root, "Image/Button_Music/_ImageOffMusic") : nullptr;
 }
 
-void SoundSwitches::OnAwake() {
-    if (button_Sound) button_Sound->onClick().AddListener([this] { OnClickSound(); });
-    if (button_Music) button_Music->onClick().AddListener([this] { OnClickMusic(); });
+void SoundSwitches::BindClicks() {
+    if (button_Sound) button_Sound->onClick().AddListener(this, &SoundSwitches::OnClickSound);
+    if (button_Music) button_Music->onClick().AddListener(this, &SoundSwitches::OnClickMusic);
 }
 
-void SoundSwitches::RefreshSound() { Draw(button_Sound, image_OffSound, AudioManager::Instance()->VolumeSE()); }
+void SoundSwitches::RefreshSound() {
+    ShowSwitch(button_Sound.get(), image_OffSound.get(), AudioManager::Instance()->VolumeSE());
+}
 
-void SoundSwitches::RefreshMusic() { Draw(button_Music, image_OffMusic, AudioManager::Instance()->VolumeBGM()); }
+void SoundSwitches::RefreshMusic() {
+    ShowSwitch(button_Music.get(), image_OffMusic.get(), AudioManager::Instance()->VolumeBGM());
+}
 
 void SoundSwitches::OnClickSound() {
     AudioManager& audio = *AudioManager::Instance();

@@ -42,7 +42,7 @@ void UISetIGM::FindMember() {
 }
 
 void UISetIGM::OnAwake() {
-    switches.OnAwake();
+    switches.BindClicks();
     if (button_Private) button_Private->onClick().AddListener(this, &UISetIGM::OnClickPrivate);
     if (button_Contract) button_Contract->onClick().AddListener(this, &UISetIGM::OnClickContract);
     if (button_FollowUs) button_FollowUs->onClick().AddListener(this, &UISetIGM::OnClickFollowUs);
