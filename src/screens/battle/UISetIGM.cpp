@@ -4,6 +4,7 @@
 #include "framework/Log.h"
 #include "platform/SdkOtherManager.h"
 #include "ui/ExComParts.h"
+#include "ui/ParallelPopUp.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -14,11 +15,7 @@ int UISetIGM::RegistSystem(const std::string& className) {
 }
 
 void UISetIGM::FindMember() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetParallelPopUp(*this);
     engine::Transform* root = RootAniTrans();
     switches.FindMember(root);
     button_Private = ExComParts::Child<engine::Button>(root, "Image/Button_Private");

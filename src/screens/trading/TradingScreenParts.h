@@ -6,21 +6,10 @@
 #include "platform/AD_Placement.h"
 #include "ui/ExComDiamondBtn.h"
 #include "ui/ExComVideoBtn01.h"
-#include "ui/HotFix/BaseUI.h"
 
-/// What the trading screens share: their kind of pop-up and the arming of their paid
-/// shortcuts, which act only on success.
+/// What the trading screens share: the arming of their paid shortcuts, which act only on
+/// success.
 namespace TradingScreenParts {
-
-/// A parallel pop-up over a middle mask, of the normal kind and at the full frame rate.
-inline void SetPopUpType(NuvoFramework::HotFix::BaseUI& ui) {
-    using namespace NuvoFramework::UI::Base;
-    ui.CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    ui.CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    ui.CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    ui.SetFlag(UIFlag::Normal);
-    ui.SetUseLowFrame(false);
-}
 
 /// Runs `watched` after a successful advert of `placement`; a refused one changes nothing.
 inline void Arm(ExComVideoBtn01* button, AD_Placement placement, std::function<void()> watched) {

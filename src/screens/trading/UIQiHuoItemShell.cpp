@@ -14,6 +14,7 @@
 #include "platform/SDKHelper.h"
 #include "screens/trading/TradingScreenParts.h"
 #include "ui/ExComParts.h"
+#include "ui/ParallelPopUp.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/UIManager.h"
 
@@ -38,7 +39,7 @@ int UIQiHuoItemShell::RegistSystem(const std::string& className) {
 }
 
 void UIQiHuoItemShell::FindMember() {
-    TradingScreenParts::SetPopUpType(*this);
+    SetParallelPopUp(*this);
     engine::Transform* root = RootAniTrans();
     using ExComParts::Child;
     using ExComParts::ChildRect;

@@ -22,6 +22,7 @@
 #include "platform/SDKHelper.h"
 #include "screens/trading/TradingScreenParts.h"
 #include "ui/ExComParts.h"
+#include "ui/ParallelPopUp.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/UIManager.h"
 
@@ -57,7 +58,7 @@ UIQihuo::~UIQihuo() {
 }
 
 void UIQihuo::FindMember() {
-    TradingScreenParts::SetPopUpType(*this);
+    SetParallelPopUp(*this);
     engine::Transform* root = RootAniTrans();
     using ExComParts::Child;
     using ExComParts::ChildRect;
