@@ -10,7 +10,7 @@
 #include "data/IapManager.h"
 #include "data/ItemManager.h"
 #include "data/OpenFuncManager.h"
-#include "data/QiHuoManager.h"
+#include "data/trading/QiHuoManager.h"
 #include "data/SkillManager.h"
 #include "data/activities/GachaByTotalTimesManager.h"
 #include "data/activities/GachaManager.h"

@@ -27,6 +27,7 @@
 #include "screens/roles/RolesScreenSlots.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "screens/shop/ShopScreenSlots.h"
+#include "screens/trading/TradingScreenSlots.h"
 #include "startup/FrameworkController.h"
 #include "startup/UILoading.h"
 #include "startup/UILoginTips.h"
@@ -63,6 +64,7 @@ void RegisterGame() {
     AccountManager::ShowLoginTips = [] { UILoginTips::Instance().Show(); };
     AccountManager::RestartGame = [] { FrameworkController::Instance().RestartGame(); };
     InstancesScreenSlots::Regist();
+    TradingScreenSlots::Regist();
 }
 
 /// The least root canvas when its template is missing: only the global layer.

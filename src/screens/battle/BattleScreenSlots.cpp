@@ -11,6 +11,7 @@
 #include "screens/battle/UIMoppingUpResult.h"
 #include "screens/battle/UIPowerUpAds.h"
 #include "screens/battle/UIUnlockEnemy.h"
+#include "screens/battle/UISetIGM.h"
 #include "screens/battle/charfrag/UICharFragInstanceScene.h"
 #include "screens/battle/charfrag/UICharFragInstanceSceneHud.h"
 #include "screens/battle/expedition/UIExpeditionInstanceScene.h"
@@ -31,6 +32,7 @@ void BattleScreenSlots::Regist() {
     UIClassRegistry::Add<UIMoppingUpResult>("", "UIMoppingUpResult");
     UIClassRegistry::Add<UIPowerUpAds>("", "UIPowerUpAds");
     UIClassRegistry::Add<UIUnlockEnemy>("", "UIUnlockEnemy");
+    UIClassRegistry::Add<UISetIGM>("", "UISetIGM");
     UIClassRegistry::Add<UIMinerScene>("", "UIMinerScene");
     UIClassRegistry::Add<UIMinerSceneHud>("", "UIMinerSceneHud");
     UIClassRegistry::Add<UICharFragInstanceScene>("", "UICharFragInstanceScene");

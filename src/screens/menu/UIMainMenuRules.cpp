@@ -7,7 +7,7 @@
 #include "data/CommonData.h"
 #include "data/IapManager.h"
 #include "data/OpenFuncManager.h"
-#include "data/QiHuoManager.h"
+#include "data/trading/QiHuoManager.h"
 #include "data/RemoteValue.h"
 #include "data/offers/AdFreeManager.h"
 #include "data/offers/GrowPackManager.h"
@@ -70,7 +70,7 @@ void UIMainMenu::SetSignItem() {
 }
 
 void UIMainMenu::SetQihuoBtn() {
-    const bool hidden = RemoteValue::Bool("IsHideQihuoFunc", CommonData::Current().IsHideQihuoFunc);
+    const bool hidden = OpenFuncManager::Instance().CheckHideOpenFunc(qihuoFuncID);
     const float limit = CommonData::Current().QihuoLimitCount;
     button_Qihuo.Show(!hidden && limit > static_cast<float>(QiHuoManager::Instance().BuyCount()) && IsOpen(qihuoFuncID));
 }

@@ -5,6 +5,7 @@
 #include "data/AccountManager.h"
 #include "data/CommonData.h"
 #include "data/offers/AdFreeManager.h"
+#include "data/trading/QiHuoManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "platform/ZarnetConfig.h"
@@ -73,6 +74,28 @@ TEST_F(UIMainMenuRulesTest, ARemoteHideSwitchWinsOverTheLocalOneBothWays) {
         menu->SetQihuoBtn();
         EXPECT_EQ(On(menu->button_Qihuo), shown) << limit;
     }
+}
+
+TEST_F(UIMainMenuRulesTest, TheTradingEntryGoesWithTheDaysLastSaleAndComesBackAtTheReset) {
+    Open(UIMainMenu::qihuoFuncID);
+    CommonData::Instance->IsHideQihuoFunc = false;
+    CommonData::Instance->QihuoLimitCount = 3;
+    QiHuoManager& trade = QiHuoManager::Instance();
+    trade.SwitchToCloudData();
+    trade.Data().BuyCount = 2;
+    UIMainMenu* menu = ShowMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(On(menu->button_Qihuo));
+
+    trade.BuyItem(1, 1, 100);
+    trade.ShellItem();
+    EXPECT_TRUE(On(menu->button_Qihuo)) << "not before the sale screen says so";
+    MsgManager::Instance().Broadcast(BattleMsg::QihuoNum, nullptr);
+    EXPECT_FALSE(On(menu->button_Qihuo)) << "the third sale of three";
+
+    trade.ResetCount();
+    MsgManager::Instance().Broadcast(BattleMsg::QihuoNum, nullptr);
+    EXPECT_TRUE(On(menu->button_Qihuo));
 }
 
 TEST_F(UIMainMenuRulesTest, TheLogonPackShowsToItsLastSecondAndGoesAtTheNextTick) {

@@ -7,18 +7,15 @@
 
 #include "config/CharacterActionConfig.h"
 #include "config/FriendConfig.h"
-#include "config/IapForResourcesNotEnoughConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
 #include "config/RoleTypeConfig.h"
 #include "config/SkillBaseConfig.h"
 #include "data/CharacterManager.h"
-#include "data/CommonData.h"
 #include "data/FriendManager.h"
 #include "data/IconSprites.h"
 #include "data/ItemManager.h"
 #include "data/ResPath.h"
-#include "data/shop/ShopDataManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
@@ -28,6 +25,7 @@
 #include "ui/ColorText.h"
 #include "ui/ExComParts.h"
 #include "ui/RoleModelStage.h"
+#include "ui/CoinShortfall.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -313,20 +311,7 @@ void UIRoleLevelChild::RefreshAfterUnlock() {
 
 void UIRoleLevelChild::HandleFragNotEnough() { Open(ResPath::UI::UIBUYROLE); }
 
-void UIRoleLevelChild::OpenCoinShortfall() {
-    const ShopDataManager& shop = ShopDataManager::Instance();
-    if (Held(ItemManager::DIAMONDS) < CommonData::Current().SkipAdsDiamondCost ||
-        !shop.IsCanVideoBuyResouce(CoinOfferID) || shop.IsInCD(CoinOfferID)) {
-        Open(ResPath::UI::UIBUYPOPUP_IAP, {CoinOfferID});
-        return;
-    }
-    std::function<void(bool)> result = [](bool bought) {
-        if (bought) return;
-        const IapForResourcesNotEnoughConfig* row = IapForResourcesNotEnoughConfig::GetConfigByID(CoinOfferID);
-        if (row && !row->IapIDs.empty()) Open(ResPath::UI::UIBUYPOPUP_IAP, {CoinOfferID});
-    };
-    Open(ResPath::UI::UIBUYPOPUP, {CoinOfferID, result});
-}
+void UIRoleLevelChild::OpenCoinShortfall() { CoinShortfall::Open("UIRoleLevelChild"); }
 
 void UIRoleLevelChild::OnClickUnlockBtn() {
     if (!config) return;

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Template.h"
 #include "screens/battle/BattleScreensTestKit.h"
+#include "screens/battle/UISetIGM.h"
 #include "screens/battle/debuff/DebuffScreenSlots.h"
 #include "ui/UIClassRegistry.h"
 
@@ -44,7 +45,7 @@ protected:
         DebuffScreenSlots::Regist();
         UIClassRegistry::Add<OpenedScreen>("", "OpenedScreen");
         UIDebuffInstanceSceneHud::RegistSystem("UIDebuffInstanceSceneHud");
-        for (const char* p : {UIDebuffInstanceSceneHud::DebuffListPath, UIDebuffInstanceSceneHud::SettingPath}) {
+        for (const char* p : {UIDebuffInstanceSceneHud::DebuffListPath}) {
             engine::AssetTestHooks::Add(p, engine::Template::FromJson(RsLoadManager::CheckAlternaltiveName(p),
                                                                       R"({"name": "S", "children": [{"name": "Container_Anim"}]})"));
             UIManager::Instance().RegistFunctionCallFun(p, "OpenedScreen");
@@ -90,7 +91,8 @@ TEST_F(DebuffHudTest, CountsTheLevelsWavesAndShowsTheSettingsButton) {
     EXPECT_EQ(hud->text_ProCurValue->text(), "25");
 
     hud->OnClickSetting();
-    EXPECT_EQ(opened, std::vector<std::string>{UIDebuffInstanceSceneHud::SettingPath});
+    auto* menu = dynamic_cast<UISetIGM*>(UIManager::Instance().GetUIByName(UIDebuffInstanceSceneHud::SettingPath));
+    EXPECT_TRUE(menu && menu->IsShowing()) << "the battle's pause menu";
 }
 
 TEST_F(DebuffHudTest, TheDebuffListOpensWithTheLevelAsInBattle) {

@@ -5,7 +5,9 @@
 #include "battle/modes/miner/MinerBattleEnemyMgr.h"
 #include "battle/modes/miner/MinerGameMgr.h"
 #include "framework/Formula.h"
+#include "engine/core/Time.h"
 #include "screens/battle/BattleScreensTestKit.h"
+#include "screens/battle/UISetIGM.h"
 #include "screens/battle/miner/UIMinerScene.h"
 
 namespace skillbutton_test {
@@ -107,6 +109,18 @@ TEST_F(MinerHudTest, BothScreensOutlastACloseAllThatIsNotForcedAndTheBarHasSixBu
     UIManager::Instance().CloseAll(true);
     EXPECT_FALSE(hud->IsShowing());
     EXPECT_FALSE(bar->IsShowing());
+}
+
+TEST_F(MinerHudTest, TheSettingsButtonOpensThePauseMenuOverTheRun) {
+    auto* hud = Show<UIMinerSceneHud>();
+    ASSERT_TRUE(hud && hud->button_Setting);
+    Game().SetIdleGameTimeScale(1.5f);
+    hud->button_Setting->onClick().Invoke();
+    auto* menu = dynamic_cast<UISetIGM*>(UIManager::Instance().GetUIByName(UISetIGM::Path));
+    ASSERT_TRUE(menu && menu->IsShowing());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    menu->OnClose();
+    EXPECT_EQ(engine::Time::timeScale(), 1.5f) << "the run's speed, not 1";
 }
 
 }  // namespace
