@@ -25,6 +25,7 @@
 #include "screens/activities/ActivitiesScreenSlots.h"
 #include "screens/offers/OffersScreenSlots.h"
 #include "screens/roles/RolesScreenSlots.h"
+#include "screens/settings/SettingsScreenSlots.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "screens/shop/ShopScreenSlots.h"
 #include "startup/FrameworkController.h"
@@ -57,6 +58,7 @@ void RegisterGame() {
     OffersScreenSlots::Regist();
     ActivitiesScreenSlots::Regist();
     RolesScreenSlots::Regist();
+    SettingsScreenSlots::Regist();
     GuideScreenSlots::Regist();
     EquipmentStateSlots::Regist();
     DebuffScreenSlots::Regist();
