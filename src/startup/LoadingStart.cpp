@@ -25,6 +25,7 @@
 #include "screens/activities/ActivitiesScreenSlots.h"
 #include "screens/offers/OffersScreenSlots.h"
 #include "screens/roles/RolesScreenSlots.h"
+#include "screens/settings/DeveloperPanel.h"
 #include "screens/settings/SettingsScreenSlots.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "screens/shop/ShopScreenSlots.h"
@@ -59,6 +60,7 @@ void RegisterGame() {
     ActivitiesScreenSlots::Regist();
     RolesScreenSlots::Regist();
     SettingsScreenSlots::Regist();
+    DeveloperPanel::Install();
     GuideScreenSlots::Regist();
     EquipmentStateSlots::Regist();
     DebuffScreenSlots::Regist();
