@@ -170,6 +170,7 @@ private:
             Back();
             HouseManager& house = HouseManager::Instance();
             SetHouseLevel(std::min(house.MaxLevel, house.GetHouseLevel() + 1));
+            MsgManager::Instance().Broadcast(BattleMsg::UpHouseLevel);
         }
         if (Button(s(), r() + 9, "超级账号")) {
             Back();

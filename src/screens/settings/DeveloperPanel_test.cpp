@@ -157,10 +157,11 @@ TEST_F(DeveloperPanelTest, TheSuperAccountSavesGuidesFillsItemsRaisesRolesAndThe
     Press("升级房子");
     EXPECT_EQ(house.GetHouseLevel(), 2);
     EXPECT_EQ(house.GetHouseExp(), 200);
+    EXPECT_EQ(houseMessages, 1);
     Press("超级账号");
     EXPECT_EQ(house.GetHouseLevel(), 4);
     EXPECT_EQ(house.CurMaxFloor, 3);
-    EXPECT_EQ(houseMessages, 1);
+    EXPECT_EQ(houseMessages, 2);
     for (const auto& row : GuideConfig::ConfigList())
         if (row->IsSave == 1) EXPECT_TRUE(GuideManager::Instance().IsSaveGuide(row->ID)) << row->ID;
     for (const auto& row : ItemConfig::ConfigList()) EXPECT_GE(ItemManager::Instance().Item().Item(row->ID), 9999999) << row->ID;
