@@ -61,6 +61,7 @@ void RegisterGame() {
     RolesScreenSlots::Regist();
     SettingsScreenSlots::Regist();
     DeveloperPanel::Install();
+    DeveloperPanel::LoadingFont() = [] { return UILoading::font ? UILoading::font->name() : std::string(); };
     GuideScreenSlots::Regist();
     EquipmentStateSlots::Regist();
     DebuffScreenSlots::Regist();

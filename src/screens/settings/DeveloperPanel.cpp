@@ -2,6 +2,11 @@
 
 #include "framework/GUITest.h"
 
+std::function<std::string()>& DeveloperPanel::LoadingFont() {
+    static std::function<std::string()> font;
+    return font;
+}
+
 #ifdef HD_DEVELOPER_PANEL
 
 #include <charconv>
@@ -79,6 +84,7 @@ std::optional<int> ParseInt(std::string_view text) {
 class Pass {
 public:
     explicit Pass(GUITest& p) : p_(p) {
+        const std::string font = DeveloperPanel::LoadingFont() ? DeveloperPanel::LoadingFont()() : std::string();
         const float k = p.rotaWidth;
         auto size = [k](float s) { return static_cast<int>(std::lround(s * k)); };
         button_.fontSize = size(16);
@@ -90,6 +96,7 @@ public:
         toggle_.onNormalTextColor = toggle_.onHoverTextColor = {1, 0, 0, 1};
         field_ = label_;
         field_.centered = true;
+        for (engine::GuiStyle* style : {&button_, &label_, &toggle_, &field_}) style->font = font;
     }
 
     void Draw() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 
 class GUITest;
 
@@ -11,4 +13,7 @@ public:
     static void Draw(GUITest& panel);
     /// Fills `GUITest::Contents` with `Draw`; the start-up calls it once.
     static void Install();
+    /// The name of the loading screen's font, which every text of the panel uses; the
+    /// start-up fills it. Empty, or answering "", leaves the default font.
+    static std::function<std::string()>& LoadingFont();
 };

@@ -44,6 +44,7 @@ protected:
         if (!ProjectStreamConfig::DeveloperPanelBuilt()) GTEST_SKIP() << "a build without the developer panel";
         engine::Screen::SetResolution(750, 1334);
         DeveloperPanel::Install();
+        DeveloperPanel::LoadingFont() = [] { return std::string("LoadingFont"); };
         panel = engine::SceneObject::Create("GM")->AddComponent<GUITest>();
         for (auto* m : {static_cast<IFuncDataManager*>(&GuideManager::Instance()),
                         static_cast<IFuncDataManager*>(&HouseManager::Instance()),
@@ -53,6 +54,7 @@ protected:
     }
     void TearDown() override {
         GUITest::Contents() = nullptr;
+        DeveloperPanel::LoadingFont() = nullptr;
         SettingsScreensTest::TearDown();
     }
     /// Presses the panel's control labelled `label` in the next drawing.
@@ -102,6 +104,13 @@ TEST_F(DeveloperPanelTest, ThreePressesInARowAtTheTopOpenItAndALowerPressStartsA
         EXPECT_EQ(GUITest::IsGM(), c.opens);
         EXPECT_EQ(Drawn("关闭GM") != nullptr, c.opens);
     }
+    GUITest::IsGM() = true;
+    engine::Loop::Step(0.02);
+    const engine::GuiLabel* close = Drawn("关闭GM");
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->style.font, "LoadingFont");
+    EXPECT_EQ(close->style.fontSize, 16);
+    EXPECT_TRUE(close->style.bold);
     Press("关闭GM");
     engine::Loop::Step(0.02);
     EXPECT_FALSE(GUITest::IsGM());
