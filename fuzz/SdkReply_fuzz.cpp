@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/activities/ZarnetActivityManager.h"
+#include "data/shop/RedemptionReply.h"
 #include "engine/platform/ReceiverMessages.h"
 #include "fuzz/FuzzGame.h"
 #include "platform/EngineBridgeACZarnet.h"
@@ -71,6 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)OrderPlatformDetail::ListFromJson(text);
     (void)Response_QueryProductInfoData::FromJson(text);
     (void)Assets::Scripts::NuvoCore::Modules::SDK::IAP::BuyFailData::FromJson(text);
+    if (const auto reply = RedemptionReply::Parse(text)) {
+        for (const auto& [id, count] : reply->items)
+            if (id < 1 || count < 1) fuzz::Fail("a gift-code reply granted an item it may not");
+        for (const auto& [id, count] : reply->products)
+            if (id >= 1 || count < 1) fuzz::Fail("a gift-code reply granted a product it may not");
+    }
     for (const Send& send : Sends()) send(text);
     fuzz::ResetGame();
     AsActivities(text);

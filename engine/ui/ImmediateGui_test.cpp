@@ -4,6 +4,8 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/InputInjection.h"
+#include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {
@@ -43,6 +45,62 @@ TEST_F(ImmediateGuiTest, EachPassKeepsOnlyItsOwnLabels) {
     DestroyNow(SceneObject::Find("b"));
     Loop::Step(0.02);
     EXPECT_TRUE(Texts().empty());
+}
+
+
+/// A panel of one button, one toggle and one field, remembering what they answered.
+struct Panel : Behaviour {
+    void OnImmediateGui() override {
+        clicked = ImmediateGui::Button({0, 0, 100, 50}, "go");
+        on = ImmediateGui::Toggle({0, 50, 100, 50}, on, "switch");
+        field = ImmediateGui::TextField({0, 100, 100, 50}, field);
+    }
+    bool clicked = false;
+    bool on = false;
+    std::string field = "1";
+};
+
+TEST_F(ImmediateGuiTest, ControlsAnswerAClickInsideTheirRectOrTheTestHooks) {
+    auto* panel = SceneObject::Create("p")->AddComponent<Panel>();
+    Loop::Step(0.02);
+    EXPECT_FALSE(panel->clicked);
+    ASSERT_EQ(ImmediateGui::FrameControls().size(), 3u);
+    EXPECT_EQ(ImmediateGui::FrameControls()[1].kind, GuiKind::Toggle);
+    EXPECT_TRUE(ImmediateGui::FrameLabels().empty()) << "labels only";
+
+    const float h = static_cast<float>(Screen::height());
+    struct Case {
+        float x, yFromTop;
+        bool clicked, on;
+    } taps[] = {{50, 25, true, false}, {50, 75, false, true}, {150, 25, false, true}, {50, 125, false, true}};
+    for (const Case& c : taps) {
+        SCOPED_TRACE(c.yFromTop);
+        InputInjection::MousePosition({c.x, h - c.yFromTop});
+        InputInjection::MouseButton(0, true);
+        Loop::Step(0.02);
+        EXPECT_EQ(panel->clicked, c.clicked);
+        InputInjection::MouseButton(0, false);
+        Loop::Step(0.02);
+        EXPECT_FALSE(panel->clicked);
+        EXPECT_EQ(panel->on, c.on);
+    }
+
+    ImmediateGui::Press("go");
+    Loop::Step(0.02);
+    EXPECT_TRUE(panel->clicked);
+    Loop::Step(0.02);
+    EXPECT_FALSE(panel->clicked) << "one frame only";
+    ImmediateGui::Press("switch");
+    ImmediateGui::Type(0, "24");
+    Loop::Step(0.02);
+    EXPECT_FALSE(panel->on);
+    EXPECT_EQ(panel->field, "24");
+    EXPECT_EQ(ImmediateGui::FrameControls()[2].text, "24");
+    ImmediateGui::Press("nothing drawn");
+    Loop::Step(0.02);
+    ImmediateGui::Type(3, "x");
+    Loop::Step(0.02);
+    EXPECT_EQ(panel->field, "24") << "a hook naming no control is dropped with its pass";
 }
 
 }  // namespace

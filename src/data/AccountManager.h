@@ -45,6 +45,9 @@ public:
     static constexpr int logonPackFuncID = 138;
     /// The stored setting holding the bound store account.
     static constexpr const char* CurrentThirdAccountIdKey = "CurrentThirdAccountId";
+    /// The box that asks before an account without a save replaces the local one.
+    static constexpr int SwitchToEmptyUserTitle = 911700;
+    static constexpr int SwitchToEmptyUserText = 911701;
     /// Attribution tokens of a new account; a build may set its own before start-up.
     static inline std::string NewAccountToken = "zna101";
     static inline std::string NewAccountTokenIOS = "zna102";
@@ -83,7 +86,8 @@ public:
     /// server's time unless the developer stream says otherwise.
     void Login();
     /// `callBack`: 1 switched to another user (the game restarts), 2 the same user,
-    /// 3 failed without a text, 4 failed with one.
+    /// 3 failed without a text or declined, 4 failed with one. Switching to a user without
+    /// a cloud save deletes the local save, so it first asks the player with the message box.
     void BindAccount(const std::string& accountType, std::function<void(int)> callBack);
     /// Deletes the cloud save, then everything local, and restarts.
     void ResetAccount();

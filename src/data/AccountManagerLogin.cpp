@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/AccountManager.h"
+#include "data/FuncGuideServices.h"
 #include "data/LocalDataHandle.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/StoredSettings.h"
@@ -82,15 +83,39 @@ void AccountManager::OnBind(bool isOk, const std::string& reply, const std::func
         return;
     }
     Log::Info("BindAccount Success current userId: " + UserServerId, LogColor::green);
-    engine::StoredSettings::SetString(CurrentThirdAccountIdKey, StringAt(object, "accountId"));
-    engine::StoredSettings::Save();
+    auto keepBinding = [accountId = StringAt(object, "accountId")] {
+        engine::StoredSettings::SetString(CurrentThirdAccountIdKey, accountId);
+        engine::StoredSettings::Save();
+    };
     if (StringAt(object, "userServerId") == UserServerId) {
+        keepBinding();
         answer(2);
         return;
     }
-    answer(1);
-    SwitchToOtherUser(StringAt(object, "cloudData"));
-    Restart();
+    std::string cloudData = StringAt(object, "cloudData");
+    if (!cloudData.empty()) {
+        keepBinding();
+        answer(1);
+        SwitchToOtherUser(cloudData);
+        Restart();
+        return;
+    }
+    // The other user has no save, so taking that account deletes this device's save: only
+    // on the player's word. Declined, the local binding and save stay as they were.
+    FuncGuideServices::MessageBox box;
+    box.titleLangId = SwitchToEmptyUserTitle;
+    box.contentLangId = SwitchToEmptyUserText;
+    box.callBack = [this, keepBinding, callBack](bool confirmed) {
+        if (!confirmed) {
+            if (callBack) callBack(3);
+            return;
+        }
+        keepBinding();
+        if (callBack) callBack(1);
+        SwitchToOtherUser("");
+        Restart();
+    };
+    FuncGuideServices::Box(box);
 }
 
 void AccountManager::SwitchToOtherUser(const std::string& cloudData) {

@@ -167,18 +167,22 @@ TEST_F(AccountManagerTest, ADeveloperBuildKeepsItsClockAtLogin) {
 
 TEST_F(AccountManagerTest, BindingAnswers) {
     M().UserServerId = "u1";
+    // The box the player answers: none asked (-1), declined (0) or confirmed (1).
     struct Case {
         bool ok;
         std::string reply;
+        int box;
         int result;
         int restarts;
         bool localDataKept;
+        std::string accountId;
     } cases[] = {
-        {true, R"({"accountId":"g7","userServerId":"u1","cloudData":""})", 2, 0, true},
-        {true, R"({"accountId":"g7","userServerId":"u2","cloudData":""})", 1, 1, false},
-        {false, "cancelled", 4, 0, true},
-        {false, "", 3, 0, true},
-        {true, "not json", 4, 0, true},
+        {true, R"({"accountId":"g7","userServerId":"u1","cloudData":""})", -1, 2, 0, true, "g7"},
+        {true, R"({"accountId":"g7","userServerId":"u2","cloudData":""})", 1, 1, 1, false, "g7"},
+        {true, R"({"accountId":"g7","userServerId":"u2","cloudData":""})", 0, 3, 0, true, ""},
+        {false, "cancelled", -1, 4, 0, true, ""},
+        {false, "", -1, 3, 0, true, ""},
+        {true, "not json", -1, 4, 0, true, ""},
     };
     const std::string localDir = engine::Application::persistentDataPath() + "/LocalData";
     for (const Case& c : cases) {
@@ -187,17 +191,41 @@ TEST_F(AccountManagerTest, BindingAnswers) {
         engine::StoredSettings::DeleteAll();
         SdkAccountManager::Instance().BindAccountHandler.Clear();
         BindReplies(c.ok, c.reply);
+        std::vector<FuncGuideServices::MessageBox> asked;
+        FuncGuideServices::ShowMessageBox() = [&](const FuncGuideServices::MessageBox& box) {
+            asked.push_back(box);
+            EXPECT_TRUE(fs::exists(localDir)) << "nothing deleted before the answer";
+            box.callBack(c.box == 1);
+        };
         int result = 0;
         M().BindAccount("editor", [&](int r) { result = r; });
         EXPECT_EQ(result, c.result) << c.reply;
         EXPECT_EQ(restarts, c.restarts) << c.reply;
         EXPECT_EQ(fs::exists(localDir), c.localDataKept) << c.reply;
-        EXPECT_EQ(engine::StoredSettings::GetString("CurrentThirdAccountId"), c.ok && c.result != 4 ? "g7" : "") << c.reply;
+        EXPECT_EQ(engine::StoredSettings::GetString("CurrentThirdAccountId"), c.accountId) << c.reply;
+        ASSERT_EQ(asked.size(), c.box < 0 ? 0u : 1u) << c.reply;
+        if (!asked.empty()) {
+            EXPECT_EQ(asked[0].titleLangId, AccountManager::SwitchToEmptyUserTitle);
+            EXPECT_EQ(asked[0].contentLangId, AccountManager::SwitchToEmptyUserText);
+        }
         if (!c.reply.empty()) {
             EXPECT_TRUE(LinesWith(c.reply).empty()) << "the answer stays out of the log";
         }
         EXPECT_TRUE(Logged(std::string("BindAccount Result : ") + (c.ok ? "True" : "False")));
     }
+    FuncGuideServices::Reset();
+}
+
+TEST_F(AccountManagerTest, BindingToAnEmptyUserWithNoBoxToAskDeletesNothing) {
+    M().UserServerId = "u1";
+    const std::string localDir = engine::Application::persistentDataPath() + "/LocalData";
+    fs::create_directories(localDir);
+    BindReplies(true, R"({"accountId":"g7","userServerId":"u2","cloudData":""})");
+    int result = 0;
+    M().BindAccount("editor", [&](int r) { result = r; });
+    EXPECT_EQ(result, 0) << "no answer until the player's";
+    EXPECT_TRUE(fs::exists(localDir));
+    EXPECT_EQ(restarts, 0);
 }
 
 TEST_F(AccountManagerTest, BindingToAnotherUserTakesItsCloudSaveAndKeepsItOutOfTheLog) {

@@ -104,6 +104,16 @@ public:
     ItemCountDic BuildGrant(const IapProduct& product);
     /// `IapProduct::RewardsDic`.
     ItemCountDic RewardsOf(const IapProduct& product);
+    /// What a gift code's products grant, for (key, count) pairs whose key's absolute
+    /// value is a table ID. A product is granted as `CanDeliver` allows it: its activity
+    /// tier or pack marked bought, `count` purchases recorded, and its rewards (diamonds
+    /// with the bonus of the first unit) added up. A key naming no product is skipped; a
+    /// product that cannot be delivered is skipped and sets `owned`.
+    struct RedemptionGrant {
+        ItemCountDic rewards;
+        bool owned = false;
+    };
+    RedemptionGrant RedeemProducts(const ItemCountDic& products);
 
     /// The attribution service's tokens of an account's first purchase; a build may set its own.
     static inline std::string FirstPurchaseToken = "zqa128";

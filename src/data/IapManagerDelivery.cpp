@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "config/StageConfig.h"
 #include "data/CommonData.h"
@@ -72,6 +74,45 @@ IapManager::ItemCountDic IapManager::GrantDiamonds(const IapProduct& product, Di
 IapManager::ItemCountDic IapManager::BuildGrant(const IapProduct& product) {
     if (!product.IsDiamond()) return RewardsOf(product);
     return GrantDiamonds(product, DiamondsBonusOf(product));
+}
+
+namespace {
+
+void AddTimes(IapManager::ItemCountDic& into, int id, std::int64_t amount) {
+    if (amount <= 0) return;
+    int& held = into[id];
+    held = static_cast<int>(std::min<std::int64_t>(held + amount, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+IapManager::RedemptionGrant IapManager::RedeemProducts(const ItemCountDic& products) {
+    RedemptionGrant grant;
+    for (const auto& [key, count] : products) {
+        const ProductPtr* found =
+            key == std::numeric_limits<int>::min() ? nullptr : _productsDic.TryGet(key < 0 ? -key : key);
+        if (!found || count < 1) continue;
+        const IapProduct& product = **found;
+        if (!CanDeliver(product)) {
+            grant.owned = true;
+            continue;
+        }
+        ClaimDelivery(product);
+        // Taken before the purchases are recorded: the record ends the first-purchase bonus.
+        const DiamondsBonus bonus = product.IsDiamond() ? DiamondsBonusOf(product) : DiamondsBonus{};
+        for (int i = 0; i < count; ++i) ProcessRedemptionCodeForIap(product.config->StoreProductID());
+        if (!product.IsDiamond()) {
+            for (const auto& [id, n] : RewardsOf(product)) AddTimes(grant.rewards, id, std::int64_t{n} * count);
+            continue;
+        }
+        const ItemCountDic reward = RewardsOf(product);
+        const int* diamonds = reward.TryGet(ItemManager::DIAMONDS);
+        const std::int64_t d = diamonds ? *diamonds : 0;
+        const ItemCountDic first = GrantDiamonds(product, bonus);
+        const int* firstUnit = first.TryGet(ItemManager::DIAMONDS);
+        AddTimes(grant.rewards, ItemManager::DIAMONDS, (firstUnit ? *firstUnit : 0) + d * (count - 1));
+    }
+    return grant;
 }
 
 IapManager::ItemCountDic IapManager::RewardsOf(const IapProduct& product) {

@@ -125,13 +125,17 @@ engine::Routine ProjectStreamConfig::LoadProjectStreamConfig() {
     co_await FirstLoadHelp::ILoadWebAsset(address, onLoaded, onFailed);
     ProjectStreamData data;
     data.SetValue();
-    // The panel and the log viewer open the game's internals; a file from the network
-    // must not switch them on in a build that does not carry the panel.
-    if (!engine::Uri(address).IsFile() && !DeveloperPanelBuilt() && (data.IsGM || data.Reporter)) {
+    // The panel and the log viewer open the game's internals: a file from the network
+    // never switches them on, and a build without the panel ignores the switch anywhere.
+    if (!engine::Uri(address).IsFile() && (data.IsGM || data.Reporter)) {
         Log::Warning("ProjectStreamConfig: IsGM and Reporter ignored in a stream config fetched from " + address,
                      LogColor::green);
         data.IsGM = false;
         data.Reporter = false;
+    }
+    if (data.IsGM && !DeveloperPanelBuilt()) {
+        Log::Warning("ProjectStreamConfig: IsGM ignored in a build without the developer panel", LogColor::green);
+        data.IsGM = false;
     }
     St().data = std::move(data);
 }

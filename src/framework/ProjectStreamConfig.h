@@ -14,8 +14,8 @@ class SceneObject;
 class ProjectStreamConfig {
 public:
     static constexpr const char* FilePath = "DebugConfig/ProjectStreamConfig.bin";
-    /// Whether this build carries the developer panel; without it a stream config
-    /// fetched from the network may not switch the panel or the log viewer on.
+    /// Whether this build carries the developer panel; without it "IsGM" is ignored. A
+    /// stream config fetched from the network never switches the panel or the log viewer on.
     static bool DeveloperPanelBuilt();
 
     /// Reads the file (3 s web read), then applies the log viewer, the developer panel

@@ -67,6 +67,11 @@ TEST_F(ProjectStreamConfigTest, AppliesViewerPanelAndLogAndUndoesThemOnRestart) 
     WriteStream("showLog:true\nReporter:true\nIsGM:true\nUpdateResouseVersion:1.0.3\nLang:TC\n");
     Install();
     ASSERT_NE(Child("Reporter"), nullptr);
+    if (!ProjectStreamConfig::DeveloperPanelBuilt()) {
+        EXPECT_EQ(Child("GM"), nullptr) << "a build without the panel ignores the switch";
+        EXPECT_TRUE(Logged("IsGM ignored in a build without the developer panel"));
+        return;
+    }
     ASSERT_NE(Child("GM"), nullptr);
     EXPECT_NE(Child("GM")->gameObject()->GetComponent<GUITest>(), nullptr);
     EXPECT_TRUE(Log::Enable());

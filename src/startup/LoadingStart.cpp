@@ -25,6 +25,8 @@
 #include "screens/activities/ActivitiesScreenSlots.h"
 #include "screens/offers/OffersScreenSlots.h"
 #include "screens/roles/RolesScreenSlots.h"
+#include "screens/settings/DeveloperPanel.h"
+#include "screens/settings/SettingsScreenSlots.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "screens/shop/ShopScreenSlots.h"
 #include "screens/trading/TradingScreenSlots.h"
@@ -58,6 +60,9 @@ void RegisterGame() {
     OffersScreenSlots::Regist();
     ActivitiesScreenSlots::Regist();
     RolesScreenSlots::Regist();
+    SettingsScreenSlots::Regist();
+    DeveloperPanel::Install();
+    DeveloperPanel::LoadingFont() = [] { return UILoading::font ? UILoading::font->name() : std::string(); };
     GuideScreenSlots::Regist();
     EquipmentStateSlots::Regist();
     DebuffScreenSlots::Regist();

@@ -122,7 +122,9 @@ void SceneCommunityArea::Wire(engine::Transform* contant, engine::Transform* are
     button_GM = FindComponent<engine::Button>(contant, "Canvas_UI/Button_GM");
     if (button_GM) {
         button_GM->gameObject()->SetActive(ProjectStreamConfig::projectStreamData().IsGM);
+#ifdef HD_DEVELOPER_PANEL
         button_GM->onClick().AddListener(this, &SceneCommunityArea::OnClickGM);
+#endif
     }
     if (engine::Transform* scene = Find(area0, "Node_House/Node_BuildingScene"))
         for (engine::Transform* child : scene->children()) {

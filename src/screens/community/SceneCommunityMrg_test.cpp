@@ -7,6 +7,7 @@
 #include "data/CharacterManager.h"
 #include "data/community/HouseManager.h"
 #include "framework/GUITest.h"
+#include "framework/ProjectStreamConfig.h"
 #include "screens/community/SceneCommunityTest.h"
 
 namespace {
@@ -158,7 +159,7 @@ TEST_F(SceneCommunityMrgTest, HouseDecorationsShopTipLockAndDeveloperButtonFollo
     EXPECT_TRUE(Node(scene + std::string("Fitment_1_Door"))->IsActiveSelf());
 
     Area().button_GM->onClick().Invoke();
-    EXPECT_TRUE(GUITest::IsGM());
+    EXPECT_EQ(GUITest::IsGM(), ProjectStreamConfig::DeveloperPanelBuilt()) << "only a build with the panel opens it";
 }
 
 TEST_F(SceneCommunityMrgTest, ThePeddlerWalksInSellsCountsDownAndLeaves) {
