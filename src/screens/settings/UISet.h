@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/settings/SoundSwitches.h"
+#include "ui/SoundSwitches.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// The settings pop-up of the main menu: sound and music, the display language, the
