@@ -17,6 +17,7 @@
 #include "data/progression/InstanceManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MinerManager.h"
+#include "data/community/HouseManager.h"
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/TaskByPoolManager.h"
 #include "engine/core/Loop.h"
@@ -27,6 +28,7 @@
 #include "resources/SpawnManager.h"
 #include "screens/instances/InstanceHubTest.h"
 #include "ui/ElementOpenAwardItem.h"
+#include "ui/RondixTemplateSource.h"
 #include "ui/EngineHelper.h"
 #include "ui/UICongratObtaining.h"
 #include "ui/UIMessageBox.h"
@@ -57,6 +59,7 @@ protected:
             row.NormalDropID = ItemIds::Diamond;
             for (int k : row.SpecificDropKey) row.SpecificDropID.Set(k, ItemIds::Diamond);
         }
+        SpawnManager::Instance().CreatePool(ElementMinerMainOffLineRole::AssetsName, "UI", 0);
         OpenFuncManager::Instance().UnlockFuncID(MinerManager::FUNC_ID);
         Miner().Install();
         engine::Loop::Step(0.02);
@@ -217,7 +220,7 @@ TEST_F(UIMinerMainTest, TheActionSeatsFirstClaimsOnlyTheFirstStagesRewardsThenSt
     Hub* hub = Open();
     ASSERT_TRUE(hub);
     hub->OnClickAction();
-    EXPECT_TRUE(hub->rolePanel.m_isOpenRoleArray) << "nobody seated";
+    EXPECT_TRUE(hub->lineUp.rolePanel.m_isOpenRoleArray) << "nobody seated";
     EXPECT_FALSE(SGameManager::Instance().battleLevelData);
 
     Record().BattleRoleDic = {{0, 1001}};
@@ -300,6 +303,102 @@ TEST_F(UIMinerMainTest, TheInstanceEntryAndTheRunsExtraScreenStepBothOpenTheHub)
     EXPECT_TRUE(hub->IsShowing());
     EXPECT_EQ(hub->curDataIdx(), 1);
     EXPECT_EQ(Dialogues(), 0) << "back from a run: no question";
+}
+
+// Roles 1001 to 1003 owned; floors 0 to 2 open at house level 1, floor 3 at level 3, and
+// floors 4 and 5 have no unlock level configured.
+class UIMinerMainLineUpTest : public UIMinerMainTest {
+protected:
+    void SetUp() override {
+        UIMinerMainTest::SetUp();
+        HouseManager::Instance().SwitchToCloudData();
+        HouseManager::Instance().FloorUnlockLevels = {1, 1, 1, 3};
+        HouseManager::Instance().SetHouseLevel(1);
+        for (int role : {1002, 1003}) CharacterManager::Instance().UnlockRole(role, false);
+        MsgManager::Instance().Register(BattleMsg::ChangeMinerInstanceBattleRole, record);
+    }
+    void TearDown() override {
+        MsgManager::Instance().UnRegister(BattleMsg::ChangeMinerInstanceBattleRole, record);
+        UIMinerMainTest::TearDown();
+    }
+    static void Seat(const std::map<int, int>& lineUp) {
+        Record().BattleRoleDic = lineUp;
+        Miner().RoleToSite.clear();
+        for (const auto& [site, role] : lineUp) Miner().RoleToSite[role] = site;
+    }
+    static void Tap(const engine::Ref<engine::Button>& b) {
+        ASSERT_TRUE(b);
+        b->onClick().Invoke();
+    }
+    static int Rows(Hub* hub) {
+        int n = 0;
+        for (auto& [id, element] : RondixTemplateSource::ScrollElementDict()[hub->lineUp.roleOffline->ListId()])
+            if (dynamic_cast<ElementMinerMainOffLineRole*>(element.get()) && element->linkedTrans()) ++n;
+        return n;
+    }
+
+    std::vector<int> sites;
+    MsgManager::Handler record = MsgManager::MsgDelegate::Make([this](MsgArgs* a) {
+        if (a && a->Get(0)) sites.push_back(a->Get<int>(0));
+    });
+};
+
+TEST_F(UIMinerMainLineUpTest, SeatTapsMoveSwapOrReplaceThroughTheMiningLineUpAndClearTheSelection) {
+    struct Case {
+        const char* what;
+        std::map<int, int> before;
+        int selected;
+        int seat;
+        std::map<int, int> after;
+        std::vector<int> sent;
+        bool panelOpen;
+    };
+    const Case cases[] = {
+        {"nothing selected opens the panel", {}, -1, 0, {}, {}, true},
+        {"seated role to an empty seat moves it", {{0, 1001}}, 1001, 2, {{2, 1001}}, {0, 2}, false},
+        {"seated role to an occupied seat swaps", {{0, 1001}, {1, 1002}}, 1001, 1, {{0, 1002}, {1, 1001}}, {0, 1},
+         false},
+        {"an unseated role replaces the occupant", {{0, 1001}}, 1003, 0, {{0, 1003}}, {0}, false},
+        {"a role onto its own seat changes nothing", {{0, 1001}}, 1001, 0, {{0, 1001}}, {}, false},
+        {"a locked seat takes no tap", {{0, 1001}}, 1002, 3, {{0, 1001}}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seat(c.before);
+        Hub* hub = Open({true});
+        ASSERT_TRUE(hub);
+        Miner().SetCurSelectRoleID(c.selected);
+        sites.clear();
+        hub->lineUp.seats[static_cast<std::size_t>(c.seat)]->unlock->onClick().Invoke();
+        EXPECT_EQ(Record().BattleRoleDic, c.after);
+        EXPECT_EQ(sites, c.sent);
+        EXPECT_EQ(Miner().CurSelectRoleID(), c.seat == 3 ? c.selected : -1);
+        EXPECT_EQ(hub->lineUp.rolePanel.m_isOpenRoleArray, c.panelOpen);
+        for (const auto& [site, role] : c.after)
+            EXPECT_TRUE(On(hub->lineUp.seats[static_cast<std::size_t>(site)]->roleInfo)) << site;
+        CloseHub();
+    }
+}
+
+TEST_F(UIMinerMainLineUpTest, LockedSeatsShowTheirHouseLevelAndANewRoleRebuildsTheOpenList) {
+    Formula::SetCurLang("EN");
+    Hub* hub = Open({true});
+    ASSERT_TRUE(hub);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(On(hub->lineUp.seats[static_cast<std::size_t>(i)]->lock), i >= 3) << i;
+    EXPECT_EQ(TextOf(hub->lineUp.seats[3]->text_Condition), "Unlocks at house level 3");
+    EXPECT_FALSE(On(hub->lineUp.seats[4]->text_Condition)) << "no level configured for floor 4";
+
+    Tap(hub->lineUp.rolePanel.button_Switch);
+    ASSERT_TRUE(hub->lineUp.rolePanel.m_isOpenRoleArray);
+    EXPECT_EQ(hub->lineUp.roleOffline->totalCount, 3);
+    EXPECT_EQ(Rows(hub), 3);
+    CharacterManager::Instance().UnlockRole(1004, false);
+    Miner().SetCurSelectRoleID(1004);  // any refresh: here the selection's
+    EXPECT_EQ(hub->lineUp.roleOffline->totalCount, 4) << "a role gained while open rebuilds the list";
+    EXPECT_EQ(Rows(hub), 4);
+    Tap(hub->lineUp.rolePanel.button_OfflineReturn);
+    EXPECT_FALSE(hub->lineUp.rolePanel.m_isOpenRoleArray);
+    EXPECT_EQ(Miner().CurSelectRoleID(), -1) << "closing clears the selection";
 }
 
 }  // namespace
