@@ -16,7 +16,8 @@ namespace ResultScreenParts {
 constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
 constexpr const char* MainMenuBtnsPath = "Prefabs/UI/Common/Canvas_MainMenuBtns";
 
-/// The result screens' pop-up kind: parallel, masked, normal, at full frame rate.
+/// The pop-up kind of the result screens and the battle's choices: parallel, masked,
+/// normal, at full frame rate.
 void SetUIType(NuvoFramework::HotFix::BaseUI& ui);
 /// Shows the top bar in its result-screen state: centred, inert, coins, bricks, diamonds, wood.
 void ShowHud();

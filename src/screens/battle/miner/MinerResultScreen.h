@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "ui/HotFix/BaseUI.h"
+
+/// What the mining run's victory and defeat screens share: the waves the run got
+/// through, and Sure, which leads home and back into the hub; the battle is torn down
+/// once the screen has closed. They grant nothing: the waves' rewards wait in the hub.
+/// Main thread only.
+class MinerResultScreen : public NuvoFramework::HotFix::BaseUI {
+public:
+    engine::Ref<engine::Text> text_Num;
+    engine::Ref<engine::Button> button_Sure;
+
+    void FindMember() override;
+    void OnAwake() override;
+    void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override;
+    void OnClose() override;
+    void OnClickSure();
+
+protected:
+    /// The solo sound the screen opens with.
+    virtual const char* Sound() const = 0;
+};
+
+/// The end of a run that got through the stage's last wave.
+class UIMinerWin : public MinerResultScreen {
+public:
+    static constexpr const char* Path = "Prefabs/UI/Miner/Canvas_MinerWin";
+    static int RegistSystem(const std::string& className);
+
+protected:
+    const char* Sound() const override { return "bg_Win"; }
+};
+
+/// The end of a run whose house fell.
+class UIMinerFail : public MinerResultScreen {
+public:
+    static constexpr const char* Path = "Prefabs/UI/Miner/Canvas_MinerFail";
+    static int RegistSystem(const std::string& className);
+
+protected:
+    const char* Sound() const override { return "bg_Lose"; }
+};
