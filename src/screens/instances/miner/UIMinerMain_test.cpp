@@ -27,6 +27,8 @@
 #include "platform/SdkStatisticManager.h"
 #include "resources/SpawnManager.h"
 #include "screens/instances/InstanceHubTest.h"
+#include "screens/instances/miner/UIMinerBuffList.h"
+#include "config/MinerBuffConfig.h"
 #include "ui/ElementOpenAwardItem.h"
 #include "ui/RondixTemplateSource.h"
 #include "ui/EngineHelper.h"
@@ -42,7 +44,7 @@ using Hub = UIMinerMain;
 class UIMinerMainTest : public InstanceHubTest {
 protected:
     void SetUp() override {
-        SetUpHub({Hub::InfoPath, Hub::BuffListPath, Hub::HudPath, MinerGameMgr::SkillBarPath,
+        SetUpHub({Hub::HudPath, MinerGameMgr::SkillBarPath,
                   MinerGameMgr::BattleHudPath});
         CommonData::Instance->MinerChallengeMaxCount = 5;
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
@@ -59,7 +61,8 @@ protected:
             row.NormalDropID = ItemIds::Diamond;
             for (int k : row.SpecificDropKey) row.SpecificDropID.Set(k, ItemIds::Diamond);
         }
-        SpawnManager::Instance().CreatePool(ElementMinerMainOffLineRole::AssetsName, "UI", 0);
+        for (const char* cell : {ElementMinerMainOffLineRole::AssetsName, ElementMinerBuff::AssetsName})
+            SpawnManager::Instance().CreatePool(cell, "UI", 0);
         OpenFuncManager::Instance().UnlockFuncID(MinerManager::FUNC_ID);
         Miner().Install();
         engine::Loop::Step(0.02);
@@ -91,6 +94,10 @@ protected:
     }
     static int Dialogues() { return Dialogue() ? 1 : 0; }
     static void CloseDialogue() { UIManager::Instance().Close(UIMessageBox::Path, false, false, true); }
+    static void Tap(const engine::Ref<engine::Button>& b) {
+        ASSERT_TRUE(b);
+        b->onClick().Invoke();
+    }
     std::vector<std::string> dots;
     std::vector<std::vector<int>> completed;
 };
@@ -326,10 +333,6 @@ protected:
         Miner().RoleToSite.clear();
         for (const auto& [site, role] : lineUp) Miner().RoleToSite[role] = site;
     }
-    static void Tap(const engine::Ref<engine::Button>& b) {
-        ASSERT_TRUE(b);
-        b->onClick().Invoke();
-    }
     static int Rows(Hub* hub) {
         int n = 0;
         for (auto& [id, element] : RondixTemplateSource::ScrollElementDict()[hub->lineUp.roleOffline->ListId()])
@@ -399,6 +402,32 @@ TEST_F(UIMinerMainLineUpTest, LockedSeatsShowTheirHouseLevelAndANewRoleRebuildsT
     Tap(hub->lineUp.rolePanel.button_OfflineReturn);
     EXPECT_FALSE(hub->lineUp.rolePanel.m_isOpenRoleArray);
     EXPECT_EQ(Miner().CurSelectRoleID(), -1) << "closing clears the selection";
+}
+
+TEST_F(UIMinerMainTest, TheBuffAndInfoButtonsOpenTheBuffListAndTheRules) {
+    Hub* hub = Open({true});
+    ASSERT_TRUE(hub);
+    Tap(hub->button_Buff_Info);
+    auto* list = dynamic_cast<UIMinerBuffList*>(UIManager::Instance().GetUIByName(UIMinerBuffList::Path));
+    ASSERT_TRUE(list && list->IsShowing());
+    const auto& rows = MinerBuffConfig::ConfigList();
+    ASSERT_EQ(list->list->totalCount, static_cast<int>(rows.size())) << "every buff, offerable or not";
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        auto* cell = dynamic_cast<ElementMinerBuff*>(RondixTemplateSource::GetBindElementScript(list->list.get(), i));
+        ASSERT_TRUE(cell) << i;
+        EXPECT_EQ(TextOf(cell->text_Des), Formula::GetLanguage(rows[static_cast<std::size_t>(i)]->Des)) << i;
+        const engine::Color c = cell->icon->color();
+        EXPECT_EQ(c.r + c.g + c.b + c.a, 4.0f) << "the list's icons are not tinted";
+    }
+    Tap(list->button_Return);
+    EXPECT_FALSE(list->IsShowing()) << "closed at once, without the tween";
+
+    Tap(hub->button_Info);
+    auto* info = dynamic_cast<UIMinerInfo*>(UIManager::Instance().GetUIByName(UIMinerInfo::Path));
+    ASSERT_TRUE(info && info->IsShowing());
+    Tap(info->button_Return);
+    engine::Loop::StepFrames(10, 0.05);
+    EXPECT_FALSE(info->IsShowing());
 }
 
 }  // namespace
