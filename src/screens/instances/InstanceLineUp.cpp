@@ -12,7 +12,8 @@
 #include "screens/instances/ElementCharFragInstanceOffLineRole.h"
 #include "screens/instances/ElementCharFragInstanceOnlineRole.h"
 #include "screens/instances/InstanceRoleLook.h"
-#include "screens/instances/miner/ElementMinerMainRoles.h"
+#include "screens/instances/miner/ElementMinerMainOffLineRole.h"
+#include "screens/instances/miner/ElementMinerMainOnlineRole.h"
 #include "ui/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
 

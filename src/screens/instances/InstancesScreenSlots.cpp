@@ -7,6 +7,7 @@
 #include "screens/instances/charfrag/UICharFragInstanceInfo.h"
 #include "screens/instances/charfrag/UICharFragInstanceMain.h"
 #include "screens/instances/miner/UIMinerBuffList.h"
+#include "screens/instances/miner/UIMinerInfo.h"
 #include "screens/instances/miner/UIMinerMain.h"
 #include "screens/instances/expedition/UIExpeditionInstanceAid.h"
 #include "screens/instances/expedition/UIExpeditionInstanceDoctor.h"

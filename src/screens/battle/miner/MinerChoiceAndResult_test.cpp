@@ -25,6 +25,8 @@
 #include "screens/battle/BattleScreenSlots.h"
 #include "screens/battle/miner/ElementMinerChrListRole.h"
 #include "screens/battle/miner/MinerResultScreen.h"
+#include "screens/battle/miner/UIMinerFail.h"
+#include "screens/battle/miner/UIMinerWin.h"
 #include "screens/battle/miner/UIMinerSceneSelectedBuff.h"
 #include "ui/RondixTemplateSource.h"
 #include "ui/UIManager.h"

@@ -6,11 +6,14 @@
 #include "framework/AudioManager.h"
 #include "framework/Log.h"
 #include "screens/battle/ResultScreenParts.h"
+#include "screens/battle/miner/UIMinerFail.h"
+#include "screens/battle/miner/UIMinerWin.h"
 #include "ui/ExComParts.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 
+// Both screens' own registrations live with the base they share.
 int UIMinerWin::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);
     return 1;

@@ -25,23 +25,3 @@ protected:
     /// The solo sound the screen opens with.
     virtual const char* Sound() const = 0;
 };
-
-/// The end of a run that got through the stage's last wave.
-class UIMinerWin : public MinerResultScreen {
-public:
-    static constexpr const char* Path = "Prefabs/UI/Miner/Canvas_MinerWin";
-    static int RegistSystem(const std::string& className);
-
-protected:
-    const char* Sound() const override { return "bg_Win"; }
-};
-
-/// The end of a run whose house fell.
-class UIMinerFail : public MinerResultScreen {
-public:
-    static constexpr const char* Path = "Prefabs/UI/Miner/Canvas_MinerFail";
-    static int RegistSystem(const std::string& className);
-
-protected:
-    const char* Sound() const override { return "bg_Lose"; }
-};
