@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -15,6 +13,7 @@
 #include "config/CommonBuffConfig.h"
 #include "config/DebuffInstanceLevelConfig.h"
 #include "config/DebuffInstanceStageConfig.h"
+#include "config/testing/SampleTableHeader.h"
 #include "data/BuffManager.h"
 #include "data/CharacterManager.h"
 #include "data/CommonData.h"
@@ -82,15 +81,7 @@ protected:
         Game().SetSuccessCoinPre(0);
         ScreenTestBase::TearDown();
     }
-    static std::string Header(const std::string& table) {
-        std::ifstream in(std::string(std::getenv("HD_DATA_DIR")) + "/csv/" + table + ".csv");
-        std::string rows, line;
-        for (int i = 0; i < 3 && std::getline(in, line); ++i) {
-            if (line.ends_with('\r')) line.pop_back();
-            rows += line + "\n";
-        }
-        return rows;
-    }
+    static std::string Header(const std::string& table) { return config::testing::SampleHeader(table); }
     static DebuffInstanceManager& Mode() { return DebuffInstanceManager::Instance(); }
     static SGameManager& Game() { return SGameManager::Instance(); }
     static ItemLocalData& Items() { return ItemManager::Instance().Item(); }

@@ -14,20 +14,15 @@ namespace {
 
 using Cell = ElementCharFragInstanceOffLineRole;
 
-// Roles 1001 to 1003 owned; floors 0 to 2 open at house level 1, floor 3 at level 3, and
-// floors 4 and 5 have no unlock level configured.
+// The line-up over the roles and house floors of `SetUpLineUp`.
 class UICharFragInstanceMainLineUpTest : public CharFragHubTest {
 protected:
     void SetUp() override {
         CharFragHubTest::SetUp();
-        HouseManager::Instance().SwitchToCloudData();
-        HouseManager::Instance().FloorUnlockLevels = {1, 1, 1, 3};
-        HouseManager::Instance().SetHouseLevel(1);
-        for (int role : {1002, 1003}) CharacterManager::Instance().UnlockRole(role, false);
-        MsgManager::Instance().Register(BattleMsg::ChangeCharFragInstanceBattleRole, record);
+        SetUpLineUp(BattleMsg::ChangeCharFragInstanceBattleRole);
     }
     void TearDown() override {
-        MsgManager::Instance().UnRegister(BattleMsg::ChangeCharFragInstanceBattleRole, record);
+        TearDownLineUp(BattleMsg::ChangeCharFragInstanceBattleRole);
         CharFragHubTest::TearDown();
     }
     /// The spare list's cells by row.
@@ -40,10 +35,6 @@ protected:
     }
     static std::map<int, int> LineUp() { return Mode().Data().BattleRoleDic; }
 
-    std::vector<int> sites;
-    MsgManager::Handler record = MsgManager::MsgDelegate::Make([this](MsgArgs* a) {
-        if (a && a->Get(0)) sites.push_back(a->Get<int>(0));
-    });
 };
 
 TEST_F(UICharFragInstanceMainLineUpTest, SeatsFollowTheHouseFloorsAndShowTheSeatedRole) {

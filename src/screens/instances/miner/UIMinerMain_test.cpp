@@ -314,20 +314,15 @@ TEST_F(UIMinerMainTest, TheInstanceEntryAndTheRunsExtraScreenStepBothOpenTheHub)
     EXPECT_EQ(Dialogues(), 0) << "back from a run: no question";
 }
 
-// Roles 1001 to 1003 owned; floors 0 to 2 open at house level 1, floor 3 at level 3, and
-// floors 4 and 5 have no unlock level configured.
+// The line-up over the roles and house floors of `SetUpLineUp`.
 class UIMinerMainLineUpTest : public UIMinerMainTest {
 protected:
     void SetUp() override {
         UIMinerMainTest::SetUp();
-        HouseManager::Instance().SwitchToCloudData();
-        HouseManager::Instance().FloorUnlockLevels = {1, 1, 1, 3};
-        HouseManager::Instance().SetHouseLevel(1);
-        for (int role : {1002, 1003}) CharacterManager::Instance().UnlockRole(role, false);
-        MsgManager::Instance().Register(BattleMsg::ChangeMinerInstanceBattleRole, record);
+        SetUpLineUp(BattleMsg::ChangeMinerInstanceBattleRole);
     }
     void TearDown() override {
-        MsgManager::Instance().UnRegister(BattleMsg::ChangeMinerInstanceBattleRole, record);
+        TearDownLineUp(BattleMsg::ChangeMinerInstanceBattleRole);
         UIMinerMainTest::TearDown();
     }
     static void Seat(const std::map<int, int>& lineUp) {
@@ -342,10 +337,6 @@ protected:
         return n;
     }
 
-    std::vector<int> sites;
-    MsgManager::Handler record = MsgManager::MsgDelegate::Make([this](MsgArgs* a) {
-        if (a && a->Get(0)) sites.push_back(a->Get<int>(0));
-    });
 };
 
 TEST_F(UIMinerMainLineUpTest, SeatTapsMoveSwapOrReplaceThroughTheMiningLineUpAndClearTheSelection) {
