@@ -9,7 +9,8 @@
 #include "ui/UIManager.h"
 
 /// What the result screens' tests read: the top bar's and the tab bar's messages as
-/// lines ("HUDState @4 false 100 103 101 106", "MainMenuBtnsSwith 5").
+/// lines ("HUDState @4 false 100 103 101 106", "MainMenuBtnsSwith 5"), and statistics
+/// lines by event.
 class ResultMessages {
 public:
     /// From now until the bus is reset; call after the test's set-up reset it.
@@ -26,6 +27,13 @@ public:
                 }
                 lines.push_back(line);
             }));
+    }
+    /// The lines of `dots` ("KEY REST") whose key is `key`, without it, in order.
+    static std::vector<std::string> LinesOf(const std::vector<std::string>& dots, const std::string& key) {
+        std::vector<std::string> out;
+        for (const std::string& d : dots)
+            if (d.rfind(key + " ", 0) == 0) out.push_back(d.substr(key.size() + 1));
+        return out;
     }
     static bool Showing(const std::string& path) {
         const auto* ui = UIManager::Instance().GetUIByName(path);

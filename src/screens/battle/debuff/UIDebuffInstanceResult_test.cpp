@@ -104,12 +104,7 @@ protected:
         return screen;
     }
     void CloseWin() { UIManager::Instance().Close(UIDebuffInstanceResultSuccess::Path, false, false, true); }
-    std::vector<std::string> Dots(const std::string& key) const {
-        std::vector<std::string> out;
-        for (const std::string& d : dots)
-            if (d.rfind(key + " ", 0) == 0) out.push_back(d.substr(key.size() + 1));
-        return out;
-    }
+    std::vector<std::string> Dots(const std::string& key) const { return ResultMessages::LinesOf(dots, key); }
 
     std::vector<std::string> dots;
     ResultMessages recorded;
