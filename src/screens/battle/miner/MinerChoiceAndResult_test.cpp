@@ -133,6 +133,8 @@ TEST_F(MinerChoiceTest, AThresholdPausesTheBattleOffersTheBuffsAndTheLastOneSwit
     EXPECT_TRUE(screen->buffs[0]->toggle->isOn());
     EXPECT_FALSE(screen->buffs[1]->toggle->isOn());
     EXPECT_FALSE(On(screen->buffs[2]->recTrans)) << "two offers hide the third widget";
+    ASSERT_TRUE(screen->buffs[0]->img_Icon->sprite());
+    EXPECT_EQ(screen->buffs[0]->img_Icon->sprite()->name(), "Card1");
     const engine::Color tint = screen->buffs[0]->img_Icon->color();
     EXPECT_NEAR(tint.r, 1.0f, 0.01f);
     EXPECT_NEAR(tint.g, 0x98 / 255.0f, 0.01f) << "tinted with the row's colour FF9800";
