@@ -147,19 +147,21 @@ DebuffInstanceLevelData* DebuffInstanceManager::GetFirstUnCompleteLevel() {
     return nullptr;
 }
 
-void DebuffInstanceManager::FinishLevel(int levelId) {
-    if (const DebuffInstanceLevelData* before = GetLevelData(levelId - 1); before && !before->isComplete) return;
+bool DebuffInstanceManager::FinishLevel(int levelId) {
+    if (const DebuffInstanceLevelData* before = GetLevelData(levelId - 1); before && !before->isComplete) return false;
     DebuffInstanceLevelData* level = GetLevelData(levelId);
     if (!level) {
         Log::ErrorF("DebuffInstanceManager.FinishLevel: 今天没有关卡 {0}", levelId);
-        return;
+        return false;
     }
+    if (level->isComplete) return false;
     level->isComplete = true;
     Data().SaveFlag();
     LogicStatiscManager::Instance().Trigger(StatiscTP::ComplentBattle, levelId, FUNC_ID, levelId, 1);
     const std::vector<int> completed{1, ModeCode, levelId, levelId};
     AchievementManager::Instance().TriggerAchievementTask(AchievementType::CompleteLevel, completed);
     TaskByPoolManager::Instance().TriggerPoolTask(PoolTaskType::CompleteLevel, completed);
+    return true;
 }
 
 RoleInfo* DebuffInstanceManager::GetRoleInfoBySite(int site) {

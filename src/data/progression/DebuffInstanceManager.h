@@ -65,8 +65,10 @@ public:
     DebuffInstanceLevelData* GetLevelData(int levelId);
     /// The first of today's levels not yet won; null when all are.
     DebuffInstanceLevelData* GetFirstUnCompleteLevel();
-    /// Books a win of today's level `levelId`; nothing while the level before it is not won.
-    void FinishLevel(int levelId);
+    /// Books a win of today's level `levelId`. False, booking nothing, for a level not in
+    /// today's list, one already won, or one whose predecessor is not won: the caller pays
+    /// the reward only on true, so a level is paid once.
+    bool FinishLevel(int levelId);
     /// A new level of that row, not stored.
     std::shared_ptr<DebuffInstanceLevelData> CreateLevel(const DebuffInstanceLevelConfig& config);
     /// Developer action: today's levels are generated anew.

@@ -135,12 +135,13 @@ TEST_F(DebuffInstanceManagerTest, ALevelIsWonOnlyAfterTheOneBeforeIt) {
         {1, {true, false, false}, true},
         {3, {true, false, false}, false},
         {2, {true, true, false}, true},
+        {2, {true, true, false}, false},  // a second win of a won level books nothing
         {3, {true, true, true}, true},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.level);
         events.clear();
-        Mode().FinishLevel(s.level);
+        EXPECT_EQ(Mode().FinishLevel(s.level), s.books);
         EXPECT_EQ(Completion(), s.after);
         std::vector<std::string> expected;
         if (s.books)

@@ -16,8 +16,11 @@
 #include "screens/battle/charfrag/UICharFragInstanceSceneHud.h"
 #include "screens/battle/expedition/UIExpeditionInstanceScene.h"
 #include "screens/battle/expedition/UIExpeditionInstanceSceneHud.h"
+#include "screens/battle/miner/UIMinerFail.h"
+#include "screens/battle/miner/UIMinerWin.h"
 #include "screens/battle/miner/UIMinerScene.h"
 #include "screens/battle/miner/UIMinerSceneHud.h"
+#include "screens/battle/miner/UIMinerSceneSelectedBuff.h"
 #include "ui/UIClassRegistry.h"
 
 void BattleScreenSlots::Regist() {
@@ -35,6 +38,9 @@ void BattleScreenSlots::Regist() {
     UIClassRegistry::Add<UISetIGM>("", "UISetIGM");
     UIClassRegistry::Add<UIMinerScene>("", "UIMinerScene");
     UIClassRegistry::Add<UIMinerSceneHud>("", "UIMinerSceneHud");
+    UIClassRegistry::Add<UIMinerSceneSelectedBuff>("", "UIMinerSceneSelectedBuff");
+    UIClassRegistry::Add<UIMinerWin>("", "UIMinerWin");
+    UIClassRegistry::Add<UIMinerFail>("", "UIMinerFail");
     UIClassRegistry::Add<UICharFragInstanceScene>("", "UICharFragInstanceScene");
     UIClassRegistry::Add<UICharFragInstanceSceneHud>("", "UICharFragInstanceSceneHud");
     UIClassRegistry::Add<UIExpeditionInstanceScene>("", "UIExpeditionInstanceScene");

@@ -9,17 +9,47 @@
 #include "data/CommonData.h"
 #include "data/IconSprites.h"
 #include "engine/anim/SkeletonPlayer.h"
+#include "engine/ui/LayoutGroup.h"
+#include "framework/BattleMsg.h"
 #include "framework/Formula.h"
+#include "framework/MsgManager.h"
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
 #include "screens/battle/ElementResultSuccessReward.h"
 #include "ui/ExComParts.h"
 #include "ui/UIHud.h"
+#include "ui/UIManager.h"
 
 namespace ResultScreenParts {
 
 namespace {
 constexpr int FragmentType = 1;
+}
+
+void SetUIType(NuvoFramework::HotFix::BaseUI& ui) {
+    using namespace NuvoFramework::UI::Base;
+    ui.CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
+    ui.CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
+    ui.CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
+    ui.SetFlag(UIFlag::Normal);
+    ui.SetUseLowFrame(false);
+}
+
+void ShowHud() {
+    UIManager::Instance().ShowOrLog(HudPath, "ResultScreen");
+    MsgArgs bar(MsgArgs::Array{engine::TextAlignment::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK,
+                               ItemManager::DIAMONDS, ItemManager::WOOD});
+    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
+}
+
+void SelectTab(int tab) {
+    MsgArgs args(MsgArgs::Array{tab});
+    MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &args);
+}
+
+void ShowHub(const std::string& hubPath) {
+    UIManager::Instance().ShowOrLog(MainMenuBtnsPath, "ResultScreen");
+    UIManager::Instance().ShowOrLog(hubPath, "ResultScreen");
 }
 
 void ShowLineUp(engine::UiRect* anchor, const std::map<int, int>& lineUp) {

@@ -24,6 +24,7 @@
 #include "resources/SpawnManager.h"
 #include "screens/battle/BattleScreenSlots.h"
 #include "screens/battle/ElementResultSuccessReward.h"
+#include "screens/battle/ResultScreenTestKit.h"
 #include "screens/battle/UIMainResultFail.h"
 #include "screens/battle/UIMainResultSuccess.h"
 #include "ui/ScreenTestBase.h"
@@ -68,18 +69,7 @@ protected:
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
             dots.push_back(key + " " + value);
         });
-        for (int msg : {BattleMsg::HUDState, BattleMsg::MainMenuBtnsSwith})
-            MsgManager::Instance().Register(msg, MsgManager::MsgDelegate::Make([this, msg](MsgArgs* args) {
-                std::string line = msg == BattleMsg::HUDState ? "HUDState" : "MainMenuBtnsSwith";
-                for (int i = 0; args && args->Get(i); ++i) {
-                    const std::any* a = args->Get(i);
-                    if (const int* v = std::any_cast<int>(a)) line += " " + std::to_string(*v);
-                    else if (const bool* b = std::any_cast<bool>(a)) line += *b ? " true" : " false";
-                    else if (const auto* t = std::any_cast<engine::TextAlignment>(a))
-                        line += " @" + std::to_string(static_cast<int>(*t));
-                }
-                messages.push_back(line);
-            }));
+        recorded.Listen();
     }
     void TearDown() override {
         Game().battleLevelData.reset();
@@ -110,20 +100,13 @@ protected:
     static bool On(const engine::Ref<T>& part) {
         return On(part.get());
     }
-    static bool Showing(const std::string& path) {
-        const auto* ui = UIManager::Instance().GetUIByName(path);
-        return ui && ui->IsShowing();
-    }
+    static bool Showing(const std::string& path) { return ResultMessages::Showing(path); }
     /// The statistics lines whose event is `key`, in order.
-    std::vector<std::string> Dots(const std::string& key) const {
-        std::vector<std::string> out;
-        for (const std::string& d : dots)
-            if (d.rfind(key + " ", 0) == 0) out.push_back(d.substr(key.size() + 1));
-        return out;
-    }
+    std::vector<std::string> Dots(const std::string& key) const { return ResultMessages::LinesOf(dots, key); }
 
     std::vector<std::string> dots;
-    std::vector<std::string> messages;
+    ResultMessages recorded;
+    std::vector<std::string>& messages = recorded.lines;
 };
 
 TEST_F(ResultScreenTest, AWinRecordsTheStageTakesTheStaminaAndCreditsTheRaisedCoinsOnce) {

@@ -1,16 +1,17 @@
 #pragma once
-#include <cstdlib>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "battle/modes/main/MainBattleTestBase.h"
 #include "config/ItemIds.h"
+#include "config/testing/SampleTableHeader.h"
 #include "data/BuffManager.h"
 #include "data/CharacterManager.h"
 #include "data/FuncGuideServices.h"
 #include "data/ItemManager.h"
+#include "data/community/HouseManager.h"
+#include "framework/MsgManager.h"
 #include "data/RoleGrowthTest.h"
 #include "data/offers/AdFreeManager.h"
 #include "data/progression/MainLevelManager.h"
@@ -80,16 +81,18 @@ protected:
         MainBattleTestBase::TearDown();
     }
     /// The three header rows of the sample table `table`, lines ended with "\n".
-    static std::string SampleHeader(const std::string& table) {
-        std::ifstream in(std::string(std::getenv("HD_DATA_DIR")) + "/csv/" + table + ".csv");
-        std::string rows, line;
-        for (int i = 0; i < 3 && std::getline(in, line); ++i) {
-            // Rows added after it end in "\n" alone: a table ends its lines one way.
-            if (line.ends_with('\r')) line.pop_back();
-            rows += line + "\n";
-        }
-        return rows;
+    static std::string SampleHeader(const std::string& table) { return config::testing::SampleHeader(table); }
+    /// Roles 1001 to 1003 owned; floors 0 to 2 open at house level 1, floor 3 at level 3,
+    /// floors 4 and 5 without an unlock level; the sites `seatMessage` names go to `sites`
+    /// until `TearDownLineUp`.
+    void SetUpLineUp(int seatMessage) {
+        HouseManager::Instance().SwitchToCloudData();
+        HouseManager::Instance().FloorUnlockLevels = {1, 1, 1, 3};
+        HouseManager::Instance().SetHouseLevel(1);
+        for (int role : {1002, 1003}) CharacterManager::Instance().UnlockRole(role, false);
+        MsgManager::Instance().Register(seatMessage, siteRecord);
     }
+    void TearDownLineUp(int seatMessage) { MsgManager::Instance().UnRegister(seatMessage, siteRecord); }
     static bool On(const auto& part) { return part && part->gameObject()->IsActiveSelf(); }
     static bool On(engine::Transform* t) { return t && t->gameObject()->IsActiveSelf(); }
     static std::string TextOf(const auto& t) { return t ? t->text() : "<missing>"; }
@@ -102,4 +105,8 @@ protected:
     }
 
     std::vector<std::string> dots;
+    std::vector<int> sites;
+    MsgManager::Handler siteRecord = MsgManager::MsgDelegate::Make([this](MsgArgs* a) {
+        if (a && a->Get(0)) sites.push_back(a->Get<int>(0));
+    });
 };

@@ -6,6 +6,8 @@
 #include "screens/instances/charfrag/UICharFragInstanceChooseFragPopup.h"
 #include "screens/instances/charfrag/UICharFragInstanceInfo.h"
 #include "screens/instances/charfrag/UICharFragInstanceMain.h"
+#include "screens/instances/miner/UIMinerBuffList.h"
+#include "screens/instances/miner/UIMinerInfo.h"
 #include "screens/instances/miner/UIMinerMain.h"
 #include "screens/instances/expedition/UIExpeditionInstanceAid.h"
 #include "screens/instances/expedition/UIExpeditionInstanceDoctor.h"
@@ -27,6 +29,8 @@
 void InstancesScreenSlots::Regist() {
     UIClassRegistry::Add<UICharFragInstanceMain>("", "UICharFragInstanceMain");
     UIClassRegistry::Add<UIMinerMain>("", "UIMinerMain");
+    UIClassRegistry::Add<UIMinerBuffList>("", "UIMinerBuffList");
+    UIClassRegistry::Add<UIMinerInfo>("", "UIMinerInfo");
     UIClassRegistry::Add<UIExpeditionInstanceMapMain>("", "UIExpeditionInstanceMapMain");
     UIClassRegistry::Add<UIExpeditionInstanceInfo>("", "UIExpeditionInstanceInfo");
     UIClassRegistry::Add<UIExpeditionInstanceHR>("", "UIExpeditionInstanceHR");

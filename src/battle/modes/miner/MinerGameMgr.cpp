@@ -180,6 +180,11 @@ void MinerGameMgr::SelectedBuff(int _id) {
     MinerBattleEnemyMgr::Instance().IsShowSelectedBuff = false;
 }
 
+void MinerGameMgr::SelectedNoBuff() {
+    if (battleData) battleData->SeletectBuffCount += 1;
+    MinerBattleEnemyMgr::Instance().IsShowSelectedBuff = false;
+}
+
 void MinerGameMgr::EndBattle(bool aIsSuccess) { BattleScenePlace::EndFight(battleLevelData.get(), aIsSuccess); }
 
 void MinerGameMgr::EndShowUI() {

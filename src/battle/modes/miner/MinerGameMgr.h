@@ -66,6 +66,9 @@ public:
     void SeceneToUI();
     /// The player chose mining buff `_id` (a `MinerBuffConfig` id) for the rest of the run.
     void SelectedBuff(int _id);
+    /// A choice that had nothing to offer: its threshold is passed without a buff, so the
+    /// next kill does not offer it again.
+    void SelectedNoBuff();
 
     /// Records a buff in the sides' tables for the battle about to start. `ofID` -1 names
     /// no single target; kinds 801 to 899 go to the seated roles of that position type.

@@ -166,6 +166,16 @@ TEST_F(MinerGameMgrTest, AChoiceRecordsItsTimesAndReplacesTheBuffsEarlierLevelOn
     EXPECT_EQ(selectedMsgs, 2);
     EXPECT_FALSE(MinerBattleEnemyMgr::Instance().IsShowSelectedBuff);
 
+    // A choice with nothing offered passes its threshold and gives nothing.
+    MinerBattleEnemyMgr::Instance().IsShowSelectedBuff = true;
+    events.clear();
+    Miner().SelectedNoBuff();
+    EXPECT_EQ(Miner().battleData->SeletectBuffCount, 3);
+    EXPECT_EQ(Miner().battleData->BuffDic, (std::map<int, int>{{1, 2}}));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(selectedMsgs, 2);
+    EXPECT_FALSE(MinerBattleEnemyMgr::Instance().IsShowSelectedBuff);
+
     // Kinds that name single targets take the buff for all and give it back the same way:
     // nothing lands in a table of the mining buff's id.
     MinerBuffConfig& row = *MinerBuffConfig::GetConfigByID(4);

@@ -24,6 +24,7 @@
 #include "resources/SpawnManager.h"
 #include "screens/battle/BattleScreenSlots.h"
 #include "screens/battle/ElementResultSuccessReward.h"
+#include "screens/battle/ResultScreenTestKit.h"
 #include "screens/battle/charfrag/UICharFragInstanceFail.h"
 #include "screens/battle/charfrag/UICharFragInstanceSuccess.h"
 #include "ui/ScreenTestBase.h"
@@ -59,18 +60,7 @@ protected:
         OpenFuncManager::Instance().UnlockFuncID(CharFragInstanceManager::FuncID);
         Mode().Install();
         engine::Loop::Step(0.02);
-        for (int msg : {BattleMsg::HUDState, BattleMsg::MainMenuBtnsSwith})
-            MsgManager::Instance().Register(msg, MsgManager::MsgDelegate::Make([this, msg](MsgArgs* args) {
-                std::string line = msg == BattleMsg::HUDState ? "HUDState" : "MainMenuBtnsSwith";
-                for (int i = 0; args && args->Get(i); ++i) {
-                    const std::any* a = args->Get(i);
-                    if (const int* v = std::any_cast<int>(a)) line += " " + std::to_string(*v);
-                    else if (const bool* b = std::any_cast<bool>(a)) line += *b ? " true" : " false";
-                    else if (const auto* t = std::any_cast<engine::TextAlignment>(a))
-                        line += " @" + std::to_string(static_cast<int>(*t));
-                }
-                messages.push_back(line);
-            }));
+        recorded.Listen();
     }
     void TearDown() override {
         Game().battleLevelData.reset();
@@ -86,10 +76,7 @@ protected:
     static CharFragInstanceManager& Mode() { return CharFragInstanceManager::Instance(); }
     static SGameManager& Game() { return SGameManager::Instance(); }
     static std::int64_t Frags() { return ItemManager::Instance().Item().Item(2001); }
-    static bool Showing(const std::string& path) {
-        const auto* ui = UIManager::Instance().GetUIByName(path);
-        return ui && ui->IsShowing();
-    }
+    static bool Showing(const std::string& path) { return ResultMessages::Showing(path); }
     /// Level `id`'s battle ends won through the battle's own success step.
     UICharFragInstanceSuccess* Win(int id) {
         Game().battleLevelData = BattleLevelData::CreateCharFragInstanceBattleLevelData(id, false);
@@ -100,7 +87,8 @@ protected:
         return screen;
     }
 
-    std::vector<std::string> messages;
+    ResultMessages recorded;
+    std::vector<std::string>& messages = recorded.lines;
 };
 
 TEST_F(CharFragResultTest, AWinRecordsTheClearAndCreditsTheChosenFragmentWithItsExtras) {

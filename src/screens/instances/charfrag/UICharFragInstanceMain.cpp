@@ -9,11 +9,8 @@
 #include "config/CharFragInstanceLevelConfig.h"
 #include "config/ComBuffTP.h"
 #include "config/CommonBuffConfig.h"
-#include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
 #include "data/CharacterManager.h"
-#include "data/IconSprites.h"
-#include "data/community/HouseManager.h"
 #include "data/CommonData.h"
 #include "data/ItemManager.h"
 #include "data/progression/CharFragInstanceManager.h"
@@ -23,8 +20,6 @@
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
 #include "screens/instances/InstanceHubText.h"
-#include "screens/instances/InstanceRoleLook.h"
-#include "ui/SpriteAtlasHelper.h"
 #include "ui/ExComHitMessage.h"
 #include "ui/ExComParts.h"
 #include "ui/UIManager.h"
@@ -45,10 +40,6 @@ constexpr int LangMonthCardBuff = 640005;
 constexpr int LangRoleLevel = 106;
 constexpr int LangChooseFrag = 640010;
 constexpr int LangNoLineUp = 640011;
-constexpr int LangFloorUnlock = 511076;
-constexpr int LangTypeBase = 4100;
-constexpr const char* SeatedSprite = "YSZ";
-constexpr const char* TypeSpritePrefix = "LoadImage/HeroIcon/Imag_CharAttr";
 
 /// The monthly card's extra challenges as the table states them: its first row of that
 /// buff type, 0 without one.
@@ -117,16 +108,7 @@ void UICharFragInstanceMain::FindMember() {
     challengeBuffInfo = Child<engine::Button>(root, "_ChallengeBuffInfo");
     challengeBuffInfoBg = ChildRect(root, "_ChallengeBuffInfo/_ChallengeBuffInfoBg");
     text_MonthCardBuff = Child<engine::Text>(challengeBuffInfoBg.get(), "Text_MonthCardBuff");
-    whole = rolePanel.Bind(root) && whole;
-    for (int i = 0; i < SeatCount; ++i) {
-        engine::UiRect* seat = ChildRect(
-            root, "_Role/Image_SubRoleBG/_RoleOnline/Content/Element_CharFragInstanceOnlineRole (" + std::to_string(i) + ")");
-        auto& cell = seats[static_cast<std::size_t>(i)];
-        cell = seat ? std::make_unique<ElementCharFragInstanceOnlineRole>(seat) : nullptr;
-        whole = whole && cell && cell->Whole();
-    }
-    roleOffline = Child<RondixVerticalRect>(root, "_Role/Image_SubRoleBG/_RoleOffline");
-    whole = whole && roleOffline;
+    whole = lineUp.Bind(root, "Element_CharFragInstanceOnlineRole ") && whole;
     whole = whole && button_Return && text_Timer && button_Info && arrowLeft && arrowRight && lc_172 &&
             button_ChallengeBuff && text_LeftCount && challengeBuffInfoInfoAnchor && challengeBtnRoot &&
             button_Challenge && exCom_VideoBtnChallenge && exCom_DiamondBtnChallenge && sweepBtnRoot && button_Sweep &&
@@ -145,9 +127,6 @@ void UICharFragInstanceMain::OnAwake() {
     bind(dropBuffInfo, &UICharFragInstanceMain::HideDropBuffInfo);
     bind(challengeBuffInfo, &UICharFragInstanceMain::HideChallengeBuffInfo);
     bind(button_ChallengeBuff, &UICharFragInstanceMain::ShowChallengeBuffInfo);
-    if (auto& b = rolePanel.button_OfflineReturn) b->onClick().AddListener([this] { OpenRoleArray(false, true); });
-    if (auto& b = rolePanel.button_Switch)
-        b->onClick().AddListener([this] { OpenRoleArray(!rolePanel.m_isOpenRoleArray, true); });
     if (button_Challenge)
         button_Challenge->onClick().AddListener([this] {
             if (CheckAndTipCanAction()) StartChallenge(false);
@@ -156,13 +135,7 @@ void UICharFragInstanceMain::OnAwake() {
         button_Sweep->onClick().AddListener([this] {
             if (CheckAndTipCanAction()) StartSweep(false);
         });
-    rolePanel.Awake();
-    if (roleOffline && roleOffline->templateSource)
-        roleOffline->templateSource->ExecuteTypeScript = [this] {
-            auto cell = std::make_shared<ElementCharFragInstanceOffLineRole>();
-            cell->refreshItem = [this](int row, ElementCharFragInstanceOffLineRole* c) { OnRefreshRoleOfflineItem(row, c); };
-            return cell;
-        };
+    lineUp.Awake();
     pager = std::make_unique<InstancePager>(
         ChildRect(RootAniTrans(), "_Contents"), arrowLeft.get(), arrowRight.get(),
         [] { return static_cast<int>(Instance().LevelList.size()); }, [this] { RefreshLevel(); });
@@ -177,9 +150,7 @@ void UICharFragInstanceMain::OnShow(const ShowArgs& args) {
     HideDropBuffInfo();
     HideChallengeBuffInfo();
     SetTimer();
-    RefreshRoleOnline();
-    rolePanel.Reset();
-    OpenRoleArray(false, false);
+    lineUp.Reset();
     CharFragInstanceManager& manager = Instance();
     if (pager) {
         const int* position = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
@@ -189,10 +160,7 @@ void UICharFragInstanceMain::OnShow(const ShowArgs& args) {
     }
     RefreshLevel();
     countdown.Start([this] { SetTimer(); });
-    MsgManager::Instance().Register(BattleMsg::ChangeCharFragInstanceBattleRole, onlineHandler);
-    MsgManager::Instance().Register(BattleMsg::ChangeCharFragInstanceBattleRole, offlineHandler);
-    manager.OnSelectRoleChanged.Add(this, &UICharFragInstanceMain::RefreshRoleOnline);
-    manager.OnSelectRoleChanged.Add(this, &UICharFragInstanceMain::RefreshRoleOffline);
+    lineUp.Subscribe(BattleMsg::ChangeCharFragInstanceBattleRole);
     manager.OnLevelDataChanged.Add(this, &UICharFragInstanceMain::RefreshLevel);
 }
 
@@ -203,12 +171,9 @@ void UICharFragInstanceMain::OnClose() {
         if (diamond) diamond->CloseExCom();
     if (pager) pager->Unsubscribe();
     countdown.Stop();
-    MsgManager::Instance().UnRegister(BattleMsg::ChangeCharFragInstanceBattleRole, onlineHandler);
-    MsgManager::Instance().UnRegister(BattleMsg::ChangeCharFragInstanceBattleRole, offlineHandler);
+    lineUp.Unsubscribe(BattleMsg::ChangeCharFragInstanceBattleRole);
     if (!CharFragInstanceManager::HasInstance()) return;
     CharFragInstanceManager& manager = Instance();
-    manager.OnSelectRoleChanged.Remove(this, &UICharFragInstanceMain::RefreshRoleOnline);
-    manager.OnSelectRoleChanged.Remove(this, &UICharFragInstanceMain::RefreshRoleOffline);
     manager.OnLevelDataChanged.Remove(this, &UICharFragInstanceMain::RefreshLevel);
 }
 
@@ -413,95 +378,3 @@ void UICharFragInstanceMain::OnClickExit() {
 
 void UICharFragInstanceMain::OnClickInfo() { UIManager::Instance().ShowOrLog(InfoPath, "UICharFragInstanceMain"); }
 
-void UICharFragInstanceMain::OpenRoleArray(bool isOpen, bool playAnimation) {
-    rolePanel.Open(isOpen, playAnimation);
-    if (isOpen) RefreshRoleOffline();
-    Instance().SetCurSelectRoleID(-1);
-}
-
-void UICharFragInstanceMain::OpenRoleArray() {
-    if (!rolePanel.m_isOpenRoleArray) OpenRoleArray(true, true);
-}
-
-void UICharFragInstanceMain::RefreshRoleOnline() {
-    HouseManager& house = HouseManager::Instance();
-    CharFragInstanceManager& manager = Instance();
-    for (int i = 0; i < SeatCount; ++i) {
-        ElementCharFragInstanceOnlineRole* seat = seats[static_cast<std::size_t>(i)].get();
-        if (!seat) continue;
-        const bool unlocked = house.IsUnlockFloor(i);
-        ExComParts::Show(seat->lock, !unlocked);
-        ExComParts::Show(seat->unlock, unlocked);
-        if (!unlocked) {
-            const bool known = i < static_cast<int>(house.FloorUnlockLevels.size());
-            ExComParts::Show(seat->text_Condition, known);
-            if (known && seat->text_Condition)
-                seat->text_Condition->SetText(
-                    Formula::FormatLanguage(LangFloorUnlock, house.FloorUnlockLevels[static_cast<std::size_t>(i)]));
-            continue;
-        }
-        const int roleId = manager.GetRoleIdBySite(i);
-        ExComParts::Show(seat->roleInfo, roleId != -1);
-        ExComParts::Show(seat->empty, roleId == -1);
-        if (roleId != -1) {
-            InstanceRoleLook::TintQuality(roleId, seat->roleInfo.get(), seat->image_RankBGW.get());
-            InstanceRoleLook::Portrait(roleId, seat->image_HeroIcon.get());
-            InstanceRoleLook::Power(roleId, seat->text_Power.get());
-            if (seat->text_Lv)
-                seat->text_Lv->SetText(
-                    Formula::FormatLanguage(LangRoleLevel, CharacterManager::Instance().GetLevelByRoleID(roleId)));
-        }
-        if (seat->unlock) {
-            seat->unlock->onClick().RemoveAllListeners();
-            seat->unlock->onClick().AddListener([this, i] { OnClickSeat(i); });
-        }
-    }
-}
-
-void UICharFragInstanceMain::OnClickSeat(int site) {
-    CharFragInstanceManager& manager = Instance();
-    const int selected = manager.CurSelectRoleID();
-    if (selected == -1) {
-        OpenRoleArray();
-        return;
-    }
-    manager.SetCurSelectRoleID(-1);
-    manager.SetRoleInfoSite(site, selected);
-}
-
-void UICharFragInstanceMain::RefreshRoleOffline() {
-    if (!roleOffline) return;
-    const int count = static_cast<int>(Instance().UnlockedList().size());
-    if (roleOffline->totalCount == count) {
-        roleOffline->RefreshCells();
-        return;
-    }
-    roleOffline->ClearCells();
-    roleOffline->totalCount = count;
-    roleOffline->RefillCells(0);
-}
-
-void UICharFragInstanceMain::OnRefreshRoleOfflineItem(int row, ElementCharFragInstanceOffLineRole* cell) {
-    CharFragInstanceManager& manager = Instance();
-    const std::vector<int>& list = manager.UnlockedList();
-    if (!cell || row < 0 || row >= static_cast<int>(list.size())) return;
-    const int roleId = list[static_cast<std::size_t>(row)];
-    if (engine::Transform* t = cell->linkedTrans()) t->gameObject()->SetName(std::to_string(row));
-    InstanceRoleLook::TintQuality(roleId, cell->img_RankW.get(), cell->img_RankL.get());
-    InstanceRoleLook::Portrait(roleId, cell->img_IconRole.get());
-    InstanceRoleLook::Power(roleId, cell->text_Power.get());
-    IconSprites::SetByLang(cell->img_IconOnline.get(), SeatedSprite);
-    ExComParts::Show(cell->img_IconOnline, manager.IsOnline(roleId));
-    ExComParts::Show(cell->select, roleId == manager.CurSelectRoleID());
-    const PlayerCharacterConfig* role = CharacterManager::Instance().GetRoleConfig(roleId);
-    const int type = role ? role->LocateTP : 0;
-    if (cell->img_Type) cell->img_Type->SetSprite(SpriteAtlasHelper::Instance().GetSprite(TypeSpritePrefix + std::to_string(type)));
-    if (cell->text_Type) cell->text_Type->SetText(Formula::GetLanguage(type + LangTypeBase));
-    if (cell->button) {
-        cell->button->onClick().RemoveAllListeners();
-        cell->button->onClick().AddListener([roleId] {
-            CharFragInstanceManager& m = Instance();
-            m.SetCurSelectRoleID(m.CurSelectRoleID() == roleId ? -1 : roleId);
-        });
-    }
-}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/progression/CharFragInstanceLevel.h"
+#include "data/progression/CharFragInstanceManager.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "screens/instances/ElementCharFragInstanceOffLineRole.h"
 #include "screens/instances/ElementCharFragInstanceOnlineRole.h"
 #include "screens/instances/InstanceHubParts.h"
+#include "screens/instances/InstanceLineUp.h"
 #include "screens/instances/InstancePager.h"
 #include "ui/AnimationManager.h"
 #include "ui/ExComDiamondBtn.h"
@@ -57,10 +59,8 @@ public:
     InstanceHubParts::SecondTicker countdown;
     std::unique_ptr<InstancePager> pager;
     std::array<Pane, PaneCount> panes;
-    InstanceHubParts::RolePanel rolePanel;
-    /// Seat i is line-up site i and house floor i.
-    std::array<std::unique_ptr<ElementCharFragInstanceOnlineRole>, SeatCount> seats;
-    engine::Ref<RondixVerticalRect> roleOffline;
+    InstanceLineUp<CharFragInstanceManager, ElementCharFragInstanceOnlineRole, ElementCharFragInstanceOffLineRole>
+        lineUp;
 
     engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::Text> text_Timer;
@@ -108,14 +108,9 @@ public:
     void OnClickInfo();
 
     /// Opens or closes the spare-role panel; opening or closing clears the role selection.
-    void OpenRoleArray(bool isOpen, bool playAnimation);
-    /// Opens the panel with its slide unless it is already open.
-    void OpenRoleArray();
-    void RefreshRoleOnline();
-    void RefreshRoleOffline();
-    void OnRefreshRoleOfflineItem(int row, ElementCharFragInstanceOffLineRole* cell);
-    /// Seats the selected role at `site`; with none selected, opens the spare panel.
-    void OnClickSeat(int site);
+    void OpenRoleArray(bool isOpen, bool playAnimation) { lineUp.OpenRoleArray(isOpen, playAnimation); }
+    void RefreshRoleOnline() { lineUp.RefreshRoleOnline(); }
+    void RefreshRoleOffline() { lineUp.RefreshRoleOffline(); }
 
 private:
     /// Null when the list has no level at `curDataIdx`.
@@ -125,10 +120,4 @@ private:
     /// Arms an advert and a diamond button whose success runs `action` with isAd true.
     void ArmPaid(ExComVideoBtn01* video, ExComDiamondBtn* diamond, AD_Placement placement,
                  void (UICharFragInstanceMain::*action)(bool));
-    void OnOnlineRoleChangerd(MsgArgs*) { RefreshRoleOnline(); }
-    void OnOfflineRoleChangerd(MsgArgs*) { RefreshRoleOffline(); }
-    MsgManager::Handler onlineHandler =
-        MsgManager::MsgDelegate::Bind(this, &UICharFragInstanceMain::OnOnlineRoleChangerd);
-    MsgManager::Handler offlineHandler =
-        MsgManager::MsgDelegate::Bind(this, &UICharFragInstanceMain::OnOfflineRoleChangerd);
 };

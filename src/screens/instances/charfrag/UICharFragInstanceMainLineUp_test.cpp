@@ -14,36 +14,27 @@ namespace {
 
 using Cell = ElementCharFragInstanceOffLineRole;
 
-// Roles 1001 to 1003 owned; floors 0 to 2 open at house level 1, floor 3 at level 3, and
-// floors 4 and 5 have no unlock level configured.
+// The line-up over the roles and house floors of `SetUpLineUp`.
 class UICharFragInstanceMainLineUpTest : public CharFragHubTest {
 protected:
     void SetUp() override {
         CharFragHubTest::SetUp();
-        HouseManager::Instance().SwitchToCloudData();
-        HouseManager::Instance().FloorUnlockLevels = {1, 1, 1, 3};
-        HouseManager::Instance().SetHouseLevel(1);
-        for (int role : {1002, 1003}) CharacterManager::Instance().UnlockRole(role, false);
-        MsgManager::Instance().Register(BattleMsg::ChangeCharFragInstanceBattleRole, record);
+        SetUpLineUp(BattleMsg::ChangeCharFragInstanceBattleRole);
     }
     void TearDown() override {
-        MsgManager::Instance().UnRegister(BattleMsg::ChangeCharFragInstanceBattleRole, record);
+        TearDownLineUp(BattleMsg::ChangeCharFragInstanceBattleRole);
         CharFragHubTest::TearDown();
     }
     /// The spare list's cells by row.
     static std::map<int, Cell*> Cells(Hub* hub) {
         std::map<int, Cell*> rows;
-        for (auto& [id, element] : RondixTemplateSource::ScrollElementDict()[hub->roleOffline->ListId()])
+        for (auto& [id, element] : RondixTemplateSource::ScrollElementDict()[hub->lineUp.roleOffline->ListId()])
             if (auto* cell = dynamic_cast<Cell*>(element.get()); cell && cell->linkedTrans())
                 rows[std::stoi(cell->linkedTrans()->gameObject()->name())] = cell;
         return rows;
     }
     static std::map<int, int> LineUp() { return Mode().Data().BattleRoleDic; }
 
-    std::vector<int> sites;
-    MsgManager::Handler record = MsgManager::MsgDelegate::Make([this](MsgArgs* a) {
-        if (a && a->Get(0)) sites.push_back(a->Get<int>(0));
-    });
 };
 
 TEST_F(UICharFragInstanceMainLineUpTest, SeatsFollowTheHouseFloorsAndShowTheSeatedRole) {
@@ -52,21 +43,21 @@ TEST_F(UICharFragInstanceMainLineUpTest, SeatsFollowTheHouseFloorsAndShowTheSeat
     Hub* hub = Open();
     ASSERT_TRUE(hub);
     for (int i = 0; i < Hub::SeatCount; ++i) {
-        ElementCharFragInstanceOnlineRole& seat = *hub->seats[static_cast<std::size_t>(i)];
+        ElementCharFragInstanceOnlineRole& seat = *hub->lineUp.seats[static_cast<std::size_t>(i)];
         EXPECT_EQ(On(seat.lock), i >= 3) << i;
         EXPECT_EQ(On(seat.unlock), i < 3) << i;
     }
-    EXPECT_TRUE(On(hub->seats[3]->text_Condition));
-    EXPECT_EQ(TextOf(hub->seats[3]->text_Condition), "Unlocks at house level 3");
-    EXPECT_FALSE(On(hub->seats[4]->text_Condition)) << "no level configured for floor 4";
+    EXPECT_TRUE(On(hub->lineUp.seats[3]->text_Condition));
+    EXPECT_EQ(TextOf(hub->lineUp.seats[3]->text_Condition), "Unlocks at house level 3");
+    EXPECT_FALSE(On(hub->lineUp.seats[4]->text_Condition)) << "no level configured for floor 4";
 
-    ElementCharFragInstanceOnlineRole& taken = *hub->seats[1];
+    ElementCharFragInstanceOnlineRole& taken = *hub->lineUp.seats[1];
     EXPECT_TRUE(On(taken.roleInfo));
     EXPECT_FALSE(On(taken.empty));
     EXPECT_EQ(TextOf(taken.text_Lv), "Lv.1");
     EXPECT_EQ(TextOf(taken.text_Power), Formula::FormatNumber(CharacterManager::Instance().CountPower(1001)));
-    EXPECT_TRUE(On(hub->seats[0]->empty));
-    EXPECT_FALSE(On(hub->seats[0]->roleInfo));
+    EXPECT_TRUE(On(hub->lineUp.seats[0]->empty));
+    EXPECT_FALSE(On(hub->lineUp.seats[0]->roleInfo));
 }
 
 TEST_F(UICharFragInstanceMainLineUpTest, ASeatTapMovesSwapsOrReplacesAndAlwaysClearsTheSelection) {
@@ -91,13 +82,13 @@ TEST_F(UICharFragInstanceMainLineUpTest, ASeatTapMovesSwapsOrReplacesAndAlwaysCl
         ASSERT_TRUE(hub);
         Mode().SetCurSelectRoleID(c.selected);
         sites.clear();
-        hub->seats[static_cast<std::size_t>(c.seat)]->unlock->onClick().Invoke();
+        hub->lineUp.seats[static_cast<std::size_t>(c.seat)]->unlock->onClick().Invoke();
         EXPECT_EQ(LineUp(), c.after) << c.what;
         EXPECT_EQ(sites, c.sent) << c.what;
         EXPECT_EQ(Mode().CurSelectRoleID(), -1) << c.what;
-        EXPECT_FALSE(hub->rolePanel.m_isOpenRoleArray) << c.what;
+        EXPECT_FALSE(hub->lineUp.rolePanel.m_isOpenRoleArray) << c.what;
         const bool seated = !c.after.empty() && c.after.begin()->second != -1;
-        EXPECT_EQ(On(hub->seats[static_cast<std::size_t>(c.seat)]->roleInfo), seated) << c.what;
+        EXPECT_EQ(On(hub->lineUp.seats[static_cast<std::size_t>(c.seat)]->roleInfo), seated) << c.what;
         UIManager::Instance().Close(Hub::Path, false, false, true);
     }
 }
@@ -105,16 +96,16 @@ TEST_F(UICharFragInstanceMainLineUpTest, ASeatTapMovesSwapsOrReplacesAndAlwaysCl
 TEST_F(UICharFragInstanceMainLineUpTest, ASeatTapWithNothingSelectedOpensThePanelOnce) {
     Hub* hub = Open();
     ASSERT_TRUE(hub);
-    EXPECT_FALSE(hub->rolePanel.m_isOpenRoleArray);
-    hub->seats[0]->unlock->onClick().Invoke();
-    EXPECT_TRUE(hub->rolePanel.m_isOpenRoleArray);
-    EXPECT_TRUE(On(hub->rolePanel.button_OfflineReturn));
-    EXPECT_EQ(hub->roleOffline->totalCount, 3);
-    hub->seats[0]->unlock->onClick().Invoke();
-    EXPECT_TRUE(hub->rolePanel.m_isOpenRoleArray) << "a second tap leaves it open";
+    EXPECT_FALSE(hub->lineUp.rolePanel.m_isOpenRoleArray);
+    hub->lineUp.seats[0]->unlock->onClick().Invoke();
+    EXPECT_TRUE(hub->lineUp.rolePanel.m_isOpenRoleArray);
+    EXPECT_TRUE(On(hub->lineUp.rolePanel.button_OfflineReturn));
+    EXPECT_EQ(hub->lineUp.roleOffline->totalCount, 3);
+    hub->lineUp.seats[0]->unlock->onClick().Invoke();
+    EXPECT_TRUE(hub->lineUp.rolePanel.m_isOpenRoleArray) << "a second tap leaves it open";
     EXPECT_TRUE(LineUp().empty());
-    Tap(hub->rolePanel.button_OfflineReturn);
-    EXPECT_FALSE(hub->rolePanel.m_isOpenRoleArray);
+    Tap(hub->lineUp.rolePanel.button_OfflineReturn);
+    EXPECT_FALSE(hub->lineUp.rolePanel.m_isOpenRoleArray);
 }
 
 TEST_F(UICharFragInstanceMainLineUpTest, SpareCellsShowSeatingAndSelectionAndTogglePerRole) {
@@ -151,7 +142,7 @@ TEST_F(UICharFragInstanceMainLineUpTest, SpareCellsShowSeatingAndSelectionAndTog
 
     CharacterManager::Instance().UnlockRole(1004, false);
     hub->RefreshRoleOffline();
-    EXPECT_EQ(hub->roleOffline->totalCount, 4) << "a new role rebuilds the list";
+    EXPECT_EQ(hub->lineUp.roleOffline->totalCount, 4) << "a new role rebuilds the list";
     EXPECT_EQ(Cells(hub).size(), 4u);
 }
 

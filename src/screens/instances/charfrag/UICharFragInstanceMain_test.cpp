@@ -168,8 +168,8 @@ TEST_F(UICharFragInstanceMainTest, TheGateAsksForAFragmentThenALineUpAndNothingI
     Mode().SetCurSelectRoleID(1001);
     hub->exCom_DiamondBtnChallenge->OnBtnClicked();
     EXPECT_EQ(LastToast(), "Seat a role first");
-    EXPECT_TRUE(hub->rolePanel.m_isOpenRoleArray);
-    EXPECT_TRUE(On(hub->rolePanel.button_OfflineReturn));
+    EXPECT_TRUE(hub->lineUp.rolePanel.m_isOpenRoleArray);
+    EXPECT_TRUE(On(hub->lineUp.rolePanel.button_OfflineReturn));
     EXPECT_EQ(Mode().CurSelectRoleID(), -1);
     EXPECT_EQ(ItemManager::Instance().Item().Item(ItemIds::Diamond), 1000);
     EXPECT_FALSE(SGameManager::Instance().battleLevelData);

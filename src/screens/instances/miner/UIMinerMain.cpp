@@ -96,7 +96,7 @@ void UIMinerMain::FindMember() {
     exCom_ItemIcon = ExComParts::Wrap<ExComItemIcon>(rewardPreview.get(), "ExCom_ItemIcon");
     text_Preview_Box_Num = Child<engine::Text>(rewardPreview.get(), "Text_Preview_Box_Num");
     button_PreiviewReturn = Child<engine::Button>(rewardPreview.get(), "Button_PreiviewReturn");
-    whole = rolePanel.Bind(root) && whole;
+    whole = lineUp.Bind(root, "Element_MinerMainOnlineRole ") && whole;
     whole = whole && text_Timer && button_Info && arrowLeft && arrowRight && text_LeftCount && button_Action &&
             button_Buff_Info && button_Return && rewardPreview && exCom_ItemIcon && text_Preview_Box_Num &&
             button_PreiviewReturn && ChildRect(root, "_Contents");
@@ -109,12 +109,10 @@ void UIMinerMain::OnAwake() {
     };
     bind(button_Return, [this] { OnClickReturn(); });
     bind(button_Info, [] { UIManager::Instance().ShowOrLog(InfoPath, "UIMinerMain"); });
-    bind(rolePanel.button_OfflineReturn, [this] { OpenRoleArray(false, true); });
     bind(button_PreiviewReturn, [this] { HideRewardPreview(); });
-    bind(rolePanel.button_Switch, [this] { OpenRoleArray(!rolePanel.m_isOpenRoleArray, true); });
     bind(button_Action, [this] { OnClickAction(); });
     bind(button_Buff_Info, [] { UIManager::Instance().ShowOrLog(BuffListPath, "UIMinerMain"); });
-    rolePanel.Awake();
+    lineUp.Awake();
     pager = std::make_unique<InstancePager>(
         ChildRect(RootAniTrans(), "_Contents"), arrowLeft.get(), arrowRight.get(),
         [] { return static_cast<int>(Miner().MinerStageList().size()); }, [this] { RefreshStage(); });
@@ -125,9 +123,7 @@ void UIMinerMain::OnShow(const ShowArgs& args) {
     UIManager::Instance().Close(HudPath, false, true);
     HideRewardPreview();
     SetTimer();
-    RefreshRoleOnline();
-    rolePanel.Reset();
-    OpenRoleArray(false, false);
+    lineUp.Reset();
     MinerManager& miner = Miner();
     if (pager) {
         int index = miner.GetCurStage();
@@ -145,23 +141,16 @@ void UIMinerMain::OnShow(const ShowArgs& args) {
     const bool* skip = args.empty() ? nullptr : std::any_cast<bool>(&args[0]);
     if (!skip || !*skip) CheckShowContinueDialogue();
     countdown.Start([this] { SetTimer(); });
-    MsgManager::Instance().Register(BattleMsg::ChangeMinerInstanceBattleRole, onlineHandler);
-    MsgManager::Instance().Register(BattleMsg::ChangeMinerInstanceBattleRole, offlineHandler);
-    miner.OnSelectRoleChanged.Add(this, &UIMinerMain::RefreshRoleOnline);
-    miner.OnSelectRoleChanged.Add(this, &UIMinerMain::RefreshRoleOffline);
+    lineUp.Subscribe(BattleMsg::ChangeMinerInstanceBattleRole);
     miner.OnMinerDataChanged.Add(this, &UIMinerMain::RefreshStage);
 }
 
 void UIMinerMain::OnClose() {
     if (pager) pager->Unsubscribe();
     countdown.Stop();
-    MsgManager::Instance().UnRegister(BattleMsg::ChangeMinerInstanceBattleRole, onlineHandler);
-    MsgManager::Instance().UnRegister(BattleMsg::ChangeMinerInstanceBattleRole, offlineHandler);
+    lineUp.Unsubscribe(BattleMsg::ChangeMinerInstanceBattleRole);
     if (!MinerManager::HasInstance()) return;
-    MinerManager& miner = Miner();
-    miner.OnSelectRoleChanged.Remove(this, &UIMinerMain::RefreshRoleOnline);
-    miner.OnSelectRoleChanged.Remove(this, &UIMinerMain::RefreshRoleOffline);
-    miner.OnMinerDataChanged.Remove(this, &UIMinerMain::RefreshStage);
+    Miner().OnMinerDataChanged.Remove(this, &UIMinerMain::RefreshStage);
 }
 
 const MinerStage* UIMinerMain::CurStage() {
@@ -379,14 +368,3 @@ void UIMinerMain::OnClickReturn() {
     InstanceHubParts::Leave(AssetsName());
     AnimationManager::Stop(DotAnims(), ClaimTweenId);
 }
-
-void UIMinerMain::OpenRoleArray(bool isOpen, bool isPlayAni) {
-    rolePanel.Open(isOpen, isPlayAni);
-    if (isOpen) RefreshRoleOffline();
-    Miner().SetCurSelectRoleID(-1);
-}
-
-// The seats and the spare list come with the line-up panel.
-void UIMinerMain::RefreshRoleOnline() {}
-
-void UIMinerMain::RefreshRoleOffline() {}

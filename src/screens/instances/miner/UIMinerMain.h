@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "data/ItemManager.h"
+#include "data/progression/MinerManager.h"
 #include "data/progression/MinerStage.h"
+#include "screens/instances/miner/ElementMinerMainOffLineRole.h"
+#include "screens/instances/miner/ElementMinerMainOnlineRole.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/UiRect.h"
 #include "framework/MsgManager.h"
 #include "screens/instances/InstanceHubParts.h"
+#include "screens/instances/InstanceLineUp.h"
 #include "screens/instances/InstancePager.h"
 #include "ui/AnimationManager.h"
 #include "ui/ExComItemIcon.h"
@@ -56,7 +60,7 @@ public:
     InstanceHubParts::SecondTicker countdown;
     std::unique_ptr<InstancePager> pager;
     std::array<Page, PageCount> pages;
-    InstanceHubParts::RolePanel rolePanel;
+    InstanceLineUp<MinerManager, ElementMinerMainOnlineRole, ElementMinerMainOffLineRole> lineUp;
 
     engine::Ref<engine::Text> text_Timer;
     engine::Ref<engine::Button> button_Info;
@@ -93,9 +97,9 @@ public:
     void OnClickReturn();
 
     /// Opens or closes the spare-role panel; opening or closing clears the role selection.
-    void OpenRoleArray(bool isOpen, bool isPlayAni);
-    void RefreshRoleOnline();
-    void RefreshRoleOffline();
+    void OpenRoleArray(bool isOpen, bool isPlayAni) { lineUp.OpenRoleArray(isOpen, isPlayAni); }
+    void RefreshRoleOnline() { lineUp.RefreshRoleOnline(); }
+    void RefreshRoleOffline() { lineUp.RefreshRoleOffline(); }
 
 private:
     /// Null when the list has no stage at `curDataIdx`.
@@ -106,8 +110,4 @@ private:
     static void Report(int stageId, int eventKey, const ItemManager::ItemCountDic& granted);
     void PreviewWave(int stageId, int waveKey, engine::Transform* at);
     void Abandon();
-    void OnOnlineRoleChangerd(MsgArgs*) { RefreshRoleOnline(); }
-    void OnOfflineRoleChangerd(MsgArgs*) { RefreshRoleOffline(); }
-    MsgManager::Handler onlineHandler = MsgManager::MsgDelegate::Bind(this, &UIMinerMain::OnOnlineRoleChangerd);
-    MsgManager::Handler offlineHandler = MsgManager::MsgDelegate::Bind(this, &UIMinerMain::OnOfflineRoleChangerd);
 };

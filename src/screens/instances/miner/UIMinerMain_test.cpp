@@ -17,6 +17,7 @@
 #include "data/progression/InstanceManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MinerManager.h"
+#include "data/community/HouseManager.h"
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/TaskByPoolManager.h"
 #include "engine/core/Loop.h"
@@ -26,7 +27,12 @@
 #include "platform/SdkStatisticManager.h"
 #include "resources/SpawnManager.h"
 #include "screens/instances/InstanceHubTest.h"
+#include "screens/instances/miner/ElementMinerBuff.h"
+#include "screens/instances/miner/UIMinerBuffList.h"
+#include "screens/instances/miner/UIMinerInfo.h"
+#include "config/MinerBuffConfig.h"
 #include "ui/ElementOpenAwardItem.h"
+#include "ui/RondixTemplateSource.h"
 #include "ui/EngineHelper.h"
 #include "ui/UICongratObtaining.h"
 #include "ui/UIMessageBox.h"
@@ -40,7 +46,7 @@ using Hub = UIMinerMain;
 class UIMinerMainTest : public InstanceHubTest {
 protected:
     void SetUp() override {
-        SetUpHub({Hub::InfoPath, Hub::BuffListPath, Hub::HudPath, MinerGameMgr::SkillBarPath,
+        SetUpHub({Hub::HudPath, MinerGameMgr::SkillBarPath,
                   MinerGameMgr::BattleHudPath});
         CommonData::Instance->MinerChallengeMaxCount = 5;
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
@@ -57,6 +63,8 @@ protected:
             row.NormalDropID = ItemIds::Diamond;
             for (int k : row.SpecificDropKey) row.SpecificDropID.Set(k, ItemIds::Diamond);
         }
+        for (const char* cell : {ElementMinerMainOffLineRole::AssetsName, ElementMinerBuff::AssetsName})
+            SpawnManager::Instance().CreatePool(cell, "UI", 0);
         OpenFuncManager::Instance().UnlockFuncID(MinerManager::FUNC_ID);
         Miner().Install();
         engine::Loop::Step(0.02);
@@ -88,6 +96,10 @@ protected:
     }
     static int Dialogues() { return Dialogue() ? 1 : 0; }
     static void CloseDialogue() { UIManager::Instance().Close(UIMessageBox::Path, false, false, true); }
+    static void Tap(const engine::Ref<engine::Button>& b) {
+        ASSERT_TRUE(b);
+        b->onClick().Invoke();
+    }
     std::vector<std::string> dots;
     std::vector<std::vector<int>> completed;
 };
@@ -217,7 +229,7 @@ TEST_F(UIMinerMainTest, TheActionSeatsFirstClaimsOnlyTheFirstStagesRewardsThenSt
     Hub* hub = Open();
     ASSERT_TRUE(hub);
     hub->OnClickAction();
-    EXPECT_TRUE(hub->rolePanel.m_isOpenRoleArray) << "nobody seated";
+    EXPECT_TRUE(hub->lineUp.rolePanel.m_isOpenRoleArray) << "nobody seated";
     EXPECT_FALSE(SGameManager::Instance().battleLevelData);
 
     Record().BattleRoleDic = {{0, 1001}};
@@ -300,6 +312,115 @@ TEST_F(UIMinerMainTest, TheInstanceEntryAndTheRunsExtraScreenStepBothOpenTheHub)
     EXPECT_TRUE(hub->IsShowing());
     EXPECT_EQ(hub->curDataIdx(), 1);
     EXPECT_EQ(Dialogues(), 0) << "back from a run: no question";
+}
+
+// The line-up over the roles and house floors of `SetUpLineUp`.
+class UIMinerMainLineUpTest : public UIMinerMainTest {
+protected:
+    void SetUp() override {
+        UIMinerMainTest::SetUp();
+        SetUpLineUp(BattleMsg::ChangeMinerInstanceBattleRole);
+    }
+    void TearDown() override {
+        TearDownLineUp(BattleMsg::ChangeMinerInstanceBattleRole);
+        UIMinerMainTest::TearDown();
+    }
+    static void Seat(const std::map<int, int>& lineUp) {
+        Record().BattleRoleDic = lineUp;
+        Miner().RoleToSite.clear();
+        for (const auto& [site, role] : lineUp) Miner().RoleToSite[role] = site;
+    }
+    static int Rows(Hub* hub) {
+        int n = 0;
+        for (auto& [id, element] : RondixTemplateSource::ScrollElementDict()[hub->lineUp.roleOffline->ListId()])
+            if (dynamic_cast<ElementMinerMainOffLineRole*>(element.get()) && element->linkedTrans()) ++n;
+        return n;
+    }
+
+};
+
+TEST_F(UIMinerMainLineUpTest, SeatTapsMoveSwapOrReplaceThroughTheMiningLineUpAndClearTheSelection) {
+    struct Case {
+        const char* what;
+        std::map<int, int> before;
+        int selected;
+        int seat;
+        std::map<int, int> after;
+        std::vector<int> sent;
+        bool panelOpen;
+    };
+    const Case cases[] = {
+        {"nothing selected opens the panel", {}, -1, 0, {}, {}, true},
+        {"seated role to an empty seat moves it", {{0, 1001}}, 1001, 2, {{2, 1001}}, {0, 2}, false},
+        {"seated role to an occupied seat swaps", {{0, 1001}, {1, 1002}}, 1001, 1, {{0, 1002}, {1, 1001}}, {0, 1},
+         false},
+        {"an unseated role replaces the occupant", {{0, 1001}}, 1003, 0, {{0, 1003}}, {0}, false},
+        {"a role onto its own seat changes nothing", {{0, 1001}}, 1001, 0, {{0, 1001}}, {}, false},
+        {"a locked seat takes no tap", {{0, 1001}}, 1002, 3, {{0, 1001}}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seat(c.before);
+        Hub* hub = Open({true});
+        ASSERT_TRUE(hub);
+        Miner().SetCurSelectRoleID(c.selected);
+        sites.clear();
+        hub->lineUp.seats[static_cast<std::size_t>(c.seat)]->unlock->onClick().Invoke();
+        EXPECT_EQ(Record().BattleRoleDic, c.after);
+        EXPECT_EQ(sites, c.sent);
+        EXPECT_EQ(Miner().CurSelectRoleID(), c.seat == 3 ? c.selected : -1);
+        EXPECT_EQ(hub->lineUp.rolePanel.m_isOpenRoleArray, c.panelOpen);
+        for (const auto& [site, role] : c.after)
+            EXPECT_TRUE(On(hub->lineUp.seats[static_cast<std::size_t>(site)]->roleInfo)) << site;
+        CloseHub();
+    }
+}
+
+TEST_F(UIMinerMainLineUpTest, LockedSeatsShowTheirHouseLevelAndANewRoleRebuildsTheOpenList) {
+    Formula::SetCurLang("EN");
+    Hub* hub = Open({true});
+    ASSERT_TRUE(hub);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(On(hub->lineUp.seats[static_cast<std::size_t>(i)]->lock), i >= 3) << i;
+    EXPECT_EQ(TextOf(hub->lineUp.seats[3]->text_Condition), "Unlocks at house level 3");
+    EXPECT_FALSE(On(hub->lineUp.seats[4]->text_Condition)) << "no level configured for floor 4";
+
+    Tap(hub->lineUp.rolePanel.button_Switch);
+    ASSERT_TRUE(hub->lineUp.rolePanel.m_isOpenRoleArray);
+    EXPECT_EQ(hub->lineUp.roleOffline->totalCount, 3);
+    EXPECT_EQ(Rows(hub), 3);
+    CharacterManager::Instance().UnlockRole(1004, false);
+    Miner().SetCurSelectRoleID(1004);  // any refresh: here the selection's
+    EXPECT_EQ(hub->lineUp.roleOffline->totalCount, 4) << "a role gained while open rebuilds the list";
+    EXPECT_EQ(Rows(hub), 4);
+    Tap(hub->lineUp.rolePanel.button_OfflineReturn);
+    EXPECT_FALSE(hub->lineUp.rolePanel.m_isOpenRoleArray);
+    EXPECT_EQ(Miner().CurSelectRoleID(), -1) << "closing clears the selection";
+}
+
+TEST_F(UIMinerMainTest, TheBuffAndInfoButtonsOpenTheBuffListAndTheRules) {
+    Hub* hub = Open({true});
+    ASSERT_TRUE(hub);
+    Tap(hub->button_Buff_Info);
+    auto* list = dynamic_cast<UIMinerBuffList*>(UIManager::Instance().GetUIByName(UIMinerBuffList::Path));
+    ASSERT_TRUE(list && list->IsShowing());
+    const auto& rows = MinerBuffConfig::ConfigList();
+    ASSERT_EQ(list->list->totalCount, static_cast<int>(rows.size())) << "every buff, offerable or not";
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+        auto* cell = dynamic_cast<ElementMinerBuff*>(RondixTemplateSource::GetBindElementScript(list->list.get(), i));
+        ASSERT_TRUE(cell) << i;
+        EXPECT_EQ(TextOf(cell->text_Des), Formula::GetLanguage(rows[static_cast<std::size_t>(i)]->Des)) << i;
+        const engine::Color c = cell->icon->color();
+        EXPECT_EQ(c.r + c.g + c.b + c.a, 4.0f) << "the list's icons are not tinted";
+    }
+    Tap(list->button_Return);
+    EXPECT_FALSE(list->IsShowing()) << "closed at once, without the tween";
+
+    Tap(hub->button_Info);
+    auto* info = dynamic_cast<UIMinerInfo*>(UIManager::Instance().GetUIByName(UIMinerInfo::Path));
+    ASSERT_TRUE(info && info->IsShowing());
+    Tap(info->button_Return);
+    engine::Loop::StepFrames(10, 0.05);
+    EXPECT_FALSE(info->IsShowing());
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#include "screens/battle/debuff/UIDebuffInstanceResultFail.h"
+
+#include "ui/UIManager.h"
+
+int UIDebuffInstanceResultFail::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}

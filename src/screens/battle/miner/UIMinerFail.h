@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "screens/battle/miner/MinerResultScreen.h"
+
+/// The end of a run whose house fell.
+class UIMinerFail : public MinerResultScreen {
+public:
+    static constexpr const char* Path = "Prefabs/UI/Miner/Canvas_MinerFail";
+    static int RegistSystem(const std::string& className);
+
+protected:
+    const char* Sound() const override { return "bg_Lose"; }
+};

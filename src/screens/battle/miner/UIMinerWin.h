@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "screens/battle/miner/MinerResultScreen.h"
+
+/// The end of a run that got through the stage's last wave.
+class UIMinerWin : public MinerResultScreen {
+public:
+    static constexpr const char* Path = "Prefabs/UI/Miner/Canvas_MinerWin";
+    static int RegistSystem(const std::string& className);
+
+protected:
+    const char* Sound() const override { return "bg_Win"; }
+};

@@ -1,0 +1,21 @@
+#include "screens/instances/miner/UIMinerInfo.h"
+
+#include "framework/Log.h"
+#include "screens/instances/InstanceHubParts.h"
+#include "ui/ExComParts.h"
+#include "ui/UIManager.h"
+
+int UIMinerInfo::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+
+void UIMinerInfo::FindMember() {
+    InstanceHubParts::SetPopUpType(*this);
+    button_Return = ExComParts::Child<engine::Button>(RootAniTrans(), "Img_BG/Button_Return");
+    if (!button_Return) Log::Error(std::string(Path) + ": the template lacks a node the screen needs", LogColor::red);
+}
+
+void UIMinerInfo::OnAwake() {
+    if (button_Return) button_Return->onClick().AddListener([] { UIManager::Instance().Close(Path); });
+}
