@@ -27,7 +27,8 @@ protected:
         LanguageConfig::SetString("ID,CN,TC,VI,EN,TH,KR\nint,string,string,string,string,string,string\n,,,,,,\n"
                                   "500380,加载中,,,,,\n510030,第{0}天,,,,,\n621163,第{0}天解锁,,,,,\n70016,鹅舍,,,,,\n"
                                   "70024,羊圈,,,,,\n70069,银行,,,,,\n500199,已达上限,,,,,\n530015,每日,,,,,\n"
-                                  "530016,总共,,,,,\n911190,第{0}关开启,,,,,\n");
+                                  "530016,总共,,,,,\n911190,第{0}关开启,,,,,\n530075,每{0}经验{1}箱,,,,,\n"
+                                  "521095,第{0}天开,,,,,\n");
         LanguageConfig::SetValue();
         FuncOpenConfig::SetString("h\nint,int,int,int,int,int,int,string,float,float,string,string\nh\n"
                                   "900,0,4,7,911190,0,0,icon,1,1,,\n");
@@ -47,7 +48,10 @@ protected:
         SetDay(0);
         for (const char* cell : {"Prefabs/UI/CombinationActivity/Element_CombinationActivityDailyTaskState",
                                  "Prefabs/UI/CombinationActivity/Element_CombinationActivityTaskState",
-                                 "Prefabs/UI/CombinationActivity/Element_PackageItems"})
+                                 "Prefabs/UI/CombinationActivity/Element_PackageItems",
+                                 "Prefabs/UI/CombinationActivity/Element_CombinationActivityPassRewardsItem",
+                                 "Prefabs/UI/CombinationActivity/Element_CombinationActivityNormalPassRewardsItem",
+                                 "Prefabs/UI/CombinationActivity/Element_CombinationActivityNormalPassRewardsItemByDay"})
             SpawnManager::Instance().CreatePool(cell, "UI", 0);
         MsgManager::Instance().Register(BattleMsg::MainMenuBtnsSwith, tabSwitch);
     }
