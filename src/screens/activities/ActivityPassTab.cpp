@@ -1,13 +1,12 @@
 #include "screens/activities/ActivityPassTab.h"
 
-#include <algorithm>
 
 #include "config/CombinationActivityConfig.h"
 #include "data/IapProduct.h"
 #include "data/activities/PassRewardByPool.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "framework/GameDriver.h"
-#include "framework/TimeTools.h"
+#include "screens/activities/ActivityCountdown.h"
 #include "platform/SDKHelper.h"
 #include "resources/script/BaseScrollElement.h"
 #include "screens/activities/UICombinationActivityBattlePassPopRewardPreview.h"
@@ -56,11 +55,7 @@ void ActivityPassTab::OnClickPassReward(bool isOk) {
     else StopPassRewardCor();
 }
 
-void ActivityPassTab::Update() {
-    if (!text_Timer || !text_Timer->gameObject()->IsActiveInTree() || !curActivity) return;
-    const std::int64_t left = std::max<std::int64_t>(0, curActivity->endTime - TimeTools::GetTimeStamp());
-    text_Timer->SetText(TimeTools::GetTimeWithFreeFormat1_Second(left));
-}
+void ActivityPassTab::Update() { ShowActivityCountdown(text_Timer, curActivity.get()); }
 
 void ActivityPassTab::CloseExCom() { onRefreshed = nullptr; }
 

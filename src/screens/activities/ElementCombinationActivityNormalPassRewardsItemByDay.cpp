@@ -11,26 +11,13 @@
 #include "screens/activities/ElementCombinationActivityPassRewardsItem.h"
 #include "screens/activities/ExComCombinationActivityNormalPassRewardTabByDay.h"
 #include "screens/activities/PackRewardSlots.h"
+#include "screens/activities/PassRowValues.h"
 #include "ui/ExComParts.h"
 
-namespace {
-std::vector<std::string> SplitBars(const std::string& text) {
-    std::vector<std::string> out;
-    if (text.empty()) return out;
-    std::size_t start = 0;
-    for (std::size_t bar; (bar = text.find('|', start)) != std::string::npos; start = bar + 1)
-        out.push_back(text.substr(start, bar - start));
-    out.push_back(text.substr(start));
-    return out;
-}
-int WholeOr0(const std::string& text) {
-    try {
-        return std::stoi(text);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-}  // namespace
+using PassRowValues::Entry;
+using PassRowValues::First;
+using PassRowValues::SplitBars;
+using PassRowValues::Whole;
 
 ElementCombinationActivityNormalPassRewardsItemByDay::ElementCombinationActivityNormalPassRewardsItemByDay(
     ExComCombinationActivityNormalPassRewardTabByDay* owner)
@@ -80,7 +67,7 @@ void ElementCombinationActivityNormalPassRewardsItemByDay::FillStrip(const std::
         std::unique_ptr<ExComPackRewardVipByDay> entry = ExComPackRewardVipByDay::CreateInstance();
         if (!entry) break;
         entry->recTrans->SetParent(strip, false);
-        entry->SetExCom(WholeOr0(idList[k]), k < countList.size() ? WholeOr0(countList[k]) : 0);
+        entry->SetExCom(Whole(idList[k]), k < countList.size() ? Whole(countList[k]) : 0);
         vipRewards.push_back(std::move(entry));
     }
 }
@@ -93,12 +80,11 @@ void ElementCombinationActivityNormalPassRewardsItemByDay::UpdateInfo(MsgArgs* a
     if (!config) return;
     m_idx = index;
     const bool unlocked = row->IsUnlock();
-    if (exCom_FreeIcon) exCom_FreeIcon->SetExCom(config->FreeAwardID.empty() ? 0 : config->FreeAwardID.front(), nullptr, false);
-    if (text_FreeNum) text_FreeNum->SetText("x" + Formula::FormatNumber(config->FreeAwardNum.empty() ? 0 : config->FreeAwardNum.front()));
+    if (exCom_FreeIcon) exCom_FreeIcon->SetExCom(First(config->FreeAwardID), nullptr, false);
+    if (text_FreeNum) text_FreeNum->SetText("x" + Formula::FormatNumber(First(config->FreeAwardNum)));
     ExComParts::Show(recTrans_FreeClaimed, row->freeClaimed);
     ExComParts::Show(recTrans_FreeCanClaim, unlocked && !row->freeClaimed);
-    FillStrip(config->VipAwardID.empty() ? "" : config->VipAwardID.front(),
-              config->VipAwardNum.empty() ? "" : config->VipAwardNum.front());
+    FillStrip(Entry(config->VipAwardID, 0), Entry(config->VipAwardNum, 0));
     const bool lock = !unlocked || !row->IsVipPurchased(0);
     const bool claimed = row->IsVipClaim(0);
     ExComParts::Show(recTrans_VipLock, lock);

@@ -11,22 +11,14 @@
 #include "framework/Formula.h"
 #include "platform/SDKHelper.h"
 #include "screens/activities/ActivityTieredPassTab.h"
+#include "screens/activities/PassRowValues.h"
 #include "ui/AnimationManager.h"
 #include "ui/ExComParts.h"
 #include "ui/UIManager.h"
 
-namespace {
-/// A paid tier's entry read as one whole number; 0 when it is not one.
-int Whole(const config::StringList& entries, int tier) {
-    if (tier < 0 || tier >= static_cast<int>(entries.size())) return 0;
-    try {
-        return std::stoi(entries[static_cast<std::size_t>(tier)]);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-int First(const config::IntList& values) { return values.empty() ? 0 : values.front(); }
-}  // namespace
+using PassRowValues::Entry;
+using PassRowValues::First;
+using PassRowValues::Whole;
 
 void PassRewardParts::Bind(engine::Transform* root, const std::string& path) {
     recTrans = ExComParts::ChildRect(root, path);
@@ -131,7 +123,7 @@ void ElementCombinationActivityPassRewardsItem::FillRow(int index) {
     if (text_Lv) text_Lv->SetText(LevelText(index, config->UnlockValue));
     for (int t = 0; t < Tiers; ++t) {
         PassRewardParts& parts = vip[static_cast<std::size_t>(t)];
-        parts.Draw(Whole(config->VipAwardID, t), Whole(config->VipAwardNum, t), [this, t] { return OnClickItemVip(t); });
+        parts.Draw(Whole(Entry(config->VipAwardID, t)), Whole(Entry(config->VipAwardNum, t)), [this, t] { return OnClickItemVip(t); });
         parts.Marks(!unlocked || !row->IsVipPurchased(t), row->IsVipClaim(t));
     }
 }

@@ -127,19 +127,18 @@ void ElementPackageItems::ShowRewards(const PoolGiftPack& pack) {
     }
 }
 
-bool ElementPackageItems::CanClickVideo() {
-    const PoolGiftPack* pack = Pack();
-    if (pack && pack->CanPurchase()) return true;
+PoolGiftPack* ElementPackageItems::Takeable() {
+    PoolGiftPack* pack = Pack();
+    if (pack && pack->CanPurchase() && parent && parent->activity) return pack;
     ExComHitMessage::Hit(CannotBuyText);
-    return false;
+    return nullptr;
 }
 
+bool ElementPackageItems::CanClickVideo() { return Takeable() != nullptr; }
+
 void ElementPackageItems::OnClickFree() {
-    PoolGiftPack* pack = Pack();
-    if (!pack || !pack->CanPurchase() || !parent || !parent->activity) {
-        ExComHitMessage::Hit(CannotBuyText);
-        return;
-    }
+    PoolGiftPack* pack = Takeable();
+    if (!pack) return;
     Pop::Complete(*parent->activity, *pack);
 }
 
@@ -151,11 +150,8 @@ void ElementPackageItems::LookEnd(bool success, const std::any&) {
 }
 
 void ElementPackageItems::OnClickGem() {
-    PoolGiftPack* pack = Pack();
-    if (!pack || !pack->CanPurchase() || !parent || !parent->activity) {
-        ExComHitMessage::Hit(CannotBuyText);
-        return;
-    }
+    PoolGiftPack* pack = Takeable();
+    if (!pack) return;
     const int price = pack->Config()->PackPrice;
     ItemManager& items = ItemManager::Instance();
     const std::int64_t held = items.Diamonds();
@@ -171,11 +167,8 @@ void ElementPackageItems::OnClickGem() {
 }
 
 void ElementPackageItems::OnClickIap() {
-    PoolGiftPack* pack = Pack();
-    if (!pack || !pack->CanPurchase() || !parent || !parent->activity) {
-        ExComHitMessage::Hit(CannotBuyText);
-        return;
-    }
+    PoolGiftPack* pack = Takeable();
+    if (!pack) return;
     // The answer may come after the pop-up closed: it finds the pack again by its id.
     const std::shared_ptr<ZarnetCombinationActivity> owner = parent->activity;
     const int id = packId;

@@ -65,6 +65,8 @@ public:
     void LookEnd(bool success, const std::any& extra);
 
 private:
+    /// The pack when it can be taken now, else null after the toast.
+    NuvoFramework::Persistent::PoolGiftPack* Takeable();
     bool CanClickVideo();
     void ShowLimits(const NuvoFramework::Persistent::PoolGiftPack& pack);
     void ShowRewards(const NuvoFramework::Persistent::PoolGiftPack& pack);

@@ -8,7 +8,7 @@
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "data/tasks/TaskByPool.h"
 #include "engine/core/SceneObject.h"
-#include "framework/TimeTools.h"
+#include "screens/activities/ActivityCountdown.h"
 #include "screens/activities/ElementCombinationActivityTaskState.h"
 #include "ui/ExComParts.h"
 
@@ -103,8 +103,4 @@ void ExComCombinationActivityDailyTaskTab::ShowTimes(ElementCombinationActivityT
     if (daily->text_ExpTimes) daily->text_ExpTimes->SetText(text);
 }
 
-void ExComCombinationActivityDailyTaskTab::Update() {
-    if (!text_Timer || !text_Timer->gameObject()->IsActiveInTree() || !curActivity) return;
-    const std::int64_t left = std::max<std::int64_t>(0, curActivity->endTime - TimeTools::GetTimeStamp());
-    text_Timer->SetText(TimeTools::GetTimeWithFreeFormat1_Second(left));
-}
+void ExComCombinationActivityDailyTaskTab::Update() { ShowActivityCountdown(text_Timer, curActivity.get()); }

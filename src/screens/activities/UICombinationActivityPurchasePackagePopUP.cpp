@@ -1,6 +1,5 @@
 #include "screens/activities/UICombinationActivityPurchasePackagePopUP.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "config/CombinationActivityConfig.h"
@@ -8,7 +7,7 @@
 #include "data/activities/GiftPackByPool.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "framework/Log.h"
-#include "framework/TimeTools.h"
+#include "screens/activities/ActivityCountdown.h"
 #include "platform/SDKHelper.h"
 #include "screens/activities/ElementPackageItems.h"
 #include "ui/ExComParts.h"
@@ -66,11 +65,7 @@ void UICombinationActivityPurchasePackagePopUP::Refresh() {
     loop_List->RefillCells(0);
 }
 
-void UICombinationActivityPurchasePackagePopUP::Update() {
-    if (!text_Timer || !activity) return;
-    const std::int64_t left = std::max<std::int64_t>(0, activity->endTime - TimeTools::GetTimeStamp());
-    text_Timer->SetText(TimeTools::GetTimeWithFreeFormat1_Second(left));
-}
+void UICombinationActivityPurchasePackagePopUP::Update() { ShowActivityCountdown(text_Timer, activity.get()); }
 
 void UICombinationActivityPurchasePackagePopUP::OnClickExit() {
     UIManager::Instance().Close(Path);
