@@ -1,14 +1,13 @@
 #include "screens/activities/ActivityPassTab.h"
 
-
 #include "config/CombinationActivityConfig.h"
 #include "data/IapProduct.h"
 #include "data/activities/PassRewardByPool.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "framework/GameDriver.h"
-#include "screens/activities/ActivityCountdown.h"
 #include "platform/SDKHelper.h"
 #include "resources/script/BaseScrollElement.h"
+#include "screens/activities/ActivityCountdown.h"
 #include "screens/activities/UICombinationActivityBattlePassPopRewardPreview.h"
 #include "ui/ExComParts.h"
 #include "ui/PurchaseTexts.h"
@@ -51,13 +50,19 @@ int ActivityPassTab::ConfigId() const {
 
 void ActivityPassTab::OnClickPassReward(bool isOk) {
     ExComParts::Show(recTrans, isOk);
-    if (isOk) RefreshPassReward();
-    else StopPassRewardCor();
+    if (isOk)
+        RefreshPassReward();
+    else
+        StopPassRewardCor();
 }
 
-void ActivityPassTab::Update() { ShowActivityCountdown(text_Timer, curActivity.get()); }
+void ActivityPassTab::Update() {
+    ShowActivityCountdown(text_Timer, curActivity.get());
+}
 
-void ActivityPassTab::CloseExCom() { onRefreshed = nullptr; }
+void ActivityPassTab::CloseExCom() {
+    onRefreshed = nullptr;
+}
 
 void ActivityPassTab::StopPassRewardCor() {
     if (CorCheckCanClaimAni != engine::RoutineHandle{} && GameDriver::HasInstance())
@@ -71,7 +76,8 @@ void ActivityPassTab::ShowBuyButtons() {
         PricedButtonParts& buy = buyButtons[i];
         const bool shown = pass && !pass->IsVipPurchased(tiers[i]);
         ExComParts::Show(buy.button, shown);
-        if (shown && buy.text_Price) buy.text_Price->SetText(PurchaseTexts::Price(pass->GetVipPurchaseProduct(tiers[i]).get()));
+        if (shown && buy.text_Price)
+            buy.text_Price->SetText(PurchaseTexts::Price(pass->GetVipPurchaseProduct(tiers[i]).get()));
     }
 }
 
@@ -133,7 +139,8 @@ void ActivityPassTab::OpenRewardPreview(int tier) {
     if (!pass) return;
     const CombinationActivityConfig* config = curActivity->Config();
     // Whether the bought tier brings the extra share of tasks claimed so far.
-    const bool extraDue = config && config->TaskRewardTimes >= 1 && !pass->IsVipPurchased(0) && !pass->IsVipPurchased(1);
+    const bool extraDue =
+        config && config->TaskRewardTimes >= 1 && !pass->IsVipPurchased(0) && !pass->IsVipPurchased(1);
     const std::weak_ptr<bool> alive = alive_;
     UICombinationActivityBattlePassPopRewardPreview::PurchasedCallBack bought =
         [this, alive, tier, extraDue](std::shared_ptr<NuvoFramework::Persistent::IapProduct> product) {
@@ -149,7 +156,8 @@ void ActivityPassTab::OnPurchased(int tier, bool extraDue, const ProductPtr& pro
     const bool matched = product && sold && product->config->ID == sold->config->ID;
     if (matched) {
         pass->PurchaseVip(tier);
-        SDKHelper::Instance().Dot(DotID::CombinationActivityPassRewardPurchase, {tier, curActivity->GetProgress(), ConfigId()});
+        SDKHelper::Instance().Dot(DotID::CombinationActivityPassRewardPurchase,
+                                  {tier, curActivity->GetProgress(), ConfigId()});
     }
     if (AfterPurchase(matched, extraDue)) return;
     RefreshPassReward();

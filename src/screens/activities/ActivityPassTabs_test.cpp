@@ -33,13 +33,15 @@ protected:
     }
     ExComCombinationActivityPassRewardTab& Plain() {
         plain = ExComCombinationActivityPassRewardTab::CreateInstance();
-        plain->SetExCom(activity, [this] { ++refreshed; }, nullptr);
+        plain->SetExCom(
+            activity, [this] { ++refreshed; }, nullptr);
         plain->OnClickPassReward(true);
         return *plain;
     }
     ExComCombinationActivityNormalPassRewardTab& Normal() {
         normal = ExComCombinationActivityNormalPassRewardTab::CreateInstance();
-        normal->SetExCom(activity, [this] { ++refreshed; }, nullptr);
+        normal->SetExCom(
+            activity, [this] { ++refreshed; }, nullptr);
         normal->OnClickPassReward(true);
         return *normal;
     }
@@ -63,11 +65,12 @@ protected:
     }
     /// `n` pass levels, as the pop-ups' fixture builds them.
     void Levels(int n) {
-        std::string levels = "ID,UnlockValue,FreeAwardID,FreeAwardNum,VipAwardID,VipAwardNum\n"
-                             "int,int,int list,int list,string list,string list\na,b,c,d,e,f\n";
+        std::string levels =
+            "ID,UnlockValue,FreeAwardID,FreeAwardNum,VipAwardID,VipAwardNum\n"
+            "int,int,int list,int list,string list,string list\na,b,c,d,e,f\n";
         for (int k = 1; k <= n; ++k)
-            levels += std::to_string(k) + "," + std::to_string(k * 100) + ",100," + std::to_string(k) + ",101;101|102,10;20|" +
-                      std::to_string(k) + "\n";
+            levels += std::to_string(k) + "," + std::to_string(k * 100) + ",100," + std::to_string(k) +
+                      ",101;101|102,10;20|" + std::to_string(k) + "\n";
         PassRewardsPoolConfig::SetString(levels);
         PassRewardsPoolConfig::SetValue();
         PassRewardsByPoolConfig::GetConfigByID(1)->PoolEndID = n;
@@ -156,8 +159,9 @@ TEST_F(ActivityPassTabTest, ATapClaimsOneTrackOfEveryRowUpToItAndATierNotBoughtO
     EXPECT_EQ(Count(100), 1 + 2 + 3 + 4) << "one reward pop-up, credited in the tap";
     ASSERT_TRUE(CloseRewardPopup());
     ASSERT_EQ(Events("CombinationActivityPassRewardClaim").size(), 1u);
-    EXPECT_NE(Events("CombinationActivityPassRewardClaim")[0].find(R"("velmora_arg0":4,"velmora_arg1":0,"velmora_arg2":1)"),
-              std::string::npos);
+    EXPECT_NE(
+        Events("CombinationActivityPassRewardClaim")[0].find(R"("velmora_arg0":4,"velmora_arg1":0,"velmora_arg2":1)"),
+        std::string::npos);
     const std::vector<std::string> clicks = Events("ClickBtn");
     ASSERT_FALSE(clicks.empty());
     EXPECT_NE(clicks.back().find("CombinationActivityClaim"), std::string::npos);

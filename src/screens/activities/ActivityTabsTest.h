@@ -20,18 +20,21 @@
 /// tab 4 and the tier preview pop-up; only 7001 and 7006 bring activity exp.
 class ActivityTabsTest : public PassPopsTest {
 protected:
-    static constexpr const char* GotoScreen = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityBattlePassPopRewardPreview";
+    static constexpr const char* GotoScreen =
+        "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityBattlePassPopRewardPreview";
 
     void SetUp() override {
         PassPopsTest::SetUp();
-        LanguageConfig::SetString("ID,CN,TC,VI,EN,TH,KR\nint,string,string,string,string,string,string\n,,,,,,\n"
-                                  "500380,加载中,,,,,\n510030,第{0}天,,,,,\n621163,第{0}天解锁,,,,,\n70016,鹅舍,,,,,\n"
-                                  "70024,羊圈,,,,,\n70069,银行,,,,,\n500199,已达上限,,,,,\n530015,每日,,,,,\n"
-                                  "530016,总共,,,,,\n911190,第{0}关开启,,,,,\n530075,每{0}经验{1}箱,,,,,\n"
-                                  "521095,第{0}天开,,,,,\n");
+        LanguageConfig::SetString(
+            "ID,CN,TC,VI,EN,TH,KR\nint,string,string,string,string,string,string\n,,,,,,\n"
+            "500380,加载中,,,,,\n510030,第{0}天,,,,,\n621163,第{0}天解锁,,,,,\n70016,鹅舍,,,,,\n"
+            "70024,羊圈,,,,,\n70069,银行,,,,,\n500199,已达上限,,,,,\n530015,每日,,,,,\n"
+            "530016,总共,,,,,\n911190,第{0}关开启,,,,,\n530075,每{0}经验{1}箱,,,,,\n"
+            "521095,第{0}天开,,,,,\n");
         LanguageConfig::SetValue();
-        FuncOpenConfig::SetString("h\nint,int,int,int,int,int,int,string,float,float,string,string\nh\n"
-                                  "900,0,4,7,911190,0,0,icon,1,1,,\n");
+        FuncOpenConfig::SetString(
+            "h\nint,int,int,int,int,int,int,string,float,float,string,string\nh\n"
+            "900,0,4,7,911190,0,0,icon,1,1,,\n");
         FuncOpenConfig::SetValue();
         OpenFuncManager::Instance().SwitchToCloudData();
         TaskPoolConfig::SetString(std::string("h\nh\nh\n") +
@@ -40,18 +43,20 @@ protected:
                                   "7003,0,0,2,0,0,18,,,,1,101,5,3,0,2,,0\n"
                                   "7004,0,0,2,0,0,19,,,,1,101,5,4,0,3,,0\n"
                                   "7005,0,0,2,0,0,2,1;-1,E;E,AND,1,101,5,5,0,4,,900\n"
-                                  "7006,0,0,2,0,0,2,1;-1,E;E,AND,1,101,5,6,10,4," + GotoScreen + ",0\n");
+                                  "7006,0,0,2,0,0,2,1;-1,E;E,AND,1,101,5,6,10,4," +
+                                  GotoScreen + ",0\n");
         TaskPoolConfig::SetValue();
         TaskByPoolConfig::SetString("h\nh\nh\n1,7001,7006,,2;2;2\n");
         TaskByPoolConfig::SetValue();
         Pool().Init();
         SetDay(0);
-        for (const char* cell : {"Prefabs/UI/CombinationActivity/Element_CombinationActivityDailyTaskState",
-                                 "Prefabs/UI/CombinationActivity/Element_CombinationActivityTaskState",
-                                 "Prefabs/UI/CombinationActivity/Element_PackageItems",
-                                 "Prefabs/UI/CombinationActivity/Element_CombinationActivityPassRewardsItem",
-                                 "Prefabs/UI/CombinationActivity/Element_CombinationActivityNormalPassRewardsItem",
-                                 "Prefabs/UI/CombinationActivity/Element_CombinationActivityNormalPassRewardsItemByDay"})
+        for (const char* cell :
+             {"Prefabs/UI/CombinationActivity/Element_CombinationActivityDailyTaskState",
+              "Prefabs/UI/CombinationActivity/Element_CombinationActivityTaskState",
+              "Prefabs/UI/CombinationActivity/Element_PackageItems",
+              "Prefabs/UI/CombinationActivity/Element_CombinationActivityPassRewardsItem",
+              "Prefabs/UI/CombinationActivity/Element_CombinationActivityNormalPassRewardsItem",
+              "Prefabs/UI/CombinationActivity/Element_CombinationActivityNormalPassRewardsItemByDay"})
             SpawnManager::Instance().CreatePool(cell, "UI", 0);
         MsgManager::Instance().Register(BattleMsg::MainMenuBtnsSwith, tabSwitch);
     }
@@ -77,5 +82,6 @@ protected:
     }
 
     std::vector<int> tabs;
-    MsgManager::Handler tabSwitch = MsgManager::MsgDelegate::Make([this](MsgArgs* a) { tabs.push_back(a->Get<int>(0)); });
+    MsgManager::Handler tabSwitch =
+        MsgManager::MsgDelegate::Make([this](MsgArgs* a) { tabs.push_back(a->Get<int>(0)); });
 };

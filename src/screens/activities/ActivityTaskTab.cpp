@@ -11,8 +11,8 @@
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "data/community/CommunityManager.h"
 #include "data/tasks/TaskByPool.h"
-#include "framework/BattleMsg.h"
 #include "engine/ui/Image.h"
+#include "framework/BattleMsg.h"
 #include "framework/CSExtention.h"
 #include "framework/GameDriver.h"
 #include "framework/Log.h"
@@ -36,7 +36,9 @@ int ConfigIdOf(const ZarnetCombinationActivity& activity) {
 
 ActivityTaskTab::ActivityTaskTab(engine::UiRect* root) : recTrans(root) {}
 
-ActivityTaskTab::~ActivityTaskTab() { *alive_ = false; }
+ActivityTaskTab::~ActivityTaskTab() {
+    *alive_ = false;
+}
 
 void ActivityTaskTab::BindList(const std::string& path,
                                std::function<std::shared_ptr<ElementCombinationActivityTaskState>()> make) {
@@ -62,7 +64,9 @@ void ActivityTaskTab::CloseExCom() {
     onGoto = nullptr;
 }
 
-TaskByPool* ActivityTaskTab::Pool() const { return curActivity ? curActivity->FuncTask() : nullptr; }
+TaskByPool* ActivityTaskTab::Pool() const {
+    return curActivity ? curActivity->FuncTask() : nullptr;
+}
 
 void ActivityTaskTab::ReloadRows(const std::vector<PoolTask*>& rows, bool toTop) {
     curTaskList.clear();
@@ -140,11 +144,12 @@ void ActivityTaskTab::OnClickClaim(int taskId, bool paidShown) {
     reward.Add(row->AwardID, count);
     std::weak_ptr<bool> alive = alive_;
     // Credited beside the claim mark, so one save pass holds both.
-    ItemManager::Instance().ClaimAward(reward, [this, alive, taskId, configId](const ItemManager::ItemCountDic& granted) {
-        SDKHelper::ItemCounts added(granted.begin(), granted.end());
-        SDKHelper::Instance().Dot(DotID::CombinationActivityTaskClaim, nullptr, &added, {taskId, configId});
-        if (const auto tab = alive.lock(); tab && *tab) Fly();
-    });
+    ItemManager::Instance().ClaimAward(
+        reward, [this, alive, taskId, configId](const ItemManager::ItemCountDic& granted) {
+            SDKHelper::ItemCounts added(granted.begin(), granted.end());
+            SDKHelper::Instance().Dot(DotID::CombinationActivityTaskClaim, nullptr, &added, {taskId, configId});
+            if (const auto tab = alive.lock(); tab && *tab) Fly();
+        });
     RefreshTask();
 }
 

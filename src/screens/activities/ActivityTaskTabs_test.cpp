@@ -20,13 +20,15 @@ protected:
     }
     ExComCombinationActivityDailyTaskTab& Daily() {
         daily = ExComCombinationActivityDailyTaskTab::CreateInstance();
-        daily->SetExCom(activity, [this] { ++refreshed; }, [this] { ++gone; });
+        daily->SetExCom(
+            activity, [this] { ++refreshed; }, [this] { ++gone; });
         daily->OnClickTask(true);
         return *daily;
     }
     ExComCombinationActivityTaskTab& Plain() {
         plain = ExComCombinationActivityTaskTab::CreateInstance();
-        plain->SetExCom(activity, [this] { ++refreshed; }, [this] { ++gone; });
+        plain->SetExCom(
+            activity, [this] { ++refreshed; }, [this] { ++gone; });
         plain->OnClickTask(true);
         return *plain;
     }

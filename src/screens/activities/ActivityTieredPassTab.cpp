@@ -22,7 +22,8 @@ ActivityTieredPassTab::ActivityTieredPassTab(engine::UiRect* root) : ActivityPas
     text_Discount = ExComParts::Child<engine::Text>(root, "Text_Discount");
     button_Plus = ExComParts::Child<engine::Button>(root, "Button_Plus");
     recTrans_TaskTip = ExComParts::ChildRect(root, "Button_Plus/_TaskTip");
-    for (int t = 0; t < Tiers; ++t) recTrans_Owned[static_cast<std::size_t>(t)] = ExComParts::ChildRect(root, "_Owned" + std::to_string(t));
+    for (int t = 0; t < Tiers; ++t)
+        recTrans_Owned[static_cast<std::size_t>(t)] = ExComParts::ChildRect(root, "_Owned" + std::to_string(t));
     if (button_Info) button_Info->onClick().AddListener(this, &ActivityTieredPassTab::OnClickInfo);
     if (button_Plus) button_Plus->onClick().AddListener(this, &ActivityTieredPassTab::OnClickPlus);
 }
@@ -49,7 +50,9 @@ void ActivityTieredPassTab::CloseExCom() {
     onPassRewardPlus = nullptr;
 }
 
-void ActivityTieredPassTab::OnClickInfo() { UIManager::Instance().ShowOrLog(TipsPopPath, "ActivityPassTab", {InfoKind()}); }
+void ActivityTieredPassTab::OnClickInfo() {
+    UIManager::Instance().ShowOrLog(TipsPopPath, "ActivityPassTab", {InfoKind()});
+}
 
 void ActivityTieredPassTab::OnClickPlus() {
     if (Callback action = onPassRewardPlus) action();
@@ -62,7 +65,8 @@ void ActivityTieredPassTab::RefreshPassReward() {
     const int curLevel = curActivity->GetCurPassRewardLevel();
     RefreshHeader(curLevel, *levels);
     ShowBuyButtons();
-    for (int t = 0; t < Tiers; ++t) ExComParts::Show(recTrans_Owned[static_cast<std::size_t>(t)], pass->IsVipPurchased(t));
+    for (int t = 0; t < Tiers; ++t)
+        ExComParts::Show(recTrans_Owned[static_cast<std::size_t>(t)], pass->IsVipPurchased(t));
     TaskByPool* tasks = curActivity->FuncTask();
     ExComParts::Show(recTrans_TaskTip, tasks && tasks->HasRewardUnClaim());
     if (Callback action = onRefreshed) action();
@@ -74,7 +78,9 @@ void ActivityTieredPassTab::RefreshPassReward() {
     CheckCanClaimAni(curLevel);
 }
 
-std::pair<int, int> ActivityTieredPassTab::HintRange() const { return {0, static_cast<int>(passRewardUIList.size())}; }
+std::pair<int, int> ActivityTieredPassTab::HintRange() const {
+    return {0, static_cast<int>(passRewardUIList.size())};
+}
 
 void ActivityTieredPassTab::Position(int curLevel, int index) {
     const int cap = static_cast<int>(passRewardUIList.size());
@@ -86,14 +92,17 @@ void ActivityTieredPassTab::Position(int curLevel, int index) {
     // No row unlocked, or every regular level: the extra chest at the list's end.
     loop_List->SrollToCell(cap, -1);
     engine::UiRect* content = loop_List->m_Content.get();
-    engine::UiRect* view = loop_List->m_Viewport ? loop_List->m_Viewport.get() : dynamic_cast<engine::UiRect*>(loop_List->transform());
+    engine::UiRect* view =
+        loop_List->m_Viewport ? loop_List->m_Viewport.get() : dynamic_cast<engine::UiRect*>(loop_List->transform());
     if (!content || content->anchorPosition().y != 0) return;
     engine::LayoutPass::ForceRebuildLayoutImmediate(content);
-    content->SetAnchorPosition({content->anchorPosition().x, content->rect().height - (view ? view->rect().height : 0)});
+    content->SetAnchorPosition(
+        {content->anchorPosition().x, content->rect().height - (view ? view->rect().height : 0)});
 }
 
 bool ActivityTieredPassTab::ShowCell(int row, std::function<void()> callBack) {
-    auto* cell = dynamic_cast<ElementCombinationActivityPassRewardsItem*>(RondixTemplateSource::GetBindElementScript(loop_List.get(), row));
+    auto* cell = dynamic_cast<ElementCombinationActivityPassRewardsItem*>(
+        RondixTemplateSource::GetBindElementScript(loop_List.get(), row));
     if (!cell) return false;
     cell->Show(std::move(callBack));
     return true;

@@ -23,7 +23,9 @@ ElementCombinationActivityNormalPassRewardsItemByDay::ElementCombinationActivity
     ExComCombinationActivityNormalPassRewardTabByDay* owner)
     : parent(owner) {}
 
-ElementCombinationActivityNormalPassRewardsItemByDay::~ElementCombinationActivityNormalPassRewardsItemByDay() { Dispose(); }
+ElementCombinationActivityNormalPassRewardsItemByDay::~ElementCombinationActivityNormalPassRewardsItemByDay() {
+    Dispose();
+}
 
 void ElementCombinationActivityNormalPassRewardsItemByDay::FindMember() {
     exCom_FreeIcon = ExComParts::Wrap<ExComItemIcon>(linkedTrans(), "_Free/ExCom_ItemIcon");
@@ -48,15 +50,18 @@ void ElementCombinationActivityNormalPassRewardsItemByDay::OnInit() {
     engine::Transform* root = linkedTrans();
     anis = AnimationManager::GetAllAnim(root ? root->gameObject() : nullptr);
     if (button_Claim)
-        button_Claim->onClick().AddListener(this, &ElementCombinationActivityNormalPassRewardsItemByDay::OnClickClaimBtn);
+        button_Claim->onClick().AddListener(this,
+                                            &ElementCombinationActivityNormalPassRewardsItemByDay::OnClickClaimBtn);
 }
 
 void ElementCombinationActivityNormalPassRewardsItemByDay::Dispose() {
     if (button_Claim)
-        button_Claim->onClick().RemoveListener(this, &ElementCombinationActivityNormalPassRewardsItemByDay::OnClickClaimBtn);
+        button_Claim->onClick().RemoveListener(this,
+                                               &ElementCombinationActivityNormalPassRewardsItemByDay::OnClickClaimBtn);
 }
 
-void ElementCombinationActivityNormalPassRewardsItemByDay::FillStrip(const std::string& ids, const std::string& counts) {
+void ElementCombinationActivityNormalPassRewardsItemByDay::FillStrip(const std::string& ids,
+                                                                     const std::string& counts) {
     vipRewards.clear();
     if (!recTrans_VipStrip) return;
     engine::Transform* strip = recTrans_VipStrip.get();
@@ -100,8 +105,10 @@ void ElementCombinationActivityNormalPassRewardsItemByDay::UpdateInfo(MsgArgs* a
     ExComParts::Show(recTrans_ProgressBgLock, !unlocked);
     ExComParts::Show(recTrans_LockMask, !unlocked);
     // Rewound for the tab's claim hint, or settled at once.
-    if (pass->HasRewardUnClaim(row) && !pass->IsTipClaim(index)) AnimationManager::StopSelf(anis, "show");
-    else AnimationManager::Complete(anis, "show");
+    if (pass->HasRewardUnClaim(row) && !pass->IsTipClaim(index))
+        AnimationManager::StopSelf(anis, "show");
+    else
+        AnimationManager::Complete(anis, "show");
 }
 
 void ElementCombinationActivityNormalPassRewardsItemByDay::Show(std::function<void()> callBack) {

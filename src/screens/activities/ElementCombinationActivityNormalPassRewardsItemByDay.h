@@ -23,7 +23,8 @@ public:
         "Prefabs/UI/CombinationActivity/Element_CombinationActivityNormalPassRewardsItemByDay";
     static constexpr int UnlockText = 521095;
 
-    explicit ElementCombinationActivityNormalPassRewardsItemByDay(ExComCombinationActivityNormalPassRewardTabByDay* owner);
+    explicit ElementCombinationActivityNormalPassRewardsItemByDay(
+        ExComCombinationActivityNormalPassRewardTabByDay* owner);
     ~ElementCombinationActivityNormalPassRewardsItemByDay() override;
 
     ExComCombinationActivityNormalPassRewardTabByDay* parent;

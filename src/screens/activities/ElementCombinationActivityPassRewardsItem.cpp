@@ -41,7 +41,9 @@ void PassRewardParts::Marks(bool lock, bool claimed) {
     ExComParts::Show(recTrans_CanClaim, !lock && !claimed);
 }
 
-ElementCombinationActivityPassRewardsItem::~ElementCombinationActivityPassRewardsItem() { Dispose(); }
+ElementCombinationActivityPassRewardsItem::~ElementCombinationActivityPassRewardsItem() {
+    Dispose();
+}
 
 void ElementCombinationActivityPassRewardsItem::FindMember() {
     engine::Transform* root = linkedTrans();
@@ -68,7 +70,8 @@ void ElementCombinationActivityPassRewardsItem::OnInit() {
 }
 
 void ElementCombinationActivityPassRewardsItem::Dispose() {
-    if (free.button) free.button->onClick().RemoveListener(this, &ElementCombinationActivityPassRewardsItem::OnClickFree);
+    if (free.button)
+        free.button->onClick().RemoveListener(this, &ElementCombinationActivityPassRewardsItem::OnClickFree);
     for (auto& tier : vip)
         if (tier.button) tier.button->onClick().RemoveAllListeners();
     if (button_Chest) button_Chest->onClick().RemoveAllListeners();
@@ -77,8 +80,10 @@ void ElementCombinationActivityPassRewardsItem::Dispose() {
 void ElementCombinationActivityPassRewardsItem::UpdateInfo(MsgArgs* args) {
     const int row = RowOf(args);
     if (row < 0 || !parent || !parent->curActivity) return;
-    if (row == static_cast<int>(parent->passRewardUIList.size())) FillChest();
-    else FillRow(row);
+    if (row == static_cast<int>(parent->passRewardUIList.size()))
+        FillChest();
+    else
+        FillRow(row);
 }
 
 void ElementCombinationActivityPassRewardsItem::FillChest() {
@@ -89,9 +94,12 @@ void ElementCombinationActivityPassRewardsItem::FillChest() {
     const ActivityPassRewardConfig* levels = ActivityPassLevels::Config(*activity);
     const PassRewardByPool* pass = activity->FuncPassReward();
     if (!levels || !pass) return;
-    const int beyond = std::clamp(activity->GetCurPassRewardLevel() - levels->TaskMaxLevel, 0, levels->PassRewardMaxNum);
-    if (text_ChestProgress) text_ChestProgress->SetText(std::to_string(beyond) + "/" + std::to_string(levels->PassRewardMaxNum));
-    if (text_ChestDesc) text_ChestDesc->SetText(Formula::FormatLanguage(ChestDescText, levels->ExpPerLevel, levels->PassRewardMaxNum));
+    const int beyond =
+        std::clamp(activity->GetCurPassRewardLevel() - levels->TaskMaxLevel, 0, levels->PassRewardMaxNum);
+    if (text_ChestProgress)
+        text_ChestProgress->SetText(std::to_string(beyond) + "/" + std::to_string(levels->PassRewardMaxNum));
+    if (text_ChestDesc)
+        text_ChestDesc->SetText(Formula::FormatLanguage(ChestDescText, levels->ExpPerLevel, levels->PassRewardMaxNum));
     ExComParts::Show(recTrans_ChestTip, pass->HasRewardUnClaim(levels->TaskMaxLevel));
     if (!button_Chest) return;
     button_Chest->onClick().RemoveAllListeners();
@@ -99,8 +107,8 @@ void ElementCombinationActivityPassRewardsItem::FillChest() {
     button_Chest->onClick().AddListener([tab, activity, levels] {
         PassRewardByPool* held = activity->FuncPassReward();
         if (!held) return;
-        UIManager::Instance().Show(ExtraRewardClaimPath,
-                                   {activity, held, levels, std::function<void()>([tab] { tab->RefreshPassReward(); })});
+        UIManager::Instance().Show(
+            ExtraRewardClaimPath, {activity, held, levels, std::function<void()>([tab] { tab->RefreshPassReward(); })});
     });
 }
 
@@ -123,26 +131,28 @@ void ElementCombinationActivityPassRewardsItem::FillRow(int index) {
     if (text_Lv) text_Lv->SetText(LevelText(index, config->UnlockValue));
     for (int t = 0; t < Tiers; ++t) {
         PassRewardParts& parts = vip[static_cast<std::size_t>(t)];
-        parts.Draw(Whole(Entry(config->VipAwardID, t)), Whole(Entry(config->VipAwardNum, t)), [this, t] { return OnClickItemVip(t); });
+        parts.Draw(Whole(Entry(config->VipAwardID, t)), Whole(Entry(config->VipAwardNum, t)),
+                   [this, t] { return OnClickItemVip(t); });
         parts.Marks(!unlocked || !row->IsVipPurchased(t), row->IsVipClaim(t));
     }
 }
 
 void ElementCombinationActivityPassRewardsItem::Show(std::function<void()> callBack) {
     engine::Transform* root = linkedTrans();
-    AnimationManager::Restart(AnimationManager::GetAllAnim(root ? root->gameObject() : nullptr), "show", std::move(callBack));
+    AnimationManager::Restart(AnimationManager::GetAllAnim(root ? root->gameObject() : nullptr), "show",
+                              std::move(callBack));
 }
 
 void ElementCombinationActivityPassRewardsItem::OnClickFree() {
-    if (free.button)
-        SDKHelper::Instance().DotClickBtn(ClickAlias, Path(), free.button->gameObject()->name(), "");
+    if (free.button) SDKHelper::Instance().DotClickBtn(ClickAlias, Path(), free.button->gameObject()->name(), "");
     if (parent) parent->OnClaimPassReward(m_reward, true, -1);
 }
 
 void ElementCombinationActivityPassRewardsItem::OnClickVip(int tier) {
     const PassRewardParts& parts = vip[static_cast<std::size_t>(tier)];
     if (parts.button)
-        SDKHelper::Instance().DotClickBtn(ClickAlias, Path(), parts.button->gameObject()->name() + std::to_string(tier), "");
+        SDKHelper::Instance().DotClickBtn(ClickAlias, Path(), parts.button->gameObject()->name() + std::to_string(tier),
+                                          "");
     if (parent) parent->OnClaimPassReward(m_reward, false, tier);
 }
 

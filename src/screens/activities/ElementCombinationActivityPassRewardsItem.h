@@ -34,7 +34,8 @@ struct PassRewardParts {
 /// the tab, which outlives its list's cells.
 class ElementCombinationActivityPassRewardsItem : public ElementCell {
 public:
-    static constexpr const char* AssetsName = "Prefabs/UI/CombinationActivity/Element_CombinationActivityPassRewardsItem";
+    static constexpr const char* AssetsName =
+        "Prefabs/UI/CombinationActivity/Element_CombinationActivityPassRewardsItem";
     static constexpr const char* ExtraRewardClaimPath =
         "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityBattlePassPopExtraRewardClaim";
     static constexpr int ChestDescText = 530075;

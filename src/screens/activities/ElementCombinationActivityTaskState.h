@@ -43,7 +43,8 @@ public:
 /// pass brings, beside the item count and beside the activity exp.
 class ElementCombinationActivityDailyTaskState : public ElementCombinationActivityTaskState {
 public:
-    static constexpr const char* AssetsName = "Prefabs/UI/CombinationActivity/Element_CombinationActivityDailyTaskState";
+    static constexpr const char* AssetsName =
+        "Prefabs/UI/CombinationActivity/Element_CombinationActivityDailyTaskState";
 
     engine::Ref<engine::UiRect> recTrans_ItemTimes;
     engine::Ref<engine::Text> text_ItemTimes;

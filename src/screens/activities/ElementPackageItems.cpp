@@ -17,11 +17,14 @@
 
 using Pop = UICombinationActivityPurchasePackagePopUP;
 
-ElementPackageItems::~ElementPackageItems() { Dispose(); }
+ElementPackageItems::~ElementPackageItems() {
+    Dispose();
+}
 
 void ElementPackageItems::FindMember() {
     engine::Transform* root = linkedTrans();
-    for (std::size_t i = 0; i < recTrans_Bgs.size(); ++i) recTrans_Bgs[i] = Child<engine::UiRect>("_Bg" + std::to_string(i));
+    for (std::size_t i = 0; i < recTrans_Bgs.size(); ++i)
+        recTrans_Bgs[i] = Child<engine::UiRect>("_Bg" + std::to_string(i));
     recTrans_RedDot = Child<engine::UiRect>("_Bg0/_RedDot");
     text_Name = Child<engine::Text>("Text_Name");
     text_DailyLimit = Child<engine::Text>("Text_DailyLimit");
@@ -30,8 +33,8 @@ void ElementPackageItems::FindMember() {
     exCom_Single = ExComParts::Wrap<ExComPackageItemsReward>(root, "_Single/ExCom_PackageItemsReward");
     recTrans_Double = Child<engine::UiRect>("_Double");
     for (std::size_t i = 0; i < exCom_Double.size(); ++i)
-        exCom_Double[i] =
-            ExComParts::Wrap<ExComPackageItemsReward>(root, "_Double/ExCom_PackageItemsReward (" + std::to_string(i) + ")");
+        exCom_Double[i] = ExComParts::Wrap<ExComPackageItemsReward>(
+            root, "_Double/ExCom_PackageItemsReward (" + std::to_string(i) + ")");
     button_Free = Child<engine::Button>("Button_Free");
     exCom_VideoBtn01 = ExComParts::Wrap<ExComVideoBtn01>(root, "ExCom_VideoBtn01");
     button_Gem = Child<engine::Button>("Button_Gem");
@@ -121,7 +124,9 @@ void ElementPackageItems::ShowRewards(const PoolGiftPack& pack) {
     ExComParts::Show(recTrans_Double, n > 1);
     std::size_t i = 0;
     for (const auto& [id, count] : reward) {
-        ExComPackageItemsReward* slot = n == 1 ? exCom_Single.get() : i < exCom_Double.size() ? exCom_Double[i].get() : nullptr;
+        ExComPackageItemsReward* slot = n == 1                    ? exCom_Single.get()
+                                        : i < exCom_Double.size() ? exCom_Double[i].get()
+                                                                  : nullptr;
         if (slot) slot->SetExCom(id, count);
         if (++i >= exCom_Double.size()) break;
     }
@@ -134,7 +139,9 @@ PoolGiftPack* ElementPackageItems::Takeable() {
     return nullptr;
 }
 
-bool ElementPackageItems::CanClickVideo() { return Takeable() != nullptr; }
+bool ElementPackageItems::CanClickVideo() {
+    return Takeable() != nullptr;
+}
 
 void ElementPackageItems::OnClickFree() {
     PoolGiftPack* pack = Takeable();
@@ -161,8 +168,8 @@ void ElementPackageItems::OnClickGem() {
     }
     // The price is taken in the same press that counts and credits the pack.
     items.DelItem(ItemManager::DIAMONDS, price, true);
-    SDKHelper::Instance().Dot(DotID::DelItem, {ItemManager::DIAMONDS, price,
-                                               static_cast<int>(DotID::CombinationActivityGiftPackPurchase)});
+    SDKHelper::Instance().Dot(
+        DotID::DelItem, {ItemManager::DIAMONDS, price, static_cast<int>(DotID::CombinationActivityGiftPackPurchase)});
     Pop::Complete(*parent->activity, *pack);
 }
 

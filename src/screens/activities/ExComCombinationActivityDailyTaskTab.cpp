@@ -12,7 +12,8 @@
 #include "screens/activities/ElementCombinationActivityTaskState.h"
 #include "ui/ExComParts.h"
 
-ExComCombinationActivityDailyTaskTab::ExComCombinationActivityDailyTaskTab(engine::UiRect* root) : ActivityTaskTab(root) {
+ExComCombinationActivityDailyTaskTab::ExComCombinationActivityDailyTaskTab(engine::UiRect* root)
+    : ActivityTaskTab(root) {
     recTrans_ExpIcon = ExComParts::ChildRect(root, "Title/_ExpIcon");
     text_Exp = ExComParts::Child<engine::Text>(root, "Title/Text_Exp");
     text_Timer = ExComParts::Child<engine::Text>(root, "Title/Text_Timer");
@@ -20,7 +21,9 @@ ExComCombinationActivityDailyTaskTab::ExComCombinationActivityDailyTaskTab(engin
     BindList("List", [] { return std::make_shared<ElementCombinationActivityDailyTaskState>(); });
 }
 
-ExComCombinationActivityDailyTaskTab::~ExComCombinationActivityDailyTaskTab() { ClearDays(); }
+ExComCombinationActivityDailyTaskTab::~ExComCombinationActivityDailyTaskTab() {
+    ClearDays();
+}
 
 std::unique_ptr<ExComCombinationActivityDailyTaskTab> ExComCombinationActivityDailyTaskTab::CreateInstance() {
     return ExComParts::Create<ExComCombinationActivityDailyTaskTab>();
@@ -103,4 +106,6 @@ void ExComCombinationActivityDailyTaskTab::ShowTimes(ElementCombinationActivityT
     if (daily->text_ExpTimes) daily->text_ExpTimes->SetText(text);
 }
 
-void ExComCombinationActivityDailyTaskTab::Update() { ShowActivityCountdown(text_Timer, curActivity.get()); }
+void ExComCombinationActivityDailyTaskTab::Update() {
+    ShowActivityCountdown(text_Timer, curActivity.get());
+}

@@ -14,7 +14,8 @@ ExComCombinationActivityNormalPassRewardTab::ExComCombinationActivityNormalPassR
     BindList("List", [this] { return std::make_shared<ElementCombinationActivityNormalPassRewardsItem>(this); });
 }
 
-std::unique_ptr<ExComCombinationActivityNormalPassRewardTab> ExComCombinationActivityNormalPassRewardTab::CreateInstance() {
+std::unique_ptr<ExComCombinationActivityNormalPassRewardTab>
+ExComCombinationActivityNormalPassRewardTab::CreateInstance() {
     return ExComParts::Create<ExComCombinationActivityNormalPassRewardTab>();
 }
 
@@ -25,7 +26,8 @@ void ExComCombinationActivityNormalPassRewardTab::RefreshHeader(int, const Activ
 bool ExComCombinationActivityNormalPassRewardTab::AfterPurchase(bool matched, bool extraDue) {
     const TaskByPool* tasks = curActivity->FuncTask();
     if (!matched || !extraDue || !tasks ||
-        std::none_of(tasks->poolTaskList.begin(), tasks->poolTaskList.end(), [](const PoolTask& t) { return t.isClaim; }))
+        std::none_of(tasks->poolTaskList.begin(), tasks->poolTaskList.end(),
+                     [](const PoolTask& t) { return t.isClaim; }))
         return false;
     UIManager::Instance().ShowOrLog(TaskExtraRewardPath, "ActivityPassTab",
                                     {curActivity, WhileAlive([this] { RefreshPassReward(); })});

@@ -7,7 +7,8 @@
 /// both paid tiers; the first tier bought brings the extra share of the tasks claimed.
 class ExComCombinationActivityNormalPassRewardTab : public ActivityTieredPassTab {
 public:
-    static constexpr const char* AssetsName = "Prefabs/UI/CombinationActivity/ExCom_CombinationActivityNormalPassRewardTab";
+    static constexpr const char* AssetsName =
+        "Prefabs/UI/CombinationActivity/ExCom_CombinationActivityNormalPassRewardTab";
     static constexpr const char* TaskExtraRewardPath =
         "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityTaskExtraReward";
 

@@ -29,7 +29,8 @@ ExComCombinationActivityNormalPassRewardTabByDay::ExComCombinationActivityNormal
 
 ExComCombinationActivityNormalPassRewardTabByDay::~ExComCombinationActivityNormalPassRewardTabByDay() = default;
 
-std::unique_ptr<ExComCombinationActivityNormalPassRewardTabByDay> ExComCombinationActivityNormalPassRewardTabByDay::CreateInstance() {
+std::unique_ptr<ExComCombinationActivityNormalPassRewardTabByDay>
+ExComCombinationActivityNormalPassRewardTabByDay::CreateInstance() {
     return ExComParts::Create<ExComCombinationActivityNormalPassRewardTabByDay>();
 }
 

@@ -23,7 +23,8 @@ public:
     engine::Ref<engine::UiRect> recTrans_Title;
     engine::Ref<engine::UiRect> recTrans_RoleRoot;
 
-    void SetExCom(std::shared_ptr<NuvoFramework::Persistent::ZarnetCombinationActivity> activity, Callback onRefreshCallBack);
+    void SetExCom(std::shared_ptr<NuvoFramework::Persistent::ZarnetCombinationActivity> activity,
+                  Callback onRefreshCallBack);
     void RefreshPassReward() override;
     /// The claim button of row `index`: both rewards it can give, else the tier's preview.
     void OnClaimPassReward(int index);

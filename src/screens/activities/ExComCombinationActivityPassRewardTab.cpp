@@ -16,7 +16,8 @@ ExComCombinationActivityPassRewardTab::ExComCombinationActivityPassRewardTab(eng
 }
 
 ExComCombinationActivityPassRewardTab::~ExComCombinationActivityPassRewardTab() {
-    if (button_BuyLv) button_BuyLv->onClick().RemoveListener(this, &ExComCombinationActivityPassRewardTab::OnClickBuyLv);
+    if (button_BuyLv)
+        button_BuyLv->onClick().RemoveListener(this, &ExComCombinationActivityPassRewardTab::OnClickBuyLv);
 }
 
 std::unique_ptr<ExComCombinationActivityPassRewardTab> ExComCombinationActivityPassRewardTab::CreateInstance() {
@@ -26,14 +27,17 @@ std::unique_ptr<ExComCombinationActivityPassRewardTab> ExComCombinationActivityP
 void ExComCombinationActivityPassRewardTab::SetExCom(std::shared_ptr<ZarnetCombinationActivity> activity,
                                                      Callback onRefreshCallBack, Callback onPassRewardPlusCallBack) {
     if (exCom_ShowBPLvlBar) exCom_ShowBPLvlBar->SetExCom(activity, nullptr);
-    ActivityTieredPassTab::SetExCom(std::move(activity), std::move(onRefreshCallBack), std::move(onPassRewardPlusCallBack));
+    ActivityTieredPassTab::SetExCom(std::move(activity), std::move(onRefreshCallBack),
+                                    std::move(onPassRewardPlusCallBack));
 }
 
 void ExComCombinationActivityPassRewardTab::OnClickPassReward(bool isOk) {
     ActivityTieredPassTab::OnClickPassReward(isOk);
     if (!exCom_ShowBPLvlBar) return;
-    if (isOk) exCom_ShowBPLvlBar->Refresh();
-    else exCom_ShowBPLvlBar->StopPlayExpAniCor();
+    if (isOk)
+        exCom_ShowBPLvlBar->Refresh();
+    else
+        exCom_ShowBPLvlBar->StopPlayExpAniCor();
 }
 
 void ExComCombinationActivityPassRewardTab::CloseExCom() {
@@ -49,8 +53,10 @@ void ExComCombinationActivityPassRewardTab::RefreshHeader(int curLevel, const Ac
 void ExComCombinationActivityPassRewardTab::OnClickBuyLv() {
     if (!curActivity) return;
     UIManager::Instance().ShowOrLog(PurchaseLvPath, "ActivityPassTab", {curActivity, WhileAlive([this] {
-                                        // Runs from the shown level to the progress bought, if any.
-                                        if (exCom_ShowBPLvlBar) exCom_ShowBPLvlBar->PlayAni();
-                                        RefreshPassReward();
-                                    })});
+                                                                            // Runs from the shown level to the progress
+                                                                            // bought, if any.
+                                                                            if (exCom_ShowBPLvlBar)
+                                                                                exCom_ShowBPLvlBar->PlayAni();
+                                                                            RefreshPassReward();
+                                                                        })});
 }

@@ -9,7 +9,8 @@
 class ExComCombinationActivityPassRewardTab : public ActivityTieredPassTab {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/CombinationActivity/ExCom_CombinationActivityPassRewardTab";
-    static constexpr const char* PurchaseLvPath = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityBattlePassPopPurchaseLv";
+    static constexpr const char* PurchaseLvPath =
+        "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityBattlePassPopPurchaseLv";
 
     explicit ExComCombinationActivityPassRewardTab(engine::UiRect* root);
     ~ExComCombinationActivityPassRewardTab() override;

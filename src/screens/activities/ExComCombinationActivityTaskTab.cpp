@@ -25,8 +25,10 @@ void ExComCombinationActivityTaskTab::SetExCom(std::shared_ptr<ZarnetCombination
 
 void ExComCombinationActivityTaskTab::RefreshTask() {
     TaskByPool* pool = Pool();
-    if (pool) ReloadRows(pool->UIList(), pool->HasRewardUnClaim());
-    else ReloadRows({}, false);
+    if (pool)
+        ReloadRows(pool->UIList(), pool->HasRewardUnClaim());
+    else
+        ReloadRows({}, false);
     if (Callback action = onRefreshed) action();
 }
 
@@ -50,5 +52,6 @@ engine::Transform* ExComCombinationActivityTaskTab::FlyTarget() const {
 }
 
 void ExComCombinationActivityTaskTab::OnFlyEnd() {
-    if (exCom_ShowBPLvlBar_Task && recTrans && recTrans->gameObject()->IsActiveInTree()) exCom_ShowBPLvlBar_Task->PlayAni();
+    if (exCom_ShowBPLvlBar_Task && recTrans && recTrans->gameObject()->IsActiveInTree())
+        exCom_ShowBPLvlBar_Task->PlayAni();
 }

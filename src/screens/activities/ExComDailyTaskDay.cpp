@@ -22,7 +22,9 @@ ExComDailyTaskDay::~ExComDailyTaskDay() {
     if (button_Hitzone) button_Hitzone->onClick().RemoveListener(this, &ExComDailyTaskDay::OnClick);
 }
 
-std::unique_ptr<ExComDailyTaskDay> ExComDailyTaskDay::CreateInstance() { return ExComParts::Create<ExComDailyTaskDay>(); }
+std::unique_ptr<ExComDailyTaskDay> ExComDailyTaskDay::CreateInstance() {
+    return ExComParts::Create<ExComDailyTaskDay>();
+}
 
 void ExComDailyTaskDay::SetExCom(int day, std::function<void(int)> callBack) {
     idx = day;

@@ -33,4 +33,6 @@ std::unique_ptr<ExComPackRewardVipByDay> ExComPackRewardVipByDay::CreateInstance
     return ExComParts::Create<ExComPackRewardVipByDay>();
 }
 
-void ExComPackRewardVipByDay::SetExCom(int itemId, int count, std::function<void()>) { Draw(itemId, std::to_string(count)); }
+void ExComPackRewardVipByDay::SetExCom(int itemId, int count, std::function<void()>) {
+    Draw(itemId, std::to_string(count));
+}

@@ -18,9 +18,12 @@ inline int Whole(const std::string& text) {
 }
 /// The tier's entry, or an empty text outside the list.
 inline std::string Entry(const config::StringList& entries, int tier) {
-    return tier >= 0 && tier < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(tier)] : std::string();
+    return tier >= 0 && tier < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(tier)]
+                                                                : std::string();
 }
-inline int First(const config::IntList& values) { return values.empty() ? 0 : values.front(); }
+inline int First(const config::IntList& values) {
+    return values.empty() ? 0 : values.front();
+}
 inline std::vector<std::string> SplitBars(const std::string& text) {
     std::vector<std::string> out;
     if (text.empty()) return out;

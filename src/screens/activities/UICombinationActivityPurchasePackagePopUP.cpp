@@ -7,8 +7,8 @@
 #include "data/activities/GiftPackByPool.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "framework/Log.h"
-#include "screens/activities/ActivityCountdown.h"
 #include "platform/SDKHelper.h"
+#include "screens/activities/ActivityCountdown.h"
 #include "screens/activities/ElementPackageItems.h"
 #include "ui/ExComParts.h"
 #include "ui/PopUpType.h"
@@ -33,7 +33,8 @@ void UICombinationActivityPurchasePackagePopUP::FindMember() {
 }
 
 void UICombinationActivityPurchasePackagePopUP::OnAwake() {
-    if (button_Return) button_Return->onClick().AddListener(this, &UICombinationActivityPurchasePackagePopUP::OnClickExit);
+    if (button_Return)
+        button_Return->onClick().AddListener(this, &UICombinationActivityPurchasePackagePopUP::OnClickExit);
     if (loop_List && loop_List->templateSource)
         loop_List->templateSource->ExecuteTypeScript = [this] { return std::make_shared<ElementPackageItems>(this); };
 }
@@ -65,7 +66,9 @@ void UICombinationActivityPurchasePackagePopUP::Refresh() {
     loop_List->RefillCells(0);
 }
 
-void UICombinationActivityPurchasePackagePopUP::Update() { ShowActivityCountdown(text_Timer, activity.get()); }
+void UICombinationActivityPurchasePackagePopUP::Update() {
+    ShowActivityCountdown(text_Timer, activity.get());
+}
 
 void UICombinationActivityPurchasePackagePopUP::OnClickExit() {
     UIManager::Instance().Close(Path);

@@ -26,7 +26,8 @@ public:
     static int RegistSystem(const std::string&) { return 1; }
     void OnAwake() override {}
     void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override {
-        if (const auto* missing = NuvoFramework::UI::Base::ShowArg<std::int64_t>(args, 0); gShop && missing) gShop->push_back(*missing);
+        if (const auto* missing = NuvoFramework::UI::Base::ShowArg<std::int64_t>(args, 0); gShop && missing)
+            gShop->push_back(*missing);
     }
 };
 
@@ -37,28 +38,32 @@ class GiftPackPopUpTest : public ActivityTabsTest {
 protected:
     void SetUp() override {
         ActivityTabsTest::SetUp();
-        IapConfig::SetString(IapConfigTable("1013,act.pass.1,,ios.act.pass.1,13,1,0,,,,x,1,4.99,0,0\n"
-                                            "1016,act.pass.2,,ios.act.pass.2,13,1,0,,,,x,1,9.99,0,0\n"
-                                            "1020,act.gift.1,,ios.act.gift.1,10,1,0,100|3000;101|30,,,x,1,1.99,0,0\n"
-                                            "1021,act.gift.2,,ios.act.gift.2,10,1,0,101|60,,,x,1,0.99,0,0\n"));
+        IapConfig::SetString(
+            IapConfigTable("1013,act.pass.1,,ios.act.pass.1,13,1,0,,,,x,1,4.99,0,0\n"
+                           "1016,act.pass.2,,ios.act.pass.2,13,1,0,,,,x,1,9.99,0,0\n"
+                           "1020,act.gift.1,,ios.act.gift.1,10,1,0,100|3000;101|30,,,x,1,1.99,0,0\n"
+                           "1021,act.gift.2,,ios.act.gift.2,10,1,0,101|60,,,x,1,0.99,0,0\n"));
         IapConfig::SetValue();
         // The store prices the products anew.
         Iap().platformDetails.clear();
         Install();
-        GiftPackPoolConfig::SetString("h\nint,int,int list,int,int,int,int-int map,int,int,int\nh\n"
-                                      "1,640201,,0,0,0,100|1000,0,0,2\n"
-                                      "2,640202,,1,0,0,101|20;102|5;100|7,0,0,3\n"
-                                      "3,640203,,2,120,0,100|500,3,0,0\n"
-                                      "4,640204,,3,1020,30,,1,0,0\n"
-                                      "5,640201,,0,0,0,100|1,5,0,1\n"
-                                      "6,640204,,3,1021,0,,2,0,0\n");
+        GiftPackPoolConfig::SetString(
+            "h\nint,int,int list,int,int,int,int-int map,int,int,int\nh\n"
+            "1,640201,,0,0,0,100|1000,0,0,2\n"
+            "2,640202,,1,0,0,101|20;102|5;100|7,0,0,3\n"
+            "3,640203,,2,120,0,100|500,3,0,0\n"
+            "4,640204,,3,1020,30,,1,0,0\n"
+            "5,640201,,0,0,0,100|1,5,0,1\n"
+            "6,640204,,3,1021,0,,2,0,0\n");
         GiftPackPoolConfig::SetValue();
         GiftPackByPoolConfig::SetString("h\nint,int,int,int list\nh\n1,1,6,\n");
         GiftPackByPoolConfig::SetValue();
         Packs().Init();
         UIClassRegistry::Add<DiamondShopStandIn>("", "DiamondShopStandIn");
-        engine::AssetTestHooks::Add(Pop::BuyDiamondPath,
-                                    engine::Template::FromJson("Canvas_BuyDiamond", R"({"name": "S", "children": [{"name": "Container_Anim"}]})"));
+        engine::AssetTestHooks::Add(
+            Pop::BuyDiamondPath,
+            engine::Template::FromJson("Canvas_BuyDiamond",
+                                       R"({"name": "S", "children": [{"name": "Container_Anim"}]})"));
         UIManager::Instance().RegistFunctionCallFun(Pop::BuyDiamondPath, "DiamondShopStandIn");
         gShop = &shop;
     }
@@ -68,10 +73,13 @@ protected:
     }
     GiftPackByPool& Packs() const { return *activity->FuncGiftPack(); }
     PoolGiftPack& Pack(int id) const { return *Packs().GetPoolGiftPack(id); }
-    Pop* Open() { return Show<Pop>(Pop::Path, {activity, std::function<void()>([this] { ++returned; })}); }
+    Pop* Open() {
+        return Show<Pop>(Pop::Path, {activity, std::function<void()>([this] { ++returned; })});
+    }
     ElementPackageItems* Row(Pop* ui, int packId) const {
         for (int row = 0; row < ui->loop_List->totalCount; ++row)
-            if (auto* cell = dynamic_cast<ElementPackageItems*>(RondixTemplateSource::GetBindElementScript(ui->loop_List.get(), row));
+            if (auto* cell = dynamic_cast<ElementPackageItems*>(
+                    RondixTemplateSource::GetBindElementScript(ui->loop_List.get(), row));
                 cell && cell->packId == packId)
                 return cell;
         return nullptr;
@@ -114,7 +122,8 @@ TEST_F(GiftPackPopUpTest, ARowShowsItsPaymentItsLimitsItsBadgeAndItsFirstTwoRewa
         if (c.discount && *c.discount) EXPECT_EQ(row->text_Discount->text(), c.discount);
         std::vector<std::string> shown;
         if (Active(row->recTrans_Single.get()))
-            shown.push_back(std::to_string(row->exCom_Single->exCom_ItemIcon->_id) + " " + row->exCom_Single->text_Num->text());
+            shown.push_back(std::to_string(row->exCom_Single->exCom_ItemIcon->_id) + " " +
+                            row->exCom_Single->text_Num->text());
         if (Active(row->recTrans_Double.get()))
             for (const auto& slot : row->exCom_Double)
                 shown.push_back(std::to_string(slot->exCom_ItemIcon->_id) + " " + slot->text_Num->text());
@@ -136,8 +145,10 @@ TEST_F(GiftPackPopUpTest, AFreePackIsCountedAndCreditedInThePressUntilItsLimitTu
         ASSERT_TRUE(CloseRewardPopup());
         ASSERT_EQ(Events("CombinationActivityGiftPackPurchase").size(), static_cast<std::size_t>(taken));
     }
-    EXPECT_EQ(Events("CombinationActivityGiftPackPurchase")[0], R"({"velmora_arg0":0,"velmora_arg1":1,"velmora_arg2":1})");
-    EXPECT_EQ(Events("GetItem")[0], R"({"velmora_arg0":100,"velmora_arg1":1000,"velmora_arg2":"CombinationActivityGiftPackPurchase"})");
+    EXPECT_EQ(Events("CombinationActivityGiftPackPurchase")[0],
+              R"({"velmora_arg0":0,"velmora_arg1":1,"velmora_arg2":1})");
+    EXPECT_EQ(Events("GetItem")[0],
+              R"({"velmora_arg0":100,"velmora_arg1":1000,"velmora_arg2":"CombinationActivityGiftPackPurchase"})");
     ElementPackageItems* row = Row(ui, 1);
     EXPECT_EQ(row->text_DailyLimit->text(), "每日<color=#ff0000>2</color>/2");
     EXPECT_FALSE(Active(row->recTrans_RedDot.get()));
@@ -210,7 +221,9 @@ TEST_F(GiftPackPopUpTest, AStorePackPaysOnSuccessAndAPendingGiftOrderRefreshesTh
     ZarnetActivityManager::Instance().DropCache(4);
     store.orders.push_back({"o1", "act.gift.2", "google"});
     std::vector<std::function<void(bool)>> boxes;
-    FuncGuideServices::ShowMessageBox() = [&boxes](const FuncGuideServices::MessageBox& box) { boxes.push_back(box.callBack); };
+    FuncGuideServices::ShowMessageBox() = [&boxes](const FuncGuideServices::MessageBox& box) {
+        boxes.push_back(box.callBack);
+    };
     ASSERT_TRUE(Row(ui, 6)->button_Iap->Press());
     store.AnswerOrders();
     Play(0.2);
