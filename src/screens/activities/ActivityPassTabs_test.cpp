@@ -289,4 +289,20 @@ TEST_F(ActivityPassTabTest, TheHeaderShowsTheFirstDiscountAndTheCountdownStopsAt
     EXPECT_EQ(tab.text_Timer->text(), TimeTools::GetTimeWithFreeFormat1_Second(0));
 }
 
+TEST_F(ActivityPassTabTest, ACellMadeOutsideTheListWiresItsButtonsToItsTab) {
+    ReachLevel(2);
+    ExComCombinationActivityPassRewardTab& tab = Plain();
+    Play(3);
+    std::unique_ptr<Cell> cell = Cell::CreateInstance(&tab);
+    ASSERT_TRUE(cell && cell->free.button && cell->vip[1].button);
+    MsgArgs row(MsgArgs::Array{0, 1});
+    cell->UpdateInfo(&row);
+    EXPECT_EQ(cell->text_Lv->text(), "2");
+    ASSERT_TRUE(cell->free.button->Press());
+    EXPECT_TRUE(Pass().GetPoolPassReward(1)->freeClaimed);
+    ASSERT_TRUE(CloseRewardPopup());
+    std::unique_ptr<DayCell> day = DayCell::CreateInstance(&ByDay());
+    ASSERT_TRUE(day && day->button_Claim);
+}
+
 }  // namespace

@@ -27,6 +27,12 @@ ElementCombinationActivityNormalPassRewardsItemByDay::~ElementCombinationActivit
     Dispose();
 }
 
+std::unique_ptr<ElementCombinationActivityNormalPassRewardsItemByDay>
+ElementCombinationActivityNormalPassRewardsItemByDay::CreateInstance(
+    ExComCombinationActivityNormalPassRewardTabByDay* owner) {
+    return SpawnPassCell<ElementCombinationActivityNormalPassRewardsItemByDay>(owner);
+}
+
 void ElementCombinationActivityNormalPassRewardsItemByDay::FindMember() {
     exCom_FreeIcon = ExComParts::Wrap<ExComItemIcon>(linkedTrans(), "_Free/ExCom_ItemIcon");
     text_FreeNum = Child<engine::Text>("_Free/Text_Num");

@@ -26,6 +26,8 @@ public:
     explicit ElementCombinationActivityNormalPassRewardsItemByDay(
         ExComCombinationActivityNormalPassRewardTabByDay* owner);
     ~ElementCombinationActivityNormalPassRewardsItemByDay() override;
+    static std::unique_ptr<ElementCombinationActivityNormalPassRewardsItemByDay> CreateInstance(
+        ExComCombinationActivityNormalPassRewardTabByDay* owner);
 
     ExComCombinationActivityNormalPassRewardTabByDay* parent;
     int m_idx = -1;

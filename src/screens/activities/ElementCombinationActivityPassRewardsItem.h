@@ -13,6 +13,18 @@
 
 class ActivityTieredPassTab;
 
+/// A cell `C` of `owner` over a pooled instance of its template, its parts found and its
+/// buttons wired; null when the pool has none. Pools know a template by its last name.
+template <class C, class Owner>
+std::unique_ptr<C> SpawnPassCell(Owner* owner) {
+    const std::string path = C::AssetsName;
+    engine::SceneObject* obj = SpawnManager::Instance().SpwanObject(path.substr(path.rfind('/') + 1));
+    if (!obj) return nullptr;
+    auto cell = std::make_unique<C>(owner);
+    cell->SetLinkedTrans(obj->transform());
+    return cell;
+}
+
 /// One reward of a pass row: its background button, icon, count and marks.
 struct PassRewardParts {
     engine::Ref<engine::UiRect> recTrans;
@@ -44,6 +56,9 @@ public:
 
     explicit ElementCombinationActivityPassRewardsItem(ActivityTieredPassTab* owner) : parent(owner) {}
     ~ElementCombinationActivityPassRewardsItem() override;
+    static std::unique_ptr<ElementCombinationActivityPassRewardsItem> CreateInstance(ActivityTieredPassTab* owner) {
+        return SpawnPassCell<ElementCombinationActivityPassRewardsItem>(owner);
+    }
 
     ActivityTieredPassTab* parent;
     /// The pass row shown, by index; -1 on the extra chest.
@@ -91,6 +106,10 @@ public:
     static constexpr const char* AssetsName =
         "Prefabs/UI/CombinationActivity/Element_CombinationActivityNormalPassRewardsItem";
     using ElementCombinationActivityPassRewardsItem::ElementCombinationActivityPassRewardsItem;
+    static std::unique_ptr<ElementCombinationActivityNormalPassRewardsItem> CreateInstance(
+        ActivityTieredPassTab* owner) {
+        return SpawnPassCell<ElementCombinationActivityNormalPassRewardsItem>(owner);
+    }
 
 protected:
     std::string LevelText(int, int unlockValue) const override { return std::to_string(unlockValue); }
