@@ -1,6 +1,7 @@
 #include "screens/roles/RolesScreenSlots.h"
 
 #include "screens/roles/UIAdvancedRoleLevelChild.h"
+#include "screens/roles/UIEquipmentMain.h"
 #include "screens/roles/UIFriendInfo.h"
 #include "screens/roles/UIHouseRoleArray.h"
 #include "screens/roles/UIPassiveSkill.h"
@@ -23,4 +24,5 @@ void RolesScreenSlots::Regist() {
     UIClassRegistry::Add<UIPassiveSkill>("", "UIPassiveSkill");
     UIClassRegistry::Add<UIPassiveSkillAsk>("", "UIPassiveSkillAsk");
     UIClassRegistry::Add<UIPassiveSkillConfirm>("", "UIPassiveSkillConfirm");
+    UIClassRegistry::Add<UIEquipmentMain>("", "UIEquipmentMain");
 }

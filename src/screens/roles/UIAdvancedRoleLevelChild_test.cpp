@@ -10,6 +10,7 @@
 #include "framework/Formula.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "screens/roles/RolesScreenTest.h"
+#include "screens/roles/UIEquipmentMain.h"
 #include "ui/ExComHitMessage.h"
 
 namespace {
@@ -135,7 +136,9 @@ TEST_F(AdvancedRoleScreenTest, TheEquipmentPanelLocksBelowItsLevelAndLightsForAn
     ui->RefreshEquipment();
     EXPECT_FALSE(Shown(ui->equipment.red.get()));
     ui->equipment.button->onClick().Invoke();
-    EXPECT_TRUE(Tried(UIAdvancedRoleLevelChild::EquipmentPath));
+    auto* equipment = Showing<UIEquipmentMain>(UIAdvancedRoleLevelChild::EquipmentPath);
+    ASSERT_TRUE(equipment);
+    EXPECT_EQ(equipment->roleID, 1005);
 }
 
 TEST_F(AdvancedRoleScreenTest, ExtraPassiveSlotsFollowTheRolesList) {
