@@ -320,4 +320,21 @@ TEST_F(UIEquipmentMainTest, FittingAndRemovingTradeWithTheStoreAndRefreshAtOnce)
     EXPECT_FALSE(Shown(ui->slots[1].select.get()));
 }
 
+TEST_F(UIEquipmentMainTest, WithTheExpeditionOpenAMissingTypeLeadsToItsMapOverNothingElse) {
+    OpenFuncManager::Instance().UnlockFuncID(ExpeditionInstanceManager::FUNC_ID);
+    ExpeditionInstanceManager::Instance().Install();
+    engine::Loop::Step(0.02);
+    ASSERT_TRUE(ExpeditionInstanceManager::Instance().HasUnlock());
+    UIEquipmentMain* ui = OpenScreen();
+    Click(ui->slots[0].button.get());
+    Click(Sec(ui, 4).header.get());
+    EXPECT_TRUE(Shown(Sec(ui, 4).noRuneUnlocked.get()));
+    EXPECT_FALSE(Shown(Sec(ui, 4).noRuneLocked.get()));
+    Click(Sec(ui, 4).toExpedition.get());
+    EXPECT_FALSE(ui->IsShowing()) << "every screen closed first";
+    // The map screen is built elsewhere; asking for it is what this screen does.
+    EXPECT_TRUE(Logged(std::string("cannot open ") + UIEquipmentMain::ExpeditionMapPath));
+    ExpeditionInstanceManager::Instance().Uninstall();
+}
+
 }  // namespace
