@@ -33,17 +33,21 @@ void CloseHud() { UIManager::Instance().Close(HudPath, false, true); }
 
 void OpenHud() { UIManager::Instance().Show(HudPath); }
 
+void PlayShowcaseSound(const char* path) {
+    try {
+        AudioManager::Instance()->PlaySE(ShowcaseSound, false, true, 1);
+    } catch (const GameException& e) {
+        Log::Error(std::string(path) + ": " + e.what(), LogColor::red);
+    }
+}
+
 bool OpenShowcase(const char* path, const ShowArgs& args, engine::Button* back, engine::Transform* anchor,
                   engine::Ref<engine::SceneObject>& model) {
     if (args.empty()) {
         UIManager::Instance().Close(path, false, false);
         return false;
     }
-    try {
-        AudioManager::Instance()->PlaySE(ShowcaseSound, false, true, 1);
-    } catch (const GameException& e) {
-        Log::Error(std::string(path) + ": " + e.what(), LogColor::red);
-    }
+    PlayShowcaseSound(path);
     if (back) back->SetInteractable(true);
     CloseHud();
     const int* role = ShowArg<int>(args, 0);

@@ -22,6 +22,8 @@ void SetPopUpType(NuvoFramework::UI::Base::IBaseUI& ui, UIFlag flag);
 /// The top currency bar: closed (kept, with its animation) or shown again without arguments.
 void CloseHud();
 void OpenHud();
+/// The showcases' sound "Unlock", once, beside any other; a failure is logged under `path`.
+void PlayShowcaseSound(const char* path);
 /// The opening the two model showcases share. Without arguments the showcase at `path`
 /// closes at once (kept, no animation) and false is returned. Otherwise the sound
 /// "Unlock" plays, `back` is made pressable, the top bar closes and the model of role

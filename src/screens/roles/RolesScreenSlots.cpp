@@ -7,10 +7,12 @@
 #include "screens/roles/UIPassiveSkill.h"
 #include "screens/roles/UIPassiveSkillAsk.h"
 #include "screens/roles/UIPassiveSkillConfirm.h"
+#include "screens/roles/UIRoleEquipmentUnlock.h"
 #include "screens/roles/UIRoleLevelChild.h"
 #include "screens/roles/UIRoleLevelChildStarup.h"
 #include "screens/roles/UIRoleLevelUnlock.h"
 #include "screens/roles/UIRoleRankUp.h"
+#include "screens/roles/UIRoleSkillEvolutionUp.h"
 #include "ui/UIClassRegistry.h"
 
 void RolesScreenSlots::Regist() {
@@ -25,4 +27,6 @@ void RolesScreenSlots::Regist() {
     UIClassRegistry::Add<UIPassiveSkillAsk>("", "UIPassiveSkillAsk");
     UIClassRegistry::Add<UIPassiveSkillConfirm>("", "UIPassiveSkillConfirm");
     UIClassRegistry::Add<UIEquipmentMain>("", "UIEquipmentMain");
+    UIClassRegistry::Add<UIRoleEquipmentUnlock>("", "UIRoleEquipmentUnlock");
+    UIClassRegistry::Add<UIRoleSkillEvolutionUp>("", "UIRoleSkillEvolutionUp");
 }
