@@ -69,8 +69,9 @@ void MainSkillBlock::Bind(engine::Transform* root) {
     text_Des = ExComParts::Child<engine::Text>(root, "Text_Des");
 }
 
-void MainSkillBlock::Fill(int roleId, int star, SkillDataCopy<BattleSkillData>& copy) {
-    const SkillBaseConfig* skill = SkillBaseConfig::GetConfigByID(CharacterManager::Instance().GetMainSkillId(roleId, -1));
+void MainSkillBlock::Fill(int roleId, int star, SkillDataCopy<BattleSkillData>& copy, int evolutionLevel) {
+    const SkillBaseConfig* skill =
+        SkillBaseConfig::GetConfigByID(CharacterManager::Instance().GetMainSkillId(roleId, evolutionLevel));
     if (!skill) return;
     const BattleSkillData* data = copy.Take(skill->ID, star, roleId);
     SetIcon(image_Icon.get(), skill->Icon);

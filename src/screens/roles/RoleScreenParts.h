@@ -42,8 +42,9 @@ struct MainSkillBlock {
 
     /// Binds "Image_Icon", "Text_Name", "Text_Time" and "Text_Des" under `root`.
     void Bind(engine::Transform* root);
-    /// Shows the role's main skill at `star` from a copy taken into `copy`.
-    void Fill(int roleId, int star, SkillDataCopy<BattleSkillData>& copy);
+    /// Shows the role's main skill at `star` from a copy taken into `copy`: the skill of
+    /// `evolutionLevel`, or of the level reached for -1.
+    void Fill(int roleId, int star, SkillDataCopy<BattleSkillData>& copy, int evolutionLevel = -1);
 };
 
 }  // namespace RoleScreenParts

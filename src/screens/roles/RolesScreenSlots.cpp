@@ -13,6 +13,8 @@
 #include "screens/roles/UIRoleLevelUnlock.h"
 #include "screens/roles/UIRoleRankUp.h"
 #include "screens/roles/UIRoleSkillEvolutionUp.h"
+#include "screens/roles/UISkillEvolution.h"
+#include "screens/roles/UISkillEvolutionInfo.h"
 #include "ui/UIClassRegistry.h"
 
 void RolesScreenSlots::Regist() {
@@ -29,4 +31,7 @@ void RolesScreenSlots::Regist() {
     UIClassRegistry::Add<UIEquipmentMain>("", "UIEquipmentMain");
     UIClassRegistry::Add<UIRoleEquipmentUnlock>("", "UIRoleEquipmentUnlock");
     UIClassRegistry::Add<UIRoleSkillEvolutionUp>("", "UIRoleSkillEvolutionUp");
+    UIClassRegistry::Add<UISkillEvolution>("", "UISkillEvolution");
+    UIClassRegistry::Add<UISkillEvolutionInfo>("", "UISkillEvolutionInfo");
+    UIClassRegistry::Add<UISkillEvolutionInfoNewSkill>("", "UISkillEvolutionInfoNewSkill");
 }

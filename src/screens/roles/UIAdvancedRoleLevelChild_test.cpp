@@ -11,6 +11,7 @@
 #include "screens/roles/RoleScreenParts.h"
 #include "screens/roles/RolesScreenTest.h"
 #include "screens/roles/UIEquipmentMain.h"
+#include "screens/roles/UISkillEvolution.h"
 #include "ui/ExComHitMessage.h"
 
 namespace {
@@ -68,7 +69,9 @@ TEST_F(AdvancedRoleScreenTest, TheEvolutionPanelUnlocksAtTheLevelOfEvolutionLeve
     EXPECT_TRUE(Shown(ui->evolution.unlock.get()));
     EXPECT_TRUE(Shown(ui->evolution.red.get()));
     ui->evolution.button->onClick().Invoke();
-    EXPECT_TRUE(Tried(UIAdvancedRoleLevelChild::SkillEvolutionPath)) << "the evolution screen is another group's";
+    auto* evolution = Showing<UISkillEvolution>(UIAdvancedRoleLevelChild::SkillEvolutionPath);
+    ASSERT_TRUE(evolution);
+    EXPECT_EQ(evolution->roleId, 1005);
 }
 
 TEST_F(AdvancedRoleScreenTest, TheEvolutionStatusFollowsTheCurrentRowsType) {
