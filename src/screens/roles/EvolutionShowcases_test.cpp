@@ -12,7 +12,7 @@
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/audio/AudioTestHooks.h"
 #include "framework/Formula.h"
-#include "screens/roles/RolesScreenTest.h"
+#include "screens/roles/ShowcaseTest.h"
 #include "screens/roles/UIPassiveSkill.h"
 #include "screens/roles/UIRoleEquipmentUnlock.h"
 #include "screens/roles/UIRoleSkillEvolutionUp.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr const char* Hud = "Prefabs/UI/Common/Canvas_Hud";
 // The equipment unlock template's "before" background red and effect scale; the sequence
 // takes its first step in the frame of the show.
 constexpr float BeforeRed = 0.2f;
@@ -28,20 +27,12 @@ constexpr float VfxScale = 100;
 
 /// Role 1006 of the sample: evolution level 2 and its equipment (503) both open at role
 /// level 10; its screen models are "Prefabs/Role/Role1006ui" and "…ui_Equipment".
-class EvolutionShowcaseTest : public RolesScreenTest {
+class EvolutionShowcaseTest : public ShowcaseTest {
 protected:
     void SetUp() override {
-        RolesScreenTest::SetUp();
-        CharacterManager::PassiveRoll = [this] { return roll; };
-        UIManager::Instance().Show(Hud);
-        Play(0.5);
+        ShowcaseTest::SetUp();
         engine::AudioTestHooks::Reset();
     }
-    void TearDown() override {
-        CharacterManager::PassiveRoll = nullptr;
-        RolesScreenTest::TearDown();
-    }
-    static bool HudShowing() { return Showing<NuvoFramework::UI::Base::IBaseUI>(Hud) != nullptr; }
     static int Plays(const std::string& clip) {
         int n = 0;
         for (const auto& call : engine::AudioTestHooks::History())
@@ -51,11 +42,6 @@ protected:
     static CharacterSkillEvolutionConfig& SecondRow() {
         return *CharacterSkillEvolutionConfig::FindRow(CharacterManager::Instance().GetRoleConfig(1006, -1)->ID, 2);
     }
-    static std::string Track0(engine::SceneObject* model) {
-        engine::SkeletonPlayer* s = RoleModelStage::Skeleton(model);
-        engine::TrackPlay* track = s ? s->GetCurrent(0) : nullptr;
-        return track ? track->animationName + (track->loop ? " loop" : " once") : "";
-    }
     /// Runs the loop until `seconds` have passed since `start`, in 0.05 s frames.
     static void PlayTo(double& clock, double seconds) {
         while (clock + 1e-6 < seconds) {
@@ -63,8 +49,6 @@ protected:
             clock += 0.05;
         }
     }
-
-    float roll = 1;  // no passive skill offered
 };
 
 TEST_F(EvolutionShowcaseTest, ALevelUpOpensTheEvolutionShowcaseFirstAndTheEquipmentOneOtherwise) {

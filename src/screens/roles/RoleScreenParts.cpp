@@ -57,6 +57,15 @@ bool OpenShowcase(const char* path, const ShowArgs& args, engine::Button* back, 
     return true;
 }
 
+void ShowAttackGain(int roleId, engine::Text* attack, engine::Text* gain) {
+    CharacterManager& roles = CharacterManager::Instance();
+    const int level = roles.GetLevelByRoleID(roleId);
+    const std::int64_t base = roles.CountAttack(roleId, level, -1);
+    const std::int64_t next = roles.CountAttack(roleId, level + 1, -1);
+    if (attack) attack->SetText(Formula::FormatNumber(static_cast<double>(base)));
+    if (gain) gain->SetText("+" + Formula::FormatNumber(static_cast<double>(next - base)));
+}
+
 void SetIcon(engine::Image* image, const std::string& name) {
     if (!image) return;
     if (engine::Sprite* sprite = IconSprites::Get(name)) image->SetSprite(sprite);

@@ -30,6 +30,8 @@ void PlayShowcaseSound(const char* path);
 /// `args[0]` replaces `model` on `anchor`, playing its skill pose and then idling.
 bool OpenShowcase(const char* path, const NuvoFramework::UI::Base::ShowArgs& args, engine::Button* back,
                   engine::Transform* anchor, engine::Ref<engine::SceneObject>& model);
+/// The role's attack at its level and, as "+" and a number, what the next level adds.
+void ShowAttackGain(int roleId, engine::Text* attack, engine::Text* gain);
 /// Puts the sprite named `name` of the atlases on `image`; a missing one leaves it.
 void SetIcon(engine::Image* image, const std::string& name);
 
