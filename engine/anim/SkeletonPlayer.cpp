@@ -3,12 +3,28 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/assets/Material.h"
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+Material* SkeletonPlayer::material() {
+    if (!material_) material_ = Material::Create(nullptr);
+    return material_.get();
+}
+
+void SkeletonPlayer::SetMaterial(const Material* m) {
+    if (!m) {
+        material_ = nullptr;
+        return;
+    }
+    Material* own = Material::Create(m->shader());
+    own->CopyProperties(*m);
+    material_ = own;
+}
 namespace {
 
 // Far more than the game uses; bounds a bad index from data.

@@ -9,8 +9,11 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
+
+class Material;
 
 /// One animation playing on one track of a skeleton. Owned by its player; hold it only
 /// until the next `SetAnimation` on its track.
@@ -50,6 +53,12 @@ public:
     Color color{1, 1, 1, 1};
     /// (entry, event name) when an animation event's time is passed.
     Delegate<void(TrackPlay&, const std::string&)> onEvent;
+
+    /// The renderer's material, this player's own: made empty on first use, so values set
+    /// on it ("_LerpValue") reach no other model.
+    Material* material();
+    /// Draws with a copy of `m`'s values, so the shared asset stays as it is; null drops it.
+    void SetMaterial(const Material* m);
 
     /// Builds the pose and plays the starting animation; nothing when already valid
     /// unless `overwrite`, nothing without data.
@@ -94,6 +103,7 @@ private:
     void Deliver();
 
     bool valid_ = false;
+    Ref<Material> material_;
     std::string skin_;
     std::vector<Color> slotColors_;
     std::vector<std::shared_ptr<TrackPlay>> tracks_;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/Material.h"
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -144,6 +145,27 @@ TEST_F(SkeletonPlayerTest, BrokenSkeletonFilesAreRefusedWithTheirReason) {
         EXPECT_TRUE(Logged(c.reason)) << c.json;
         Console::ClearLines();
     }
+}
+
+TEST_F(SkeletonPlayerTest, EachCopyDrawsWithAMaterialOfItsOwn) {
+    const char* kTinted = R"({"name": "Tinted", "components": [{"type": "UiSkeletonPlayer",
+        "materialFloats": {"_LerpValue": 0.25}, "skeleton": {"bones": [{"name": "root"}], "animations": []}}]})";
+    Template* t = AssetStore::Adopt(Template::FromJson("Tinted", kTinted));
+    SkeletonPlayer* a = Instantiate(t)->GetComponent<SkeletonPlayer>();
+    SkeletonPlayer* b = Instantiate(t)->GetComponent<SkeletonPlayer>();
+    ASSERT_TRUE(a && b);
+    EXPECT_FLOAT_EQ(a->material()->GetFloat("_LerpValue"), 0.25f);
+    a->material()->SetFloat("_LerpValue", 1);
+    EXPECT_FLOAT_EQ(b->material()->GetFloat("_LerpValue"), 0.25f);
+
+    // A shared material lends its values; the player's changes stay its own.
+    Material* shared = Material::Create(nullptr);
+    shared->SetFloat("_LerpValue", 0.5f);
+    b->SetMaterial(shared);
+    EXPECT_FLOAT_EQ(b->material()->GetFloat("_LerpValue"), 0.5f);
+    b->material()->SetFloat("_LerpValue", 0);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_LerpValue"), 0.5f);
+    EXPECT_NE(b->material(), shared);
 }
 
 }  // namespace

@@ -284,6 +284,10 @@ void RegisterAnim() {
         s.startingLoop = j.value("loop", s.startingLoop);
         s.timeScale = j.value("timeScale", s.timeScale);
         s.useUnscaledTime = j.value("ignoreTimeScale", s.useUnscaledTime);
+        if (j.contains("material")) s.SetMaterial(dynamic_cast<Material*>(ctx.LoadAsset(j.at("material").get<std::string>())));
+        // Named material values, on this copy's own material.
+        if (j.contains("materialFloats"))
+            for (const auto& [name, v] : j.at("materialFloats").items()) s.material()->SetFloat(name, v.get<float>());
     };
     ComponentRegistry::Register<SkeletonPlayer>("SkeletonPlayer", applySkeleton);
     ComponentRegistry::Register<UiSkeletonPlayer>("UiSkeletonPlayer", [applySkeleton](UiSkeletonPlayer& s, const json& j,

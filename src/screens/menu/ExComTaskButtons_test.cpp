@@ -52,7 +52,7 @@ TEST_F(ExComTaskButtonsTest, EveryTapReportsItsAliasFirstThenOpensItsScreen) {
         {"daily", [this] { return Tap<ExComButton_DaliyTask>("Prefabs/UI/DaliyTask/Canvas_DaliyTask"); },
          "DailyTaskEntry|Prefabs/UI/MainMenu/ExCom_Button_DaliyTask|ExCom_Button_DaliyTask(Clone)|",
          "Prefabs/UI/DaliyTask/Canvas_DaliyTask"},
-        {"wanted", [this] { return Tap<ExComButton_Wanted>(); },
+        {"wanted", [this] { return Tap<ExComButton_Wanted>("Prefabs/UI/Wanted/Canvas_Wanted"); },
          "WantedTaskEntry|Prefabs/UI/MainMenu/ExCom_Button_Wanted|ExCom_Button_Wanted(Clone)|",
          "Prefabs/UI/Wanted/Canvas_Wanted"},
         {"bonus", [this] { return Tap<ExComButton_BonusTask>("Prefabs/UI/BonusTask/Canvas_BonusTask"); },

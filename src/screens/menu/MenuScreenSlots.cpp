@@ -8,6 +8,7 @@
 #include "screens/menu/UIMainMenuBtns.h"
 #include "screens/menu/UIMainTaskInfo.h"
 #include "screens/menu/UIOpenFunc.h"
+#include "screens/menu/UIWanted.h"
 #include "ui/UIClassRegistry.h"
 
 void MenuScreenSlots::Regist() {
@@ -19,4 +20,5 @@ void MenuScreenSlots::Regist() {
     UIClassRegistry::Add<UIAchievement>("", "UIAchievement");
     UIClassRegistry::Add<UIOpenFunc>("", "UIOpenFunc");
     UIClassRegistry::Add<UIInstance>("", "UIInstance");
+    UIClassRegistry::Add<UIWanted>("", "UIWanted");
 }

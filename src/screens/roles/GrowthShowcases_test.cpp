@@ -10,7 +10,7 @@
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Template.h"
 #include "framework/Formula.h"
-#include "screens/roles/RolesScreenTest.h"
+#include "screens/roles/ShowcaseTest.h"
 #include "screens/roles/UIPassiveSkill.h"
 #include "screens/roles/UIRoleLevelChildStarup.h"
 #include "screens/roles/UIRoleLevelUnlock.h"
@@ -18,24 +18,11 @@
 
 namespace {
 
-constexpr const char* Hud = "Prefabs/UI/Common/Canvas_Hud";
-
 // Sample data: role 1001 ("阿福", quality 1 "普通") has two stars, a star-up at level 10,
 // main skill 2001 ("绝技1", 15 s) and normal attack 2101; attack 25, level and star
 // coefficients 0.1 and 0.2.
-class GrowthShowcaseTest : public RolesScreenTest {
+class GrowthShowcaseTest : public ShowcaseTest {
 protected:
-    void SetUp() override {
-        RolesScreenTest::SetUp();
-        CharacterManager::PassiveRoll = [this] { return roll; };
-        UIManager::Instance().Show(Hud);
-        Play(0.5);
-    }
-    void TearDown() override {
-        CharacterManager::PassiveRoll = nullptr;
-        RolesScreenTest::TearDown();
-    }
-    static bool HudShowing() { return Showing<NuvoFramework::UI::Base::IBaseUI>(Hud) != nullptr; }
     static bool Playing(const std::string& clip) {
         for (const auto& call : engine::AudioTestHooks::History())
             if (call.clip == clip && call.call == engine::AudioTestHooks::Call::Play) return true;
@@ -50,13 +37,6 @@ protected:
             {"name": "idle", "duration": 1}, {"name": "skill", "duration": 0.5}]}}]}]})"));
     }
     bool Titled(const std::string& line) const { return std::count(byLang.begin(), byLang.end(), line) == 1; }
-    static std::string Track0(engine::SceneObject* model) {
-        auto* skeleton = model ? model->transform()->Find("Ani")->gameObject()->GetComponent<engine::SkeletonPlayer>() : nullptr;
-        engine::TrackPlay* track = skeleton ? skeleton->GetCurrent(0) : nullptr;
-        return track ? track->animationName + (track->loop ? " loop" : " once") : "";
-    }
-
-    float roll = 1;  // no passive skill offered
 };
 
 TEST_F(GrowthShowcaseTest, ShownWithoutArgumentsTheyCloseAtOnceWithoutASound) {

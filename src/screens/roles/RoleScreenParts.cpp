@@ -33,17 +33,21 @@ void CloseHud() { UIManager::Instance().Close(HudPath, false, true); }
 
 void OpenHud() { UIManager::Instance().Show(HudPath); }
 
+void PlayShowcaseSound(const char* path) {
+    try {
+        AudioManager::Instance()->PlaySE(ShowcaseSound, false, true, 1);
+    } catch (const GameException& e) {
+        Log::Error(std::string(path) + ": " + e.what(), LogColor::red);
+    }
+}
+
 bool OpenShowcase(const char* path, const ShowArgs& args, engine::Button* back, engine::Transform* anchor,
                   engine::Ref<engine::SceneObject>& model) {
     if (args.empty()) {
         UIManager::Instance().Close(path, false, false);
         return false;
     }
-    try {
-        AudioManager::Instance()->PlaySE(ShowcaseSound, false, true, 1);
-    } catch (const GameException& e) {
-        Log::Error(std::string(path) + ": " + e.what(), LogColor::red);
-    }
+    PlayShowcaseSound(path);
     if (back) back->SetInteractable(true);
     CloseHud();
     const int* role = ShowArg<int>(args, 0);
@@ -51,6 +55,15 @@ bool OpenShowcase(const char* path, const ShowArgs& args, engine::Button* back, 
     model = RoleModelStage::Place(anchor, role ? *role : 0);
     RoleModelStage::PlaySkillThenIdle(model.get());
     return true;
+}
+
+void ShowAttackGain(int roleId, engine::Text* attack, engine::Text* gain) {
+    CharacterManager& roles = CharacterManager::Instance();
+    const int level = roles.GetLevelByRoleID(roleId);
+    const std::int64_t base = roles.CountAttack(roleId, level, -1);
+    const std::int64_t next = roles.CountAttack(roleId, level + 1, -1);
+    if (attack) attack->SetText(Formula::FormatNumber(static_cast<double>(base)));
+    if (gain) gain->SetText("+" + Formula::FormatNumber(static_cast<double>(next - base)));
 }
 
 void SetIcon(engine::Image* image, const std::string& name) {
@@ -65,8 +78,9 @@ void MainSkillBlock::Bind(engine::Transform* root) {
     text_Des = ExComParts::Child<engine::Text>(root, "Text_Des");
 }
 
-void MainSkillBlock::Fill(int roleId, int star, SkillDataCopy<BattleSkillData>& copy) {
-    const SkillBaseConfig* skill = SkillBaseConfig::GetConfigByID(CharacterManager::Instance().GetMainSkillId(roleId, -1));
+void MainSkillBlock::Fill(int roleId, int star, SkillDataCopy<BattleSkillData>& copy, int evolutionLevel) {
+    const SkillBaseConfig* skill =
+        SkillBaseConfig::GetConfigByID(CharacterManager::Instance().GetMainSkillId(roleId, evolutionLevel));
     if (!skill) return;
     const BattleSkillData* data = copy.Take(skill->ID, star, roleId);
     SetIcon(image_Icon.get(), skill->Icon);

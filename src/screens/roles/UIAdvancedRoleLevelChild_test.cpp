@@ -10,6 +10,8 @@
 #include "framework/Formula.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "screens/roles/RolesScreenTest.h"
+#include "screens/roles/UIEquipmentMain.h"
+#include "screens/roles/UISkillEvolution.h"
 #include "ui/ExComHitMessage.h"
 
 namespace {
@@ -67,7 +69,9 @@ TEST_F(AdvancedRoleScreenTest, TheEvolutionPanelUnlocksAtTheLevelOfEvolutionLeve
     EXPECT_TRUE(Shown(ui->evolution.unlock.get()));
     EXPECT_TRUE(Shown(ui->evolution.red.get()));
     ui->evolution.button->onClick().Invoke();
-    EXPECT_TRUE(Tried(UIAdvancedRoleLevelChild::SkillEvolutionPath)) << "the evolution screen is another group's";
+    auto* evolution = Showing<UISkillEvolution>(UIAdvancedRoleLevelChild::SkillEvolutionPath);
+    ASSERT_TRUE(evolution);
+    EXPECT_EQ(evolution->roleId, 1005);
 }
 
 TEST_F(AdvancedRoleScreenTest, TheEvolutionStatusFollowsTheCurrentRowsType) {
@@ -135,7 +139,9 @@ TEST_F(AdvancedRoleScreenTest, TheEquipmentPanelLocksBelowItsLevelAndLightsForAn
     ui->RefreshEquipment();
     EXPECT_FALSE(Shown(ui->equipment.red.get()));
     ui->equipment.button->onClick().Invoke();
-    EXPECT_TRUE(Tried(UIAdvancedRoleLevelChild::EquipmentPath));
+    auto* equipment = Showing<UIEquipmentMain>(UIAdvancedRoleLevelChild::EquipmentPath);
+    ASSERT_TRUE(equipment);
+    EXPECT_EQ(equipment->roleID, 1005);
 }
 
 TEST_F(AdvancedRoleScreenTest, ExtraPassiveSlotsFollowTheRolesList) {

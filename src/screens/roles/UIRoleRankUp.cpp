@@ -48,11 +48,7 @@ void UIRoleRankUp::OnShow(const ShowArgs& args) {
         skillInfo.Fill(roleID, star, copy);
     }
     IconSprites::SetByLang(image_NameGrade.get(), TitleSprite);
-    const int level = roles.GetLevelByRoleID(roleID);
-    const std::int64_t base = roles.CountAttack(roleID, level, -1);
-    const std::int64_t next = roles.CountAttack(roleID, level + 1, -1);
-    if (text_Attack) text_Attack->SetText(Formula::FormatNumber(static_cast<double>(base)));
-    if (text_AddAttack) text_AddAttack->SetText("+" + Formula::FormatNumber(static_cast<double>(next - base)));
+    RoleScreenParts::ShowAttackGain(roleID, text_Attack.get(), text_AddAttack.get());
 }
 
 void UIRoleRankUp::OnClose() {

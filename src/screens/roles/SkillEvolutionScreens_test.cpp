@@ -1,0 +1,260 @@
+#include "screens/roles/UISkillEvolution.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/CharacterSkillEvolutionConfig.h"
+#include "config/PlayerCharacterConfig.h"
+#include "config/SkillBaseConfig.h"
+#include "data/GuideManager.h"
+#include "engine/assets/AssetTestHooks.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Shader.h"
+#include "engine/assets/Template.h"
+#include "framework/CSExtention.h"
+#include "framework/Formula.h"
+#include "screens/roles/RolesScreenTest.h"
+#include "screens/roles/UISkillEvolutionInfo.h"
+#include "ui/UIClassRegistry.h"
+
+namespace {
+
+/// Writes down what the shop pop-up was asked to show.
+class ShopPopupProbe : public NuvoFramework::HotFix::BaseUI {
+public:
+    static inline std::vector<NuvoFramework::UI::Base::ShowArgs> shown;
+    static int RegistSystem(const std::string& className) {
+        UIManager::Instance().RegistFunctionCallFun(UISkillEvolution::ShopPopupPath, className);
+        return 1;
+    }
+    void FindMember() override {}
+    void OnAwake() override {}
+    void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override { shown.push_back(args); }
+};
+
+constexpr int Material = 105;
+
+/// Role 1006 evolves through nine levels: level k opens at role level 10 (k - 1) (level 1
+/// at 1) and costs 5k of item 105; levels 5 and 9 bring new skills (2007, then 2005; the
+/// others keep 2006); the attack ratio is 5 at level 1 and 10 (k - 1) after.
+class SkillEvolutionTest : public RolesScreenTest {
+protected:
+    void SetUp() override {
+        RolesScreenTest::SetUp();
+        std::string rows = "h\nh\nh\n";
+        for (int k = 1; k <= 9; ++k) {
+            const int skill = k < 5 ? 2006 : k < 9 ? 2007 : 2005;
+            rows += std::to_string(600 + k) + ",1006," + std::to_string(k) + "," + std::to_string(k % 3) + "," +
+                    std::to_string(skill) + "," + std::to_string(k == 1 ? 1 : 10 * (k - 1)) + "," +
+                    (k == 5 || k == 9 ? "1" : "0") + "," + std::to_string(k == 1 ? 5 : 10 * (k - 1)) + ",0," +
+                    std::to_string(Material) + "," + std::to_string(5 * k) + "\n";
+        }
+        CharacterSkillEvolutionConfig::SetString(rows);
+        CharacterSkillEvolutionConfig::SetValue();
+        ItemManager::Instance().SwitchToCloudData();
+        ShopPopupProbe::shown.clear();
+        engine::AssetTestHooks::Add(UISkillEvolution::ShopPopupPath,
+                                    engine::Template::FromJson("Canvas_BuyPopupToShop", R"({"name": "Canvas_BuyPopupToShop",
+                                        "components": [{"type": "Canvas"}], "children": [{"name": "Container_Anim"}]})"));
+        UIClassRegistry::Add<ShopPopupProbe>("Test", "ShopPopupProbe");
+        ShopPopupProbe::RegistSystem("Test.ShopPopupProbe");
+        CSExtention::LoadShaderFunc = [](const std::string& path) { return engine::Resources::Load<engine::Shader>(path); };
+    }
+    static RoleInfo& At(int level, int evolution) {
+        RoleInfo& role = Own(1006);
+        role.roleLevel = level;
+        role.SkillEvolutionLevel = evolution;
+        return role;
+    }
+    static void Hold(std::int64_t n) { ItemManager::Instance().Item().SetItem(Material, n); }
+    static std::int64_t Held() { return ItemManager::Instance().Item().Item(Material); }
+    UISkillEvolution* OpenTree() { return Open<UISkillEvolution>(UISkillEvolution::Path, {1006}); }
+    static bool Grey(const UISkillEvolution::Node& node) {
+        return node.icon->material() && node.icon->material() == CSExtention::GetGrayMat();
+    }
+    template <class P>
+    P* OpenInfo(int level, std::vector<int>* results) {
+        return Open<P>(P::Path, {1006, level, std::function<void(int)>([results](int r) { results->push_back(r); })});
+    }
+};
+
+TEST_F(SkillEvolutionTest, TheTreeColoursTheLevelsReachedAndTipsTheNextOneOnlyWhenItsRoleLevelIsMet) {
+    const struct {
+        int roleLevel;
+        bool tip;
+    } cases[] = {{40, true}, {25, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.roleLevel);
+        At(c.roleLevel, 3);
+        UISkillEvolution* ui = OpenTree();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->itemType, Material);
+        for (int n = 0; n < 9; ++n) {
+            SCOPED_TRACE(n);
+            const auto& node = ui->nodes[n];
+            EXPECT_EQ(Grey(node), n >= 3);
+            EXPECT_FLOAT_EQ(node.progress->fillAmount(), n < 3 ? 1 : 0);
+            EXPECT_EQ(Shown(node.red.get()), c.tip && n == 3);
+            EXPECT_EQ(Shown(node.newSkillLock.get()), n == 4 || n == 8);
+        }
+        ASSERT_NE(ui->curConfig, nullptr);
+        EXPECT_EQ(ui->curConfig->ID, 2006);
+        EXPECT_EQ(ui->text_SkillName->text(), Formula::GetLanguage(ui->curConfig->Name));
+        UIManager::Instance().Close(UISkillEvolution::Path, false, false);
+        EXPECT_EQ(ui->roleId, -1);
+        EXPECT_EQ(ui->itemType, -1);
+    }
+}
+
+TEST_F(SkillEvolutionTest, TheMaterialPanelLocksBelowLevelTwoAndFollowsTheMaterialCountAlone) {
+    At(5, 1);
+    UISkillEvolution* ui = OpenTree();
+    EXPECT_TRUE(Shown(ui->text_Locked.get()));
+    EXPECT_EQ(ui->text_Locked->text(), Formula::FormatLanguage(UISkillEvolution::LockedText, 10));
+    EXPECT_FALSE(Shown(ui->recTrans_NumBg.get()));
+    EXPECT_FALSE(Shown(ui->text_Source.get()));
+
+    CharacterManager::Instance().GetRoleInfo(1006)->roleLevel = 40;
+    Hold(7);
+    ui = OpenTree();
+    EXPECT_FALSE(Shown(ui->text_Locked.get()));
+    // Function 134 opens at stage 100004, chapter 1.
+    EXPECT_EQ(ui->text_Source->text(), Formula::FormatLanguage(UISkillEvolution::SourceText, "1-4"));
+    EXPECT_EQ(ui->text_Num->text(), "7");
+    // A change of the count alone: the tree is not drawn again.
+    CharacterManager::Instance().GetRoleInfo(1006)->SkillEvolutionLevel = 5;
+    ItemManager::Instance().ChangeItem(Material, 3, true);
+    EXPECT_EQ(ui->text_Num->text(), "10");
+    EXPECT_TRUE(Grey(ui->nodes[3]));
+    UIManager::Instance().Close(UISkillEvolution::Path, false, false);
+    ItemManager::Instance().ChangeItem(Material, 3, true);
+    EXPECT_EQ(ui->text_Num->text(), "10") << "a closed screen stops listening";
+}
+
+TEST_F(SkillEvolutionTest, TheGuideStartsOnlyWhileItIsNotSaved) {
+    At(40, 1);
+    const int guide = CommonData::Current().SkillEvolutionGuideId;
+    OpenTree();
+    EXPECT_EQ(LinesWith("GuideStartID:" + std::to_string(guide)).size(), 1u);
+    UIManager::Instance().Close(UISkillEvolution::Path, false, false);
+    GuideManager::Instance().IsInGuide = false;
+    GuideManager::Instance().SaveGuide(guide);
+    OpenTree();
+    EXPECT_EQ(LinesWith("GuideStartID:" + std::to_string(guide)).size(), 1u);
+}
+
+TEST_F(SkillEvolutionTest, ANodeOpensItsPopupAndAShortfallGoesToTheShopWithTheMissingCount) {
+    At(40, 3);
+    Hold(6);
+    UISkillEvolution* ui = OpenTree();
+    ui->nodes[3].button->onClick().Invoke();
+    auto* info = Showing<UISkillEvolutionInfo>(UISkillEvolutionInfo::Path);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->_id, 1006);
+    EXPECT_EQ(info->_idx, 4);
+    EXPECT_EQ(Showing<UISkillEvolutionInfoNewSkill>(UISkillEvolutionInfoNewSkill::Path), nullptr);
+
+    // Level 4 costs 20 and 6 are held.
+    ASSERT_TRUE(info->button_Evolution->Press());
+    ASSERT_EQ(ShopPopupProbe::shown.size(), 1u);
+    const auto& args = ShopPopupProbe::shown.front();
+    EXPECT_EQ(std::any_cast<int>(args.at(0)), Material);
+    EXPECT_EQ(std::any_cast<std::int64_t>(args.at(1)), 14);
+    EXPECT_EQ(std::any_cast<int>(args.at(2)), UISkillEvolution::ShortText);
+    Play(0.5);
+    EXPECT_EQ(Showing<UISkillEvolutionInfo>(UISkillEvolutionInfo::Path), nullptr);
+    EXPECT_EQ(Held(), 6);
+
+    ui->nodes[4].button->onClick().Invoke();
+    auto* newSkill = Showing<UISkillEvolutionInfoNewSkill>(UISkillEvolutionInfoNewSkill::Path);
+    ASSERT_NE(newSkill, nullptr);
+    EXPECT_EQ(newSkill->_idx, 5);
+}
+
+TEST_F(SkillEvolutionTest, ThePopupTellsWhatStandsInTheWay) {
+    // e = 3, role level 25: level 4 opens at 30.
+    const struct {
+        int roleLevel, level;
+        bool lock, button;
+        std::string text;
+    } cases[] = {
+        {40, 3, false, false, ""},                                   // reached
+        {40, 4, true, true, ""},                                     // the next one, open
+        {25, 4, true, false, Formula::FormatLanguage(105, 30)},      // role level too low
+        {90, 5, true, false, Formula::GetLanguage(510022)},          // the level after next
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        At(c.roleLevel, 3);
+        std::vector<int> results;
+        auto* info = OpenInfo<UISkillEvolutionInfo>(c.level, &results);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(Shown(info->recTrans_Lock.get()), c.lock);
+        EXPECT_EQ(Shown(info->recTrans_Unlock.get()), !c.lock);
+        if (!c.lock) continue;
+        EXPECT_EQ(Shown(info->button_Evolution.get()), c.button);
+        EXPECT_EQ(Shown(info->text_UnlockLevel.get()), !c.button);
+        if (!c.button) EXPECT_EQ(info->text_UnlockLevel->text(), c.text);
+        EXPECT_EQ(info->text_Cost->text(), Formula::FormatNumber(5 * c.level));
+        UIManager::Instance().Close(UISkillEvolutionInfo::Path, false, false);
+    }
+}
+
+TEST_F(SkillEvolutionTest, ThePlainPopupShowsTheAttackGainOverThePreviousLevel) {
+    At(40, 1);
+    const struct {
+        int level;
+        std::string line;
+    } cases[] = {
+        {3, Formula::GetLanguage(UISkillEvolutionInfo::AttackGainText) + "+10%"},
+        // Level 1 has no level before it: its whole ratio is the gain.
+        {1, Formula::GetLanguage(UISkillEvolutionInfo::AttackGainText) + "+5%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        std::vector<int> results;
+        auto* info = OpenInfo<UISkillEvolutionInfo>(c.level, &results);
+        EXPECT_EQ(info->text_Desc->text(), c.line);
+        UIManager::Instance().Close(UISkillEvolutionInfo::Path, false, false);
+    }
+    CharacterSkillEvolutionConfig::FindRow(CharacterManager::Instance().GetRoleConfig(1006, -1)->ID, 3)->AttackRatio = 0;
+    std::vector<int> results;
+    auto* info = OpenInfo<UISkillEvolutionInfo>(3, &results);
+    EXPECT_EQ(info->text_Desc->text(), Formula::GetLanguage(UISkillEvolutionInfo::NoGainText) + "+0%");
+}
+
+TEST_F(SkillEvolutionTest, EvolvingSpendsExactlyTheCostRaisesTheLevelAndClosesHalfASecondLater) {
+    At(40, 3);
+    Hold(20);
+    std::vector<int> results;
+    auto* info = OpenInfo<UISkillEvolutionInfo>(4, &results);
+    ASSERT_TRUE(info->button_Evolution->Press());
+    EXPECT_EQ(Held(), 0);
+    EXPECT_EQ(CharacterManager::Instance().GetSkillEvolutionLevel(1006), 4);
+    EXPECT_EQ(results, std::vector<int>{0});
+    EXPECT_TRUE(Sent(Dot("DelItem", {Material, 20})));
+    EXPECT_FALSE(info->button_Evolution->interactable());
+    EXPECT_FALSE(info->button_Evolution->Press()) << "a second press does nothing";
+    EXPECT_EQ(results.size(), 1u);
+    Play(0.3);
+    EXPECT_NE(Showing<UISkillEvolutionInfo>(UISkillEvolutionInfo::Path), nullptr);
+    Play(0.5);
+    EXPECT_EQ(Showing<UISkillEvolutionInfo>(UISkillEvolutionInfo::Path), nullptr);
+}
+
+TEST_F(SkillEvolutionTest, TheNewSkillPopupPreviewsTheLevelsSkillAndItsKind) {
+    At(40, 3);
+    std::vector<int> results;
+    auto* info = OpenInfo<UISkillEvolutionInfoNewSkill>(5, &results);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->skillInfo.text_Name->text(), Formula::GetLanguage(SkillBaseConfig::GetConfigByID(2007)->Name));
+    EXPECT_TRUE(Shown(info->recTrans_Level.get()));
+    EXPECT_EQ(info->text_Level->text(), "5");
+    // Level 5's kind is 5 % 3 = 2.
+    EXPECT_EQ(info->text_Status->text(), Formula::GetLanguage(510015));
+}
+
+}  // namespace
