@@ -8,7 +8,9 @@
 #include "screens/menu/UIMainMenuBtns.h"
 #include "screens/menu/UIMainTaskInfo.h"
 #include "screens/menu/UIOpenFunc.h"
+#include "ui/CommunitySceneSlots.h"
 #include "ui/UIClassRegistry.h"
+#include "ui/UIManager.h"
 
 void MenuScreenSlots::Regist() {
     UIClassRegistry::Add<UIMainMenu>("", "UIMainMenu");
@@ -19,4 +21,8 @@ void MenuScreenSlots::Regist() {
     UIClassRegistry::Add<UIAchievement>("", "UIAchievement");
     UIClassRegistry::Add<UIOpenFunc>("", "UIOpenFunc");
     UIClassRegistry::Add<UIInstance>("", "UIInstance");
+    CommunitySceneSlots::IsCommunityBtnSortingTop() = [] {
+        auto* menu = dynamic_cast<UIMainMenu*>(UIManager::Instance().GetUIByName(UIMainMenu::Path));
+        return menu && menu->IsCommunityBtnSortingTop();
+    };
 }
