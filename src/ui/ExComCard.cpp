@@ -15,6 +15,7 @@
 #include "ui/ElementMonthlyCardComBuff.h"
 #include "ui/ExComBuyBtn.h"
 #include "ui/ExComParts.h"
+#include "ui/RondixFill.h"
 #include "ui/RondixVerticalRect.h"
 #include "ui/UIState.h"
 
@@ -121,27 +122,14 @@ void ExComCard::OnRefreshMonthlyCard() {
     if (text_Name) text_Name->SetText(Formula::GetLanguage(cardConfig->Name));
     ExComParts::Show(recTrans_Buff, !cardConfig->CombuffID.empty());
     const std::vector<int> buffs = cardConfig->CombuffID;
-    FillList(loop_Buff.get(), static_cast<int>(buffs.size()),
-             [buffs](int row, BaseScrollElement* cell) {
-                 if (auto* c = dynamic_cast<ElementMonthlyCardComBuff*>(cell); c && row >= 0 && row < static_cast<int>(buffs.size()))
-                     c->Show(buffs[static_cast<std::size_t>(row)]);
-             },
-             [] { return std::make_shared<ElementMonthlyCardComBuff>(); });
+    RondixFill::Rows<ElementMonthlyCardComBuff>(loop_Buff.get(), static_cast<int>(buffs.size()),
+                                                [buffs](int row, BaseScrollElement* cell) {
+                                                    auto* c = dynamic_cast<ElementMonthlyCardComBuff*>(cell);
+                                                    if (c && row >= 0 && row < static_cast<int>(buffs.size()))
+                                                        c->Show(buffs[static_cast<std::size_t>(row)]);
+                                                });
     RefreshSalesState();
     OnSecond();
-}
-
-void ExComCard::FillList(RondixVerticalRect* list, int count, std::function<void(int, BaseScrollElement*)> fill,
-                         std::function<std::shared_ptr<BaseScrollElement>()> make) {
-    if (!list || !list->templateSource) return;
-    list->templateSource->ExecuteTypeScript = [fill, make] {
-        std::shared_ptr<BaseScrollElement> cell = make();
-        cell->OnRefresh = fill;
-        return cell;
-    };
-    list->ClearCells();
-    list->totalCount = count;
-    list->RefillCells(0);
 }
 
 void ExComCard::SetSalesState(int state) {

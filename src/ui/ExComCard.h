@@ -16,7 +16,6 @@ struct MonthlyCardConfig;
 class ExComBuyBtn;
 class RondixVerticalRect;
 class UIState;
-class BaseScrollElement;
 namespace NuvoFramework::Persistent {
 class ZarnetActivity;
 }
@@ -107,12 +106,8 @@ protected:
     /// `BuyEnd`'s repeat, then the sold product's rewards through the reward pop-up, each
     /// item sent as `GetItem` with the card's source.
     void GrantPurchase();
-    /// Wires a list's cells to `fill`(row, cell) and shows `count` rows.
-    static void FillList(RondixVerticalRect* list, int count, std::function<void(int, BaseScrollElement*)> fill,
-                         std::function<std::shared_ptr<BaseScrollElement>()> make);
 
 private:
-    void FillBuffRow(int row, BaseScrollElement* cell);
     bool subscribed_ = false;
     GameDriverTick tick_;
     MsgManager::Handler refreshed_ = MsgManager::MsgDelegate::Bind(this, &ExComCard::OnMonthlyCardRefreshMsg);

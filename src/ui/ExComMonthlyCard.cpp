@@ -13,6 +13,7 @@
 #include "ui/ElementMonthlyAward.h"
 #include "ui/ExComBuyBtn.h"
 #include "ui/PurchaseTexts.h"
+#include "ui/RondixFill.h"
 #include "ui/RondixVerticalRect.h"
 
 namespace {
@@ -59,14 +60,13 @@ void ExComMonthlyCard::FillDayAwardList() {
     ExComParts::Show(recTrans_DayAward, any);
     if (!any) return;
     std::vector<std::pair<int, int>> rows(cardConfig->DayAward.begin(), cardConfig->DayAward.end());
-    FillList(loop_DayAward.get(), static_cast<int>(rows.size()),
-             [this, rows](int row, BaseScrollElement* cell) {
-                 auto* c = dynamic_cast<ElementMonthlyAward*>(cell);
-                 if (!c || row < 0 || row >= static_cast<int>(rows.size())) return;
-                 const auto& [id, count] = rows[static_cast<std::size_t>(row)];
-                 c->Show(id, DayAwardText(id, count));
-             },
-             [] { return std::make_shared<ElementMonthlyAward>(); });
+    RondixFill::Rows<ElementMonthlyAward>(loop_DayAward.get(), static_cast<int>(rows.size()),
+                                          [this, rows](int row, BaseScrollElement* cell) {
+                                              auto* c = dynamic_cast<ElementMonthlyAward*>(cell);
+                                              if (!c || row < 0 || row >= static_cast<int>(rows.size())) return;
+                                              const auto& [id, count] = rows[static_cast<std::size_t>(row)];
+                                              c->Show(id, DayAwardText(id, count));
+                                          });
 }
 
 std::string ExComMonthlyCard::DayAwardText(int id, int count) const {
@@ -88,14 +88,13 @@ void ExComMonthlyCard::RefreshAwardParts() {
     std::vector<std::pair<int, int>> rewards;
     if (product) rewards.assign(product->config->Reward.begin(), product->config->Reward.end());
     ExComParts::Show(recTrans_Reward, !rewards.empty());
-    FillList(loop_Reward.get(), static_cast<int>(rewards.size()),
-             [rewards](int row, BaseScrollElement* cell) {
-                 auto* c = dynamic_cast<ElementMonthlyAward*>(cell);
-                 if (!c || row < 0 || row >= static_cast<int>(rewards.size())) return;
-                 const auto& [id, count] = rewards[static_cast<std::size_t>(row)];
-                 c->Show(id, std::to_string(count));
-             },
-             [] { return std::make_shared<ElementMonthlyAward>(); });
+    RondixFill::Rows<ElementMonthlyAward>(loop_Reward.get(), static_cast<int>(rewards.size()),
+                                          [rewards](int row, BaseScrollElement* cell) {
+                                              auto* c = dynamic_cast<ElementMonthlyAward*>(cell);
+                                              if (!c || row < 0 || row >= static_cast<int>(rewards.size())) return;
+                                              const auto& [id, count] = rewards[static_cast<std::size_t>(row)];
+                                              c->Show(id, std::to_string(count));
+                                          });
     ComputeBonus();
     const int instant = product ? DiamondsIn(product->RewardsDic()) : 0;
     totalGemsCount = instant + std::max(0, cardConfig->MaxClampDay * DiamondsIn(cardConfig->DayAward));
