@@ -11,7 +11,12 @@
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MainLevelTest.h"
 #include "data/shop/ShopDataManager.h"
+#include "screens/offers/UIAdsWood.h"
+#include "screens/offers/UIBuyAds.h"
 #include "screens/offers/UIBuyPhy.h"
+#include "ui/ElementSellGoodsItem.h"
+#include "ui/RondixTemplateSource.h"
+#include "resources/SpawnManager.h"
 #include "screens/offers/UIBuyPopup.h"
 #include "screens/offers/UINoAD.h"
 #include "framework/BattleMsg.h"
@@ -240,6 +245,79 @@ TEST_F(UIBuyPopupTest, ARowWithoutAnAdvertOfferIsRefusedAndLogged) {
     EXPECT_EQ(results, std::vector<bool>{false});
     Play(0.3);
     EXPECT_FALSE(Showing<UIBuyPopup>(UIBuyPopup::Path));
+}
+
+// The wood offer pays 800 wood and the goods offer 50 diamonds and 200 coins, each
+// offer running for another minute.
+class TimedOffersTest : public UIBuyPopupTest {
+protected:
+    void SetUp() override {
+        UIBuyPopupTest::SetUp();
+        SetLanguages("206,秒,,,,,\n500380,加载中,,,,,\n");
+        StageTable::SetStages({{{"ID", "100001"}, {"Chapter", "1"}, {"Buy106", "800"}}, {{"ID", "100002"}, {"Chapter", "1"}}});
+        MainLevelLocalData& data = *MainLevelManager::Instance().LocalData();
+        data.SellWoodsEndTime = data.SellGoodsEndTime = TimeTools::GetTimeStamp() + 60;
+        data.SellGoodsDic = {{101, 50}, {100, 200}};
+        SpawnManager::Instance().CreatePool(ElementSellGoodsItem::AssetsName, "UI", 0);
+        FuncRecordManager::Instance().SetFuncNum(UIAdsWood::FirstBuyFunc, 0);
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string, std::string tag) {
+            if (tag == "adjust") attributions.push_back(key);
+        });
+    }
+    std::vector<std::string> attributions;
+};
+
+TEST_F(TimedOffersTest, AnOfferOpenedAfterItsEndShowsZeroInRedWithNothingToBuy) {
+    MainLevelManager::Instance().LocalData()->SellWoodsEndTime = TimeTools::GetTimeStamp() - 5;
+    UIAdsWood* ui = Show<UIAdsWood>(UIAdsWood::Path);
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(ui->text_Time->text(), Formula::StrRed("0秒", true));
+    EXPECT_FALSE(ui->exCom_DiamondBtn->button_self->interactable());
+    Play(1.1);
+    EXPECT_EQ(ui->text_Time->text(), Formula::StrRed("0秒", true)) << "no countdown runs";
+}
+
+TEST_F(TimedOffersTest, TheFirstWoodPurchaseIsAttributedOnce) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        MainLevelManager::Instance().LocalData()->SellWoodsEndTime = TimeTools::GetTimeStamp() + 60;
+        UIAdsWood* ui = Show<UIAdsWood>(UIAdsWood::Path);
+        EXPECT_EQ(ui->text_Num->text(), "+800");
+        EXPECT_EQ(ui->text_Time->text(), "60秒");
+        ASSERT_TRUE(ui->exCom_VideoBtn01->button_self->Press());
+        EXPECT_TRUE(CloseRewardPopup());
+        Play(0.3);
+        EXPECT_FALSE(Showing<UIAdsWood>(UIAdsWood::Path));
+        EXPECT_EQ(MainLevelManager::Instance().LocalData()->SellWoodsEndTime, 0) << "a purchase ends the offer";
+    }
+    EXPECT_EQ(Count(106), 1600);
+    EXPECT_EQ(attributions, std::vector<std::string>{UIAdsWood::WoodsToken});
+    EXPECT_EQ(FuncRecordManager::Instance().GetFuncNum(UIAdsWood::FirstBuyFunc), 1);
+}
+
+TEST_F(TimedOffersTest, TheGoodsOfferEndsOnReturnAndSellsForDiamondsOnlyWithoutAdverts) {
+    UIBuyAds* ui = Show<UIBuyAds>(UIBuyAds::Path);
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(ui->loop_Goods->totalCount, 2);
+    auto* first = dynamic_cast<ElementSellGoodsItem*>(RondixTemplateSource::GetBindElementScript(ui->loop_Goods.get(), 0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text_Num->text(), "+200") << "in the offer's order";
+    EXPECT_FALSE(Active(ui->exCom_DiamondBtn->recTrans.get())) << "adverts are left";
+    ui->OnClickReturn();
+    Play(0.3);
+    EXPECT_EQ(MainLevelManager::Instance().LocalData()->SellGoodsEndTime, 0);
+    EXPECT_EQ(Count(101), 0) << "declined: nothing paid";
+
+    MainLevelManager::Instance().LocalData()->SellGoodsEndTime = TimeTools::GetTimeStamp() + 60;
+    AdFreeManager::Instance().LocalData()->leftNorAdTimes = 0;
+    ItemManager::Instance().Item().SetItem(ItemManager::DIAMONDS, 100);
+    ui = Show<UIBuyAds>(UIBuyAds::Path);
+    ASSERT_TRUE(Active(ui->exCom_DiamondBtn->recTrans.get()));
+    ui->exCom_DiamondBtn->OnBtnClicked();
+    EXPECT_TRUE(CloseRewardPopup());
+    EXPECT_EQ(Count(101), 50);
+    EXPECT_EQ(Count(100), 200);
+    EXPECT_EQ(Events("LookVideoSellGoods").size(), 1u);
 }
 
 }  // namespace

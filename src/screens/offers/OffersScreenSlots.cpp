@@ -1,5 +1,7 @@
 #include "screens/offers/OffersScreenSlots.h"
 
+#include "screens/offers/UIAdsWood.h"
+#include "screens/offers/UIBuyAds.h"
 #include "screens/offers/UIBuyPhy.h"
 #include "screens/offers/UIBuyPopup.h"
 #include "screens/offers/UIChapterGrowPack.h"
@@ -24,4 +26,6 @@ void OffersScreenSlots::Regist() {
     UIClassRegistry::Add<UIBuySweeps>("", "UIBuySweeps");
     UIClassRegistry::Add<UINoAD>("", "UINoAD");
     UIClassRegistry::Add<UIBuyPopup>("", "UIBuyPopup");
+    UIClassRegistry::Add<UIAdsWood>("", "UIAdsWood");
+    UIClassRegistry::Add<UIBuyAds>("", "UIBuyAds");
 }
