@@ -11,6 +11,8 @@
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MainLevelTest.h"
 #include "data/shop/ShopDataManager.h"
+#include "data/OpenFuncManager.h"
+#include "screens/offers/UIAdsCharacter.h"
 #include "screens/offers/UIAdsWood.h"
 #include "screens/offers/UIBuyAds.h"
 #include "screens/offers/UIBuyPhy.h"
@@ -174,7 +176,8 @@ protected:
         MainLevelManager::Instance().LocalData()->currentStage = 100002;
         ItemConfig::SetString("ID,Name,Desc,Icon,Type,Color,Arg1,OpenFuncID,Color1\n"
                               "int,int,int,string,int,int,int,int,int\nID,a,b,c,d,e,f,g,h\n"
-                              "100,1,1,coin,0,1,0,0,1\n101,1,1,gem,0,1,0,0,1\n103,1,1,brick,0,1,0,0,1\n");
+                              "100,1,1,coin,0,1,0,0,1\n101,1,1,gem,0,1,0,0,1\n103,1,1,brick,0,1,0,0,1\n106,1,1,wood,0,1,0,0,1\n"
+                              "2003,1,1,f3,1,1,1003,0,1\n");
         ItemConfig::SetValue();
         for (int row : {1000, 1010, 1030, 1040}) ShopDataManager::Instance().Data().VideoBuyResouce[row] = 3;
         Install();
@@ -318,6 +321,40 @@ TEST_F(TimedOffersTest, TheGoodsOfferEndsOnReturnAndSellsForDiamondsOnlyWithoutA
     EXPECT_EQ(Count(101), 50);
     EXPECT_EQ(Count(100), 200);
     EXPECT_EQ(Events("LookVideoSellGoods").size(), 1u);
+}
+
+TEST_F(TimedOffersTest, TheFragmentOfferNamesTheStageThatOpensItsRole) {
+    SetLanguages("803,通关{0}后开启,,,,,\n");
+    const struct {
+        int unlockValue;
+        const char* line;
+    } cases[] = {{100305, "通关4-5后开启"}, {100101, "通关2-1后开启"}, {100010, "通关1-10后开启"}};
+    for (const auto& c : cases) EXPECT_EQ(UIAdsCharacter::LockedLine(c.unlockValue), c.line) << c.unlockValue;
+}
+
+TEST_F(TimedOffersTest, TheFragmentPurchaseThatCompletesARoleUnlocksIt) {
+    SetLanguages("801,再购买{0}次,,,,,\n206,秒,,,,,\n");
+    // Role 1003 sells after three purchases; its fragments are 2003, thirty of them unlock it.
+    OpenFuncManager::Instance().UnlockFuncID(101);
+    MainLevelLocalData& data = *MainLevelManager::Instance().LocalData();
+    data.SellFragEndTime = TimeTools::GetTimeStamp() + 60;
+    data.SellPlayerID = 1003;
+    data.SellFragSumCount = 2;
+    data.SellFragNorItemID = 2003;
+    data.SellFragNorItemNum = 5;
+    UIAdsCharacter* ui = Show<UIAdsCharacter>(UIAdsCharacter::Path);
+    ASSERT_TRUE(ui);
+    EXPECT_TRUE(Active(ui->recTrans_Role.get()));
+    EXPECT_EQ(ui->text_Progress->text(), "再购买1次");
+    ASSERT_TRUE(ui->exCom_VideoBtn01->button_self->Press());
+    EXPECT_TRUE(CloseRewardPopup());
+    EXPECT_TRUE(CharacterManager::Instance().IsUnlockRole(1003));
+    EXPECT_EQ(Count(2003), 5) << "the unlock took its thirty fragments";
+    EXPECT_TRUE(Logged("Canvas_RoleLevelUnlock"));
+    EXPECT_EQ(data.SellFragEndTime, 0) << "the offer ends";
+    const std::vector<std::string> claims = Events("LookVideoSellFrag");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0], R"({"velmora_arg0":1003,"velmora_arg1":3,"velmora_arg2":2})");
 }
 
 }  // namespace

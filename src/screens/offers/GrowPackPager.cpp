@@ -15,6 +15,7 @@
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
+#include "screens/offers/OfferTopBar.h"
 #include "ui/ExComParts.h"
 #include "ui/PopUpType.h"
 #include "ui/PurchaseTexts.h"
@@ -22,15 +23,6 @@
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
-
-namespace {
-
-void BroadcastBar(MsgArgs::Array items) {
-    MsgArgs bar(std::move(items));
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
-}
-
-}  // namespace
 
 GrowPackPager::~GrowPackPager() { Subscribe(false); }
 
@@ -103,10 +95,10 @@ void GrowPackPager::Subscribe(bool on) {
 }
 
 void GrowPackPager::TopBarOnShow() {
-    BroadcastBar({4, true, ItemManager::COIN, ItemManager::BRICK, ItemManager::DIAMONDS, ItemManager::WOOD});
+    OfferTopBar::Show();
 }
 
-void GrowPackPager::TopBarOnClose() { BroadcastBar({4, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS}); }
+void GrowPackPager::TopBarOnClose() { OfferTopBar::Restore(); }
 
 void GrowPackPager::RefreshByEvent() {
     curDataIdx = 0;

@@ -1,5 +1,6 @@
 #include "screens/offers/OffersScreenSlots.h"
 
+#include "screens/offers/UIAdsCharacter.h"
 #include "screens/offers/UIAdsWood.h"
 #include "screens/offers/UIBuyAds.h"
 #include "screens/offers/UIBuyPhy.h"
@@ -28,4 +29,5 @@ void OffersScreenSlots::Regist() {
     UIClassRegistry::Add<UIBuyPopup>("", "UIBuyPopup");
     UIClassRegistry::Add<UIAdsWood>("", "UIAdsWood");
     UIClassRegistry::Add<UIBuyAds>("", "UIBuyAds");
+    UIClassRegistry::Add<UIAdsCharacter>("", "UIAdsCharacter");
 }

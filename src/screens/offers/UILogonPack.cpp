@@ -12,6 +12,7 @@
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
 #include "screens/offers/GrowPackCells.h"
+#include "screens/offers/OfferTopBar.h"
 #include "ui/ExComParts.h"
 #include "ui/PopUpType.h"
 #include "ui/PurchaseTexts.h"
@@ -20,15 +21,6 @@
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
-
-namespace {
-
-void BroadcastBar(MsgArgs::Array items) {
-    MsgArgs bar(std::move(items));
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
-}
-
-}  // namespace
 
 int UILogonPack::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);
@@ -80,7 +72,7 @@ void UILogonPack::OnShow(const ShowArgs& args) {
                                            ShowItemCount(*c, item.ID, item.Num);
                                        });
     Listen(true);
-    BroadcastBar({4, true, ItemManager::COIN, ItemManager::BRICK, ItemManager::DIAMONDS, ItemManager::WOOD});
+    OfferTopBar::Show();
 }
 
 void UILogonPack::Listen(bool on) {
@@ -163,5 +155,5 @@ void UILogonPack::OnCloseBtnClicked() {
 void UILogonPack::OnClose() {
     if (loop_Rewards) loop_Rewards->ClearCells();
     Listen(false);
-    BroadcastBar({4, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
+    OfferTopBar::Restore();
 }

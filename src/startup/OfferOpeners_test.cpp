@@ -1,4 +1,4 @@
-// The card pop-up as the screens of other groups open it.
+// The offer pop-ups as the screens of other groups open them.
 #include <gtest/gtest.h>
 
 #include "config/DropItemConfig.h"
@@ -8,7 +8,13 @@
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MainLevelTest.h"
 #include "screens/battle/BattleScreenSlots.h"
+#include "screens/battle/ElementLevelSelectItem.h"
+#include "screens/battle/UILevelChild.h"
 #include "screens/battle/UIMoppingUpResult.h"
+#include "screens/menu/ExComPackButtons.h"
+#include "screens/offers/GrowPackTestBase.h"
+#include "screens/offers/UIBuyPhy.h"
+#include "screens/offers/UIChapterGrowPack.h"
 #include "screens/offers/OffersScreenSlots.h"
 #include "screens/offers/UIMonthlyCardPopup.h"
 #include "ui/CardTestBase.h"
@@ -27,7 +33,7 @@ protected:
         CommonData::Instance = std::make_shared<CommonData>();
         for (IFuncDataManager* m : std::initializer_list<IFuncDataManager*>{&MainLevelManager::Instance(), &FuncRecordManager::Instance()})
             m->SwitchToCloudData();
-        StageTable::SetStages({{{"ID", "100004"}, {"Chapter", "1"}, {"SweepsReward", "2005|2"}}, {{"ID", "100005"}, {"Chapter", "1"}}});
+        StageTable::SetStages({{{"ID", "100004"}, {"Chapter", "1"}, {"SweepsReward", "2005|2"}}, {{"ID", "100005"}, {"Chapter", "1"}, {"Cost", "5"}}});
         StageMoppingupDropGroupConfig::SetString(
             "ID,DropGroups,DropGroupsNumber,DropWeight,DropWeightP,DropWeightADD,DropWeightSubtr,DropWeightMin,"
             "DropWeightBack,UnlockLevel,UnlockCommunity\n"
@@ -43,6 +49,7 @@ protected:
         levels.LocalData()->currentStage = 100005;
         levels.Install();
         SpawnManager::Instance().CreatePool(ElementVertocalItem::AssetsName, "UI", 0);
+        SpawnManager::Instance().CreatePool(ElementLevelSelectItem::AssetsName, "UI", 0);
         BattleScreenSlots::Regist();
         OffersScreenSlots::Regist();
         InstallAwardScreens();
@@ -68,6 +75,30 @@ TEST_F(CardPopupOpenersTest, TheSweepResultsUpsellOpensTheSupremeAndLifetimeCard
     EXPECT_TRUE(Active(popup->exCom_MonthlyCardPops[1]->recTrans.get()));
     EXPECT_FALSE(Active(popup->exCom_ADCard->recTrans.get()));
     EXPECT_FALSE(Logged("Canvas_MonthlyCardPopup")) << "registered, not logged as missing";
+}
+
+TEST_F(CardPopupOpenersTest, StartingAStageWithoutStaminaOffersStamina) {
+    ItemManager::Instance().Item().SetItem(ItemManager::PHYSICAL, 0);
+    auto* page = dynamic_cast<UILevelChild*>(UIManager::Instance().Show(UILevelChild::Path));
+    ASSERT_TRUE(page);
+    page->OnClickStartButton();
+    auto* stamina = Showing<UIBuyPhy>(UIBuyPhy::Path);
+    ASSERT_TRUE(stamina);
+    EXPECT_EQ(stamina->Count(), CommonData::Current().VideoBuyPhyMax);
+}
+
+class PackOpenersTest : public GrowPackTestBase {};
+
+TEST_F(PackOpenersTest, TheChapterPackButtonOpensItsPacksFlyingBackToTheButton) {
+    Start({5});
+    auto button = ExComButton_ChapterPack::CreateInstance();
+    ASSERT_TRUE(button && button->button_self);
+    button->SetExCom();
+    ASSERT_TRUE(button->button_self->Press());
+    auto* ui = Showing<UIChapterGrowPack>(UIChapterGrowPack::Path);
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(ui->entryIcon.get(), button->recTrans.get());
+    EXPECT_EQ(ui->activeList.size(), 1u);
 }
 
 }  // namespace
