@@ -18,6 +18,8 @@ float Easing::Evaluate(Ease ease, float t) {
         }
         case Ease::InExpo:
             return std::pow(2.0f, 10 * (t - 1));
+        case Ease::InBack:
+            return t * t * ((BackOvershoot + 1) * t - BackOvershoot);
     }
     return t;
 }

@@ -33,7 +33,14 @@ CommunitySceneSlots::ActionFn& CommunitySceneSlots::Install() { return Action<In
 CommunitySceneSlots::ActionFn& CommunitySceneSlots::ShowCommunity() { return Action<ShowTag>(); }
 CommunitySceneSlots::ActionFn& CommunitySceneSlots::CloseCommunity() { return Action<CloseTag>(); }
 
+std::function<bool()>& CommunitySceneSlots::IsCommunityBtnSortingTop() {
+    static std::function<bool()> slot;
+    HookReset();
+    return slot;
+}
+
 void CommunitySceneSlots::Reset() {
+    IsCommunityBtnSortingTop() = nullptr;
     MoveToBuild() = nullptr;
     Install() = nullptr;
     ShowCommunity() = nullptr;

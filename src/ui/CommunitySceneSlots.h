@@ -16,5 +16,8 @@ public:
     static ActionFn& ShowCommunity();
     /// `SceneCommunityMrg.CloseCommunity`, as the home page closes. Unset: nothing.
     static ActionFn& CloseCommunity();
+    /// `UIMainMenu.IsCommunityBtnSortingTop`: the home page's community button is drawn on
+    /// the top layer. Unset: false.
+    static std::function<bool()>& IsCommunityBtnSortingTop();
     static void Reset();
 };

@@ -1,6 +1,5 @@
 #include "ui/ExComMonthlyCardUp.h"
 
-#include <algorithm>
 #include <any>
 
 #include "data/BuffManager.h"
@@ -31,9 +30,12 @@ void ExComMonthlyCardUp::SetExCom(int aBuffTp, const std::string& description, s
     relativeMouthlyCardIds = std::move(cardIds);
     clickCallBack = std::move(callBack);
     if (text_Des) text_Des->SetText(description);
+    // Slots 1 up to the slot count less 2: the supreme and the lifetime card, whatever
+    // cards the click offers.
     const MonthlyCardManager& cards = MonthlyCardManager::Instance();
-    const bool canBuy = std::any_of(relativeMouthlyCardIds.begin(), relativeMouthlyCardIds.end(),
-                                    [&cards](int id) { return cards.IsCanBuy(id); });
+    const std::vector<int>& slots = cards.MonthlyCardIDList;
+    bool canBuy = false;
+    for (std::size_t slot = 1; slot + 2 <= slots.size() && !canBuy; ++slot) canBuy = cards.IsCanBuy(slots[slot]);
     if (button_self) button_self->SetInteractable(canBuy);
 }
 

@@ -19,18 +19,14 @@ void ExComNoADBanner::SetExCom(AD_Placement aPlacement, std::function<void()> aC
     placement = aPlacement;
     callBack = std::move(aCallBack);
     if (!button_self) return;
-    button_self->onClick().RemoveListener(this, &ExComNoADBanner::OnClick);
+    button_self->onClick().RemoveAllListeners();
     button_self->onClick().AddListener(this, &ExComNoADBanner::OnClick);
 }
 
 void ExComNoADBanner::CloseExCom() {
     placement = AD_Placement::None;
     callBack = nullptr;
-    if (button_self) button_self->onClick().RemoveListener(this, &ExComNoADBanner::OnClick);
+    if (button_self) button_self->onClick().RemoveAllListeners();
 }
 
-// The card list is the pop-up's own default; only the closing callback is handed over.
-void ExComNoADBanner::OnClick() {
-    std::function<void()> onClose = callBack;
-    UIManager::Instance().Show(MonthlyCardPopupPath, {std::any(onClose)});
-}
+void ExComNoADBanner::OnClick() { UIManager::Instance().Show(MonthlyCardPopupPath, {std::any(), std::any(OfferedCards)}); }

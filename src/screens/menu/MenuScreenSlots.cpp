@@ -9,7 +9,9 @@
 #include "screens/menu/UIMainTaskInfo.h"
 #include "screens/menu/UIOpenFunc.h"
 #include "screens/menu/UIWanted.h"
+#include "ui/CommunitySceneSlots.h"
 #include "ui/UIClassRegistry.h"
+#include "ui/UIManager.h"
 
 void MenuScreenSlots::Regist() {
     UIClassRegistry::Add<UIMainMenu>("", "UIMainMenu");
@@ -21,4 +23,8 @@ void MenuScreenSlots::Regist() {
     UIClassRegistry::Add<UIOpenFunc>("", "UIOpenFunc");
     UIClassRegistry::Add<UIInstance>("", "UIInstance");
     UIClassRegistry::Add<UIWanted>("", "UIWanted");
+    CommunitySceneSlots::IsCommunityBtnSortingTop() = [] {
+        auto* menu = dynamic_cast<UIMainMenu*>(UIManager::Instance().GetUIByName(UIMainMenu::Path));
+        return menu && menu->IsCommunityBtnSortingTop();
+    };
 }

@@ -20,6 +20,8 @@
 #include "screens/shop/ElementShopItemNew.h"
 #include "screens/shop/ShopScreenSlots.h"
 #include "screens/shop/UINewShop.h"
+#include "ui/ElementMonthlyAward.h"
+#include "ui/ElementMonthlyCardComBuff.h"
 #include "ui/ExComHitMessage.h"
 #include "ui/PurchaseTestBase.h"
 
@@ -48,7 +50,8 @@ protected:
         SetClaims(true, false);
         SpawnManager& pools = SpawnManager::Instance();
         for (const char* path :
-             {ElementShopItemIap::AssetsName, ElementShopItemEvolution::AssetsName, ElementShopItemNew::AssetsName})
+             {ElementShopItemIap::AssetsName, ElementShopItemEvolution::AssetsName, ElementShopItemNew::AssetsName,
+              ElementMonthlyAward::AssetsName, ElementMonthlyCardComBuff::AssetsName})
             pools.CreatePool(path, "UI", 0);
         SdkStatisticManager::Instance().DOTEventHandler.Add(
             [this](std::string key, std::string value, std::string) { events.push_back("dot " + key + " " + value); });

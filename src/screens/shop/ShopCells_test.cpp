@@ -10,7 +10,7 @@
 #include "data/progression/MainLevelManager.h"
 #include "data/shop/ShopNewManager.h"
 #include "resources/SpawnManager.h"
-#include "screens/shop/ElementSellGoodsItem.h"
+#include "ui/ElementSellGoodsItem.h"
 #include "screens/shop/ElementShopItemEvolution.h"
 #include "screens/shop/ElementShopItemIap.h"
 #include "ui/ExComHitMessage.h"
