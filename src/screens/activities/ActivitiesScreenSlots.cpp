@@ -3,6 +3,8 @@
 #include "screens/activities/UICombinationActivityBattlePassPopExtraRewardClaim.h"
 #include "screens/activities/UICombinationActivityBattlePassPopPurchaseLv.h"
 #include "screens/activities/UICombinationActivityBattlePassPopRewardPreview.h"
+#include "screens/activities/UICombinationActivityTrialFail.h"
+#include "screens/activities/UICombinationActivityTrialWin.h"
 #include "ui/UIClassRegistry.h"
 
 void ActivitiesScreenSlots::Regist() {
@@ -11,4 +13,6 @@ void ActivitiesScreenSlots::Regist() {
                                                                           "UICombinationActivityBattlePassPopRewardPreview");
     UIClassRegistry::Add<UICombinationActivityBattlePassPopExtraRewardClaim>(
         "", "UICombinationActivityBattlePassPopExtraRewardClaim");
+    UIClassRegistry::Add<UICombinationActivityTrialWin>("", "UICombinationActivityTrialWin");
+    UIClassRegistry::Add<UICombinationActivityTrialFail>("", "UICombinationActivityTrialFail");
 }

@@ -13,12 +13,10 @@
 #include "data/ResPath.h"
 #include "data/activities/GachaByTotalTimes.h"
 #include "data/activities/ZarnetCombinationActivity.h"
-#include "engine/anim/SkeletonPlayer.h"
-#include "engine/core/SceneObject.h"
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"
+#include "screens/activities/ActivityRoleModel.h"
 #include "ui/ExComParts.h"
-#include "ui/RoleModelStage.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/UIManager.h"
 
@@ -154,20 +152,9 @@ void ExComCombinationActivityNormalGachaTab::ShowRole(const CombinationActivityC
     if (!recTrans_Role) return;
     recTrans_Role->SetAnchorPosition({At(config.SpineAnchorPos, 0), At(config.SpineAnchorPos, 1)});
     recTrans_Role->SetLocalScale({At(config.SpineLocalScale, 0, 1.0f), At(config.SpineLocalScale, 1, 1.0f), 1});
-    if (recTrans_Role->childCount() > 0) {
-        // Out of the role root at once: its destruction waits for the end of the frame.
-        engine::Transform* old = recTrans_Role->GetChild(0);
-        old->SetParent(nullptr, false);
-        engine::Destroy(old->gameObject());
-    }
-    const std::string path = CharacterManager::Instance().GetPlayerCharacterPrefabPath(config.RoleID, true, false, false);
-    engine::SceneObject* model = path.empty() ? nullptr : RsLoadManager::Instance().Get(path);
-    if (!model) return;
-    model->transform()->SetParent(recTrans_Role.get(), false);
-    if (engine::SkeletonPlayer* skeleton = RoleModelStage::Skeleton(model)) {
-        skeleton->Initialize(true);
-        skeleton->SetAnimation(0, skeleton->HasAnimation("idle2") ? "idle2" : "idle", true);
-    }
+    ActivityRoleModel::Place(recTrans_Role.get(),
+                             CharacterManager::Instance().GetPlayerCharacterPrefabPath(config.RoleID, true, false, false),
+                             "idle", "idle2");
 }
 
 void ExComCombinationActivityNormalGachaTab::OnClickGacha(bool isOk) {

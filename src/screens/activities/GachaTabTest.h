@@ -8,32 +8,12 @@
 #include "config/GachaByTotalTimesConfig.h"
 #include "config/GachaConfig.h"
 #include "config/ItemConfig.h"
-#include "data/activities/GachaByTotalTimesManager.h"
-#include "data/activities/GachaManager.h"
-#include "data/activities/GiftPackByPoolManager.h"
-#include "data/activities/PassRewardsByPoolManager.h"
-#include "data/activities/TrialLevelManager.h"
-#include "data/activities/ZarnetCombinationActivity.h"
-#include "data/progression/MainLevelManager.h"
 #include "data/tasks/TaskByPoolManager.h"
 #include "screens/activities/ActivitiesScreenSlots.h"
+#include "screens/activities/ActivityTestKit.h"
 #include "ui/ExComHitMessage.h"
-#include "ui/HotFix/BaseUI.h"
 #include "ui/PaidScreenTestBase.h"
 #include "ui/UIClassRegistry.h"
-
-/// Stands in for a screen of another group at `Path`: keeps what it was last shown with.
-template <const char* Path>
-struct ScreenProbe : NuvoFramework::HotFix::BaseUI {
-    static inline std::vector<NuvoFramework::UI::Base::ShowArgs> shown;
-    static int RegistSystem(const std::string& className) {
-        UIManager::Instance().RegistFunctionCallFun(Path, className);
-        return 1;
-    }
-    void FindMember() override {}
-    void OnAwake() override {}
-    void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override { shown.push_back(args); }
-};
 
 inline constexpr char NewRolePath[] = "Prefabs/UI/RecruitNew/Canvas_NewRoleUnlock";
 using NewRoleProbe = ScreenProbe<NewRolePath>;
@@ -65,21 +45,8 @@ protected:
             "21,9001,1,1,0,10,0,0,0,0,10,0\n22,9002,1,1,0,10,0,0,0,0,10,0\n"
             "23,3001,1,1,0,10,0,0,0,0,10,0\n24,100,50,1,0,10,0,0,0,0,10,0\n");
         SetPools("21;22;23;24", "1;2;3;1000");
-        for (auto* m : std::initializer_list<IFuncDataManager*>{
-                 &MainLevelManager::Instance(), &TaskByPoolManager::Instance(), &PassRewardsByPoolManager::Instance(),
-                 &GachaByTotalTimesManager::Instance(), &TrialLevelManager::Instance(), &GiftPackByPoolManager::Instance(),
-                 &GachaManager::Instance()})
-            m->SwitchToCloudData();
-        TaskByPoolManager::Instance().Install();
-        MainLevelManager::Instance().LocalData()->currentStage = 100106;
-        ZarnetActivity element;
-        element.instanceID = 1;
-        element.activityType = 4;
-        element.startTime = TimeTools::NowDay0() - 10;
-        element.endTime = TimeTools::GetTimeStamp() + 3 * 86400 + 3661;
-        element.content[element.GetKey()] = R"({"CombinationActivityConfigId": 1})";
-        activity = std::make_shared<ZarnetCombinationActivity>(element);
-        activity->AddFuncs();
+        ActivityTestKit::FreshRecords();
+        activity = ActivityTestKit::SampleActivity(3 * 86400 + 3661);
         NewRoleProbe::shown.clear();
         UIClassRegistry::Add<NewRoleProbe>("", "NewRoleProbe");
         ActivitiesScreenSlots::Regist();
