@@ -18,7 +18,9 @@
 #include "framework/Log.h"
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
+#include "screens/activities/ActivityRoleModel.h"
 #include "ui/ExComHitMessage.h"
+#include "ui/ExComParts.h"
 #include "ui/UICongratObtainingActivity.h"
 #include "ui/UIManager.h"
 #include "ui/UIRareItemGot.h"
@@ -48,7 +50,9 @@ bool ShowStep(const std::string& path, const UIManager::ShowArgs& args) {
 
 ActivityGachaDraw::ActivityGachaDraw() : alive_(std::make_shared<char>(0)) {}
 
-ActivityGachaDraw::~ActivityGachaDraw() { StopGachaAnimation(); }
+ActivityGachaDraw::~ActivityGachaDraw() {
+    StopReveal();
+}
 
 const ActivityGachaConfig* ActivityGachaDraw::GachaConfig(const ZarnetCombinationActivity& activity) {
     const CombinationActivityConfig* config = activity.Config();
@@ -65,16 +69,61 @@ bool ActivityGachaDraw::CanPay(const ActivityGachaConfig& row, int idx) {
     return false;
 }
 
-void ActivityGachaDraw::ShowCost(const ActivityGachaConfig& row, int idx, engine::Text* text, engine::UiRect* marker) {
-    const int* currency = At(row.GachaLevelItems, idx);
-    const int* cost = At(row.GachaLevelItemsCost, idx);
-    if (!currency || !cost) return;
-    const std::int64_t held = ItemManager::Instance().Item().Item(*currency);
-    const bool enough = held >= *cost;
-    if (text)
-        text->SetText(std::string(enough ? "<color=#ffffff>" : "<color=#ff0000>") +
-                      Formula::FormatNumber(static_cast<double>(held)) + "</color>/" + std::to_string(*cost));
-    if (marker) marker->gameObject()->SetActive(enough);
+void ActivityGachaDraw::DrawButtons::Find(engine::Transform* root) {
+    for (std::size_t i = 0; i < button.size(); ++i) {
+        const std::string path = "Button_Gacha" + std::to_string(i);
+        button[i] = ExComParts::Child<engine::Button>(root, path);
+        image_Icon[i] = ExComParts::Child<engine::Image>(root, path + "/Image_Icon");
+        text_Name[i] = ExComParts::Child<engine::Text>(root, path + "/Text_Name");
+        text_Cost[i] = ExComParts::Child<engine::Text>(root, path + "/Text_Cost");
+        recTrans_Enough[i] = ExComParts::ChildRect(root, path + "/_Enough");
+    }
+}
+
+void ActivityGachaDraw::DrawButtons::Lay(const ActivityGachaConfig& row, const std::function<void(int)>& press) {
+    for (int idx = 0; idx < static_cast<int>(button.size()); ++idx) {
+        const int* currency = At(row.GachaLevelItems, idx);
+        const int* count = At(row.GachaLevelCounts, idx);
+        if (image_Icon[idx] && currency)
+            image_Icon[idx]->SetSprite(ItemManager::Instance().GetItemIconSpirte(*currency));
+        if (text_Name[idx]) text_Name[idx]->SetText(Formula::FormatLanguage(ButtonNameText, count ? *count : 0));
+        if (!button[idx]) continue;
+        button[idx]->onClick().RemoveAllListeners();
+        button[idx]->onClick().AddListener([press, idx] { press(idx); });
+    }
+}
+
+void ActivityGachaDraw::DrawButtons::ShowCosts(const ActivityGachaConfig& row) {
+    for (int idx = 0; idx < static_cast<int>(button.size()); ++idx) {
+        const int* currency = At(row.GachaLevelItems, idx);
+        const int* cost = At(row.GachaLevelItemsCost, idx);
+        if (!currency || !cost) continue;
+        const std::int64_t held = ItemManager::Instance().Item().Item(*currency);
+        const bool enough = held >= *cost;
+        if (text_Cost[idx])
+            text_Cost[idx]->SetText(std::string(enough ? "<color=#ffffff>" : "<color=#ff0000>") +
+                                    Formula::FormatNumber(static_cast<double>(held)) + "</color>/" +
+                                    std::to_string(*cost));
+        ExComParts::Show(recTrans_Enough[idx], enough);
+    }
+}
+
+void ActivityGachaDraw::DrawButtons::Unhook() {
+    for (const engine::Ref<engine::Button>& b : button)
+        if (b) b->onClick().RemoveAllListeners();
+}
+
+void ActivityGachaDraw::PlaceRole(engine::UiRect* root, const CombinationActivityConfig& config,
+                                  const std::string& alternative) {
+    if (!root) return;
+    const auto at = [](const config::FloatList& list, std::size_t i, float fallback) {
+        return i < list.size() ? list[i] : fallback;
+    };
+    root->SetAnchorPosition({at(config.SpineAnchorPos, 0, 0), at(config.SpineAnchorPos, 1, 0)});
+    root->SetLocalScale({at(config.SpineLocalScale, 0, 1), at(config.SpineLocalScale, 1, 1), 1});
+    ActivityRoleModel::Place(
+        root, CharacterManager::Instance().GetPlayerCharacterPrefabPath(config.RoleID, true, false, false), "idle",
+        alternative);
 }
 
 bool ActivityGachaDraw::Settle(ZarnetCombinationActivity& activity, const ActivityGachaConfig& row, int idx) {
@@ -94,8 +143,7 @@ bool ActivityGachaDraw::Settle(ZarnetCombinationActivity& activity, const Activi
     isResetHitTimeLimit = false;
     proItemList.clear();
     const std::vector<ItemIDNum> drawn = gacha->GachaMulit(*count, gachaIdList, isResetHitTimeLimit, proItemList);
-    for (int pool : gachaIdList)
-        SDKHelper::Instance().Dot(DotID::CombinationActivityGacha, {*count, pool, configId});
+    for (int pool : gachaIdList) SDKHelper::Instance().Dot(DotID::CombinationActivityGacha, {*count, pool, configId});
 
     recruitedRole.clear();
     recruitedItem.clear();
@@ -117,7 +165,8 @@ bool ActivityGachaDraw::Settle(ZarnetCombinationActivity& activity, const Activi
         // A role already owned, or won twice in this draw, is worth its fragments.
         const auto [fragId, perCard] = ItemManager::Instance().RoleFragments(item->Arg1);
         if (fragId <= 0 || perCard <= 0) {
-            Log::Error(std::string(Owner) + ": role " + std::to_string(item->Arg1) + " has no fragments", LogColor::red);
+            Log::Error(std::string(Owner) + ": role " + std::to_string(item->Arg1) + " has no fragments",
+                       LogColor::red);
             recruitedList.emplace_back(result.ID, result.Num);
             continue;
         }
@@ -155,11 +204,11 @@ engine::Routine ActivityGachaDraw::ShowGachaResult(std::function<void()> onListC
 }
 
 void ActivityGachaDraw::StartReveal(std::function<void()> onListClosed) {
-    StopGachaAnimation();
+    StopReveal();
     coGachaShowReward = GameDriver::Instance()->StartRoutine(ShowGachaResult(std::move(onListClosed)));
 }
 
-void ActivityGachaDraw::StopGachaAnimation() {
+void ActivityGachaDraw::StopReveal() {
     if (coGachaShowReward && GameDriver::HasInstance()) GameDriver::Instance()->StopRoutine(coGachaShowReward);
     coGachaShowReward = {};
 }

@@ -1,16 +1,20 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/ItemConfigData.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 
 struct ActivityGachaConfig;
-namespace engine {
-class Text;
-class UiRect;
-}  // namespace engine
+struct CombinationActivityConfig;
 namespace NuvoFramework::Persistent {
 class ZarnetCombinationActivity;
 }
@@ -42,22 +46,40 @@ public:
     /// Asks the container to show (true) or hide its stop-animation hit zone.
     std::function<void(bool)> onShowStopAni;
 
+    /// The two draw buttons of a tab, children "Button_Gacha0" and "Button_Gacha1" of its root.
+    struct DrawButtons {
+        std::array<engine::Ref<engine::Button>, 2> button;
+        std::array<engine::Ref<engine::Image>, 2> image_Icon;
+        std::array<engine::Ref<engine::Text>, 2> text_Name;
+        std::array<engine::Ref<engine::Text>, 2> text_Cost;
+        std::array<engine::Ref<engine::UiRect>, 2> recTrans_Enough;
+
+        void Find(engine::Transform* root);
+        /// Currency icons, names with their draw counts, and `press` (with the index) on a tap.
+        void Lay(const ActivityGachaConfig& row, const std::function<void(int)>& press);
+        void ShowCosts(const ActivityGachaConfig& row);
+        void Unhook();
+    };
+
     /// The activity's extra gacha row (a server row wins), or null.
     static const ActivityGachaConfig* GachaConfig(const NuvoFramework::Persistent::ZarnetCombinationActivity& activity);
     /// Whether the player holds the price of button `idx`; when not, a toast names the currency.
     static bool CanPay(const ActivityGachaConfig& row, int idx);
-    /// The held/cost text of button `idx`, red while short, and its can-afford marker.
-    static void ShowCost(const ActivityGachaConfig& row, int idx, engine::Text* text, engine::UiRect* marker);
     /// The draws of button `idx`, credited, reported and paid; false, with nothing drawn
     /// or taken, when the activity has no gacha record or the row no such button.
-    bool Settle(NuvoFramework::Persistent::ZarnetCombinationActivity& activity, const ActivityGachaConfig& row, int idx);
+    bool Settle(NuvoFramework::Persistent::ZarnetCombinationActivity& activity, const ActivityGachaConfig& row,
+                int idx);
     /// The reveal chain; `onListClosed` runs when the player leaves the final list, even
     /// after the tab is gone (guard it with `WhileAlive`).
     engine::Routine ShowGachaResult(std::function<void()> onListClosed);
     /// Starts `ShowGachaResult` on the game driver, stopping the one before.
     void StartReveal(std::function<void()> onListClosed);
     /// Stops the reveal: pop-ups already up stay, the rest of the chain is dropped.
-    void StopGachaAnimation();
+    void StopReveal();
+    /// Places the activity's featured role on `root` as its row says (anchor, scale) and loops
+    /// `alternative` on it when the skeleton has it, else "idle".
+    static void PlaceRole(engine::UiRect* root, const CombinationActivityConfig& config,
+                          const std::string& alternative);
     /// `fn` that does nothing once this tab is destroyed.
     std::function<void()> WhileAlive(std::function<void()> fn) const;
 

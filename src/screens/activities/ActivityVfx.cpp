@@ -11,9 +11,12 @@ namespace ActivityVfx {
 
 void DestroyAfter(engine::SceneObject* obj, float life) {
     if (!obj) return;
-    TimeTools::DelayPlayFunction(life, [gone = engine::Ref<engine::SceneObject>(obj)] {
-        if (gone) engine::Destroy(gone.get());
-    }, false);
+    TimeTools::DelayPlayFunction(
+        life,
+        [gone = engine::Ref<engine::SceneObject>(obj)] {
+            if (gone) engine::Destroy(gone.get());
+        },
+        false);
 }
 
 engine::SceneObject* PlayUnder(const char* path, engine::Transform* parent) {

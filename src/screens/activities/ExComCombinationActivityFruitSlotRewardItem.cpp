@@ -18,9 +18,12 @@ ExComCombinationActivityFruitSlotRewardItem::ExComCombinationActivityFruitSlotRe
     animator_Select = ExComParts::Child<engine::Animator>(root, "_Select");
 }
 
-ExComCombinationActivityFruitSlotRewardItem::~ExComCombinationActivityFruitSlotRewardItem() { CancelDelays(); }
+ExComCombinationActivityFruitSlotRewardItem::~ExComCombinationActivityFruitSlotRewardItem() {
+    CancelDelays();
+}
 
-std::unique_ptr<ExComCombinationActivityFruitSlotRewardItem> ExComCombinationActivityFruitSlotRewardItem::CreateInstance() {
+std::unique_ptr<ExComCombinationActivityFruitSlotRewardItem>
+ExComCombinationActivityFruitSlotRewardItem::CreateInstance() {
     return ExComParts::Create<ExComCombinationActivityFruitSlotRewardItem>();
 }
 
@@ -42,7 +45,8 @@ void ExComCombinationActivityFruitSlotRewardItem::Select(bool isSelect, bool isA
     }
     if (animator_Select && animator_Select->enabled()) {
         animator_Select->SetEnabled(false);
-        if (auto* image = frame->GetComponentInChildren<engine::Image>(true)) image->SetColor(engine::Color{1, 1, 1, 1});
+        if (auto* image = frame->GetComponentInChildren<engine::Image>(true))
+            image->SetColor(engine::Color{1, 1, 1, 1});
     }
     const AnimationManager::Anims anims = AnimationManager::GetAllAnim(frame);
     if (isSelect) {
@@ -64,7 +68,8 @@ void ExComCombinationActivityFruitSlotRewardItem::RefreshLeftNum(int num, bool i
         ActivityVfx::PlayUnder(RefreshVfx, recTrans.get());
         if (text_LeftNum) text_LeftNum->SetText(Formula::FormatLanguage(LeftNumText, num));
         delays_.push_back(TimeTools::DelayPlayFunction(TipDelay, [this] {
-            if (recTrans_LeftNum) AnimationManager::Restart(AnimationManager::GetAllAnim(recTrans_LeftNum->gameObject()), "Tip");
+            if (recTrans_LeftNum)
+                AnimationManager::Restart(AnimationManager::GetAllAnim(recTrans_LeftNum->gameObject()), "Tip");
         }));
     }));
 }

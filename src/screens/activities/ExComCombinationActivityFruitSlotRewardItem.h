@@ -10,7 +10,8 @@
 /// and, on a limited cell, a label of how many more times it can be won.
 class ExComCombinationActivityFruitSlotRewardItem : public ExComCombinationActivityGachaRewardItem {
 public:
-    static constexpr const char* AssetsName = "Prefabs/UI/CombinationActivity/ExCom_CombinationActivityFruitSlotRewardItem";
+    static constexpr const char* AssetsName =
+        "Prefabs/UI/CombinationActivity/ExCom_CombinationActivityFruitSlotRewardItem";
     static constexpr const char* RefreshVfx = "Prefabs/Vfx/Vfx_SlotRefresh";
     static constexpr int LeftNumText = 530116;
     /// Unscaled seconds from a refresh to its effect, and from the effect to the label's tip.

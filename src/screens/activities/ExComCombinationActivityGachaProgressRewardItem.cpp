@@ -40,8 +40,8 @@ ExComCombinationActivityGachaProgressRewardItem::~ExComCombinationActivityGachaP
     if (button_self) button_self->onClick().RemoveAllListeners();
 }
 
-std::unique_ptr<ExComCombinationActivityGachaProgressRewardItem> ExComCombinationActivityGachaProgressRewardItem::
-    CreateInstance() {
+std::unique_ptr<ExComCombinationActivityGachaProgressRewardItem>
+ExComCombinationActivityGachaProgressRewardItem::CreateInstance() {
     return ExComParts::Create<ExComCombinationActivityGachaProgressRewardItem>();
 }
 
@@ -57,7 +57,8 @@ const GachaByTotalTimesConfig* ExComCombinationActivityGachaProgressRewardItem::
     return _gacha ? _gacha->Config() : nullptr;
 }
 
-void ExComCombinationActivityGachaProgressRewardItem::SetExCom(int idx, std::shared_ptr<ZarnetCombinationActivity> bound,
+void ExComCombinationActivityGachaProgressRewardItem::SetExCom(int idx,
+                                                               std::shared_ptr<ZarnetCombinationActivity> bound,
                                                                std::function<void()> onClaimCallBack) {
     _idx = idx;
     activity = std::move(bound);
@@ -80,8 +81,10 @@ void ExComCombinationActivityGachaProgressRewardItem::Refresh() {
     ExComParts::Show(image_NotReached, !claimed && !claimable);
     ExComParts::Show(image_Reached, claimed || claimable);
     if (canvasGroup && !claimable) canvasGroup->SetEnabled(claimed);
-    if (claimable) AnimationManager::Restart(tweenAnimation, CanGetTween);
-    else AnimationManager::Pause(tweenAnimation, CanGetTween);
+    if (claimable)
+        AnimationManager::Restart(tweenAnimation, CanGetTween);
+    else
+        AnimationManager::Pause(tweenAnimation, CanGetTween);
     if (button_self) button_self->SetInteractable(claimable);
     const GachaByTotalTimesConfig* config = Config();
     const int* id = config ? At(config->GachaExtraRewardIDs, _idx) : nullptr;

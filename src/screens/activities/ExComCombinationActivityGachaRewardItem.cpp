@@ -5,7 +5,8 @@
 #include "framework/Formula.h"
 #include "ui/ExComParts.h"
 
-ExComCombinationActivityGachaRewardItem::ExComCombinationActivityGachaRewardItem(engine::UiRect* root) : recTrans(root) {
+ExComCombinationActivityGachaRewardItem::ExComCombinationActivityGachaRewardItem(engine::UiRect* root)
+    : recTrans(root) {
     exCom_ItemIcon = ExComParts::Wrap<ExComItemIcon>(root, "ExCom_ItemIcon");
     text_Num = ExComParts::Child<engine::Text>(root, "Text_Num");
     recTrans_GachaNum = ExComParts::ChildRect(root, "_GachaNum");
@@ -34,4 +35,6 @@ void ExComCombinationActivityGachaRewardItem::SetGachaNum(int num) {
     if (text_GachaNum) text_GachaNum->SetText(std::to_string(gachaNum));
 }
 
-void ExComCombinationActivityGachaRewardItem::AddGachaNum(int num) { SetGachaNum(gachaNum + num); }
+void ExComCombinationActivityGachaRewardItem::AddGachaNum(int num) {
+    SetGachaNum(gachaNum + num);
+}

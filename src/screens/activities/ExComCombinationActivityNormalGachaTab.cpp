@@ -15,7 +15,6 @@
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"
-#include "screens/activities/ActivityRoleModel.h"
 #include "ui/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/UIManager.h"
@@ -68,14 +67,7 @@ ExComCombinationActivityNormalGachaTab::ExComCombinationActivityNormalGachaTab(e
     recTrans_Role = ExComParts::ChildRect(root, "_Role");
     text_Pro1 = ExComParts::Child<engine::Text>(root, "Text_Pro1");
     text_Pro2 = ExComParts::Child<engine::Text>(root, "Text_Pro2");
-    for (std::size_t i = 0; i < button_Gacha.size(); ++i) {
-        const std::string path = "Button_Gacha" + std::to_string(i);
-        button_Gacha[i] = ExComParts::Child<engine::Button>(root, path);
-        image_GachaIcon[i] = ExComParts::Child<engine::Image>(root, path + "/Image_Icon");
-        text_GachaName[i] = ExComParts::Child<engine::Text>(root, path + "/Text_Name");
-        text_GachaCost[i] = ExComParts::Child<engine::Text>(root, path + "/Text_Cost");
-        recTrans_GachaEnough[i] = ExComParts::ChildRect(root, path + "/_Enough");
-    }
+    gachaButtons.Find(root);
     button_Info = ExComParts::Child<engine::Button>(root, "Button_Info");
     button_Skill = ExComParts::Child<engine::Button>(root, "Button_Skill");
     button_RoleInfo = ExComParts::Child<engine::Button>(root, "Button_RoleInfo");
@@ -83,8 +75,8 @@ ExComCombinationActivityNormalGachaTab::ExComCombinationActivityNormalGachaTab(e
 }
 
 ExComCombinationActivityNormalGachaTab::~ExComCombinationActivityNormalGachaTab() {
-    for (const engine::Ref<engine::Button>& button :
-         {button_Gacha[0], button_Gacha[1], button_Info, button_Skill, button_RoleInfo})
+    gachaButtons.Unhook();
+    for (const engine::Ref<engine::Button>& button : {button_Info, button_Skill, button_RoleInfo})
         if (button) button->onClick().RemoveAllListeners();
 }
 
@@ -131,30 +123,18 @@ void ExComCombinationActivityNormalGachaTab::SetGacha() {
     }
     SetText(text_Name, Formula::GetLanguage(config->Name));
     SetText(text_Desc, Formula::GetLanguage(config->Desc));
-    ShowRole(*config);
-    for (int idx = 0; idx < static_cast<int>(button_Gacha.size()); ++idx) {
-        if (image_GachaIcon[idx])
-            image_GachaIcon[idx]->SetSprite(ItemManager::Instance().GetItemIconSpirte(At(row->GachaLevelItems, idx)));
-        SetText(text_GachaName[idx], Formula::FormatLanguage(ButtonNameText, At(row->GachaLevelCounts, idx)));
-        OnClick(button_Gacha[idx], [this, idx] { OnClickGacha(idx); });
-    }
+    PlaceRole(recTrans_Role.get(), *config, "idle2");
+    gachaButtons.Lay(*row, [this](int idx) { OnClickGacha(idx); });
     const int roleId = config->RoleID;
     OnClick(button_Info, [] { UIManager::Instance().ShowOrLog(TipsPop, Owner, {TipsKind}); });
-    OnClick(button_Skill, [roleId] { UIManager::Instance().ShowOrLog(ResPath::UI::UICHARACTERSKILLPREVIEW, Owner, {roleId}); });
+    OnClick(button_Skill,
+            [roleId] { UIManager::Instance().ShowOrLog(ResPath::UI::UICHARACTERSKILLPREVIEW, Owner, {roleId}); });
     OnClick(button_RoleInfo, [roleId] {
-        const char* path = CharacterManager::Instance().CanSkillEvolution(roleId) ? ResPath::UI::UIADVANCEDROLELEVELCHILD
-                                                                                  : ResPath::UI::UIROLELEVELCHILD;
+        const char* path = CharacterManager::Instance().CanSkillEvolution(roleId)
+                               ? ResPath::UI::UIADVANCEDROLELEVELCHILD
+                               : ResPath::UI::UIROLELEVELCHILD;
         UIManager::Instance().ShowOrLog(path, Owner, {roleId, true});
     });
-}
-
-void ExComCombinationActivityNormalGachaTab::ShowRole(const CombinationActivityConfig& config) {
-    if (!recTrans_Role) return;
-    recTrans_Role->SetAnchorPosition({At(config.SpineAnchorPos, 0), At(config.SpineAnchorPos, 1)});
-    recTrans_Role->SetLocalScale({At(config.SpineLocalScale, 0, 1.0f), At(config.SpineLocalScale, 1, 1.0f), 1});
-    ActivityRoleModel::Place(recTrans_Role.get(),
-                             CharacterManager::Instance().GetPlayerCharacterPrefabPath(config.RoleID, true, false, false),
-                             "idle", "idle2");
 }
 
 void ExComCombinationActivityNormalGachaTab::OnClickGacha(bool isOk) {
@@ -175,9 +155,7 @@ void ExComCombinationActivityNormalGachaTab::RefreshGacha() {
         SetText(text_Pro1, Formula::FormatLanguage(RoleProText, left0, role ? Formula::GetLanguage(role->Name) : ""));
         SetText(text_Pro2, Formula::FormatLanguage(ItemProText, left1, prize ? Formula::GetLanguage(prize->Name) : ""));
     }
-    if (row)
-        for (int idx = 0; idx < static_cast<int>(text_GachaCost.size()); ++idx)
-            ShowCost(*row, idx, text_GachaCost[idx].get(), recTrans_GachaEnough[idx].get());
+    if (row) gachaButtons.ShowCosts(*row);
     if (std::function<void()> then = onRefreshed) then();
 }
 
@@ -200,10 +178,11 @@ void ExComCombinationActivityNormalGachaTab::Update() {
     if (!curActivity) return;
     const std::int64_t left = std::max<std::int64_t>(0, curActivity->endTime - TimeTools::GetTimeStamp());
     for (const engine::Ref<engine::Text>& timer : {text_Time, text_TimeBack})
-        if (timer && timer->gameObject()->IsActiveInTree()) timer->SetText(TimeTools::GetTimeWithFreeFormat1_Second(left));
+        if (timer && timer->gameObject()->IsActiveInTree())
+            timer->SetText(TimeTools::GetTimeWithFreeFormat1_Second(left));
 }
 
 void ExComCombinationActivityNormalGachaTab::CloseExCom() {
-    StopGachaAnimation();
+    StopReveal();
     onRefreshed = nullptr;
 }

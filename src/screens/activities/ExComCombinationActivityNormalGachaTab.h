@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -47,11 +46,7 @@ public:
     engine::Ref<engine::UiRect> recTrans_Role;
     engine::Ref<engine::Text> text_Pro1;
     engine::Ref<engine::Text> text_Pro2;
-    std::array<engine::Ref<engine::Button>, 2> button_Gacha;
-    std::array<engine::Ref<engine::Image>, 2> image_GachaIcon;
-    std::array<engine::Ref<engine::Text>, 2> text_GachaName;
-    std::array<engine::Ref<engine::Text>, 2> text_GachaCost;
-    std::array<engine::Ref<engine::UiRect>, 2> recTrans_GachaEnough;
+    DrawButtons gachaButtons;
     engine::Ref<engine::Button> button_Info;
     engine::Ref<engine::Button> button_Skill;
     engine::Ref<engine::Button> button_RoleInfo;
@@ -66,11 +61,11 @@ public:
     /// The press of draw button `idx`: paid, drawn and credited at once, then revealed.
     void OnClickGacha(int idx);
     void RefreshGacha();
+    void StopGachaAnimation() { StopReveal(); }
     void Update();
     void CloseExCom();
 
 private:
     void SetGacha();
-    void ShowRole(const struct CombinationActivityConfig& config);
     const ActivityGachaConfig* Row() const;
 };

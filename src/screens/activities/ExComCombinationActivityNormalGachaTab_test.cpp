@@ -76,12 +76,12 @@ TEST_F(NormalGachaTabTest, AHeldCountEqualToTheCostDrawsAndLeavesZeroInRed) {
     list->OnClickExit();
     EXPECT_EQ(zone, (std::vector<bool>{true, false}));
     EXPECT_EQ(refreshed, 1) << "the list's close refreshes the tab";
-    EXPECT_EQ(tab->text_GachaCost[0]->text(), "<color=#ff0000>0</color>/1");
-    EXPECT_FALSE(Shown(tab->recTrans_GachaEnough[0]));
+    EXPECT_EQ(tab->gachaButtons.text_Cost[0]->text(), "<color=#ff0000>0</color>/1");
+    EXPECT_FALSE(Shown(tab->gachaButtons.recTrans_Enough[0]));
     Hold(Invitation, 10);
     tab->RefreshGacha();
-    EXPECT_EQ(tab->text_GachaCost[1]->text(), "<color=#ffffff>10</color>/10");
-    EXPECT_TRUE(Shown(tab->recTrans_GachaEnough[1]));
+    EXPECT_EQ(tab->gachaButtons.text_Cost[1]->text(), "<color=#ffffff>10</color>/10");
+    EXPECT_TRUE(Shown(tab->gachaButtons.recTrans_Enough[1]));
 }
 
 TEST_F(NormalGachaTabTest, ATenDrawIsSettledWithinThePress) {
@@ -198,8 +198,8 @@ TEST_F(NormalGachaTabTest, LaysOutTheActivityAndItsPityCounters) {
     tab->OnClickGacha(true);
     EXPECT_EQ(tab->text_Pro1->text(), "97次内必得阿福");
     EXPECT_EQ(tab->text_Pro2->text(), "193次内必得碎片箱");
-    EXPECT_EQ(tab->text_GachaName[0]->text(), "抽1次");
-    EXPECT_EQ(tab->text_GachaName[1]->text(), "抽10次");
+    EXPECT_EQ(tab->gachaButtons.text_Name[0]->text(), "抽1次");
+    EXPECT_EQ(tab->gachaButtons.text_Name[1]->text(), "抽10次");
     EXPECT_EQ(tab->text_Name->text(), "庆典");
     EXPECT_NE(tab->image_Middle->sprite(), tab->image_Top->sprite());
     EXPECT_FLOAT_EQ(tab->image_Middle->transform()->localScale().x, 1080.0f / 900.0f) << "fills the parent's width";
@@ -212,14 +212,17 @@ TEST_F(NormalGachaTabTest, LaysOutTheActivityAndItsPityCounters) {
 }
 
 TEST_F(NormalGachaTabTest, OnlyTheTitleOfTheActivityKindShowsAndTicks) {
-    const std::string row = "1,601201,601202,Activity/Bg_Top;Activity/Bg_Middle;Activity/Bg_Bottom,Activity/Banner,{},"
-                            "Activity/Icon,Prefabs/UI/Activity/CombinationActivityPop,"
-                            "Prefabs/UI/Activity/CombinationActivityUI,1001,0;-120,1;1,100105,1,1,1,1,1,1,1,1,1,0\n";
+    const std::string row =
+        "1,601201,601202,Activity/Bg_Top;Activity/Bg_Middle;Activity/Bg_Bottom,Activity/Banner,{},"
+        "Activity/Icon,Prefabs/UI/Activity/CombinationActivityPop,"
+        "Prefabs/UI/Activity/CombinationActivityUI,1001,0;-120,1;1,100105,1,1,1,1,1,1,1,1,1,0\n";
     const std::string head =
         "ID,Name,Desc,Bg,Banner,IsBack,Icon,EntryPop,UI,RoleID,SpineAnchorPos,SpineLocalScale,Unlock,GachaConfigId,"
-        "ExtraActivityGachaConfigId,PassRewardConfigId,PassRewardUnlockType,ActivityPassRewardLLevelConfigId,TaskConfigId,"
+        "ExtraActivityGachaConfigId,PassRewardConfigId,PassRewardUnlockType,ActivityPassRewardLLevelConfigId,"
+        "TaskConfigId,"
         "TaskRewardTimes,TrialLevelConfigId,GiftPackConfigId,OnlyActivity\n"
-        "int,int,int,string list,string,int,string,string,string,int,float list,float list,int list,int,int,int,int,int,"
+        "int,int,int,string list,string,int,string,string,string,int,float list,float list,int "
+        "list,int,int,int,int,int,"
         "int,int,int,int,int\na,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w\n";
     for (const int isBack : {0, 1}) {
         SCOPED_TRACE(isBack);

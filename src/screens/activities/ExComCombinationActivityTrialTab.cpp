@@ -38,7 +38,8 @@ void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> ac
 /// The featured role of a trial: the first team's role at site 0, or 0.
 int FeaturedRole(const TrialLevelConfig& config) {
     if (config.CharacterConfigList.empty()) return 0;
-    const TrialLevelCharacterPoolConfig* team = TrialLevelCharacterPoolConfig::GetConfigByID(config.CharacterConfigList[0]);
+    const TrialLevelCharacterPoolConfig* team =
+        TrialLevelCharacterPoolConfig::GetConfigByID(config.CharacterConfigList[0]);
     const int* role = team ? team->RoleId.TryGet(0) : nullptr;
     return role ? *role : 0;
 }
@@ -74,7 +75,9 @@ std::unique_ptr<ExComCombinationActivityTrialTab> ExComCombinationActivityTrialT
     return ExComParts::Create<ExComCombinationActivityTrialTab>();
 }
 
-TrialLevel* ExComCombinationActivityTrialTab::Trial() const { return curActivity ? curActivity->FuncTrial() : nullptr; }
+TrialLevel* ExComCombinationActivityTrialTab::Trial() const {
+    return curActivity ? curActivity->FuncTrial() : nullptr;
+}
 
 int ExComCombinationActivityTrialTab::ConfigId() const {
     const CombinationActivityConfig* config = curActivity ? curActivity->Config() : nullptr;
@@ -98,18 +101,21 @@ void ExComCombinationActivityTrialTab::SetTrial() {
     roleId = FeaturedRole(*config);
     if (image_Bg) image_Bg->SetSprite(SpriteAtlasHelper::Instance().GetSprite(config->Bg));
     ActivityRoleModel::Place(recTrans_RolePivot.get(),
-                             CharacterManager::Instance().GetPlayerCharacterPrefabPath(roleId, true, false, false), "idle");
+                             CharacterManager::Instance().GetPlayerCharacterPrefabPath(roleId, true, false, false),
+                             "idle");
     const PlayerCharacterConfig* role = CharacterManager::Instance().GetRoleConfig(roleId, -1);
     if (text_Name) text_Name->SetText(role ? Formula::GetLanguage(role->Name) : std::string());
     if (role && image_Type)
-        image_Type->SetSprite(SpriteAtlasHelper::Instance().GetSprite(TypeSpritePrefix + std::to_string(role->LocateTP)));
+        image_Type->SetSprite(
+            SpriteAtlasHelper::Instance().GetSprite(TypeSpritePrefix + std::to_string(role->LocateTP)));
     if (role && text_Type) text_Type->SetText(Formula::GetLanguage(TypeTextBase + role->LocateTP));
 
     const int featured = roleId;
     OnClick(button_Info, [] { UIManager::Instance().ShowOrLog(TipsPop, Owner, {TipsKind}); });
     OnClick(button_RoleInfo, [featured] {
-        const char* path = CharacterManager::Instance().CanSkillEvolution(featured) ? ResPath::UI::UIADVANCEDROLELEVELCHILD
-                                                                                    : ResPath::UI::UIROLELEVELCHILD;
+        const char* path = CharacterManager::Instance().CanSkillEvolution(featured)
+                               ? ResPath::UI::UIADVANCEDROLELEVELCHILD
+                               : ResPath::UI::UIROLELEVELCHILD;
         UIManager::Instance().ShowOrLog(path, Owner, {featured, true});
     });
     OnClick(button_Claim, [this] { OnClickClaim(); });
@@ -181,7 +187,7 @@ void ExComCombinationActivityTrialTab::OnClickChallenge() {
                 record->CompleteLevel();
             const CombinationActivityConfig* config = activity->Config();
             if (!config || !IsListed(*activity) || !activity->IsActive()) return;
-            UIManager::Instance().ShowFromRow(config->UI, Owner,
-                                              {activity, static_cast<int>(UICombinationActivityMainToggleName::toggle_Trial)});
+            UIManager::Instance().ShowFromRow(
+                config->UI, Owner, {activity, static_cast<int>(UICombinationActivityMainToggleName::toggle_Trial)});
         });
 }

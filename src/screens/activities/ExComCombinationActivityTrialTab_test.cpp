@@ -12,8 +12,8 @@
 #include "screens/activities/ActivityTestKit.h"
 #include "screens/activities/TrialTestTables.h"
 #include "ui/PaidScreenTestBase.h"
-#include "ui/RondixTemplateSource.h"
 #include "ui/RoleModelStage.h"
+#include "ui/RondixTemplateSource.h"
 #include "ui/UIClassRegistry.h"
 
 namespace {
@@ -121,7 +121,8 @@ TEST_F(TrialTabTest, ShowsTheFeaturedRoleAndOneClearsReward) {
     EXPECT_EQ(skeleton->CurrentName(), "idle");
     ASSERT_EQ(tab->rewardList.Rows().size(), 2u);
     EXPECT_EQ(tab->rewardList.Rows()[0].text, "x50");
-    auto* cell = dynamic_cast<ElementPassPopRewardCell*>(RondixTemplateSource::GetBindElementScript(tab->rewardList.list.get(), 1));
+    auto* cell = dynamic_cast<ElementPassPopRewardCell*>(
+        RondixTemplateSource::GetBindElementScript(tab->rewardList.list.get(), 1));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->exCom_ItemIcon->_id, 102);
     EXPECT_EQ(cell->text_Num->text(), "x5");

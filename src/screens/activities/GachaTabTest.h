@@ -29,14 +29,16 @@ protected:
 
     void SetUp() override {
         PaidScreenTestBase::SetUp();
-        SetLanguages("126,{0}不足,,,,,\n521099,{0}次内必得{1},,,,,\n521100,{0}次内必得{1},,,,,\n530070,抽{0}次,,,,,\n"
-                     "530116,剩余{0},,,,,\n610111,招募令,,,,,\n700101,阿福,,,,,\n630003,碎片箱,,,,,\n601201,庆典,,,,,\n"
-                     "601202,抽奖,,,,,\n");
-        ItemConfig::SetString("ID,Name,Desc,Icon,Type,Color,Arg1,OpenFuncID,Color1\n"
-                              "int,int,int,string,int,int,int,int,int\nID,a,b,c,d,e,f,g,h\n"
-                              "100,1,1,coin,0,1,0,0,1\n101,1,1,gem,0,1,0,0,1\n102,1,1,stamina,0,1,0,0,1\n"
-                              "111,610111,1,inv,0,3,0,0,3\n2001,1,1,frag1,1,2,1001,0,2\n2002,1,1,frag2,1,2,1002,0,2\n"
-                              "3001,1,1,rune,2,4,402,0,4\n9001,1,1,card1,5,2,1001,0,2\n9002,1,1,card2,5,2,1002,0,2\n");
+        SetLanguages(
+            "126,{0}不足,,,,,\n521099,{0}次内必得{1},,,,,\n521100,{0}次内必得{1},,,,,\n530070,抽{0}次,,,,,\n"
+            "530116,剩余{0},,,,,\n610111,招募令,,,,,\n700101,阿福,,,,,\n630003,碎片箱,,,,,\n601201,庆典,,,,,\n"
+            "601202,抽奖,,,,,\n");
+        ItemConfig::SetString(
+            "ID,Name,Desc,Icon,Type,Color,Arg1,OpenFuncID,Color1\n"
+            "int,int,int,string,int,int,int,int,int\nID,a,b,c,d,e,f,g,h\n"
+            "100,1,1,coin,0,1,0,0,1\n101,1,1,gem,0,1,0,0,1\n102,1,1,stamina,0,1,0,0,1\n"
+            "111,610111,1,inv,0,3,0,0,3\n2001,1,1,frag1,1,2,1001,0,2\n2002,1,1,frag2,1,2,1002,0,2\n"
+            "3001,1,1,rune,2,4,402,0,4\n9001,1,1,card1,5,2,1001,0,2\n9002,1,1,card2,5,2,1002,0,2\n");
         GachaConfig::SetString(
             "ID,DropGroups,DropGroupsNumber,IsCanNew,ExAddWeight,DropWeight,DropWeightP,DropWeightADD,DropWeightSubtr,"
             "DropWeightMin,DropWeightBack,UnlockCommunity\n"
@@ -59,13 +61,16 @@ protected:
         PaidScreenTestBase::TearDown();
     }
     /// The gacha's normal pools and the draw totals up to which each is used.
-    static void SetPools(const std::string& pools, const std::string& totals) {
+    static void SetPools(const std::string& pools, const std::string& totals, const std::string& limits = "",
+                         const std::string& resetWhen = "") {
         GachaByTotalTimesConfig::SetString(
             "ID,GachaNorIds,GachaNorIdsCount,GachaProIds,GachaProCounts,GachaProItem,GachaExtraRewardTotalTimes,"
             "GachaExtraRewardIDs,GachaExtraRewardNums,GachaHitTimeLimit,ResetHitTimeLimitDropId\n"
             "int,int list,int list,int list,int list,string list,int list,int list,int list,int-int map,int list\n"
             "a,b,c,d,e,f,g,h,i,j,k\n"
-            "1," + pools + "," + totals + ",-1;-1,100;200,9001|3001;50003,3;10,101;102,20;5,,\n");
+            "1," +
+            pools + "," + totals + ",-1;-1,100;200,9001|3001;50003,3;10,101;102,20;5," + limits + "," + resetWhen +
+            "\n");
         GachaByTotalTimesConfig::SetValue();
     }
     GachaByTotalTimes& Gacha() const { return *activity->FuncGacha(); }

@@ -23,7 +23,9 @@ void TrialResultScreen::OnAwake() {
     if (button_Confirm) button_Confirm->onClick().AddListener(this, &TrialResultScreen::OnClickExit);
 }
 
-void TrialResultScreen::OnClose() { SGameManager::Instance().Uninstall(); }
+void TrialResultScreen::OnClose() {
+    SGameManager::Instance().Uninstall();
+}
 
 void TrialResultScreen::OnClickExit() {
     SGameManager& game = SGameManager::Instance();
@@ -33,8 +35,10 @@ void TrialResultScreen::OnClickExit() {
     // The close hook runs only once the closing animation is over, and a battle that is
     // still installed then would refuse the chain's next one: tear it down now.
     game.Uninstall();
-    if (mode == BattleTP::Miner) MinerGameMgr::Instance().SeceneToUI();
-    else if (data && data->onShowExtraUI) data->onShowExtraUI(*data);
+    if (mode == BattleTP::Miner)
+        MinerGameMgr::Instance().SeceneToUI();
+    else if (data && data->onShowExtraUI)
+        data->onShowExtraUI(*data);
 }
 
 void TrialResultScreen::PlayResultSound(const std::string& sound) {

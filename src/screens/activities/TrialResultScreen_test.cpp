@@ -32,14 +32,16 @@ class TrialResultScreenTest : public MainBattleTestBase {
 protected:
     void SetUp() override {
         MainBattleTestBase::SetUp();
-        for (const char* path : {DebuffInstanceGameMgr::SkillBarPath, DebuffInstanceGameMgr::BattleHudPath, ActivityScreen}) {
+        for (const char* path :
+             {DebuffInstanceGameMgr::SkillBarPath, DebuffInstanceGameMgr::BattleHudPath, ActivityScreen}) {
             MainBattleScreenProbe::paths.push_back(path);
             engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
                                                            "children": [{"name": "Container_Anim"}]})"));
         }
-        for (const char* path : {"Prefabs/Role/Role1004ui", "Prefabs/Role/Role1004ui_Equipment", "Prefabs/Role/Role1005ui",
-                                 "Prefabs/Role/Role1005ui_Equipment"})
-            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Model", "children": [{"name": "Ani",
+        for (const char* path : {"Prefabs/Role/Role1004ui", "Prefabs/Role/Role1004ui_Equipment",
+                                 "Prefabs/Role/Role1005ui", "Prefabs/Role/Role1005ui_Equipment"})
+            engine::AssetTestHooks::Add(
+                path, engine::Template::FromJson(path, R"({"name": "Model", "children": [{"name": "Ani",
                 "components": [{"type": "UiSkeletonPlayer", "skeleton": {"bones": [{"name": "root"}],
                 "animations": [{"name": "idle", "duration": 1.0}]}}]}]})"));
         ActivitiesScreenSlots::Regist();
@@ -79,8 +81,10 @@ protected:
         auto data = SGameManager::Instance().battleLevelData;
         ASSERT_TRUE(data && SGameManager::Instance().isInite);
         SGameManager::Instance().EndBattle(won);
-        if (won) data->onSuccess(*data);
-        else data->onFail(*data);
+        if (won)
+            data->onSuccess(*data);
+        else
+            data->onFail(*data);
         engine::Loop::StepFrames(3, 0.1);
     }
     template <class T>
@@ -190,7 +194,8 @@ TEST_F(TrialResultScreenTest, TheWinScreenShowsTheNextTeamsStrongestRoleAndTheLa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        auto* win = dynamic_cast<UICombinationActivityTrialWin*>(UIManager::Instance().Show(UICombinationActivityTrialWin::Path, {config, c.idx}));
+        auto* win = dynamic_cast<UICombinationActivityTrialWin*>(
+            UIManager::Instance().Show(UICombinationActivityTrialWin::Path, {config, c.idx}));
         ASSERT_TRUE(win);
         EXPECT_EQ(win->role ? win->role->roleId : 0, c.panels ? c.role : 0);
         ASSERT_EQ(win->recTrans_Model->childCount(), 1);
@@ -205,7 +210,8 @@ TEST_F(TrialResultScreenTest, TheWinScreenShowsTheNextTeamsStrongestRoleAndTheLa
 
 TEST_F(TrialResultScreenTest, TheWinPanelsShowTheChosenRolesSkillAndRunes) {
     const TrialLevelConfig* config = TrialLevelConfig::GetConfigByID(1);
-    auto* win = dynamic_cast<UICombinationActivityTrialWin*>(UIManager::Instance().Show(UICombinationActivityTrialWin::Path, {config, 1}));
+    auto* win = dynamic_cast<UICombinationActivityTrialWin*>(
+        UIManager::Instance().Show(UICombinationActivityTrialWin::Path, {config, 1}));
     ASSERT_TRUE(win);
     EXPECT_EQ(win->text_EvolutionKind->text(), Formula::GetLanguage(510014)) << "evolution level 2 is of kind 1";
     EXPECT_EQ(win->text_EvolutionLevel->text(), Formula::FormatLanguage(106, 2));
@@ -214,9 +220,12 @@ TEST_F(TrialResultScreenTest, TheWinPanelsShowTheChosenRolesSkillAndRunes) {
     auto faces = [&win] {
         std::string all;
         for (const UICombinationActivityTrialWin::Slot& s : win->slots) {
-            if (s.recTrans_Lock->gameObject()->IsActiveSelf()) all += "lock ";
-            else if (s.recTrans_Add->gameObject()->IsActiveSelf()) all += "add ";
-            else all += "rune" + s.text_RuneLevel->text() + " ";
+            if (s.recTrans_Lock->gameObject()->IsActiveSelf())
+                all += "lock ";
+            else if (s.recTrans_Add->gameObject()->IsActiveSelf())
+                all += "add ";
+            else
+                all += "rune" + s.text_RuneLevel->text() + " ";
         }
         return all;
     };
@@ -224,7 +233,8 @@ TEST_F(TrialResultScreenTest, TheWinPanelsShowTheChosenRolesSkillAndRunes) {
     EXPECT_EQ(faces(), "add add add lock lock lock ") << "level 40 opens three slots, none holds a rune";
     UIManager::Instance().Close(UICombinationActivityTrialWin::Path, false, false);
 
-    win = dynamic_cast<UICombinationActivityTrialWin*>(UIManager::Instance().Show(UICombinationActivityTrialWin::Path, {config, 0}));
+    win = dynamic_cast<UICombinationActivityTrialWin*>(
+        UIManager::Instance().Show(UICombinationActivityTrialWin::Path, {config, 0}));
     ASSERT_TRUE(win && win->role);
     EXPECT_EQ(win->text_EvolutionKind->text(), Formula::GetLanguage(4000));
     ASSERT_TRUE(win->recTrans_Equip->gameObject()->IsActiveSelf());
@@ -238,7 +248,8 @@ TEST_F(TrialResultScreenTest, ABadSkillTextIsShownRawWithTheDesignersError) {
     ScreenTestBase::SetLanguages("700301,伤害{5},,,,,\n");
     LanguageConfig::SetValue();
     const TrialLevelConfig* config = TrialLevelConfig::GetConfigByID(1);
-    auto* win = dynamic_cast<UICombinationActivityTrialWin*>(UIManager::Instance().Show(UICombinationActivityTrialWin::Path, {config, 1}));
+    auto* win = dynamic_cast<UICombinationActivityTrialWin*>(
+        UIManager::Instance().Show(UICombinationActivityTrialWin::Path, {config, 1}));
     ASSERT_TRUE(win && win->role);
     EXPECT_EQ(win->text_SkillDes->text(), "伤害{5}");
     EXPECT_TRUE(LoggedError("策划！！！文本ID700301错误！"));

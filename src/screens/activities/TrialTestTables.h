@@ -13,13 +13,16 @@
 /// (1005 on site 0 at evolution level 2).
 inline void SetTrialTables(const std::string& types = "2;2;2", const std::string& levels = "2;3;2",
                            const std::string& teams = "1;3;4") {
-    TrialLevelConfig::SetString("ID,Bg,Type,LevelId,TextWinLevelList,CharacterConfigList,DailyBattleCount,"
-                                "DailyRewardCount,Reward\n"
-                                "int,string,int list,int list,int list,int list,int,int,int-int map\na,b,c,d,e,f,g,h,i\n"
-                                "1,Trial/Bg1," + types + "," + levels + ",602301;602302;602303," + teams + ",3,2,101|50;102|5\n");
+    TrialLevelConfig::SetString(
+        "ID,Bg,Type,LevelId,TextWinLevelList,CharacterConfigList,DailyBattleCount,"
+        "DailyRewardCount,Reward\n"
+        "int,string,int list,int list,int list,int list,int,int,int-int map\na,b,c,d,e,f,g,h,i\n"
+        "1,Trial/Bg1," +
+        types + "," + levels + ",602301;602302;602303," + teams + ",3,2,101|50;102|5\n");
     TrialLevelConfig::SetValue();
     TrialLevelCharacterPoolConfig::SetString(
-        "ID,RoleId,RoleLevel,RoleStar,RoleSkillEvolutionLevel,RolePassiveSkillIndex,RolePassiveSkill,RoleEquipSlotIndex,"
+        "ID,RoleId,RoleLevel,RoleStar,RoleSkillEvolutionLevel,RolePassiveSkillIndex,RolePassiveSkill,"
+        "RoleEquipSlotIndex,"
         "RoleEquipSlot,HouseCurLevel,HouseCurHP\n"
         "int,int-int map,int-int map,int-int map,int-int map,int-int map,string list,int-int map,string list,int,int\n"
         "a,b,c,d,e,f,g,h,i,j,k\n"

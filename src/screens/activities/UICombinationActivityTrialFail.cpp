@@ -7,4 +7,6 @@ int UICombinationActivityTrialFail::RegistSystem(const std::string& className) {
     return 1;
 }
 
-void UICombinationActivityTrialFail::OnShow(const NuvoFramework::UI::Base::ShowArgs&) { PlayResultSound(Sound); }
+void UICombinationActivityTrialFail::OnShow(const NuvoFramework::UI::Base::ShowArgs&) {
+    PlayResultSound(Sound);
+}

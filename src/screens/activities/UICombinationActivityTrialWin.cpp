@@ -46,7 +46,8 @@ std::shared_ptr<RoleInfo> Strongest(int trialId, int idx) {
 std::shared_ptr<RoleInfo> LastTeamFirst(const TrialLevelConfig& config) {
     const int last = static_cast<int>(config.LevelId.size()) - 1;
     if (last < 0 || static_cast<std::size_t>(last) >= config.CharacterConfigList.size()) return nullptr;
-    const TrialLevelCharacterPoolConfig* team = TrialLevelCharacterPoolConfig::GetConfigByID(config.CharacterConfigList[last]);
+    const TrialLevelCharacterPoolConfig* team =
+        TrialLevelCharacterPoolConfig::GetConfigByID(config.CharacterConfigList[last]);
     if (!team || team->RoleId.empty()) return nullptr;
     return TrialLevelManager::Instance().GetRoleInfo(config.ID, last, team->RoleId.begin()->first);
 }
@@ -123,8 +124,10 @@ void UICombinationActivityTrialWin::ShowModel(const RoleInfo* shown) {
 
 void UICombinationActivityTrialWin::FillSkill(const RoleInfo& r) {
     CharacterManager& roles = CharacterManager::Instance();
-    const SkillBaseConfig* skill = SkillBaseConfig::GetConfigByID(roles.GetMainSkillId(r.roleId, r.SkillEvolutionLevel));
-    const CharacterSkillEvolutionConfig* evolution = roles.GetCharacterSkillEvolutionConfig(r.roleId, r.SkillEvolutionLevel);
+    const SkillBaseConfig* skill =
+        SkillBaseConfig::GetConfigByID(roles.GetMainSkillId(r.roleId, r.SkillEvolutionLevel));
+    const CharacterSkillEvolutionConfig* evolution =
+        roles.GetCharacterSkillEvolutionConfig(r.roleId, r.SkillEvolutionLevel);
     const int kind = !evolution || evolution->EvolutionType == 0 ? EvolutionText
                      : evolution->EvolutionType == 1             ? StrengthenText
                                                                  : AwakenText;
@@ -132,7 +135,8 @@ void UICombinationActivityTrialWin::FillSkill(const RoleInfo& r) {
     SetText(text_EvolutionLevel, Formula::FormatLanguage(LevelText, r.SkillEvolutionLevel));
     const std::size_t levels = roles.GetCharacterSkillEvolutionConfigs(r.roleId).size();
     if (image_EvolutionProgress)
-        image_EvolutionProgress->SetFillAmount(levels ? static_cast<float>(r.SkillEvolutionLevel) / static_cast<float>(levels) : 0);
+        image_EvolutionProgress->SetFillAmount(
+            levels ? static_cast<float>(r.SkillEvolutionLevel) / static_cast<float>(levels) : 0);
     if (!skill) return;
     SetSprite(image_SkillIcon, skill->Icon);
     SetText(text_SkillName, Formula::GetLanguage(skill->Name));
