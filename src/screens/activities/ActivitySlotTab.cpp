@@ -224,12 +224,16 @@ engine::Routine ActivitySlotTab::PlayGachaAnimation() {
     StartShowGachaResult();
 }
 
-void ActivitySlotTab::PlayLanding() {
+void ActivitySlotTab::PlaySound(const char* name) {
     try {
-        AudioManager::Instance()->PlaySE(LandSound, false, true, 1);
+        AudioManager::Instance()->PlaySE(name, false, true, 1);
     } catch (const GameException& e) {
         Log::Error(std::string(Owner) + ": " + e.what(), LogColor::red);
     }
+}
+
+void ActivitySlotTab::PlayLanding() {
+    PlaySound(LandSound);
     ActivityVfx::PlayUnder(LandVfx, CellRoot(rewardIdx));
 }
 

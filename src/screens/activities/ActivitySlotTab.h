@@ -102,6 +102,8 @@ protected:
     engine::Routine PlayGachaAnimation();
     /// The landing's sound and effect on the cell at `rewardIdx`.
     void PlayLanding();
+    /// Plays the sound effect `name` once, beside any other.
+    static void PlaySound(const char* name);
     void StartShowGachaResult();
     const ActivityGachaConfig* Row() const;
     NuvoFramework::Persistent::GachaByTotalTimes* Gacha() const;

@@ -133,6 +133,20 @@ TEST_F(SlotTabTest, TheStopButtonSkipsToTheRevealOnce) {
     EXPECT_EQ(Count(100), 350) << "everything was credited with the press";
 }
 
+TEST_F(SlotTabTest, ClosingTheContainerMidSequenceOpensNothingAndKeepsTheCredits) {
+    auto wheel = Make<ExComCombinationActivityWheelSlotTab>();
+    Hold(Invitation, 10);
+    wheel->OnClickGacha(1);
+    Play(3);
+    wheel->CloseExCom();
+    EXPECT_FALSE(wheel->coGachaAnimation2);
+    EXPECT_FALSE(wheel->tween) << "the spin is killed with its sound";
+    Play(5);
+    EXPECT_TRUE(NewRoleProbe::shown.empty());
+    EXPECT_EQ(Count(100), 350);
+    EXPECT_EQ(zone, std::vector<bool>{true}) << "the callbacks are dropped";
+}
+
 TEST_F(SlotTabTest, AShortCurrencyOpensTheGiftPacksWhoseReturnRefreshesTheTab) {
     auto wheel = Make<ExComCombinationActivityWheelSlotTab>();
     int refreshed = 0;

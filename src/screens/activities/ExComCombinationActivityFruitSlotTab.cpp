@@ -9,25 +9,10 @@
 #include "data/activities/GachaByTotalTimes.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "engine/core/Time.h"
-#include "framework/AudioManager.h"
 #include "framework/Formula.h"
 #include "framework/GameDriver.h"
-#include "framework/GameException.h"
-#include "framework/Log.h"
 #include "framework/TimeTools.h"
 #include "ui/ExComParts.h"
-
-namespace {
-
-void PlayStep(const char* name) {
-    try {
-        AudioManager::Instance()->PlaySE(name, false, true, 1);
-    } catch (const GameException& e) {
-        Log::Error(std::string("ExComCombinationActivityFruitSlotTab: ") + e.what(), LogColor::red);
-    }
-}
-
-}  // namespace
 
 ExComCombinationActivityFruitSlotTab::ExComCombinationActivityFruitSlotTab(engine::UiRect* root)
     : ActivitySlotTab(root) {
@@ -139,7 +124,7 @@ engine::Routine ExComCombinationActivityFruitSlotTab::UpdateStep(float t, float 
     float elapsed = 0;
     const auto moveTo = [this](int cell) {
         if (cell == curSelectRewardItem) return;
-        PlayStep(StepSound);
+        PlaySound(StepSound);
         SetCurSelectRewardItem(cell, true);
     };
     while (true) {

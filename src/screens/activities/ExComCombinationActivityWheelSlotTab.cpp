@@ -17,15 +17,12 @@
 
 namespace {
 
-void PlaySound(const char* name, bool solo) {
+/// The spin's sound, started over on the solo channel.
+void PlaySpin(const char* name) {
     try {
         AudioManager* audio = AudioManager::Instance();
-        if (solo) {
-            audio->StopSoloSE();
-            audio->PlaySoloSE(name, 1);
-        } else {
-            audio->PlaySE(name, false, true, 1);
-        }
+        audio->StopSoloSE();
+        audio->PlaySoloSE(name, 1);
     } catch (const GameException& e) {
         Log::Error(std::string("ExComCombinationActivityWheelSlotTab: ") + e.what(), LogColor::red);
     }
@@ -126,7 +123,7 @@ engine::Routine ExComCombinationActivityWheelSlotTab::PlayGachaAnimation1() {
 }
 
 engine::Routine ExComCombinationActivityWheelSlotTab::PlayGachaAnimation2(int idx) {
-    PlaySound(SpinSound, true);
+    PlaySpin(SpinSound);
     const CommonData& common = CommonData::Current();
     const float target = SectorAngle(idx, common.WheelSlotAni_Round);
     if (recTrans_Center) {
