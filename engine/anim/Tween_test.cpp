@@ -25,12 +25,17 @@ TEST(EasingTable, ExactAtTheEndsAndGolden) {
     struct Case {
         Ease ease;
         float half;
-    } cases[] = {{Ease::Linear, 0.5f}, {Ease::OutQuad, 0.75f}, {Ease::OutBack, 1.0876975f}, {Ease::InExpo, 0.03125f}};
+        float quarter;
+    } cases[] = {{Ease::Linear, 0.5f, 0.25f},          {Ease::OutQuad, 0.75f, 0.4375f},
+                 {Ease::OutBack, 1.0876975f, 0.8174097f}, {Ease::InExpo, 0.03125f, 0.0055243f},
+                 {Ease::InQuad, 0.25f, 0.0625f},          {Ease::InOutCirc, 0.5f, 0.0669873f}};
     for (const Case& c : cases) {
         EXPECT_EQ(Easing::Evaluate(c.ease, 0), 0);
         EXPECT_EQ(Easing::Evaluate(c.ease, 1), 1);
         EXPECT_NEAR(Easing::Evaluate(c.ease, 0.5f), c.half, 1e-5) << static_cast<int>(c.ease);
+        EXPECT_NEAR(Easing::Evaluate(c.ease, 0.25f), c.quarter, 1e-5) << static_cast<int>(c.ease);
     }
+    EXPECT_NEAR(Easing::Evaluate(Ease::InOutCirc, 0.75f), 1 - 0.0669873f, 1e-5) << "the second half mirrors the first";
 }
 
 TEST_F(TweenTest, MovesAfterItsDelayAndLandsExactly) {

@@ -20,6 +20,13 @@ float Easing::Evaluate(Ease ease, float t) {
             return std::pow(2.0f, 10 * (t - 1));
         case Ease::InBack:
             return t * t * ((BackOvershoot + 1) * t - BackOvershoot);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::InOutCirc: {
+            if (t < 0.5f) return (1 - std::sqrt(1 - 4 * t * t)) / 2;
+            const float u = -2 * t + 2;
+            return (std::sqrt(1 - u * u) + 1) / 2;
+        }
     }
     return t;
 }

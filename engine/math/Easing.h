@@ -3,7 +3,7 @@
 namespace engine {
 
 /// The easing curves tweens use; each maps progress 0..1 and is exact at both ends.
-enum class Ease { Linear, OutQuad, OutBack, InExpo, InBack };
+enum class Ease { Linear, OutQuad, OutBack, InExpo, InBack, InQuad, InOutCirc };
 
 class Easing {
 public:

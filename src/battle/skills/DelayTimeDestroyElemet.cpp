@@ -1,16 +1,9 @@
 #include "battle/skills/DelayTimeDestroyElemet.h"
 
 #include "battle/skills/BattleSkillBulletControl.h"
-#include "engine/math/NumberText.h"
+#include "battle/skills/PassiveConCommon.h"
 
 namespace {
-
-/// The "0.#" text: at most one decimal, none when it is 0.
-std::string OneDecimal(float v) {
-    std::string text = engine::NumberText::Fixed(v, 1);
-    if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
-    return text == "-0" ? "0" : text;
-}
 
 using Delay = BattleSkillBulletControl::DelayEvent;
 
@@ -19,7 +12,7 @@ using Delay = BattleSkillBulletControl::DelayEvent;
 void DelayTimeDestroyElemet::SetDataLevel(const BattleElementData& master) {
     const auto& m = static_cast<const DelayTimeDestroyElemet&>(master);
     if (UpRota >= 0) DestroyTime = m.DestroyTime + UpRota * static_cast<float>(CurLevel);
-    if (UpLanguageID > 0) AddUpDes(OneDecimal(DestroyTime));
+    if (UpLanguageID > 0) AddUpDes(PassiveConCommon::OneDecimal(DestroyTime));
 }
 
 std::shared_ptr<BattleSkillActionInterface> DelayTimeDestroyElemet::GetAction() {

@@ -5,6 +5,8 @@
 #include "screens/activities/UICombinationActivityBattlePassPopRewardPreview.h"
 #include "screens/activities/UICombinationActivityPurchasePackagePopUP.h"
 #include "screens/activities/UICombinationActivityTaskExtraReward.h"
+#include "screens/activities/UICombinationActivityTrialFail.h"
+#include "screens/activities/UICombinationActivityTrialWin.h"
 #include "ui/UIClassRegistry.h"
 
 void ActivitiesScreenSlots::Regist() {
@@ -15,4 +17,6 @@ void ActivitiesScreenSlots::Regist() {
         "", "UICombinationActivityBattlePassPopExtraRewardClaim");
     UIClassRegistry::Add<UICombinationActivityTaskExtraReward>("", "UICombinationActivityTaskExtraReward");
     UIClassRegistry::Add<UICombinationActivityPurchasePackagePopUP>("", "UICombinationActivityPurchasePackagePopUP");
+    UIClassRegistry::Add<UICombinationActivityTrialWin>("", "UICombinationActivityTrialWin");
+    UIClassRegistry::Add<UICombinationActivityTrialFail>("", "UICombinationActivityTrialFail");
 }

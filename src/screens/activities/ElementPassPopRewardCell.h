@@ -57,3 +57,9 @@ public:
     static constexpr const char* AssetsName =
         "Prefabs/UI/CombinationActivity/Element_CombinationActivityBattlePassPopPurchaseReward";
 };
+
+/// A count under the icon; the trial tab's reward of one clear.
+class ElementCombinationActivityTrialReward : public ElementPassPopRewardCell {
+public:
+    static constexpr const char* AssetsName = "Prefabs/UI/CombinationActivity/Element_CombinationActivityTrialReward";
+};

@@ -5,7 +5,6 @@
 #include "config/ActivityPassRewardConfig.h"
 #include "data/activities/ActivityPassLevels.h"
 #include "data/activities/ZarnetCombinationActivity.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/SceneObject.h"
 #include "framework/AudioManager.h"
@@ -13,8 +12,7 @@
 #include "framework/GameDriver.h"
 #include "framework/GameException.h"
 #include "framework/Log.h"
-#include "framework/TimeTools.h"
-#include "resources/RsLoadManager.h"
+#include "screens/activities/ActivityVfx.h"
 #include "screens/activities/ExComExpChanged.h"
 #include "ui/AnimationManager.h"
 #include "ui/ExComParts.h"
@@ -27,14 +25,6 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);
 }
 
-/// Places a new copy under `pivot` with its own layout and destroys it `life` seconds later.
-void PlaceFor(engine::SceneObject* obj, engine::UiRect* pivot, float life) {
-    if (!obj) return;
-    if (pivot) obj->transform()->SetParent(pivot, false);
-    TimeTools::DelayPlayFunction(life, [gone = engine::Ref<engine::SceneObject>(obj)] {
-        if (gone) engine::Destroy(gone.get());
-    }, false);
-}
 
 }  // namespace
 
@@ -129,7 +119,8 @@ engine::Routine ExComShowBPLvlBar::DoValue(float endValue, float time) {
 
 void ExComShowBPLvlBar::PlayLevelUp(int gained) {
     if (std::unique_ptr<ExComExpChanged> widget = ExComExpChanged::CreateInstance()) {
-        PlaceFor(widget->recTrans ? widget->recTrans->gameObject() : nullptr, recTrans_ExpChangedPivot.get(), ExpChangedLife);
+        if (widget->recTrans && recTrans_ExpChangedPivot) widget->recTrans->SetParent(recTrans_ExpChangedPivot.get(), false);
+        ActivityVfx::DestroyAfter(widget->recTrans ? widget->recTrans->gameObject() : nullptr, ExpChangedLife);
         widget->SetExCom(gained);
     }
     try {
@@ -137,15 +128,7 @@ void ExComShowBPLvlBar::PlayLevelUp(int gained) {
     } catch (const GameException& e) {
         Log::Error(std::string(AssetsName) + ": " + e.what(), LogColor::red);
     }
-    if (engine::SceneObject* vfx = RsLoadManager::Instance().Get(LevelUpVfx)) {
-        auto* system = vfx->GetComponent<engine::ParticleSystem>();
-        if (!system) {
-            const auto inner = vfx->GetComponentsInChildren<engine::ParticleSystem>(true);
-            system = inner.empty() ? nullptr : inner.front();
-        }
-        if (system) system->Play();
-        PlaceFor(vfx, recTrans_VfxPivot.get(), system ? system->duration : 0.0f);
-    }
+    ActivityVfx::PlayUnder(LevelUpVfx, recTrans_VfxPivot.get());
     if (recTrans_LvUp) {
         ExComParts::Show(recTrans_LvUp, true);
         AnimationManager::Restart(AnimationManager::GetOwnAnim(recTrans_LvUp->gameObject()), "Show");
