@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "AppRun.h"
@@ -24,7 +25,11 @@ TEST(FirstBattle, AutoplayPlaysTheFirstStageToItsEndTheSameWayOnEveryRunAndOnABu
     const std::filesystem::path base = TempHome("hd_first_battle");
     const AppRun quiet = AutoPlay(base / "a");
     const AppRun busy = AutoPlay(base / "b", "first-battle", apptest::SlowMachine);
+    std::ifstream logFile(base / "a" / "Logs" / "housedefence.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
     std::filesystem::remove_all(base);
+    // The enemies come into the battle camera's view: each new kind is introduced and left.
+    EXPECT_NE(log.find("UIClose: Prefabs/UI/MainBattle/Canvas_UnlockEnemy"), std::string::npos);
     ASSERT_NE(quiet.summary.find("stage 100001"), std::string::npos) << quiet.summary;
     EXPECT_EQ(quiet.exitCode, 0) << "the first battle comes to an end: " << quiet.summary;
     EXPECT_EQ(quiet.summary.find("unfinished"), std::string::npos) << quiet.summary;
