@@ -6,6 +6,7 @@
 #include "guide/UIDialogue.h"
 #include "guide/UIGuide.h"
 #include "guide/UISceneGuideHit.h"
+#include "screens/battle/UIUnlockEnemy.h"
 #include "ui/UIManager.h"
 
 namespace AutoTutorial {
@@ -44,12 +45,20 @@ bool TapHint() {
     hint->button_Next->Press();
     return true;
 }
+
+/// The new-enemy pop-up holds the battle paused until the player leaves it.
+bool TapNewEnemy() {
+    auto* popup = dynamic_cast<UIUnlockEnemy*>(UIManager::Instance().GetUIByName(UIUnlockEnemy::Path));
+    if (!popup || !popup->IsShowing() || !popup->button_Return) return false;
+    popup->button_Return->Press();
+    return true;
+}
 }  // namespace
 
 void Start() {
     GameDriver::Instance()->UpdateEventHandler.Add([waited = 0]() mutable {
         if (++waited < FramesBeforeTap) return;
-        if (TapGuide() || TapDialogue() || TapHint()) waited = 0;
+        if (TapGuide() || TapDialogue() || TapHint() || TapNewEnemy()) waited = 0;
     });
 }
 

@@ -29,6 +29,7 @@
 #include "battle/characters/HouseContr.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/main/MainGameMgr.h"
+#include "config/SoldierConfig.h"
 #include "data/CharacterManager.h"
 #include "data/GuideManager.h"
 #include "engine/core/Console.h"
@@ -118,8 +119,11 @@ bool StartGame() {
         roles.UnlockRole(1001 + site, false);
         roles.SetRoleInfoSite(site, 1001 + site);
     }
-    // The first battle's guide pauses it until tapped through: measured is a battle that plays.
+    // The first battle's guide and each new enemy kind's pop-up pause it until tapped
+    // through: measured is a battle that plays.
     GuideManager::Instance().SaveGuide(MainGameMgr::FirstBattleSaveGuide);
+    for (const SoldierConfig* kind : SoldierConfig::ConfigList())
+        if (kind) roles.UnlockEnemy(kind->SoldierType);
     return loaded;
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Kills the game with SIGKILL while it plays (`--autoplay`) and saves, restarts it on the
 # same persistent folder each time, and fails when a record is missing, unreadable or
-# moved aside, when a whole run leaves its save journal unemptied, or when no start
-# found a stopped run's journal to write out. Most kills land a few milliseconds after a
+# moved aside, when a whole run leaves its save journal unemptied, when the run after the
+# last kill cannot play back to the menu, or when no start found a stopped run's journal
+# to write out. Most kills land a few milliseconds after a
 # save pass has written its journal; the others at random moments of the run.
 # Usage: scripts/kill-during-saves.sh [BINARY] [KILLS] [SECONDS]
 #   BINARY   the game (default: the ci build), KILLS at least this many (default 200),
@@ -34,11 +35,13 @@ fail() {
   exit 1
 }
 
-# A run that ended on its own: reached the menu or not, but never a crash or a report.
+# A run that ended on its own: reached the menu or not (with `menu`, it must have), but
+# never a crash or a report.
 whole_run() {
   local code=0
   "${game[@]}" >/dev/null 2>&1 || code=$?
   [ "$code" -le 1 ] || fail "$1 ended with code $code"
+  [ "${2:-}" != menu ] || [ "$code" -eq 0 ] || fail "$1 did not play its stage back to the menu"
 }
 
 # What a run's log says of record files it could not use.
@@ -108,7 +111,8 @@ while [ "$done_kills" -lt "$kills" ]; do
   check_log "$done_kills"
 done
 # A whole run after the last kill reads every record.
-whole_run "the run after the last kill"
+# Whatever moment the kills cut, the save still plays a stage to its end and back.
+whole_run "the run after the last kill" menu
 check_files "$done_kills"
 check_log "$done_kills"
 [ ! -s "$journal" ] || fail "a whole run left its save journal to the next start"

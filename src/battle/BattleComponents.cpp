@@ -6,6 +6,8 @@
 #include "battle/characters/HouseContr.h"
 #include "battle/characters/PlayerContr.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "framework/CameraController.h"
+#include "framework/OrthographicCameraAdapter.h"
 
 void BattleComponents::Register() {
     engine::ComponentRegistry::Register<CharacterActionControl>(CharacterActionControl::TypeName);
@@ -13,4 +15,7 @@ void BattleComponents::Register() {
     engine::ComponentRegistry::Register<HouseContr>(HouseContr::TypeName);
     FloorAniEnemy::Register();
     FllowPlayerSoldier::Register();
+    // The battle scene's camera rig: the view checks find its camera through the controller.
+    engine::ComponentRegistry::Register<CameraController>("CameraController");
+    engine::ComponentRegistry::Register<OrthographicCameraAdapter>("OrthographicCameraAdapter");
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 /// Registers the battle's component kinds for templates (the characters' templates name
-/// them). Called once at start-up, before anything loads.
+/// them, and the battle scene its camera controller and adapter). Called once at
+/// start-up, before anything loads.
 struct BattleComponents {
     static void Register();
 };

@@ -20,7 +20,8 @@ void GuideStep_WaitForUIShow::Update() {
     if (Showing(config->CustomParam[0])) {
         if (mask && Showing(GuideManager::ClickMaskPath)) UIManager::Instance().Close(GuideManager::ClickMaskPath);
         End();
-    } else if (mask && !Showing(GuideManager::ClickMaskPath)) {
-        UIManager::Instance().Show(GuideManager::ClickMaskPath);
+    } else if (mask && !maskRefused && !Showing(GuideManager::ClickMaskPath)) {
+        // A mask that cannot be built is logged once; the wait goes on without it.
+        maskRefused = !UIManager::Instance().ShowOrLog(GuideManager::ClickMaskPath, "GuideStep_WaitForUIShow");
     }
 }

@@ -7,4 +7,7 @@ class GuideStep_WaitForUIShow : public GuideStep {
 public:
     void Excute() override {}
     void Update() override;
+
+private:
+    bool maskRefused = false;
 };

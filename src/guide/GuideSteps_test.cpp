@@ -83,6 +83,26 @@ TEST_F(GuideStepTest, AScreenTheGuideCannotBuildIsLoggedNotThrownAtItsCaller) {
     ASSERT_TRUE(FuncGuideServices::ShowUI());
     EXPECT_NO_THROW(FuncGuideServices::ShowUI()("Prefabs/UI/No/Canvas_Such", {}));
     EXPECT_TRUE(Logged("GuideManager: cannot open Prefabs/UI/No/Canvas_Such"));
+
+    // A step waiting behind a click mask that cannot be built logs it once and waits on.
+    GuideConfig::SetString(
+        "ID,TutorialTP,EndTP,Type,ShowID,CustomParam,ClassName,StarID,AutoNextID,SaveID,IsSave,Delay,UnlockID\n"
+        "int,int,int,int,int,string list,string,int,int,int,int,float,int\n,,,,,,,,,,,,\n"
+        "62,2,0,3,0,Test/Canvas_Awaited;true,GuideStep_WaitForUIShow,62,0,0,1,0,0\n");
+    GuideConfig::SetValue();
+    GuideManager::Instance().Install();
+    UIManager& m = UIManager::Instance();
+    const auto load = m.LoadResourceFunc;
+    m.LoadResourceFunc = [load](const std::string& path) {
+        return path == GuideManager::ClickMaskPath ? nullptr : load(path);
+    };
+    engine::Console::ClearLines();
+    EXPECT_NO_THROW({
+        GuideManager::Instance().StartGuide(62);
+        for (int i = 0; i < 3; ++i) engine::Loop::Step(0.1);
+    });
+    EXPECT_EQ(LinesWith(std::string("GuideStep_WaitForUIShow: cannot open ") + GuideManager::ClickMaskPath).size(), 1u);
+    EXPECT_TRUE(GuideManager::Instance().IsInGuide) << "the step still waits for its screen";
 }
 
 TEST_F(GuideStepTest, WaitForNoPopupCountsScaledTimeWithoutAPopup) {

@@ -125,7 +125,7 @@ void UIDialogue::StartShow(int id) {
         GuideManager::Instance().EndGuide(id);
         return;
     }
-    if (!gInstance || !gInstance->IsShowing()) UIManager::Instance().Show(Path);
+    if (!gInstance || !gInstance->IsShowing()) UIManager::Instance().ShowOrLog(Path, "UIDialogue");
     if (!gInstance) {
         // Without the screen the line cannot be tapped away; the chain must still go on.
         Log::Error("引导" + std::to_string(id) + " 没有对话界面：" + Path, LogColor::green);

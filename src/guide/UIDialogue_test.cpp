@@ -178,4 +178,17 @@ TEST_F(UIDialogueTest, MissingRowsEndTheStepWithTheLookupsErrorInsteadOfHangingT
     EXPECT_EQ(Dialogue().m_curId, 1) << "the line shown stays";
 }
 
+// A dialogue screen that cannot be built is logged where the guide opens it, and the
+// chain goes on instead of an exception leaving the tutorial half-started.
+TEST_F(UIDialogueTest, AScreenThatCannotBeBuiltIsLoggedAndTheChainStillEnds) {
+    UIManager& m = UIManager::Instance();
+    const auto load = m.LoadResourceFunc;
+    m.LoadResourceFunc = [load](const std::string& path) { return path == UIDialogue::Path ? nullptr : load(path); };
+    engine::Console::ClearLines();
+    EXPECT_NO_THROW(Start(1));
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(GuideManager::Instance().IsInGuide);
+    EXPECT_TRUE(Logged(std::string("UIDialogue: cannot open ") + UIDialogue::Path));
+}
+
 }  // namespace

@@ -316,7 +316,9 @@ void FrameworkController::LoadingEnd() {
     SDKHelper::Instance().Dot(DotID::app_home_show);
     GuideManager& guide = GuideManager::Instance();
     if (guide.IsSaveGuide(999)) {
-        if (guide.IsSaveGuide(1102)) {
+        // A save that ended the tutorial but not the first stage (the game left before its
+        // victory was booked) could start no stage from the menu: it plays that battle again.
+        if (guide.IsSaveGuide(1102) && MainLevelManager::Instance().IsLevelUnlocked(kFirstStage)) {
             UIManager::Instance().Show("Prefabs/UI/Common/Canvas_MainMenuBtns");
         } else {
             SGameManager::Instance().Install(BattleLevelData::CreateMainBattleBattleLevelData(kFirstStage),

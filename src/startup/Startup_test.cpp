@@ -10,6 +10,7 @@
 #include "data/CSVConfigData.h"
 #include "data/CharacterManager.h"
 #include "data/GuideManager.h"
+#include "data/progression/MainLevelManager.h"
 #include "data/LocalAndCloudMgr.h"
 #include "data/LocalDataManager.h"
 #include "data/RecordWriter.h"
@@ -115,7 +116,16 @@ TEST_F(StartupTest, LaterLaunchesStartTheFirstBattleThenTheMenu) {
     EXPECT_EQ(SGameManager::Instance().CurBattleType, BattleTP::MainBattle);
     EXPECT_TRUE(BattleSkillManager::Instance().isInite);
     EXPECT_TRUE(BattleElementRegistry::IsRegisted("DelayTimeDestroyElemet")) << "the sample skills' element";
+    // The tutorial ended but the game left before the victory booked the stage: nothing
+    // could be started from the menu, so the battle comes again.
     GuideManager::Instance().SaveGuide(1102);
+    engine::Loop::Step(1.0 / 30);
+    FrameworkController::Instance().RestartGame();
+    ASSERT_TRUE(LoadingEnds());
+    ASSERT_TRUE(SGameManager::Instance().isInite);
+    EXPECT_EQ(SGameManager::Instance().battleLevelData->levelId, 100001);
+    EXPECT_FALSE(Showing("Prefabs/UI/Common/Canvas_MainMenuBtns"));
+    MainLevelManager::Instance().FinishLevel(100001);
     engine::Loop::Step(1.0 / 30);
     FrameworkController::Instance().RestartGame();
     ASSERT_TRUE(LoadingEnds());

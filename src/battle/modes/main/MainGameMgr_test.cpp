@@ -22,6 +22,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "framework/CameraController.h"
 #include "framework/InputControlManager.h"
 #include "platform/SdkStatisticManager.h"
 
@@ -137,6 +138,35 @@ TEST_F(MainGameMgrTest, InstallPlaysTheMusicClosesTheMenusLoadsTheSceneAndInstal
     EXPECT_EQ(enteredAgain, 0);
     EXPECT_EQ(Mgr().battleLevelData, data);
     EXPECT_EQ(Mgr().CurStageConfig->ID, 100001);
+}
+
+// The view checks (a kind's first appearance, in-view targets, swipes) find the scene's
+// own camera: the field from the house to where enemies come in is in view, the spawn
+// areas beyond the right edge are not.
+TEST_F(MainGameMgrTest, TheBattleSceneBringsTheCameraItsViewChecksUse) {
+    InstallScreensWithProbes();
+    SaveGuides({1102, 301});
+    InstallStage();
+    SGameManager& game = SGameManager::Instance();
+    engine::Transform* scene = game.SceneRoot();
+    ASSERT_NE(scene, nullptr);
+    CameraController* controller = CameraController::Instance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->transform(), scene->Find("Node_Camera")) << "the scene's controller, not a made one";
+    ASSERT_NE(controller->MainCamera(), nullptr);
+    EXPECT_EQ(controller->MainCamera(), game.SceneCamera());
+    EXPECT_TRUE(controller->MainCamera()->orthographic());
+    struct Case {
+        const char* node;
+        bool inView;
+    };
+    for (const Case& c : {Case{"@House/HouseContr", true}, Case{"@House/HpPivot", true},
+                          Case{"@Trap/BirdPos/TrapBird0", true}, Case{"@CreateEnemyArea/EnemyArea1", false},
+                          Case{"@CreateEnemyArea/EnemyArea3", false}}) {
+        engine::Transform* node = scene->Find(c.node);
+        ASSERT_NE(node, nullptr) << c.node;
+        EXPECT_EQ(game.IsWorldInGameView(node->position()), c.inView) << c.node;
+    }
 }
 
 TEST_F(MainGameMgrTest, UninstallTearsDownAndTheSceneGoesAtTheNextUnscaledTick) {
