@@ -178,3 +178,5 @@ void SGameManager::RecoveryPools() {
     for (const std::string& tag : poolPath) SpawnManager::Instance().RemovePool(tag);
     poolPath.clear();
 }
+
+HD_SINGLETON_INSTANTIATE(SGameManager);

@@ -125,3 +125,5 @@ private:
     float successCoinPre_ = 0;
     float m_StartTime = 0;
 };
+
+HD_SINGLETON_EXTERN(SGameManager);

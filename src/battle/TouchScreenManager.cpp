@@ -123,3 +123,5 @@ void TouchScreenManager::ShowMarker(bool shown) {
 void TouchScreenManager::MoveMarker(engine::Vector3 world) {
     if (m_TouchSprite) m_TouchSprite->transform()->SetPosition(world);
 }
+
+HD_SINGLETON_INSTANTIATE(TouchScreenManager);

@@ -64,3 +64,5 @@ private:
     /// The ticket of the last slide armed.
     int ticket_ = 0;
 };
+
+HD_SINGLETON_EXTERN(TouchScreenManager);

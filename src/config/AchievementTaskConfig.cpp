@@ -13,3 +13,5 @@ const config::Fields<AchievementTaskConfig::Self>& AchievementTaskConfig::Config
 bool AchievementTaskConfig::Passes(const std::vector<int>& eventArgs) const {
     return TaskCondition::Evaluate(TaskCondition::Dialect::Achievement, *this, eventArgs);
 }
+
+template class ConfigRow<AchievementTaskConfig>;

@@ -23,3 +23,5 @@ struct AchievementTaskConfig : ConfigRow<AchievementTaskConfig> {
     /// Whether an event with these arguments passes the row's condition (`TaskCondition`).
     bool Passes(const std::vector<int>& eventArgs) const;
 };
+
+extern template class ConfigRow<AchievementTaskConfig>;

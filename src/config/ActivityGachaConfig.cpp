@@ -10,3 +10,5 @@ const config::Fields<ActivityGachaConfig::Self>& ActivityGachaConfig::ConfigColu
                                              HD_FIELD(GachaParams)};
     return fields;
 }
+
+template class ConfigRow<ActivityGachaConfig>;

@@ -12,3 +12,5 @@ struct ActivityGachaConfig : ConfigRow<ActivityGachaConfig> {
     config::IntList GachaParams;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<ActivityGachaConfig>;

@@ -5,3 +5,5 @@ const config::Fields<ActivityPassRewardConfig::Self>& ActivityPassRewardConfig::
                                              HD_FIELD(PurchasePrice), HD_FIELD(PassRewardMaxNum)};
     return fields;
 }
+
+template class ConfigRow<ActivityPassRewardConfig>;

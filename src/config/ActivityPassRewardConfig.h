@@ -10,3 +10,5 @@ struct ActivityPassRewardConfig : ConfigRow<ActivityPassRewardConfig> {
     int PassRewardMaxNum = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<ActivityPassRewardConfig>;

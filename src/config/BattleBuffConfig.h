@@ -11,3 +11,5 @@ struct BattleBuffConfig : ConfigRow<BattleBuffConfig> {
     std::string Icon;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<BattleBuffConfig>;

@@ -6,3 +6,5 @@ const config::Fields<BonusTaskConfig::Self>& BonusTaskConfig::ConfigColumns() {
         HD_FIELD(Arg3), HD_FIELD(AllPro), HD_FIELD(ComparisonType), HD_FIELD(AwardID), HD_FIELD(AwardNum)};
     return fields;
 }
+
+template class ConfigRow<BonusTaskConfig>;

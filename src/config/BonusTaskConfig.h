@@ -15,3 +15,5 @@ struct BonusTaskConfig : ConfigRow<BonusTaskConfig> {
     int AwardNum = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<BonusTaskConfig>;

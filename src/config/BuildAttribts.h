@@ -11,3 +11,5 @@ struct BuildAttribts : ConfigRow<BuildAttribts> {
     int Des = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<BuildAttribts>;

@@ -6,3 +6,5 @@ const config::Fields<Build_BankLevelConfig::Self>& Build_BankLevelConfig::Config
                                              HD_FIELD(MaxExp),       HD_FIELD(SkinName)};
     return fields;
 }
+
+template class ConfigRow<Build_BankLevelConfig>;

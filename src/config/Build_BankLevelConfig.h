@@ -15,3 +15,5 @@ struct Build_BankLevelConfig : ConfigRow<Build_BankLevelConfig> {
     std::string SkinName;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<Build_BankLevelConfig>;

@@ -9,3 +9,5 @@ struct Build_FriendLevelConfig : ConfigRow<Build_FriendLevelConfig> {
     int MaxExp = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<Build_FriendLevelConfig>;

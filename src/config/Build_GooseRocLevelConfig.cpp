@@ -6,3 +6,5 @@ const config::Fields<Build_GooseRocLevelConfig::Self>& Build_GooseRocLevelConfig
                                              HD_FIELD(DropName), HD_FIELD(DropDesc)};
     return fields;
 }
+
+template class ConfigRow<Build_GooseRocLevelConfig>;

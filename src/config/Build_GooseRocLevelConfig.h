@@ -15,3 +15,5 @@ struct Build_GooseRocLevelConfig : ConfigRow<Build_GooseRocLevelConfig> {
     config::IntList DropDesc;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<Build_GooseRocLevelConfig>;

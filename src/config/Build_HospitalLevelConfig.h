@@ -9,3 +9,5 @@ struct Build_HospitalLevelConfig : ConfigRow<Build_HospitalLevelConfig> {
     int MaxExp = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<Build_HospitalLevelConfig>;

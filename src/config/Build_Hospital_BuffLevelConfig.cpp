@@ -6,3 +6,5 @@ const config::Fields<Build_Hospital_BuffLevelConfig::Self>& Build_Hospital_BuffL
                                              HD_FIELD(BuffID), HD_FIELD(BuffFrom),    HD_FIELD(BuffLevel)};
     return fields;
 }
+
+template class ConfigRow<Build_Hospital_BuffLevelConfig>;

@@ -21,3 +21,5 @@ struct Build_Hospital_BuffLevelConfig : ConfigRow<Build_Hospital_BuffLevelConfig
     static constexpr int BuffNumberOf(int id) { return id / 1000; }
     static constexpr int LevelOf(int id) { return id % 1000; }
 };
+
+extern template class ConfigRow<Build_Hospital_BuffLevelConfig>;

@@ -9,3 +9,5 @@ struct Build_RecyclingLevelConfig : ConfigRow<Build_RecyclingLevelConfig> {
     int MaxExp = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<Build_RecyclingLevelConfig>;

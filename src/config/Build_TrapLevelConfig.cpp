@@ -5,3 +5,5 @@ const config::Fields<Build_TrapLevelConfig::Self>& Build_TrapLevelConfig::Config
                                              HD_FIELD(NeedBulidingLv)};
     return fields;
 }
+
+template class ConfigRow<Build_TrapLevelConfig>;

@@ -10,3 +10,5 @@ struct Build_TrapLevelConfig : ConfigRow<Build_TrapLevelConfig> {
     int NeedBulidingLv = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<Build_TrapLevelConfig>;

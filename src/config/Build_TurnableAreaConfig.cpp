@@ -14,3 +14,5 @@ const config::Fields<Build_TurnableAreaConfig::Self>& Build_TurnableAreaConfig::
                                              HD_FIELD(DropWeightBack)};
     return fields;
 }
+
+template class ConfigRow<Build_TurnableAreaConfig>;

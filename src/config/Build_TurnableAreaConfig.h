@@ -16,3 +16,5 @@ struct Build_TurnableAreaConfig : ConfigRow<Build_TurnableAreaConfig> {
     int DropWeightBack = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<Build_TurnableAreaConfig>;

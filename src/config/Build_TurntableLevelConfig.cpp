@@ -5,3 +5,5 @@ const config::Fields<Build_TurntableLevelConfig::Self>& Build_TurntableLevelConf
                                              HD_FIELD(MaxExp)};
     return fields;
 }
+
+template class ConfigRow<Build_TurntableLevelConfig>;

@@ -10,3 +10,5 @@ struct Build_TurntableLevelConfig : ConfigRow<Build_TurntableLevelConfig> {
     int MaxExp = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<Build_TurntableLevelConfig>;

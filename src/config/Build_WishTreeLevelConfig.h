@@ -9,3 +9,5 @@ struct Build_WishTreeLevelConfig : ConfigRow<Build_WishTreeLevelConfig> {
     int MaxExp = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<Build_WishTreeLevelConfig>;

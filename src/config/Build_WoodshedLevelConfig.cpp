@@ -6,3 +6,5 @@ const config::Fields<Build_WoodshedLevelConfig::Self>& Build_WoodshedLevelConfig
                                              HD_FIELD(MaxExp),       HD_FIELD(SkinName)};
     return fields;
 }
+
+template class ConfigRow<Build_WoodshedLevelConfig>;

@@ -15,3 +15,5 @@ struct Build_WoodshedLevelConfig : ConfigRow<Build_WoodshedLevelConfig> {
     std::string SkinName;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<Build_WoodshedLevelConfig>;

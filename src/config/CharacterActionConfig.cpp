@@ -19,3 +19,5 @@ void CharacterActionConfig::CheckRow() {
         *speed = -*speed;
     }
 }
+
+template class ConfigRow<CharacterActionConfig>;

@@ -24,3 +24,5 @@ struct CharacterActionConfig : ConfigRow<CharacterActionConfig> {
     /// logged with the row and taken as its size.
     void CheckRow();
 };
+
+extern template class ConfigRow<CharacterActionConfig>;

@@ -16,3 +16,5 @@ std::optional<config::IntPair> CharacterEquipmentConfig::EntryRuneNeed(int entry
                    LogColor::green);
     return need;
 }
+
+template class ConfigRow<CharacterEquipmentConfig>;

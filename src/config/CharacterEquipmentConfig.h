@@ -28,3 +28,5 @@ struct CharacterEquipmentConfig : ConfigRow<CharacterEquipmentConfig> {
     /// element that is not two integers joined by "|", or for an entry past the list.
     std::optional<config::IntPair> EntryRuneNeed(int entry) const;
 };
+
+extern template class ConfigRow<CharacterEquipmentConfig>;

@@ -16,3 +16,5 @@ bool CharacterSkillEvolutionConfig::CanEvolve(int roleRowId) {
         if (row->RoleID == roleRowId) return true;
     return false;
 }
+
+template class ConfigRow<CharacterSkillEvolutionConfig>;

@@ -21,3 +21,5 @@ struct CharacterSkillEvolutionConfig : ConfigRow<CharacterSkillEvolutionConfig> 
     /// Whether any row belongs to the `PlayerCharacterConfig` row `roleRowId`.
     static bool CanEvolve(int roleRowId);
 };
+
+extern template class ConfigRow<CharacterSkillEvolutionConfig>;

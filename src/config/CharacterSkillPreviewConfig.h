@@ -25,3 +25,5 @@ struct CharacterSkillPreviewConfig : ConfigRow<CharacterSkillPreviewConfig>, Ene
     int HouseCurHP = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<CharacterSkillPreviewConfig>;

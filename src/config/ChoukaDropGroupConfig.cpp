@@ -5,3 +5,5 @@
 const config::Fields<ChoukaDropGroupConfig::Self>& ChoukaDropGroupConfig::ConfigColumns() {
     return PoolTableColumns<Self>();
 }
+
+template class ConfigRow<ChoukaDropGroupConfig>;

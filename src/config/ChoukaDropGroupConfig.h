@@ -17,3 +17,5 @@ struct ChoukaDropGroupConfig : ConfigRow<ChoukaDropGroupConfig> {
     int UnlockCommunity = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<ChoukaDropGroupConfig>;

@@ -26,3 +26,5 @@ const config::Fields<CombinationActivityConfig::Self>& CombinationActivityConfig
                                              HD_FIELD(OnlyActivity)};
     return fields;
 }
+
+template class ConfigRow<CombinationActivityConfig>;

@@ -30,3 +30,5 @@ struct CombinationActivityConfig : ConfigRow<CombinationActivityConfig> {
     int OnlyActivity = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<CombinationActivityConfig>;

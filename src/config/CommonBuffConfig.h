@@ -18,3 +18,5 @@ struct CommonBuffConfig : ConfigRow<CommonBuffConfig> {
     int BuffDes = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<CommonBuffConfig>;

@@ -7,3 +7,5 @@ const config::Fields<CommunityAreaConfig::Self>& CommunityAreaConfig::ConfigColu
                                              HD_FIELD(AwardID),     HD_FIELD(AwardNum)};
     return fields;
 }
+
+template class ConfigRow<CommunityAreaConfig>;

@@ -18,3 +18,5 @@ struct CommunityAreaConfig : ConfigRow<CommunityAreaConfig> {
     int AwardNum = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<CommunityAreaConfig>;

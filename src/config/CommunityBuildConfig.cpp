@@ -6,3 +6,5 @@ const config::Fields<CommunityBuildConfig::Self>& CommunityBuildConfig::ConfigCo
         HD_FIELD(Area), HD_FIELD(FuncID), HD_FIELD(UIPath), HD_FIELD(RankUpUIPath), HD_FIELD(MaxDes)};
     return fields;
 }
+
+template class ConfigRow<CommunityBuildConfig>;

@@ -28,3 +28,5 @@ struct CommunityBuildConfig : ConfigRow<CommunityBuildConfig> {
     static constexpr int Turntable = 18000;
     static constexpr int WishTree = 19000;
 };
+
+extern template class ConfigRow<CommunityBuildConfig>;

@@ -5,3 +5,5 @@ const config::Fields<DaliyTaskActiveConfig::Self>& DaliyTaskActiveConfig::Config
                                              HD_FIELD(AwardNum)};
     return fields;
 }
+
+template class ConfigRow<DaliyTaskActiveConfig>;

@@ -9,3 +9,5 @@ struct DaliyTaskActiveConfig : ConfigRow<DaliyTaskActiveConfig> {
     int AwardNum = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<DaliyTaskActiveConfig>;

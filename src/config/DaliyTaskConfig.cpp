@@ -7,3 +7,5 @@ const config::Fields<DaliyTaskConfig::Self>& DaliyTaskConfig::ConfigColumns() {
         HD_FIELD(AwardID), HD_FIELD(AwardNum), HD_FIELD(ActiveValue)};
     return fields;
 }
+
+template class ConfigRow<DaliyTaskConfig>;

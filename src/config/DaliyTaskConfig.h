@@ -16,3 +16,5 @@ struct DaliyTaskConfig : ConfigRow<DaliyTaskConfig> {
     int ActiveValue = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<DaliyTaskConfig>;

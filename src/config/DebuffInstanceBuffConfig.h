@@ -9,3 +9,5 @@ struct DebuffInstanceBuffConfig : ConfigRow<DebuffInstanceBuffConfig> {
     int CommunityLevel = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<DebuffInstanceBuffConfig>;

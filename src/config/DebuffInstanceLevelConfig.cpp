@@ -8,3 +8,5 @@ const config::Fields<DebuffInstanceLevelConfig::Self>& DebuffInstanceLevelConfig
          HD_FIELD(LimitedSoldierId), HD_FIELD(LimitedSoldierNum)}};
     return fields;
 }
+
+template class ConfigRow<DebuffInstanceLevelConfig>;

@@ -16,3 +16,5 @@ struct DebuffInstanceLevelConfig : ConfigRow<DebuffInstanceLevelConfig>, WaveRhy
     config::IntList LimitedSoldierNum;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<DebuffInstanceLevelConfig>;

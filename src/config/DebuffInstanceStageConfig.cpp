@@ -4,3 +4,5 @@ const config::Fields<DebuffInstanceStageConfig::Self>& DebuffInstanceStageConfig
     static const config::Fields<Self> fields{{HD_FIELD(ID)}, InstanceStageColumns::Columns<Self>(), {HD_FIELD(Reward)}};
     return fields;
 }
+
+template class ConfigRow<DebuffInstanceStageConfig>;

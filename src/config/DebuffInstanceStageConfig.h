@@ -8,3 +8,5 @@ struct DebuffInstanceStageConfig : ConfigRow<DebuffInstanceStageConfig>, Instanc
     config::IntIntMap Reward;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<DebuffInstanceStageConfig>;

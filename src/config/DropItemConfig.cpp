@@ -39,3 +39,5 @@ bool DropItemConfig::CheckLists() const {
     if (!LevelUp2.empty() && LevelUp2.size() != Content2.size()) report("配置Content1和LevelUp2数量不一样!!");
     return whole;
 }
+
+template class ConfigRow<DropItemConfig>;

@@ -32,3 +32,5 @@ struct DropItemConfig : ConfigRow<DropItemConfig> {
     /// Logs the length mismatches of `Content1`, `Content2`, `LevelUp1` and `LevelUp2`; true when none.
     bool CheckLists() const;
 };
+
+extern template class ConfigRow<DropItemConfig>;

@@ -4,3 +4,5 @@ const config::Fields<ExpeditionBuffConfig::Self>& ExpeditionBuffConfig::ConfigCo
     static const config::Fields<Self> fields{HD_FIELD(ID), HD_FIELD(BuffFrom)};
     return fields;
 }
+
+template class ConfigRow<ExpeditionBuffConfig>;

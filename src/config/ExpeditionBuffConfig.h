@@ -8,3 +8,5 @@ struct ExpeditionBuffConfig : ConfigRow<ExpeditionBuffConfig> {
     int BuffFrom = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<ExpeditionBuffConfig>;

@@ -15,3 +15,5 @@ ExpeditionInstanceLevelConfig* ExpeditionInstanceLevelConfig::RowForLayer(int la
     if (list.empty() || layer < 0) return nullptr;
     return list[std::min(static_cast<std::size_t>(layer), list.size() - 1)];
 }
+
+template class ConfigRow<ExpeditionInstanceLevelConfig>;

@@ -17,3 +17,5 @@ struct ExpeditionInstanceLevelConfig : ConfigRow<ExpeditionInstanceLevelConfig>,
     /// The row of map layer `layer`: the row at that position, or the last row past the end.
     static ExpeditionInstanceLevelConfig* RowForLayer(int layer);
 };
+
+extern template class ConfigRow<ExpeditionInstanceLevelConfig>;

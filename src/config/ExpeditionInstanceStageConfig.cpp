@@ -5,3 +5,5 @@ const config::Fields<ExpeditionInstanceStageConfig::Self>& ExpeditionInstanceSta
         {HD_FIELD(ID)}, InstanceStageColumns::Columns<Self>(), {HD_FIELD(CharacterTotalAttack), HD_FIELD(Reward)}};
     return fields;
 }
+
+template class ConfigRow<ExpeditionInstanceStageConfig>;

@@ -9,3 +9,5 @@ struct ExpeditionInstanceStageConfig : ConfigRow<ExpeditionInstanceStageConfig>,
     config::IntIntMap Reward;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<ExpeditionInstanceStageConfig>;

@@ -49,3 +49,5 @@ int ExpeditionMapConfig::PointCount() const {
 std::optional<config::IntPair> ExpeditionMapConfig::ParsePointKey(std::string_view key) {
     return config::ParseIntPair(key, '_');
 }
+
+template class ConfigRow<ExpeditionMapConfig>;

@@ -31,3 +31,5 @@ struct ExpeditionMapConfig : ConfigRow<ExpeditionMapConfig> {
     /// "layer_column" of a `ConstantMapPoint` key as (layer, column); nothing unless both are integers.
     static std::optional<config::IntPair> ParsePointKey(std::string_view key);
 };
+
+extern template class ConfigRow<ExpeditionMapConfig>;

@@ -6,3 +6,5 @@ const config::Fields<FriendConfig::Self>& FriendConfig::ConfigColumns() {
                                              HD_FIELD(BuffFrom), HD_FIELD(MaxLevel)};
     return fields;
 }
+
+template class ConfigRow<FriendConfig>;

@@ -15,3 +15,5 @@ struct FriendConfig : ConfigRow<FriendConfig> {
     int MaxLevel = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<FriendConfig>;

@@ -4,3 +4,5 @@ const config::Fields<FriendLevelConfig::Self>& FriendLevelConfig::ConfigColumns(
     static const config::Fields<Self> fields{HD_FIELD(ID), HD_FIELD(UnlockLevel), HD_FIELD(Cost), HD_FIELD(BuffLevel)};
     return fields;
 }
+
+template class ConfigRow<FriendLevelConfig>;

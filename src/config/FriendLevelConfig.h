@@ -14,3 +14,5 @@ struct FriendLevelConfig : ConfigRow<FriendLevelConfig> {
     /// The id of level `level` of bond `bondId`.
     static constexpr int LevelId(int bondId, int level) { return bondId % 20000 * 1000 + level; }
 };
+
+extern template class ConfigRow<FriendLevelConfig>;

@@ -7,3 +7,5 @@ const config::Fields<FuncOpenConfig::Self>& FuncOpenConfig::ConfigColumns() {
         HD_FIELD(OrIconScale), HD_FIELD(ToIconScale), HD_FIELD(MenueName),      HD_FIELD(ToBtn)};
     return fields;
 }
+
+template class ConfigRow<FuncOpenConfig>;

@@ -19,3 +19,5 @@ struct FuncOpenConfig : ConfigRow<FuncOpenConfig> {
     std::string ToBtn;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<FuncOpenConfig>;

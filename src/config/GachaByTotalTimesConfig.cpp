@@ -14,3 +14,5 @@ const config::Fields<GachaByTotalTimesConfig::Self>& GachaByTotalTimesConfig::Co
                                              HD_FIELD(ResetHitTimeLimitDropId)};
     return fields;
 }
+
+template class ConfigRow<GachaByTotalTimesConfig>;

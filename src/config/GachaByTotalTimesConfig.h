@@ -16,3 +16,5 @@ struct GachaByTotalTimesConfig : ConfigRow<GachaByTotalTimesConfig> {
     config::IntList ResetHitTimeLimitDropId;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<GachaByTotalTimesConfig>;

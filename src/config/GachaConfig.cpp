@@ -5,3 +5,5 @@
 const config::Fields<GachaConfig::Self>& GachaConfig::ConfigColumns() {
     return PoolTableColumns<Self>();
 }
+
+template class ConfigRow<GachaConfig>;

@@ -17,3 +17,5 @@ struct GachaConfig : ConfigRow<GachaConfig> {
     int UnlockCommunity = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<GachaConfig>;

@@ -11,3 +11,5 @@ const config::Fields<GiftPackByPoolConfig::Self>& GiftPackByPoolConfig::ConfigCo
 std::vector<int> GiftPackByPoolConfig::PoolIds() const {
     return PoolRange::Ids(*this);
 }
+
+template class ConfigRow<GiftPackByPoolConfig>;

@@ -12,3 +12,5 @@ struct GiftPackByPoolConfig : ConfigRow<GiftPackByPoolConfig> {
     /// The pool's pack ids (`PoolRange`).
     std::vector<int> PoolIds() const;
 };
+
+extern template class ConfigRow<GiftPackByPoolConfig>;

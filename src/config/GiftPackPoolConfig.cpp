@@ -13,3 +13,5 @@ const config::Fields<GiftPackPoolConfig::Self>& GiftPackPoolConfig::ConfigColumn
                                              HD_FIELD(DailyPurchaseCount)};
     return fields;
 }
+
+template class ConfigRow<GiftPackPoolConfig>;

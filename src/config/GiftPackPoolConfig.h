@@ -15,3 +15,5 @@ struct GiftPackPoolConfig : ConfigRow<GiftPackPoolConfig> {
     int DailyPurchaseCount = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<GiftPackPoolConfig>;

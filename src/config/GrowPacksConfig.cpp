@@ -27,3 +27,5 @@ std::optional<std::pair<int, int>> GrowPacksConfig::ExtraPair(std::size_t positi
     config::ParseCell(text.substr(bar + 1), parts.second);
     return parts;
 }
+
+template class ConfigRow<GrowPacksConfig>;

@@ -30,3 +30,5 @@ struct GrowPacksConfig : ConfigRow<GrowPacksConfig> {
     /// off) when the element does not hold exactly two parts.
     std::optional<std::pair<int, int>> ExtraPair(std::size_t position) const;
 };
+
+extern template class ConfigRow<GrowPacksConfig>;

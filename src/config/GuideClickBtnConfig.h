@@ -11,3 +11,5 @@ struct GuideClickBtnConfig : ConfigRow<GuideClickBtnConfig> {
     int Tips = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<GuideClickBtnConfig>;

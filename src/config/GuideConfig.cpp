@@ -7,3 +7,5 @@ const config::Fields<GuideConfig::Self>& GuideConfig::ConfigColumns() {
         HD_FIELD(IsSave),      HD_FIELD(Delay),      HD_FIELD(UnlockID)};
     return fields;
 }
+
+template class ConfigRow<GuideConfig>;

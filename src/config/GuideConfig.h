@@ -27,3 +27,5 @@ struct GuideConfig : ConfigRow<GuideConfig> {
     float thresholdRect = 0.01f;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<GuideConfig>;

@@ -6,3 +6,5 @@ const config::Fields<GuideDialogueConfig::Self>& GuideDialogueConfig::ConfigColu
         HD_FIELD(CharScale), HD_FIELD(AnchoredY), HD_FIELD(CharPath), HD_FIELD(MaskAlpha), HD_FIELD(IsShowOne)};
     return fields;
 }
+
+template class ConfigRow<GuideDialogueConfig>;

@@ -17,3 +17,5 @@ struct GuideDialogueConfig : ConfigRow<GuideDialogueConfig> {
     int IsShowOne = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<GuideDialogueConfig>;

@@ -6,3 +6,5 @@ const config::Fields<HouseConfig::Self>& HouseConfig::ConfigColumns() {
         HD_FIELD(Cost), HD_FIELD(ExpAdd), HD_FIELD(UnlockAttrbID), HD_FIELD(BuffID), HD_FIELD(BuffFrom)};
     return fields;
 }
+
+template class ConfigRow<HouseConfig>;

@@ -17,3 +17,5 @@ struct HouseConfig : ConfigRow<HouseConfig> {
     int BuffFrom = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<HouseConfig>;

@@ -30,3 +30,5 @@ IapConfig* IapConfig::FindByStoreProductID(std::string_view storeId) {
         if (row->StoreProductID() == storeId) return row;
     return nullptr;
 }
+
+template class ConfigRow<IapConfig>;

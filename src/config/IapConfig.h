@@ -28,3 +28,5 @@ struct IapConfig : ConfigRow<IapConfig> {
     /// The first product in list order whose store id on the current platform is `storeId`, or null.
     static IapConfig* FindByStoreProductID(std::string_view storeId);
 };
+
+extern template class ConfigRow<IapConfig>;

@@ -6,3 +6,5 @@ const config::Fields<IapForResourcesNotEnoughConfig::Self>& IapForResourcesNotEn
                                              HD_FIELD(Spacing), HD_FIELD(Discounts)};
     return fields;
 }
+
+template class ConfigRow<IapForResourcesNotEnoughConfig>;

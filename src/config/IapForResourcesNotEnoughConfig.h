@@ -13,3 +13,5 @@ struct IapForResourcesNotEnoughConfig : ConfigRow<IapForResourcesNotEnoughConfig
     config::IntList Discounts;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<IapForResourcesNotEnoughConfig>;

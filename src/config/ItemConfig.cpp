@@ -14,3 +14,5 @@ ItemConfig::Kind ItemConfig::CountsAs() const {
 bool ItemConfig::HasWidget() const {
     return Type == 0 || Type == 1 || Type == 2 || Type == 5;
 }
+
+template class ConfigRow<ItemConfig>;

@@ -26,3 +26,5 @@ struct ItemConfig : ConfigRow<ItemConfig> {
     /// Role fragments and role cards: owned when their role (`Arg1`) is unlocked.
     bool IsRoleItem() const { return Type == 1 || Type == 5; }
 };
+
+extern template class ConfigRow<ItemConfig>;

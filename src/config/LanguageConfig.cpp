@@ -5,3 +5,5 @@ const config::Fields<LanguageConfig::Self>& LanguageConfig::ConfigColumns() {
                                              HD_FIELD(EN), HD_FIELD(TH), HD_FIELD(KR)};
     return fields;
 }
+
+template class ConfigRow<LanguageConfig>;

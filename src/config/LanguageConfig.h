@@ -14,3 +14,5 @@ struct LanguageConfig : ConfigRow<LanguageConfig> {
     std::string KR;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<LanguageConfig>;

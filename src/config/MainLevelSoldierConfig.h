@@ -9,3 +9,5 @@ struct MainLevelSoldierConfig : ConfigRow<MainLevelSoldierConfig> {
     int SoldierID = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<MainLevelSoldierConfig>;

@@ -8,3 +8,5 @@ const config::Fields<MainTaskConfig::Self>& MainTaskConfig::ConfigColumns() {
         HD_FIELD(MenueName)};
     return fields;
 }
+
+template class ConfigRow<MainTaskConfig>;

@@ -20,3 +20,5 @@ struct MainTaskConfig : ConfigRow<MainTaskConfig> {
     std::string MenueName;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<MainTaskConfig>;

@@ -5,3 +5,5 @@ const config::Fields<MinerBuffConfig::Self>& MinerBuffConfig::ConfigColumns() {
                                              HD_FIELD(Color), HD_FIELD(BuffID), HD_FIELD(BuffFrom), HD_FIELD(MaxNum)};
     return fields;
 }
+
+template class ConfigRow<MinerBuffConfig>;

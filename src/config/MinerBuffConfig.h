@@ -24,3 +24,5 @@ struct MinerBuffConfig : ConfigRow<MinerBuffConfig> {
         return std::nullopt;
     }
 };
+
+extern template class ConfigRow<MinerBuffConfig>;

@@ -20,3 +20,5 @@ int MinerRogPoolConfig::CardWeight(int index, int timesChosen) const {
     if (index < 0 || i >= DropWeight.size() || i >= LevelWeight.size()) return 0;
     return DropWeight[i] + (timesChosen + 1) * LevelWeight[i];
 }
+
+template class ConfigRow<MinerRogPoolConfig>;

@@ -14,3 +14,5 @@ struct MinerRogPoolConfig : ConfigRow<MinerRogPoolConfig> {
     /// The weight of card `index` after it has been chosen `timesChosen` times in the run.
     int CardWeight(int index, int timesChosen) const;
 };
+
+extern template class ConfigRow<MinerRogPoolConfig>;

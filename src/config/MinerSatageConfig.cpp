@@ -27,3 +27,5 @@ int MinerSatageConfig::RogPoolFor(int choice) const {
     if (RogPoolID.empty() || choice < 0) return RogPoolID.empty() ? 0 : RogPoolID.front();
     return RogPoolID[std::min(static_cast<std::size_t>(choice), RogPoolID.size() - 1)];
 }
+
+template class ConfigRow<MinerSatageConfig>;

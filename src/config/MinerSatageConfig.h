@@ -28,3 +28,5 @@ struct MinerSatageConfig : ConfigRow<MinerSatageConfig> {
     /// last element past the end; 0 without pools.
     int RogPoolFor(int choice) const;
 };
+
+extern template class ConfigRow<MinerSatageConfig>;

@@ -4,3 +4,5 @@ const config::Fields<MinerWaveConfig::Self>& MinerWaveConfig::ConfigColumns() {
     static const config::Fields<Self> fields{HD_FIELD(ID), HD_FIELD(WavePool)};
     return fields;
 }
+
+template class ConfigRow<MinerWaveConfig>;

@@ -10,3 +10,5 @@ struct MinerWaveConfig : ConfigRow<MinerWaveConfig> {
     /// The id of wave `wave` (from 1) of mining stage `stageId`.
     static constexpr int WaveId(int stageId, int wave) { return stageId * 1000 + wave; }
 };
+
+extern template class ConfigRow<MinerWaveConfig>;

@@ -44,3 +44,5 @@ int MinerWavePoolConfig::EnemyAttack(int soldierAttack, float addition) {
 int MinerWavePoolConfig::EnemyHp(int soldierHp, float factor) {
     return static_cast<int>(std::nearbyint(static_cast<double>(factor) * soldierHp));
 }
+
+template class ConfigRow<MinerWavePoolConfig>;

@@ -44,3 +44,5 @@ struct MinerWavePoolConfig : ConfigRow<MinerWavePoolConfig>, WaveRhythmColumns {
     /// A soldier's HP in this mode: its own times the factor, rounded half to even.
     static int EnemyHp(int soldierHp, float factor);
 };
+
+extern template class ConfigRow<MinerWavePoolConfig>;

@@ -6,3 +6,5 @@ const config::Fields<MonthlyCardConfig::Self>& MonthlyCardConfig::ConfigColumns(
         HD_FIELD(MaxClampDay), HD_FIELD(CombuffID), HD_FIELD(ShowDouble), HD_FIELD(IapID),   HD_FIELD(FuncID)};
     return fields;
 }
+
+template class ConfigRow<MonthlyCardConfig>;

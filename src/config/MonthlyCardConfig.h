@@ -15,3 +15,5 @@ struct MonthlyCardConfig : ConfigRow<MonthlyCardConfig> {
     int FuncID = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<MonthlyCardConfig>;

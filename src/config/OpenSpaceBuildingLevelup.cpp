@@ -6,3 +6,5 @@ const config::Fields<OpenSpaceBuildingLevelup::Self>& OpenSpaceBuildingLevelup::
                                              HD_FIELD(Param2), HD_FIELD(Param3),   HD_FIELD(Param4)};
     return fields;
 }
+
+template class ConfigRow<OpenSpaceBuildingLevelup>;

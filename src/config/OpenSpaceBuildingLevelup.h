@@ -16,3 +16,5 @@ struct OpenSpaceBuildingLevelup : ConfigRow<OpenSpaceBuildingLevelup> {
     float Param4 = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<OpenSpaceBuildingLevelup>;

@@ -12,3 +12,5 @@ const config::Fields<PassRewardsByPoolConfig::Self>& PassRewardsByPoolConfig::Co
 std::vector<int> PassRewardsByPoolConfig::PoolIds() const {
     return PoolRange::Ids(*this);
 }
+
+template class ConfigRow<PassRewardsByPoolConfig>;

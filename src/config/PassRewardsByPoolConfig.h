@@ -14,3 +14,5 @@ struct PassRewardsByPoolConfig : ConfigRow<PassRewardsByPoolConfig> {
     /// The pass's level ids (`PoolRange`).
     std::vector<int> PoolIds() const;
 };
+
+extern template class ConfigRow<PassRewardsByPoolConfig>;

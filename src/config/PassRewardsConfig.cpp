@@ -14,3 +14,5 @@ const config::Fields<PassRewardsConfig::Self>& PassRewardsConfig::ConfigColumns(
                                              HD_FIELD(IsVipTipAward)};
     return fields;
 }
+
+template class ConfigRow<PassRewardsConfig>;

@@ -18,3 +18,5 @@ struct PassRewardsConfig : ConfigRow<PassRewardsConfig> {
     config::IntList IsVipTipAward;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<PassRewardsConfig>;

@@ -40,3 +40,5 @@ bool PassRewardsPoolConfig::HasTierReward(std::size_t tier) const {
         if (count > 0) return true;
     return false;
 }
+
+template class ConfigRow<PassRewardsPoolConfig>;

@@ -17,3 +17,5 @@ struct PassRewardsPoolConfig : ConfigRow<PassRewardsPoolConfig> {
     /// Whether tier `tier` has some count above 0 at this level.
     bool HasTierReward(std::size_t tier) const;
 };
+
+extern template class ConfigRow<PassRewardsPoolConfig>;

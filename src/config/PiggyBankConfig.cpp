@@ -6,3 +6,5 @@ const config::Fields<PiggyBankConfig::Self>& PiggyBankConfig::ConfigColumns() {
                                              HD_FIELD(PopupNum), HD_FIELD(During)};
     return fields;
 }
+
+template class ConfigRow<PiggyBankConfig>;

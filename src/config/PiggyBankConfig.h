@@ -13,3 +13,5 @@ struct PiggyBankConfig : ConfigRow<PiggyBankConfig> {
     int During = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<PiggyBankConfig>;

@@ -47,3 +47,5 @@ struct PlayerCharacterConfig : ConfigRow<PlayerCharacterConfig> {
     int EquipmentID = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<PlayerCharacterConfig>;

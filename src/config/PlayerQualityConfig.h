@@ -13,3 +13,5 @@ struct PlayerQualityConfig : ConfigRow<PlayerQualityConfig> {
     int GemPrice = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<PlayerQualityConfig>;

@@ -20,3 +20,5 @@ struct PreWarBuffConfig : ConfigRow<PreWarBuffConfig> {
     int DropWeightBack = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<PreWarBuffConfig>;

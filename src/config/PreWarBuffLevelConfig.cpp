@@ -4,3 +4,5 @@ const config::Fields<PreWarBuffLevelConfig::Self>& PreWarBuffLevelConfig::Config
     static const config::Fields<Self> fields{HD_FIELD(ID), HD_FIELD(UnlockLevel), HD_FIELD(Cost), HD_FIELD(BuffLevel)};
     return fields;
 }
+
+template class ConfigRow<PreWarBuffLevelConfig>;

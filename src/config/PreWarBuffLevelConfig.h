@@ -12,3 +12,5 @@ struct PreWarBuffLevelConfig : ConfigRow<PreWarBuffLevelConfig> {
     /// The id of level `level` of pre-battle buff `buffId`.
     static constexpr int LevelId(int buffId, int level) { return buffId * 1000 + level; }
 };
+
+extern template class ConfigRow<PreWarBuffLevelConfig>;

@@ -16,3 +16,5 @@ const config::Fields<PropConfig::Self>& PropConfig::ConfigColumns() {
                                              HD_FIELD(DropWeightBack)};
     return fields;
 }
+
+template class ConfigRow<PropConfig>;

@@ -20,3 +20,5 @@ struct PropConfig : ConfigRow<PropConfig> {
     int DropWeightBack = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<PropConfig>;

@@ -11,3 +11,5 @@ struct PropLevelConfig : ConfigRow<PropLevelConfig> {
 
     static constexpr int LevelId(int propId, int level) { return propId * 1000 + level; }
 };
+
+extern template class ConfigRow<PropLevelConfig>;

@@ -5,3 +5,5 @@ const config::Fields<QiHuoItemConfig::Self>& QiHuoItemConfig::ConfigColumns() {
                                              HD_FIELD(MinRandom)};
     return fields;
 }
+
+template class ConfigRow<QiHuoItemConfig>;

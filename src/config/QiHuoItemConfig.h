@@ -12,3 +12,5 @@ struct QiHuoItemConfig : ConfigRow<QiHuoItemConfig> {
     float MinRandom = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<QiHuoItemConfig>;

@@ -10,3 +10,5 @@ struct QiHuoLineConfig : ConfigRow<QiHuoLineConfig> {
     config::FloatList NodeList;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<QiHuoLineConfig>;

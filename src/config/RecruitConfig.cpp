@@ -5,3 +5,5 @@
 const config::Fields<RecruitConfig::Self>& RecruitConfig::ConfigColumns() {
     return PoolTableColumns<Self>();
 }
+
+template class ConfigRow<RecruitConfig>;

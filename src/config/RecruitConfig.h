@@ -17,3 +17,5 @@ struct RecruitConfig : ConfigRow<RecruitConfig> {
     int UnlockCommunity = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<RecruitConfig>;

@@ -10,3 +10,5 @@ std::unordered_map<std::string, const RedemptionCodeConfig*> RedemptionCodeConfi
     for (const RedemptionCodeConfig* row : ConfigList()) codes[row->Password] = row;
     return codes;
 }
+
+template class ConfigRow<RedemptionCodeConfig>;

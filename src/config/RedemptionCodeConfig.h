@@ -15,3 +15,5 @@ struct RedemptionCodeConfig : ConfigRow<RedemptionCodeConfig> {
     /// exact. Nothing here logs a code: what the player types stays out of the logs.
     static std::unordered_map<std::string, const RedemptionCodeConfig*> CodeMap();
 };
+
+extern template class ConfigRow<RedemptionCodeConfig>;

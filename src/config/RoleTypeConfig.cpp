@@ -21,3 +21,5 @@ void RoleTypeConfig::SortListBySort() {
     auto& list = ConfigList();
     std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->Sort < b->Sort; });
 }
+
+template class ConfigRow<RoleTypeConfig>;

@@ -19,3 +19,5 @@ struct RoleTypeConfig : ConfigRow<RoleTypeConfig> {
     /// Puts the shared `ConfigList` in `Sort` order (the role data does it when it installs).
     static void SortListBySort();
 };
+
+extern template class ConfigRow<RoleTypeConfig>;

@@ -11,3 +11,5 @@ RuneConfig* RuneConfig::EvolvesInto(int runeId) {
     RuneConfig** to = dic.TryGet(runeId + 1);
     return from && to && (*from)->Type == (*to)->Type ? *to : nullptr;
 }
+
+template class ConfigRow<RuneConfig>;

@@ -18,3 +18,5 @@ struct RuneConfig : ConfigRow<RuneConfig> {
     /// `Type`; null at the end of a chain.
     static RuneConfig* EvolvesInto(int runeId);
 };
+
+extern template class ConfigRow<RuneConfig>;

@@ -16,3 +16,5 @@ const config::Fields<ShopDropGroupConfig::Self>& ShopDropGroupConfig::ConfigColu
                                              HD_FIELD(GemValue)};
     return fields;
 }
+
+template class ConfigRow<ShopDropGroupConfig>;

@@ -18,3 +18,5 @@ struct ShopDropGroupConfig : ConfigRow<ShopDropGroupConfig> {
     config::IntList GemValue;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<ShopDropGroupConfig>;

@@ -5,3 +5,5 @@ const config::Fields<ShopGemDropConfig::Self>& ShopGemDropConfig::ConfigColumns(
                                              HD_FIELD(Name), HD_FIELD(Discount), HD_FIELD(ADNum)};
     return fields;
 }
+
+template class ConfigRow<ShopGemDropConfig>;

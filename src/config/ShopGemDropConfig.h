@@ -13,3 +13,5 @@ struct ShopGemDropConfig : ConfigRow<ShopGemDropConfig> {
     int ADNum = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<ShopGemDropConfig>;

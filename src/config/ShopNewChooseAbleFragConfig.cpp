@@ -6,3 +6,5 @@ const config::Fields<ShopNewChooseAbleFragConfig::Self>& ShopNewChooseAbleFragCo
                                              HD_FIELD(Discount)};
     return fields;
 }
+
+template class ConfigRow<ShopNewChooseAbleFragConfig>;

@@ -12,3 +12,5 @@ struct ShopNewChooseAbleFragConfig : ConfigRow<ShopNewChooseAbleFragConfig> {
     config::IntList Discount;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<ShopNewChooseAbleFragConfig>;

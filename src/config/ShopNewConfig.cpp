@@ -5,3 +5,5 @@ const config::Fields<ShopNewConfig::Self>& ShopNewConfig::ConfigColumns() {
                                              HD_FIELD(PurchaseTimer), HD_FIELD(Category)};
     return fields;
 }
+
+template class ConfigRow<ShopNewConfig>;

@@ -10,3 +10,5 @@ struct ShopNewConfig : ConfigRow<ShopNewConfig> {
     int Category = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<ShopNewConfig>;

@@ -7,3 +7,5 @@ const config::Fields<ShopNewDropGroupConfig::Self>& ShopNewDropGroupConfig::Conf
         HD_FIELD(GemValuePre)};
     return fields;
 }
+
+template class ConfigRow<ShopNewDropGroupConfig>;

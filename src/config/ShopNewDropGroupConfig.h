@@ -12,3 +12,5 @@ struct ShopNewDropGroupConfig : ConfigRow<ShopNewDropGroupConfig> {
     config::IntList GemValuePre;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<ShopNewDropGroupConfig>;

@@ -7,3 +7,5 @@ const config::Fields<ShopNewRuneDropGroupConfig::Self>& ShopNewRuneDropGroupConf
         HD_FIELD(Price)};
     return fields;
 }
+
+template class ConfigRow<ShopNewRuneDropGroupConfig>;

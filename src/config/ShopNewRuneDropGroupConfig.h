@@ -19,3 +19,5 @@ struct ShopNewRuneDropGroupConfig : ConfigRow<ShopNewRuneDropGroupConfig> {
         return RuneBox::ParseRule(DropBaseConfig[box]);
     }
 };
+
+extern template class ConfigRow<ShopNewRuneDropGroupConfig>;

@@ -15,3 +15,5 @@ struct SkillBaseConfig : ConfigRow<SkillBaseConfig> {
     int IsNormalAttack = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<SkillBaseConfig>;

@@ -16,3 +16,5 @@ struct SkillPassiveConfig : ConfigRow<SkillPassiveConfig> {
     std::string IconBG;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<SkillPassiveConfig>;

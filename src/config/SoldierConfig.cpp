@@ -7,3 +7,5 @@ const config::Fields<SoldierConfig::Self>& SoldierConfig::ConfigColumns() {
         HD_FIELD(Action), HD_FIELD(SoldierLv), HD_FIELD(HpTime)};
     return fields;
 }
+
+template class ConfigRow<SoldierConfig>;

@@ -20,3 +20,5 @@ struct SoldierConfig : ConfigRow<SoldierConfig> {
     float HpTime = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<SoldierConfig>;

@@ -19,3 +19,5 @@ void SpawnConfig::CheckRow() {
                LogColor::green);
     PreloadAmount = bounded;
 }
+
+template class ConfigRow<SpawnConfig>;

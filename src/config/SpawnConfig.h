@@ -16,3 +16,5 @@ struct SpawnConfig : ConfigRow<SpawnConfig> {
     /// A `PreloadAmount` outside 0 to `MaxPreloadAmount` is logged with the row and bounded.
     void CheckRow();
 };
+
+extern template class ConfigRow<SpawnConfig>;

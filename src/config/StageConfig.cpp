@@ -17,3 +17,5 @@ StageConfig* StageConfig::EndMarker() {
         if ((*it)->Chapter >= 1) return *it;
     return nullptr;
 }
+
+template class ConfigRow<StageConfig>;

@@ -47,3 +47,5 @@ struct StageConfig : ConfigRow<StageConfig>, EnemyWaveColumns {
     /// The last row whose `Chapter` is 1 or more; null when there is none.
     static StageConfig* EndMarker();
 };
+
+extern template class ConfigRow<StageConfig>;

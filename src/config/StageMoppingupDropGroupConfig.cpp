@@ -27,3 +27,5 @@ int StageMoppingupDropGroupConfig::EntryCount() const {
         n = std::min(n, list->size());
     return static_cast<int>(n);
 }
+
+template class ConfigRow<StageMoppingupDropGroupConfig>;

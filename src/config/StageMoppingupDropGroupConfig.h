@@ -23,3 +23,5 @@ struct StageMoppingupDropGroupConfig : ConfigRow<StageMoppingupDropGroupConfig> 
     /// Entries of the pool: the length of the shortest of the eight lists.
     int EntryCount() const;
 };
+
+extern template class ConfigRow<StageMoppingupDropGroupConfig>;

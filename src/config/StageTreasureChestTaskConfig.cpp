@@ -4,3 +4,5 @@ const config::Fields<StageTreasureChestTaskConfig::Self>& StageTreasureChestTask
     static const config::Fields<Self> fields{HD_FIELD(ID), HD_FIELD(Type), HD_FIELD(DropID), HD_FIELD(DropIDNum), HD_FIELD(Target)};
     return fields;
 }
+
+template class ConfigRow<StageTreasureChestTaskConfig>;

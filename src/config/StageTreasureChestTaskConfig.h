@@ -10,3 +10,5 @@ struct StageTreasureChestTaskConfig : ConfigRow<StageTreasureChestTaskConfig> {
     int Target = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<StageTreasureChestTaskConfig>;

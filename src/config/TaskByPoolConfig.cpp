@@ -22,3 +22,5 @@ std::vector<std::vector<int>> TaskByPoolConfig::DayTabs() const {
     }
     return tabs;
 }
+
+template class ConfigRow<TaskByPoolConfig>;

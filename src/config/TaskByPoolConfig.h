@@ -16,3 +16,5 @@ struct TaskByPoolConfig : ConfigRow<TaskByPoolConfig> {
     /// tasks beyond the sum are in no tab.
     std::vector<std::vector<int>> DayTabs() const;
 };
+
+extern template class ConfigRow<TaskByPoolConfig>;

@@ -15,3 +15,5 @@ const config::Fields<TaskPoolConfig::Self>& TaskPoolConfig::ConfigColumns() {
 bool TaskPoolConfig::Passes(const std::vector<int>& eventArgs) const {
     return TaskCondition::Evaluate(TaskCondition::Dialect::Pool, *this, eventArgs);
 }
+
+template class ConfigRow<TaskPoolConfig>;

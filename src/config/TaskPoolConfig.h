@@ -28,3 +28,5 @@ struct TaskPoolConfig : ConfigRow<TaskPoolConfig> {
     /// Whether an event with these arguments passes the row's condition (`TaskCondition`).
     bool Passes(const std::vector<int>& eventArgs) const;
 };
+
+extern template class ConfigRow<TaskPoolConfig>;

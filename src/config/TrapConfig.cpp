@@ -7,3 +7,5 @@ const config::Fields<TrapConfig::Self>& TrapConfig::ConfigColumns() {
         HD_FIELD(ActiveID), HD_FIELD(MaxLevel)};
     return fields;
 }
+
+template class ConfigRow<TrapConfig>;

@@ -19,3 +19,5 @@ struct TrapConfig : ConfigRow<TrapConfig> {
     int MaxLevel = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<TrapConfig>;

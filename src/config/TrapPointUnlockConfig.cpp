@@ -4,3 +4,5 @@ const config::Fields<TrapPointUnlockConfig::Self>& TrapPointUnlockConfig::Config
     static const config::Fields<Self> fields{HD_FIELD(ID), HD_FIELD(LevelID)};
     return fields;
 }
+
+template class ConfigRow<TrapPointUnlockConfig>;

@@ -9,3 +9,5 @@ struct TrapPointUnlockConfig : ConfigRow<TrapPointUnlockConfig> {
     int LevelID = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<TrapPointUnlockConfig>;

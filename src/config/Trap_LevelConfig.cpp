@@ -6,3 +6,5 @@ const config::Fields<Trap_LevelConfig::Self>& Trap_LevelConfig::ConfigColumns() 
                                              HD_FIELD(Attack), HD_FIELD(TrapStar)};
     return fields;
 }
+
+template class ConfigRow<Trap_LevelConfig>;

@@ -22,3 +22,5 @@ struct Trap_LevelConfig : ConfigRow<Trap_LevelConfig> {
     static constexpr int TrapOf(int levelId) { return levelId / 100; }
     static constexpr int LevelOf(int levelId) { return levelId % 100; }
 };
+
+extern template class ConfigRow<Trap_LevelConfig>;

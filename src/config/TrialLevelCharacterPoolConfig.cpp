@@ -57,3 +57,5 @@ std::optional<config::IntIntMap> TrialLevelCharacterPoolConfig::ParsePairSet(std
     }
     return set;
 }
+
+template class ConfigRow<TrialLevelCharacterPoolConfig>;

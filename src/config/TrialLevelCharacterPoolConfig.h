@@ -27,3 +27,5 @@ struct TrialLevelCharacterPoolConfig : ConfigRow<TrialLevelCharacterPoolConfig> 
     /// is not two integers.
     static std::optional<config::IntIntMap> ParsePairSet(std::string_view text);
 };
+
+extern template class ConfigRow<TrialLevelCharacterPoolConfig>;

@@ -12,3 +12,5 @@ const config::Fields<TrialLevelConfig::Self>& TrialLevelConfig::ConfigColumns() 
                                              HD_FIELD(Reward)};
     return fields;
 }
+
+template class ConfigRow<TrialLevelConfig>;

@@ -16,3 +16,5 @@ struct TrialLevelConfig : ConfigRow<TrialLevelConfig> {
     config::IntIntMap Reward;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<TrialLevelConfig>;

@@ -4,3 +4,5 @@ const config::Fields<VideoResourcesConfig::Self>& VideoResourcesConfig::ConfigCo
     static const config::Fields<Self> fields{HD_FIELD(ID), HD_FIELD(ItemID), HD_FIELD(LookMax), HD_FIELD(DownTime)};
     return fields;
 }
+
+template class ConfigRow<VideoResourcesConfig>;

@@ -9,3 +9,5 @@ struct VideoResourcesConfig : ConfigRow<VideoResourcesConfig> {
     int DownTime = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<VideoResourcesConfig>;

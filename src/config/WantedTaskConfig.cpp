@@ -20,3 +20,5 @@ bool WantedTaskConfig::CheckTargets() const {
 int WantedTaskConfig::LowestTargetStage() const {
     return TargetStage.empty() ? 0 : *std::min_element(TargetStage.begin(), TargetStage.end());
 }
+
+template class ConfigRow<WantedTaskConfig>;

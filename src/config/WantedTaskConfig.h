@@ -19,3 +19,5 @@ struct WantedTaskConfig : ConfigRow<WantedTaskConfig> {
     /// The lowest of `TargetStage`, whose chapter the task belongs to; 0 without stages.
     int LowestTargetStage() const;
 };
+
+extern template class ConfigRow<WantedTaskConfig>;

@@ -5,3 +5,5 @@ const config::Fields<WeekSignConfig::Self>& WeekSignConfig::ConfigColumns() {
                                              HD_FIELD(Name), HD_FIELD(DayName),  HD_FIELD(IsRewardRole)};
     return fields;
 }
+
+template class ConfigRow<WeekSignConfig>;

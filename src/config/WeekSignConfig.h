@@ -14,3 +14,5 @@ struct WeekSignConfig : ConfigRow<WeekSignConfig> {
     int IsRewardRole = 0;
     static const config::Fields<Self>& ConfigColumns();
 };
+
+extern template class ConfigRow<WeekSignConfig>;

@@ -228,3 +228,5 @@ void AccountManager::ShowScore() {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::AccountManager);

@@ -146,3 +146,5 @@ private:
 
 using NuvoFramework::Persistent::AccountLocalData;
 using NuvoFramework::Persistent::AccountManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::AccountManager);

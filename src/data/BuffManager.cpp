@@ -95,3 +95,5 @@ std::int64_t BuffManager::GetComBuffTime(int id) {
 bool BuffManager::HasComBuff(int id) const { return _localData && _localData->ComBuffIDDic.contains(id); }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::BuffManager);

@@ -60,3 +60,5 @@ private:
 
 using NuvoFramework::Persistent::BuffLocalData;
 using NuvoFramework::Persistent::BuffManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::BuffManager);

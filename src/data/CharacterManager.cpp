@@ -324,3 +324,5 @@ bool CharacterManager::UnlockEnemy(int enemyType) {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::CharacterManager);

@@ -191,3 +191,5 @@ private:
 
 using NuvoFramework::Persistent::CharacterLocalData;
 using NuvoFramework::Persistent::CharacterManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::CharacterManager);

@@ -68,3 +68,5 @@ bool FriendManager::ActiveNewFriend(int bondId) {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::FriendManager);

@@ -57,3 +57,5 @@ private:
 
 using NuvoFramework::Persistent::FriendLocalData;
 using NuvoFramework::Persistent::FriendManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::FriendManager);

@@ -107,3 +107,5 @@ std::int64_t FuncRecordManager::TodayEndStampSC() const {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::FuncRecordManager);

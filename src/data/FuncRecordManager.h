@@ -58,3 +58,5 @@ private:
 
 using NuvoFramework::Persistent::FuncRecordLocalData;
 using NuvoFramework::Persistent::FuncRecordManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::FuncRecordManager);

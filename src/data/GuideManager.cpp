@@ -170,3 +170,5 @@ void GuideManager::UpVersion() {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::GuideManager);

@@ -58,3 +58,5 @@ private:
 
 using NuvoFramework::Persistent::GuideLocalData;
 using NuvoFramework::Persistent::GuideManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::GuideManager);

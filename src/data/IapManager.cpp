@@ -252,3 +252,5 @@ void IapManager::CreatePurchaseRecord(const ProductPtr& product) {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::IapManager);

@@ -175,3 +175,5 @@ private:
 }  // namespace NuvoFramework::Persistent
 
 using NuvoFramework::Persistent::IapManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::IapManager);

@@ -155,3 +155,5 @@ void ItemManager::SetItemIcon(const ItemConfig& config, engine::Image* image) { 
 void ItemManager::SetItemIcon(const ItemConfigData& config, engine::Image* image) { SetIcon(config.ID, image); }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::ItemManager);

@@ -163,3 +163,5 @@ private:
 }  // namespace NuvoFramework::Persistent
 
 using NuvoFramework::Persistent::ItemManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::ItemManager);

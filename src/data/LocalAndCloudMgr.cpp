@@ -218,3 +218,5 @@ void LocalAndCloudMgr::UpdateCloudSave() {
 void LocalAndCloudMgr::ReportUnreadable(const std::string& name, const std::string& reason) {
     Log::Error("LocalAndCloudMgr: the cloud copy of " + name + " cannot be read (" + reason + ")", LogColor::red);
 }
+
+HD_SINGLETON_INSTANTIATE(LocalAndCloudMgr);

@@ -112,3 +112,5 @@ private:
     std::int64_t lastFetchTime = 0;
     int installId = 0;  // tells a reply of an earlier install from one of this
 };
+
+HD_SINGLETON_EXTERN(LocalAndCloudMgr);

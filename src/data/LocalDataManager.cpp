@@ -26,3 +26,5 @@ void LocalDataManager::Uninstall() {
     LocalDataList.clear();
     InstallEventHandler = nullptr;
 }
+
+HD_SINGLETON_INSTANTIATE(LocalDataManager);

@@ -30,3 +30,5 @@ public:
     /// At a restart: disposes the objects from the last to the first.
     void Uninstall();
 };
+
+HD_SINGLETON_EXTERN(LocalDataManager);

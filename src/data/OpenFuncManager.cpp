@@ -184,3 +184,5 @@ void OpenFuncManager::FuncOpenDesHit(int id) const {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::OpenFuncManager);

@@ -64,3 +64,5 @@ private:
 
 using NuvoFramework::Persistent::OpenFuncLocalData;
 using NuvoFramework::Persistent::OpenFuncManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::OpenFuncManager);

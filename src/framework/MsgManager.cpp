@@ -65,3 +65,5 @@ void MsgManager::ClearAll() {
 void MsgManager::ThrowOutOfRange(const std::string& value) {
     throw std::overflow_error("message id " + value + " does not fit in an unsigned 16-bit integer");
 }
+
+HD_SINGLETON_INSTANTIATE(MsgManager);

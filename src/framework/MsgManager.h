@@ -80,3 +80,5 @@ private:
     std::map<int, std::shared_ptr<MsgDelegate>> _internalMsgDict;
     std::map<std::string, std::shared_ptr<MsgDelegate>, std::less<>> _internalMsgTempleDict;
 };
+
+HD_SINGLETON_EXTERN(MsgManager);

@@ -30,3 +30,5 @@ void SceneLoadManager::DoDestroy() {
     Singleton::DoDestroy();
     _asyncLoadTask.reset();
 }
+
+HD_SINGLETON_INSTANTIATE(SceneLoadManager);

@@ -19,3 +19,5 @@ public:
     /// The last background load started.
     std::shared_ptr<engine::AsyncOperation> _asyncLoadTask;
 };
+
+HD_SINGLETON_EXTERN(SceneLoadManager);

@@ -23,19 +23,7 @@ class Singleton {
 public:
     static T& Instance() {
         T* p = _instance.load(std::memory_order_acquire);
-        if (p) return *p;
-        {
-            std::lock_guard lock(_lock);
-            p = _instance.load(std::memory_order_acquire);
-            if (!p) {
-                auto made = std::make_shared<T>();
-                _owner.held = made;
-                _instance.store(made.get(), std::memory_order_release);
-                static std::once_flag registered;
-                std::call_once(registered, [] { detail::RegisterReset([] { DropInstance(); }); });
-            }
-        }
-        return *_instance.load(std::memory_order_acquire);
+        return p ? *p : Create();
     }
 
     static bool HasInstance() { return _instance.load() != nullptr; }
@@ -49,6 +37,10 @@ protected:
     Singleton() = default;
 
 private:
+    // Out of line, so that a type named by HD_SINGLETON_EXTERN is made only in its own
+    // source file and its includers never compile its constructor.
+    static T& Create();
+
     static void DropInstance() {
         std::shared_ptr<T> old;
         {
@@ -70,7 +62,28 @@ private:
     static inline std::mutex _lock;
 };
 
+template <class T>
+T& Singleton<T>::Create() {
+    {
+        std::lock_guard lock(_lock);
+        if (!_instance.load(std::memory_order_acquire)) {
+            auto made = std::make_shared<T>();
+            _owner.held = made;
+            _instance.store(made.get(), std::memory_order_release);
+            static std::once_flag registered;
+            std::call_once(registered, [] { detail::RegisterReset([] { DropInstance(); }); });
+        }
+    }
+    return *_instance.load(std::memory_order_acquire);
+}
+
 }  // namespace NuvoFramework::Singleton
+
+/// After a singleton's class, at file scope: its instance is made in the one source file
+/// that says HD_SINGLETON_INSTANTIATE, which keeps its constructor and its bases' virtual
+/// members out of every file that only reaches `Instance()`.
+#define HD_SINGLETON_EXTERN(T) extern template T& ::NuvoFramework::Singleton::Singleton<T>::Create()
+#define HD_SINGLETON_INSTANTIATE(T) template T& ::NuvoFramework::Singleton::Singleton<T>::Create()
 
 namespace ScriptBaseModel::Singleton {
 

@@ -37,3 +37,5 @@ void VibrateManager::Shake(const std::vector<std::int64_t>& pattern, int repeat)
     }
     _shakeObject.Call("EngineCallShake", pattern, repeat);
 }
+
+HD_SINGLETON_INSTANTIATE(VibrateManager);

@@ -29,3 +29,5 @@ private:
     const std::vector<std::int64_t> _acute{0, 300};
     engine::JavaObject _shakeObject;
 };
+
+HD_SINGLETON_EXTERN(VibrateManager);

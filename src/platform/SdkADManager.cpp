@@ -45,3 +45,5 @@ bool SdkADManager::AnsweredWithoutAds(const SdkBoolCallBack& callBack) const {
 
 void SdkADManager::Register() { AdapterADZarnet::Instance().Register(); }
 void SdkADManager::UnRegister() { AdapterADZarnet::Instance().UnRegister(); }
+
+HD_SINGLETON_INSTANTIATE(SdkADManager);

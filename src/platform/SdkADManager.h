@@ -38,3 +38,5 @@ public:
 private:
     bool AnsweredWithoutAds(const SdkBoolCallBack& callBack) const;
 };
+
+HD_SINGLETON_EXTERN(SdkADManager);

@@ -33,3 +33,5 @@ void SdkAccountManager::QueryAccountInfo(UserCallBack callBack) { QueryAccountIn
 
 void SdkAccountManager::Register() { AdapterACZarnet::Instance().Register(); }
 void SdkAccountManager::UnRegister() { AdapterACZarnet::Instance().UnRegister(); }
+
+HD_SINGLETON_INSTANTIATE(SdkAccountManager);

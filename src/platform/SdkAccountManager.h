@@ -46,3 +46,5 @@ public:
     void Register();
     void UnRegister();
 };
+
+HD_SINGLETON_EXTERN(SdkAccountManager);

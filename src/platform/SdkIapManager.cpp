@@ -23,3 +23,5 @@ void SdkIapManager::CompleteOrder(const std::string& orderId, const std::string&
 
 void SdkIapManager::Register() { AdapterIapZarnet::Instance().Register(); }
 void SdkIapManager::UnRegister() { AdapterIapZarnet::Instance().UnRegister(); }
+
+HD_SINGLETON_INSTANTIATE(SdkIapManager);

@@ -34,3 +34,5 @@ public:
     void Register();
     void UnRegister();
 };
+
+HD_SINGLETON_EXTERN(SdkIapManager);

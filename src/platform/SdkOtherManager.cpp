@@ -25,3 +25,5 @@ void SdkOtherManager::CrashTest() { CrashTestHandler(); }
 
 void SdkOtherManager::Register() { AdapterOtherZarnet::Instance().Register(); }
 void SdkOtherManager::UnRegister() { AdapterOtherZarnet::Instance().UnRegister(); }
+
+HD_SINGLETON_INSTANTIATE(SdkOtherManager);

@@ -33,3 +33,5 @@ public:
     void Register();
     void UnRegister();
 };
+
+HD_SINGLETON_EXTERN(SdkOtherManager);

@@ -21,3 +21,5 @@ void SdkStatisticManager::Uninstall() { UnInstallEventHandler(); }
 
 void SdkStatisticManager::Register() { AdapterSTZarnet::Instance().Register(); }
 void SdkStatisticManager::UnRegister() { AdapterSTZarnet::Instance().UnRegister(); }
+
+HD_SINGLETON_INSTANTIATE(SdkStatisticManager);

@@ -25,3 +25,5 @@ public:
     void Register();
     void UnRegister();
 };
+
+HD_SINGLETON_EXTERN(SdkStatisticManager);

@@ -249,3 +249,5 @@ ConfigHooks::OverrideRow ZarnetConfig::GetServerXLSXConfigByIndex(const std::str
     if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return {};
     return GetServerXLSXConfigById(table, local->IdOf(list[static_cast<std::size_t>(index)]));
 }
+
+HD_SINGLETON_INSTANTIATE(ZarnetConfig);

@@ -73,3 +73,5 @@ private:
     std::map<std::string, std::set<int>, std::less<>> serverTableOwners;
     std::vector<std::shared_ptr<void>> _replaced;  // rows handed out earlier stay valid
 };
+
+HD_SINGLETON_EXTERN(ZarnetConfig);

@@ -38,3 +38,5 @@ ZarnetServiceSettings::ZarnetServiceSettings()
       reviewCode(HD_REVIEW_CODE),
       webHostUrl(HD_WEB_HOST_URL),
       followUsUrl(HD_FOLLOW_US_URL) {}
+
+HD_SINGLETON_INSTANTIATE(ZarnetServiceSettings);

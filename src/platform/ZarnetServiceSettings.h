@@ -27,3 +27,5 @@ public:
     std::string webHostUrl;
     std::string followUsUrl;
 };
+
+HD_SINGLETON_EXTERN(ZarnetServiceSettings);

@@ -22,3 +22,5 @@ std::string AssetPathManager::Form(const std::string& text, bool useUri) {
     _tmpPath = engine::Uri::UnescapeDataString(useUri ? uri.AbsoluteUri() : uri.AbsolutePath());
     return engine::Uri::UnescapeWithBlanks(_tmpPath);
 }
+
+HD_SINGLETON_INSTANTIATE(AssetPathManager);

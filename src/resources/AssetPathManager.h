@@ -20,3 +20,5 @@ public:
 private:
     std::string Form(const std::string& text, bool useUri);
 };
+
+HD_SINGLETON_EXTERN(AssetPathManager);

@@ -437,3 +437,5 @@ std::any DocumentAccessor::ToObject(const std::string& jsonRelativePath, bool us
 }
 
 }  // namespace NuvoFramework::NuvoTool
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::NuvoTool::DocumentAccessor);

@@ -171,3 +171,5 @@ private:
 }  // namespace NuvoFramework::NuvoTool
 
 using NuvoFramework::NuvoTool::DocumentAccessor;
+
+HD_SINGLETON_EXTERN(NuvoFramework::NuvoTool::DocumentAccessor);

@@ -34,3 +34,5 @@ engine::Routine HotFixController::FinalExcute(Queue hotFixesQueue) {
     MsgManager::Instance().Broadcast(InternalEvent::START_ZIP_REMOTE_CONFIG);
     for (; !hotFixesQueue.empty(); hotFixesQueue.pop()) co_await hotFixesQueue.front()->FinalExecute();
 }
+
+HD_SINGLETON_INSTANTIATE(HotFixController);

@@ -20,3 +20,5 @@ private:
     engine::Routine IStartHotFix(Queue hotFixesQueue);
     engine::Routine FinalExcute(Queue hotFixesQueue);
 };
+
+HD_SINGLETON_EXTERN(HotFixController);

@@ -114,3 +114,5 @@ void RsLoadManager::UnLoadScene(const std::string& aScenePath, bool isLoadRS) {
 IRsLoad::Operation RsLoadManager::UnLoadSceneAsync(const std::string& aScenePath, bool isLoadRS) {
     return _rsLoad ? _rsLoad->UnLoadSceneAsync(aScenePath, isLoadRS) : nullptr;
 }
+
+HD_SINGLETON_INSTANTIATE(RsLoadManager);

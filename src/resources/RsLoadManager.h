@@ -122,3 +122,5 @@ T* RsLoadManager::GetComponentOfInstance(const std::string& aPath) {
     if (!found) GiveBack(instance, pooled);
     return found;
 }
+
+HD_SINGLETON_EXTERN(RsLoadManager);

@@ -156,3 +156,5 @@ bool SpawnManager::IsSpawned(const std::string& name) const {
 void SpawnManager::DespawnObject(engine::Transform* instance) {
     if (SpawnPool* pool = _pool.get()) pool->Despawn(instance, pool->transform());
 }
+
+HD_SINGLETON_INSTANTIATE(SpawnManager);

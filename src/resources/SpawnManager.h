@@ -46,3 +46,5 @@ private:
 
     engine::Ref<engine::SpawnPool> _pool;
 };
+
+HD_SINGLETON_EXTERN(SpawnManager);

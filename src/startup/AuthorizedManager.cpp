@@ -48,3 +48,5 @@ bool AuthorizedManager::RequestPermission(const std::string& permission) {
     States states = Request({permission});
     return !states.empty() && states[0].second == Granted;
 }
+
+HD_SINGLETON_INSTANTIATE(AuthorizedManager);

@@ -33,3 +33,5 @@ private:
     static States Check(const std::vector<std::string>& permissions);
     static States Request(const std::vector<std::string>& permissions);
 };
+
+HD_SINGLETON_EXTERN(AuthorizedManager);

@@ -364,3 +364,5 @@ void FrameworkController::RestartGame() {
     DeInite();
     Instance().Inite();
 }
+
+HD_SINGLETON_INSTANTIATE(FrameworkController);

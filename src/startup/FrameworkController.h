@@ -62,3 +62,5 @@ private:
     LoadingTaskModel* _loadingModel = nullptr;
     engine::RoutineHandle _routine, _routine2;
 };
+
+HD_SINGLETON_EXTERN(FrameworkController);

@@ -21,3 +21,5 @@ LoadingTaskModel::Task LoadingTaskModel::TryGetTask(int framePercent) {
     slot = nullptr;
     return taken;
 }
+
+HD_SINGLETON_INSTANTIATE(LoadingTaskModel);

@@ -25,3 +25,5 @@ public:
 private:
     std::map<int, Task> _taskDic;
 };
+
+HD_SINGLETON_EXTERN(LoadingTaskModel);

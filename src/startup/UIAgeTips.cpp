@@ -32,3 +32,5 @@ void UIAgeTips::OnClickExit() {
     Close();
     if (closeCallBack) closeCallBack();
 }
+
+HD_SINGLETON_INSTANTIATE(UIAgeTips);

@@ -23,3 +23,5 @@ public:
     engine::Ref<engine::Text> text_Content;
     std::function<void()> closeCallBack;
 };
+
+HD_SINGLETON_EXTERN(UIAgeTips);

@@ -66,3 +66,5 @@ void UILoading::ShowFeedbackBtn(bool show) {
 void UILoading::OnClickAge() { UIAgeTips::Instance().Show(); }
 
 void UILoading::OnClickFb() { SdkOtherManager::Instance().OpenFollowUsWindow(); }
+
+HD_SINGLETON_INSTANTIATE(UILoading);

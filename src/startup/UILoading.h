@@ -33,3 +33,5 @@ public:
     /// Kept for the developer panel's own texts.
     static inline engine::Ref<engine::Font> font;
 };
+
+HD_SINGLETON_EXTERN(UILoading);

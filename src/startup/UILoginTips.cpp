@@ -22,3 +22,5 @@ void UILoginTips::OnClickRelogin() {
     Close();
     AccountManager::Instance().Login();
 }
+
+HD_SINGLETON_INSTANTIATE(UILoginTips);

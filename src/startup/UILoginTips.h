@@ -17,3 +17,5 @@ public:
     engine::Ref<engine::SceneObject> Root;
     engine::Ref<engine::Button> button_Relogin;
 };
+
+HD_SINGLETON_EXTERN(UILoginTips);

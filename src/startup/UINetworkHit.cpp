@@ -100,3 +100,5 @@ void UINetworkHit::Press(Handler& slot) {
 void UINetworkHit::OnClickBtn1() { Press(callBackBtn1); }
 void UINetworkHit::OnClickBtn2() { Press(callBackBtn2); }
 void UINetworkHit::OnClickReturn() { Press(callBackReturn); }
+
+HD_SINGLETON_INSTANTIATE(UINetworkHit);

@@ -46,3 +46,5 @@ private:
     void SetUp(engine::Button* button, engine::Text* label, const Pair& pair, Handler& slot);
     void Press(Handler& slot);
 };
+
+HD_SINGLETON_EXTERN(UINetworkHit);

@@ -126,3 +126,5 @@ void SpriteAtlasHelper::SetSprite(engine::SpriteRenderer* renderer, const std::s
                                   const std::string& atlasName) {
     if (renderer) renderer->SetSprite(GetSprite(name, atlasName));
 }
+
+HD_SINGLETON_INSTANTIATE(SpriteAtlasHelper);

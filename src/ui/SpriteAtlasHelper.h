@@ -37,3 +37,5 @@ private:
     engine::HandlerKey requestKey_;
     engine::HandlerKey registeredKey_;
 };
+
+HD_SINGLETON_EXTERN(SpriteAtlasHelper);

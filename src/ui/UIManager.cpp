@@ -535,3 +535,5 @@ void UIManager::HideFade(std::function<void()> callBack, float time) {
         if (UIManager::HasInstance()) UIManager::Instance().DelHideCallBack.Invoke();
     }, true);
 }
+
+HD_SINGLETON_INSTANTIATE(UIManager);

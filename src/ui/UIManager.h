@@ -142,3 +142,5 @@ private:
     /// Completions from before the last install no longer count.
     int _generation = 0;
 };
+
+HD_SINGLETON_EXTERN(UIManager);

@@ -90,3 +90,5 @@ void UIMaskManager::NotifyEnabled() {
     engine::Image* image = _maskImage.get();
     MaskEnableEventHandler(image && image->enabled());
 }
+
+HD_SINGLETON_INSTANTIATE(UIMaskManager);

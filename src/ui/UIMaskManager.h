@@ -44,3 +44,5 @@ private:
     engine::Ref<engine::Button> _maskBtn;
     static engine::Color _color;
 };
+
+HD_SINGLETON_EXTERN(UIMaskManager);

@@ -41,3 +41,5 @@ void BattleEnemyManager::RemoveEnemy(CharacterActionControl* soldierContr) {
 void BattleEnemyManager::EnemyDie(CharacterActionControl* characterContr) {
     if (CurBattleEnemyMsg) CurBattleEnemyMsg->EnemyDie(characterContr);
 }
+
+HD_SINGLETON_INSTANTIATE(BattleEnemyManager);

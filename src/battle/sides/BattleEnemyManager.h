@@ -30,3 +30,5 @@ public:
     void RemoveEnemy(CharacterActionControl* soldierContr);
     void EnemyDie(CharacterActionControl* characterContr);
 };
+
+HD_SINGLETON_EXTERN(BattleEnemyManager);

@@ -59,3 +59,5 @@ void BattleHouseManager::DelFloorNum() {
 void BattleHouseManager::HouseDie(HouseContr* houseContr) {
     if (CurBattleHouseMgr) CurBattleHouseMgr->HouseDie(houseContr);
 }
+
+HD_SINGLETON_INSTANTIATE(BattleHouseManager);

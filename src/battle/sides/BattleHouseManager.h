@@ -43,3 +43,5 @@ public:
     void DelFloorNum();
     void HouseDie(HouseContr* houseContr);
 };
+
+HD_SINGLETON_EXTERN(BattleHouseManager);

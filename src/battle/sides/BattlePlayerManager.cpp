@@ -56,3 +56,5 @@ void BattlePlayerManager::GetAllPlayerContr(std::vector<engine::Ref<CharacterCon
                                             bool isAddSoldier, bool isAddHouse) {
     if (CurBattlePlayerMgr) CurBattlePlayerMgr->GetAllPlayerContr(aList, isAddPlayer, isAddSoldier, isAddHouse);
 }
+
+HD_SINGLETON_INSTANTIATE(BattlePlayerManager);

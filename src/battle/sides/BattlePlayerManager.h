@@ -36,3 +36,5 @@ public:
     void GetAllPlayerContr(std::vector<engine::Ref<CharacterContrBase>>& aList, bool isAddPlayer, bool isAddSoldier,
                            bool isAddHouse);
 };
+
+HD_SINGLETON_EXTERN(BattlePlayerManager);

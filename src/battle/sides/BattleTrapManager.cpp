@@ -103,3 +103,5 @@ void BattleTrapManager::Uninstall() {
     TrapIDList.clear();
     m_trapRoot = nullptr;
 }
+
+HD_SINGLETON_INSTANTIATE(BattleTrapManager);

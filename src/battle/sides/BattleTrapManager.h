@@ -56,3 +56,5 @@ private:
     MsgManager::Handler EndGameHandler() { return MsgManager::MsgDelegate::Bind(this, &BattleTrapManager::OnEndGame); }
     bool listening_ = false;
 };
+
+HD_SINGLETON_EXTERN(BattleTrapManager);

@@ -108,3 +108,5 @@ std::size_t BattleSkillManager::SpareCasts(int configId) const { return CountOf(
 std::size_t BattleSkillManager::SpareBullets(std::int64_t launcherId) const {
     return CountOf(BulletControlPool, launcherId);
 }
+
+HD_SINGLETON_INSTANTIATE(BattleSkillManager);

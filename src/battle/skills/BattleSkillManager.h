@@ -49,3 +49,5 @@ private:
     std::map<int, std::vector<engine::Ref<BattleSkillControl>>> SkillControlPool;
     std::map<std::int64_t, std::vector<engine::Ref<BattleSkillBulletControl>>> BulletControlPool;
 };
+
+HD_SINGLETON_EXTERN(BattleSkillManager);

@@ -128,3 +128,5 @@ void GachaManager::IncludeDropContent(int gachaConfigId, int dropId) {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::GachaManager);

@@ -65,3 +65,5 @@ private:
 
 using NuvoFramework::Persistent::GachaLocalData;
 using NuvoFramework::Persistent::GachaManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::GachaManager);

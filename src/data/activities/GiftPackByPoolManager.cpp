@@ -21,3 +21,5 @@ void GiftPackByPoolManager::UpdateDaily() {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::GiftPackByPoolManager);

@@ -30,3 +30,5 @@ public:
 
 using NuvoFramework::Persistent::GiftPackByPoolLocalData;
 using NuvoFramework::Persistent::GiftPackByPoolManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::GiftPackByPoolManager);

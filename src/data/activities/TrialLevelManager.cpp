@@ -47,3 +47,5 @@ std::shared_ptr<RoleInfo> TrialLevelManager::GetRoleInfo(int trialId, int idx, i
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::TrialLevelManager);

@@ -35,3 +35,5 @@ public:
 
 using NuvoFramework::Persistent::TrialLevelLocalData;
 using NuvoFramework::Persistent::TrialLevelManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::TrialLevelManager);

@@ -364,3 +364,5 @@ std::string ZarnetActivityManager::GetCombinationActivityGachaCount() const {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::ZarnetActivityManager);

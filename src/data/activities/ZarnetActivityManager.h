@@ -105,3 +105,5 @@ private:
 using NuvoFramework::Persistent::ZarnetActivity;
 using NuvoFramework::Persistent::ZarnetActivityLocalData;
 using NuvoFramework::Persistent::ZarnetActivityManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::ZarnetActivityManager);

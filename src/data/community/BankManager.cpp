@@ -43,3 +43,5 @@ void BankManager::onUpdate() {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::BankManager);

@@ -44,3 +44,5 @@ public:
 
 using NuvoFramework::Persistent::BankLocalData;
 using NuvoFramework::Persistent::BankManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::BankManager);

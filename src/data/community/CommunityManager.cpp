@@ -233,3 +233,5 @@ void CommunityManager::TrackBuildingUnlockByAdjust(int trackedId, int buildId, c
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::CommunityManager);

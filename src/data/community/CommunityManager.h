@@ -129,3 +129,5 @@ private:
 
 using NuvoFramework::Persistent::CommunityLocalData;
 using NuvoFramework::Persistent::CommunityManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::CommunityManager);

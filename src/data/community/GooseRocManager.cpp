@@ -146,3 +146,5 @@ void GooseRocManager::onUpdate() {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::GooseRocManager);

@@ -94,3 +94,5 @@ private:
 
 using NuvoFramework::Persistent::GooseRocLocalData;
 using NuvoFramework::Persistent::GooseRocManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::GooseRocManager);

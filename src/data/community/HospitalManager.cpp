@@ -65,3 +65,5 @@ bool HospitalManager::IsMainRed() const {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::HospitalManager);

@@ -62,3 +62,5 @@ private:
 
 using NuvoFramework::Persistent::HospitalLocalData;
 using NuvoFramework::Persistent::HospitalManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::HospitalManager);

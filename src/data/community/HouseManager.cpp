@@ -199,3 +199,5 @@ std::optional<float> HouseManager::FitmentBuffValue(int buffId, int levelIndex) 
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::HouseManager);

@@ -106,3 +106,5 @@ public:
 
 using NuvoFramework::Persistent::HouseLocalData;
 using NuvoFramework::Persistent::HouseManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::HouseManager);

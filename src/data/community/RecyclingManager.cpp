@@ -70,3 +70,5 @@ bool RecyclingManager::IsMainRed() const {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::RecyclingManager);

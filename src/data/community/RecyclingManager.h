@@ -67,3 +67,5 @@ private:
 
 using NuvoFramework::Persistent::RecyclingLocalData;
 using NuvoFramework::Persistent::RecyclingManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::RecyclingManager);

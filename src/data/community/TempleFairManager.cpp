@@ -22,3 +22,5 @@ bool TempleFairManager::RedSpaceRed() const {
 bool TempleFairManager::IsMainRed() const { return OpenFuncManager::Instance().IsFuncOpen(FuncID) && RedSpaceRed(); }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::TempleFairManager);

@@ -36,3 +36,5 @@ public:
 
 using NuvoFramework::Persistent::TempleFairLocalData;
 using NuvoFramework::Persistent::TempleFairManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::TempleFairManager);

@@ -222,3 +222,5 @@ bool TrapManager::RedSpaceRed12000() const {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::TrapManager);

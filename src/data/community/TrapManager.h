@@ -107,3 +107,5 @@ public:
 
 using NuvoFramework::Persistent::TrapLocalData;
 using NuvoFramework::Persistent::TrapManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::TrapManager);

@@ -97,3 +97,5 @@ bool TurntableManager::IsCanTurn() const {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::TurntableManager);

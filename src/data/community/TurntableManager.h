@@ -74,3 +74,5 @@ private:
 
 using NuvoFramework::Persistent::TurntableLocalData;
 using NuvoFramework::Persistent::TurntableManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::TurntableManager);

@@ -69,3 +69,5 @@ bool WishTreeManager::IsMainRed() const {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::WishTreeManager);

@@ -64,3 +64,5 @@ private:
 
 using NuvoFramework::Persistent::WishTreeLocalData;
 using NuvoFramework::Persistent::WishTreeManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::WishTreeManager);

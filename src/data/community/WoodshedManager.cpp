@@ -48,3 +48,5 @@ int WoodshedManager::ProductStep(const Build_WoodshedLevelConfig& row) const {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::WoodshedManager);

@@ -55,3 +55,5 @@ public:
 
 using NuvoFramework::Persistent::WoodshedLocalData;
 using NuvoFramework::Persistent::WoodshedManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::WoodshedManager);

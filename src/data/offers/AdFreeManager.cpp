@@ -128,3 +128,5 @@ void AdFreeManager::OnBuffChanged(MsgArgs* args, int sign) {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::AdFreeManager);

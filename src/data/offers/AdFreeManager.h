@@ -78,3 +78,5 @@ private:
 
 using NuvoFramework::Persistent::AdFreeLocalData;
 using NuvoFramework::Persistent::AdFreeManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::AdFreeManager);

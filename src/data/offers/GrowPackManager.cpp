@@ -160,3 +160,5 @@ GrowPackManager::PackList GrowPackManager::ActiveChapterPackList() const {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::GrowPackManager);

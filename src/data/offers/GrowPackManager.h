@@ -100,3 +100,5 @@ private:
 
 using NuvoFramework::Persistent::GrowPackLocalData;
 using NuvoFramework::Persistent::GrowPackManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::GrowPackManager);

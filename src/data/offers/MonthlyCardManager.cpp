@@ -234,3 +234,5 @@ DotID MonthlyCardManager::GetDotId(int cardId) const {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::MonthlyCardManager);

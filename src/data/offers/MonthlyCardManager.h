@@ -100,3 +100,5 @@ private:
 using NuvoFramework::Persistent::MonthlyCardData;
 using NuvoFramework::Persistent::MonthlyCardLocalData;
 using NuvoFramework::Persistent::MonthlyCardManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::MonthlyCardManager);

@@ -191,3 +191,5 @@ bool PassRewardsManager::HasPassRewardUnclaim(int chapter) const {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::PassRewardsManager);

@@ -109,3 +109,5 @@ private:
 using NuvoFramework::Persistent::PassReward;
 using NuvoFramework::Persistent::PassRewardsLocalData;
 using NuvoFramework::Persistent::PassRewardsManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::PassRewardsManager);

@@ -187,3 +187,5 @@ void PiggyBankManager::Update() {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::PiggyBankManager);

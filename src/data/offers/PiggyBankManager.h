@@ -115,3 +115,5 @@ private:
 using NuvoFramework::Persistent::PiggyBankLocalData;
 using NuvoFramework::Persistent::PiggyBankManager;
 using NuvoFramework::Persistent::PiggyBankPhase;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::PiggyBankManager);

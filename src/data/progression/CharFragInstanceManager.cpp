@@ -212,3 +212,5 @@ void CharFragInstanceManager::RefreshLevelsByDebug() {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::CharFragInstanceManager);

@@ -112,3 +112,5 @@ private:
 
 using NuvoFramework::Persistent::CharFragInstanceLocalData;
 using NuvoFramework::Persistent::CharFragInstanceManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::CharFragInstanceManager);

@@ -201,3 +201,5 @@ std::int64_t DebuffInstanceManager::BattlePowerAll() {
 void DebuffInstanceManager::RefreshFriendBuff() { LineUpRules::RefreshFriends(RoleToSite, curFriendDic, &waitFriendDic); }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::DebuffInstanceManager);

@@ -109,3 +109,5 @@ private:
 
 using NuvoFramework::Persistent::DebuffInstanceLocalData;
 using NuvoFramework::Persistent::DebuffInstanceManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::DebuffInstanceManager);

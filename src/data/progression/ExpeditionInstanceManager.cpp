@@ -275,3 +275,5 @@ int ExpeditionInstanceManager::GetRolePhysical(int roleId) {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::ExpeditionInstanceManager);

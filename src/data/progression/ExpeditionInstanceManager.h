@@ -188,3 +188,5 @@ private:
 
 using NuvoFramework::Persistent::ExpeditionInstanceLocalData;
 using NuvoFramework::Persistent::ExpeditionInstanceManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::ExpeditionInstanceManager);

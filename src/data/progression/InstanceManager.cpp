@@ -98,3 +98,5 @@ void InstanceManager::LoadRegister() { throw std::logic_error("InstanceManager h
 LocalDataBase* InstanceManager::GetData() { throw std::logic_error("InstanceManager has no record"); }
 
 void InstanceManager::SwitchToCloudData() { throw std::logic_error("InstanceManager has no record to switch"); }
+
+HD_SINGLETON_INSTANTIATE(InstanceManager);

@@ -66,3 +66,5 @@ private:
 
     MsgManager::Handler unlockHandler = MsgManager::MsgDelegate::Bind(this, &InstanceManager::OnOpenInstanceMsg);
 };
+
+HD_SINGLETON_EXTERN(InstanceManager);

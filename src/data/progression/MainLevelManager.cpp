@@ -226,3 +226,5 @@ void MainLevelManager::Listen(MsgManager::Handler& handler, bool on) {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::MainLevelManager);

@@ -211,3 +211,5 @@ private:
 
 using NuvoFramework::Persistent::MainLevelLocalData;
 using NuvoFramework::Persistent::MainLevelManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::MainLevelManager);

@@ -341,3 +341,5 @@ const std::vector<int>& MinerManager::UnlockedList() {
 void MinerManager::RefreshFriendBuff() { LineUpRules::RefreshFriends(RoleToSite, curFriendDic, nullptr); }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::MinerManager);

@@ -148,3 +148,5 @@ private:
 
 using NuvoFramework::Persistent::MinerLocalData;
 using NuvoFramework::Persistent::MinerManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::MinerManager);

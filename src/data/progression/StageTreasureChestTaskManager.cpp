@@ -123,3 +123,5 @@ void StageTreasureChestTaskManager::Save() {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::StageTreasureChestTaskManager);

@@ -72,3 +72,5 @@ private:
 
 using NuvoFramework::Persistent::StageTreasureChestTaskLocalData;
 using NuvoFramework::Persistent::StageTreasureChestTaskManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::StageTreasureChestTaskManager);

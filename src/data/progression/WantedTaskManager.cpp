@@ -241,3 +241,5 @@ void WantedTaskManager::Save() {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::WantedTaskManager);

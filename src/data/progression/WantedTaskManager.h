@@ -102,3 +102,5 @@ private:
 
 using NuvoFramework::Persistent::WantedTaskLocalData;
 using NuvoFramework::Persistent::WantedTaskManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::WantedTaskManager);

@@ -146,3 +146,5 @@ void RecruitNewManager::Restore(Snapshot&& s) {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::RecruitNewManager);

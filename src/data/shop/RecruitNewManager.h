@@ -91,3 +91,5 @@ private:
 
 using NuvoFramework::Persistent::RecruitNewLocalData;
 using NuvoFramework::Persistent::RecruitNewManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::RecruitNewManager);

@@ -424,3 +424,5 @@ void ShopDataManager::GetRedemptionCode(const std::string& aPerword) {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::ShopDataManager);

@@ -198,3 +198,5 @@ private:
 using NuvoFramework::Persistent::ShopDataLocalData;
 using NuvoFramework::Persistent::ShopDataManager;
 using NuvoFramework::Persistent::ShopGoodsItem;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::ShopDataManager);

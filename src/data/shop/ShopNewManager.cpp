@@ -347,3 +347,5 @@ std::optional<float> ShopNewManager::ColourEntry(const std::vector<float>& list,
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::ShopNewManager);

@@ -187,3 +187,5 @@ private:
 
 using NuvoFramework::Persistent::ShopNewLocalData;
 using NuvoFramework::Persistent::ShopNewManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::ShopNewManager);

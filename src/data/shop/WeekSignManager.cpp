@@ -60,3 +60,5 @@ void WeekSignManager::OnNewDay() {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::WeekSignManager);

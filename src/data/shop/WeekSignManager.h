@@ -52,3 +52,5 @@ private:
 
 using NuvoFramework::Persistent::WeekSignLocalData;
 using NuvoFramework::Persistent::WeekSignManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::WeekSignManager);

@@ -204,3 +204,5 @@ void AchievementManager::TriggerAchievementTask(AchievementType type, const std:
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::AchievementManager);

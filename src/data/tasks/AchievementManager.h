@@ -79,3 +79,5 @@ private:
 
 using NuvoFramework::Persistent::AchievementLocalData;
 using NuvoFramework::Persistent::AchievementManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::AchievementManager);

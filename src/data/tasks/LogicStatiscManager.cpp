@@ -25,3 +25,5 @@ void LogicStatiscManager::Trigger(StatiscTP aTP, int arg1, int arg2, int arg3, i
     }
     if (CanOpenFeature(aTP)) OpenFuncManager::Instance().RefreshFuncOpenByTP(static_cast<int>(aTP));
 }
+
+HD_SINGLETON_INSTANTIATE(LogicStatiscManager);

@@ -14,3 +14,5 @@ public:
     /// -1 in an argument means it does not apply; `aPro` is the increment.
     void Trigger(StatiscTP aTP, int arg1, int arg2, int arg3, int aPro);
 };
+
+HD_SINGLETON_EXTERN(LogicStatiscManager);

@@ -52,3 +52,5 @@ void TaskByPoolManager::TriggerPoolTask(PoolTaskType type, const std::vector<int
 void TaskByPoolManager::UpdateDaily() { TriggerPoolTask(PoolTaskType::Login, {1}); }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::TaskByPoolManager);

@@ -44,3 +44,5 @@ public:
 
 using NuvoFramework::Persistent::TaskByPoolLocalData;
 using NuvoFramework::Persistent::TaskByPoolManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::TaskByPoolManager);

@@ -189,3 +189,5 @@ void TaskDataManager::TriggerBonusTask(StatiscTP type, int arg1, int arg2, int a
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::TaskDataManager);

@@ -136,3 +136,5 @@ private:
 
 using NuvoFramework::Persistent::TaskDataLocalData;
 using NuvoFramework::Persistent::TaskDataManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::TaskDataManager);

@@ -62,3 +62,5 @@ void QiHuoManager::ShellItem() {
 }
 
 }  // namespace NuvoFramework::Persistent
+
+HD_SINGLETON_INSTANTIATE(NuvoFramework::Persistent::QiHuoManager);

@@ -70,3 +70,5 @@ private:
 
 using NuvoFramework::Persistent::QiHuoLocalData;
 using NuvoFramework::Persistent::QiHuoManager;
+
+HD_SINGLETON_EXTERN(NuvoFramework::Persistent::QiHuoManager);

@@ -74,7 +74,8 @@ TEST_F(SuanmingTest, TheFirstShowOfADayFillsTheCountersWithoutCoolDown) {
     EXPECT_EQ(TextOf(ui.text_FreeNum), "1/3");
 }
 
-// Fails on its first runs: the stroke never ends the draw; to be mended.
+// Set aside: the stroke never reaches the screen. Every touch on it lands on the UI layer
+// and the input manager drops touches that start on the UI, so the draw cannot end.
 TEST_F(SuanmingTest, DISABLED_AFreeDrawPaysTheLastStagesRewardAfterTheStrokeAndStartsTheCoolDown) {
     UISuanming& ui = Open();
     ui.button_Start->Press();
@@ -107,7 +108,8 @@ TEST_F(SuanmingTest, DISABLED_AFreeDrawPaysTheLastStagesRewardAfterTheStrokeAndS
     EXPECT_TRUE(On(ui.button_Start));
 }
 
-// Fails on its first runs: the stroke never ends the draw; to be mended.
+// Set aside: the stroke never reaches the screen. Every touch on it lands on the UI layer
+// and the input manager drops touches that start on the UI, so the draw cannot end.
 TEST_F(SuanmingTest, DISABLED_PaidDrawsFollowTheFreeOnesAndOnlyAPaidDiamondDrawIsReportedAsSpent) {
     Record().SetFuncNum(UISuanming::FreeCountKey, 0);
     Record().SaveOneOpenFunc(UISuanming::FreeCountKey);

@@ -120,3 +120,5 @@ std::string PurchaserDataModel::GetShopName(const std::string& id) const {
 std::string PurchaserDataModel::GetShopDes(const std::string& id) const {
     return FieldOf(productsDict, id, [](const Item& i) { return i.Description; });
 }
+
+HD_SINGLETON_INSTANTIATE(PurchaserDataModel);

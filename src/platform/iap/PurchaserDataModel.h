@@ -42,3 +42,5 @@ public:
 private:
     Item* FindByAnyId(const std::string& id) const;
 };
+
+HD_SINGLETON_EXTERN(PurchaserDataModel);

@@ -283,3 +283,5 @@ void SceneCommunityArea::OnClickMoppingUP() { UIManager::Instance().ShowOrLog(Mo
 void SceneCommunityArea::OnClickStoreUP() { UIManager::Instance().ShowOrLog(LevelChildPath, "SceneCommunityArea"); }
 void SceneCommunityArea::OnClickShop() { UIManager::Instance().ShowOrLog(NewShopPath, "SceneCommunityArea"); }
 void SceneCommunityArea::OnClickGM() { GUITest::IsGM() = true; }
+
+HD_SINGLETON_INSTANTIATE(SceneCommunityArea);

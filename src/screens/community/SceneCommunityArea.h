@@ -95,3 +95,5 @@ private:
     MsgManager::Handler shopRedHandler = MsgManager::MsgDelegate::Bind(this, &SceneCommunityArea::OnShopRed);
     bool wired_ = false;
 };
+
+HD_SINGLETON_EXTERN(SceneCommunityArea);

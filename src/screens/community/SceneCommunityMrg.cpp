@@ -120,3 +120,5 @@ bool SceneCommunityMrg::MoveToBuild(float x, float y, float z, std::function<voi
     if (!camera) return false;
     return camera->LerpTo({x, y, z}, CommonData::Current().CamMoveSpeed, MoveMinDistance, true, std::move(callback));
 }
+
+HD_SINGLETON_INSTANTIATE(SceneCommunityMrg);

@@ -54,3 +54,5 @@ public:
     /// the camera control with it.
     void RefreshCommunityAreaSize();
 };
+
+HD_SINGLETON_EXTERN(SceneCommunityMrg);

@@ -356,3 +356,5 @@ ExpeditionInstanceMapPoint* ExpeditionInstanceMapMgr::Find(const std::string& ke
     auto it = MapPointsDic.find(key);
     return it == MapPointsDic.end() ? nullptr : it->second.get();
 }
+
+HD_SINGLETON_INSTANTIATE(ExpeditionInstanceMapMgr);

@@ -87,3 +87,5 @@ private:
     /// taps in between are ignored, so a point is entered and paid for once.
     bool m_onTheWay = false;
 };
+
+HD_SINGLETON_EXTERN(ExpeditionInstanceMapMgr);

@@ -100,3 +100,5 @@ void TrialBattleRunner::Finish(int trialId, BattleLevelData& data) {
     chains.erase(trialId);
     if (done) done(data);
 }
+
+HD_SINGLETON_INSTANTIATE(TrialBattleRunner);

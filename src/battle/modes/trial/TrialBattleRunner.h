@@ -40,3 +40,5 @@ private:
 
     std::map<int, Chain> chains;
 };
+
+HD_SINGLETON_EXTERN(TrialBattleRunner);
