@@ -37,6 +37,7 @@ void SkeletonPlayer::Initialize(bool overwrite) {
     if (!skeletonData) return;
     tracks_.clear();
     pending_.clear();
+    delivered_ = 0;
     skin_.clear();
     slotColors_.clear();
     for (const auto& slot : skeletonData->slots) slotColors_.push_back(slot.color);
@@ -58,10 +59,10 @@ TrackPlay* SkeletonPlayer::SetAnimation(int track, const std::string& name, bool
     entry->duration = anim->duration;
     entry->animation_ = anim;
     if (auto old = std::exchange(tracks_[track], entry)) {
-        Queue([old] { old->interrupt.Invoke(*old); });
-        Queue([old] { old->end.Invoke(*old); });
+        Queue(Notice::Interrupt, old);
+        Queue(Notice::End, old);
     }
-    Queue([entry] { entry->start.Invoke(*entry); });
+    Queue(Notice::Start, entry);
     Deliver();
     return entry.get();
 }
@@ -133,7 +134,7 @@ void SkeletonPlayer::AdvanceTrack(const std::shared_ptr<TrackPlay>& entry, float
         }
         QueueEvents(entry, from, d, true);
         entry->finished_ = !entry->loop;
-        Queue([entry] { entry->complete.Invoke(*entry); });
+        Queue(Notice::Complete, entry);
         return;
     }
     float local = std::fmod(from, d);
@@ -145,7 +146,7 @@ void SkeletonPlayer::AdvanceTrack(const std::shared_ptr<TrackPlay>& entry, float
             return;
         }
         QueueEvents(entry, local, d, false);
-        Queue([entry] { entry->complete.Invoke(*entry); });
+        Queue(Notice::Complete, entry);
         left -= d - local;
         local = 0;
     }
@@ -154,22 +155,14 @@ void SkeletonPlayer::AdvanceTrack(const std::shared_ptr<TrackPlay>& entry, float
 void SkeletonPlayer::QueueEvents(const std::shared_ptr<TrackPlay>& entry, float from, float to, bool inclusiveEnd) {
     for (const auto& ev : entry->animation_->events) {
         if (ev.time < from || ev.time > to || (!inclusiveEnd && ev.time == to)) continue;
-        const std::string name = ev.name;
-        Queue([this, entry, name] {
-            fired_.push_back(name);
-            onEvent.Invoke(*entry, name);
-        });
+        Queue(Notice::Event, entry, ev.name);
     }
 }
 
 void SkeletonPlayer::FireEvent(const std::string& name, int track) {
     TrackPlay* entry = GetCurrent(track);
     if (!entry) return;
-    auto held = tracks_[track];
-    Queue([this, held, name] {
-        fired_.push_back(name);
-        onEvent.Invoke(*held, name);
-    });
+    Queue(Notice::Event, tracks_[track], name);
     Deliver();
 }
 
@@ -178,24 +171,45 @@ void SkeletonPlayer::CompleteNow(int track) {
     if (!entry) return;
     auto held = tracks_[track];
     if (!held->loop) held->finished_ = true;
-    Queue([held] { held->complete.Invoke(*held); });
+    Queue(Notice::Complete, held);
     Deliver();
 }
 
-void SkeletonPlayer::Queue(std::function<void()> fn) { pending_.push_back(std::move(fn)); }
+void SkeletonPlayer::Queue(Notice notice, const std::shared_ptr<TrackPlay>& entry, const std::string& event) {
+    pending_.push_back({notice, entry, event});
+}
+
+void SkeletonPlayer::Notify(const Pending& p) {
+    TrackPlay& entry = *p.entry;
+    switch (p.notice) {
+        case Notice::Start: entry.start.Invoke(entry); break;
+        case Notice::Interrupt: entry.interrupt.Invoke(entry); break;
+        case Notice::End: entry.end.Invoke(entry); break;
+        case Notice::Complete: entry.complete.Invoke(entry); break;
+        case Notice::Event:
+            fired_.push_back(p.event);
+            onEvent.Invoke(entry, p.event);
+            break;
+    }
+}
 
 void SkeletonPlayer::Deliver() {
     if (delivering_) return;
     delivering_ = true;
-    // A throwing handler must not leave the player deaf for good.
+    // A throwing handler must not leave the player deaf for good, nor its notice queued.
     struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{delivering_};
-    while (!pending_.empty()) {
-        auto fn = std::move(pending_.front());
-        pending_.pop_front();
-        fn();
+        SkeletonPlayer& player;
+        ~Reset() {
+            player.delivering_ = false;
+            auto& list = player.pending_;
+            list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(player.delivered_));
+            player.delivered_ = 0;
+        }
+    } reset{*this};
+    while (delivered_ < pending_.size()) {
+        // Moved out: a handler may queue more, which can move the list.
+        const Pending p = std::move(pending_[delivered_++]);
+        Notify(p);
     }
 }
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,15 +97,26 @@ protected:
 private:
     void AdvanceTrack(const std::shared_ptr<TrackPlay>& entry, float seconds);
     void QueueEvents(const std::shared_ptr<TrackPlay>& entry, float from, float to, bool inclusiveEnd);
-    void Queue(std::function<void()> fn);
+    /// What a delivery calls on its entry.
+    enum class Notice { Start, Interrupt, End, Complete, Event };
+    struct Pending {
+        Notice notice;
+        std::shared_ptr<TrackPlay> entry;
+        std::string event;
+    };
+    void Queue(Notice notice, const std::shared_ptr<TrackPlay>& entry, const std::string& event = {});
     void Deliver();
+    void Notify(const Pending& p);
 
     bool valid_ = false;
     Ref<Material> material_;
     std::string skin_;
     std::vector<Color> slotColors_;
     std::vector<std::shared_ptr<TrackPlay>> tracks_;
-    std::deque<std::function<void()>> pending_;
+    // Notices in the order raised, from `delivered_` on; kept as plain records with the
+    // list's room reused, since every looping track raises one each lap.
+    std::vector<Pending> pending_;
+    std::size_t delivered_ = 0;
     bool delivering_ = false;
     std::vector<std::string> fired_;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Material.h"
@@ -79,6 +81,23 @@ TEST_F(SkeletonPlayerTest, OneShotCompletesOnceHoldsAndMayChainTheNextAnimation)
     EXPECT_EQ(s->firedEvents(), (std::vector<std::string>{"hit", "last"}));
     EXPECT_EQ(order, (std::vector<std::string>{"attack complete", "handler returns", "attack end", "idle start"}));
     EXPECT_EQ(s->CurrentName(), "idle");
+}
+
+TEST_F(SkeletonPlayerTest, AThrowingHandlerLeavesTheLaterNoticesToTheNextDelivery) {
+    SkeletonPlayer* s = Make();
+    TrackPlay* attack = s->SetAnimation(0, "attack", false);
+    int completes = 0;
+    attack->complete.Add([&](TrackPlay&) { ++completes; });
+    s->onEvent.Add([](TrackPlay&, const std::string& name) {
+        if (name == "hit") throw std::runtime_error("hit");
+    });
+    EXPECT_THROW(s->Advance(1), std::runtime_error);
+    EXPECT_EQ(s->firedEvents(), std::vector<std::string>{"hit"});
+    EXPECT_EQ(completes, 0);
+    // The entry has ended: the step raises nothing new and hands over what was left.
+    s->Advance(0.1f);
+    EXPECT_EQ(s->firedEvents(), (std::vector<std::string>{"hit", "last"}));
+    EXPECT_EQ(completes, 1);
 }
 
 TEST_F(SkeletonPlayerTest, NonLoopingEntryHoldsItsLastFrameWithoutCompletingAgain) {

@@ -223,7 +223,7 @@ void CharacterActionControl::Attacked(std::int64_t value, CharacterContrBase* at
             hurt->recTrans->SetPosition(anchor->position());
         }
         if (AttackedCallBack) AttackedCallBack(this, value);
-        BroadcastListening(CharacterEventTP::Hurted, {attackerRef});
+        if (IsListened(CharacterEventTP::Hurted)) BroadcastListening(CharacterEventTP::Hurted, {attackerRef});
     }
     SetHP(InvokeHpChangeCallBack(HP() - value, attackerRef.get(), skillId));
     if (HP() < 1) {

@@ -219,6 +219,12 @@ void CharacterContrBase::RemoveListening(int id, const EnemyActionEvent::Handler
     if (it != enemyActionEventDic.end()) it->second->Remove(handler);
 }
 
+bool CharacterContrBase::IsListened(CharacterEventTP id) const {
+    if (AllActionEvent.HasSubscribers()) return true;
+    const auto it = enemyActionEventDic.find(static_cast<int>(id));
+    return it != enemyActionEventDic.end() && it->second->HasSubscribers();
+}
+
 void CharacterContrBase::BroadcastListening(int id, const EventArgs& args) {
     auto it = enemyActionEventDic.find(id);
     if (it != enemyActionEventDic.end()) {
@@ -290,12 +296,13 @@ void CharacterContrBase::AttackCharacter(std::int64_t value, CharacterContrBase*
         const float r = std::min(engine::Random::value(), std::nextafter(1.0f, 0.0f));
         if (r < criticaHitProbability_) {
             value = Round(criticaHit_ * static_cast<float>(value));
-            BroadcastListening(CharacterEventTP::CriticalAttack, {targetRef});
+            if (IsListened(CharacterEventTP::CriticalAttack))
+                BroadcastListening(CharacterEventTP::CriticalAttack, {targetRef});
             isCritical = criticaHit_ > 0;
         }
     }
     target->Attacked(value, this, skillId, isCritical, isRebound);
-    BroadcastListening(CharacterEventTP::Attack, {value, targetRef, skillId});
+    if (IsListened(CharacterEventTP::Attack)) BroadcastListening(CharacterEventTP::Attack, {value, targetRef, skillId});
 }
 
 void CharacterContrBase::DrawAttackOverlay(std::int64_t recorded, std::int64_t current) {

@@ -268,6 +268,9 @@ public:
     void RemoveListening(CharacterEventTP id, const EnemyActionEvent::Handler& handler) {
         RemoveListening(static_cast<int>(id), handler);
     }
+    /// Whether a broadcast of the id reaches anyone: hits broadcast many times a frame,
+    /// and their arguments are worth building only for a listener.
+    bool IsListened(CharacterEventTP id) const;
     /// The id's handlers, then `AllActionEvent`.
     void BroadcastListening(int id, const EventArgs& args = {});
     void BroadcastListening(CharacterEventTP id, const EventArgs& args = {}) {

@@ -73,7 +73,7 @@ void BattleSkillBulletControl::RemoveListening(int aType, const MsgEvent::Handle
 void BattleSkillBulletControl::BroadcastListening(int aType, const ObjArray& asgs) {
     if (isDestroy) return;
     auto found = bulletActionEventDic.find(aType);
-    if (found == bulletActionEventDic.end()) return;
+    if (found == bulletActionEventDic.end() || !found->second->HasSubscribers()) return;
     // Held here: a handler may end the bullet, which empties the table.
     const std::shared_ptr<MsgEvent> handlers = found->second;
     const ObjArray args = asgs;
@@ -147,7 +147,8 @@ void BattleSkillBulletControl::RecoveryDestroy() {
     if (isDestroy) return;
     isDestroy = true;
     BroadcastListening(SkillBulletMsg::Destroy);  // reaches nobody: the bullet counts as destroyed
-    bulletActionEventDic.clear();
+    // Emptied in place: a pooled bullet listens to the same messages on its next flight.
+    for (auto& [type, handlers] : bulletActionEventDic) handlers->Clear();
     m_DelayFunc.clear();
     UpdateAction.Clear();
     AddSelectCallBack.Clear();
