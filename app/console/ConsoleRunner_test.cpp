@@ -118,14 +118,7 @@ TEST_F(ConsoleRunnerTest, AScriptShowsTapsAndStepsAndGoesOnAfterBadLines) {
                                        "quit\n"
                                        "show\n");
     EXPECT_EQ(transcript,
-              "> show\n"
-              "canvas Canvas_Test(Clone)\n"
-              "  text Title: 你好\n"
-              "  image Icon: icon\n"
-              "  image Btn: (none)\n"
-              "  button Btn\n"
-              "  image Off: (none)\n"
-              "  button Off (not interactable)\n"
+              "> show\n" + kSingleShown +
               "> tap Btn\n"
               "tap Btn: clicked Canvas_Test(Clone)/Btn\n"
               "> jump\n"
