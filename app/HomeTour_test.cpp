@@ -28,7 +28,9 @@ TEST(HomeTour, PlaysEveryCheckOnAFreshSaveAndPrintsTheSameOnASecondFreshSave) {
     std::filesystem::remove_all(base);
     // A failed check prints its line and the screens last.
     const std::size_t failed = first.output.find("failed:");
-    EXPECT_EQ(first.exitCode, 0) << first.output.substr(failed == std::string::npos ? first.output.size() : failed - std::min<std::size_t>(failed, 80));
+    const std::size_t from =
+        failed == std::string::npos ? first.output.size() : failed - std::min<std::size_t>(failed, 80);
+    EXPECT_EQ(first.exitCode, 0) << first.output.substr(from);
     EXPECT_EQ(failed, std::string::npos);
     EXPECT_NE(first.output.find("back on the main menu"), std::string::npos) << "the autoplay's first stage went first";
     EXPECT_NE(first.output.find("> expect-screen Prefabs/UI/Mopping/Canvas_MoppingUpResult"), std::string::npos)

@@ -45,11 +45,12 @@ ConsoleCommand Invalid(std::string error, bool check = false) {
 
 // A check of the rest of the line: screen texts and paths may hold spaces.
 ConsoleCommand ParseCheck(ConsoleCommand::Kind kind, std::string_view name, std::string_view rest) {
+    const bool screen = kind == ConsoleCommand::Kind::ExpectScreen;
     rest = Trim(rest);
-    if (rest.empty()) return Invalid(std::string(name) + " needs " + (kind == ConsoleCommand::Kind::ExpectScreen ? "a template path" : "a text"), true);
+    if (rest.empty()) return Invalid(std::string(name) + " needs " + (screen ? "a template path" : "a text"), true);
     ConsoleCommand c;
     c.kind = kind;
-    (kind == ConsoleCommand::Kind::ExpectScreen ? c.path : c.text) = std::string(rest);
+    (screen ? c.path : c.text) = std::string(rest);
     return c;
 }
 

@@ -97,9 +97,11 @@ bool ConsoleRunner::Check(const ConsoleCommand& c, std::string_view line) {
             if (state == ScreenState::Unknown) return Fail(line, "no screen has that template path", false);
             return state == ScreenState::Showing || Fail(line, "that screen is not showing", true);
         }
-        case Kind::WaitUntil:
-            return WaitUntil(c.text, c.seconds) ||
-                   Fail(line, TimeIsUp() ? TimeUp() : "it did not show within " + Number(c.seconds) + " s of game time", true);
+        case Kind::WaitUntil: {
+            if (WaitUntil(c.text, c.seconds)) return true;
+            const std::string late = "it did not show within " + Number(c.seconds) + " s of game time";
+            return Fail(line, TimeIsUp() ? TimeUp() : late, true);
+        }
         default:
             return true;
     }
