@@ -2,6 +2,7 @@
 
 #include "app/AutoPlay.h"
 #include "app/AutoTutorial.h"
+#include "ui/IBaseUI.h"
 #include "ui/UIManager.h"
 #include "app/console/AppConsole.h"
 #include "app/console/ConsoleOutput.h"
@@ -24,6 +25,18 @@
 #include "platform/sdkstub/ZarnetSdkStandIn.h"
 #include "startup/LoadingStart.h"
 
+namespace {
+
+// What `expect-screen` asks: a template path the screen manager knows, and whether it shows.
+ConsoleRunner::ScreenState ScreenStateOf(const std::string& path) {
+    const UIManager& ui = UIManager::Instance();
+    if (!ui.IsRegisteredScreen(path)) return ConsoleRunner::ScreenState::Unknown;
+    const auto* screen = ui.GetUIByName(path);
+    return screen && screen->IsShowing() ? ConsoleRunner::ScreenState::Showing : ConsoleRunner::ScreenState::Closed;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App cli{"housedefence: the house-defence game on its sample data"};
     int frames = -1;
@@ -40,7 +53,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--fast", fast, "Run frames as fast as possible instead of in real time");
     cli.add_option("--data", dataDir, "Folder of the packaged game data")->check(CLI::ExistingDirectory);
     cli.add_option("--persistent", persistentDir, "Folder for save files and settings");
-    cli.add_option("--script", scriptFile, "After the start-up, run the console commands of this file");
+    cli.add_option("--script", scriptFile,
+                   "After the start-up (or the --autoplay, from the main menu), run the console commands of this file");
     cli.add_option("--log-level", logLevel, "The least severe log lines shown on standard error (default warning)")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
     cli.add_option("--autoplay", autoplay,
@@ -70,7 +84,14 @@ int main(int argc, char** argv) {
 
     if (!autoplay.empty()) {
         AutoTutorial::Start();
-        const int code = AutoPlay::Run(autoplay, seconds);
+        int code = AutoPlay::Run(autoplay, seconds);
+        // Played on from where the autoplay left off, in the same game time.
+        if (code == 0 && !scriptFile.empty()) {
+            ConsoleOutput out;
+            int ran = 0;
+            const double limit = seconds >= 0 ? seconds : AutoPlay::DefaultLimitSeconds;
+            code = AppConsole::Run({scriptFile, false, limit, ScreenStateOf}, out, ran);
+        }
         DataManager::Instance().SaveBeforeQuit();
         // Screens go while the bus and the frame driver they unhook from still stand.
         UIManager::Instance().Uninstall();
@@ -86,7 +107,7 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (!scriptFile.empty() || !bounded) {
         ConsoleOutput out;
-        exitCode = AppConsole::Run(scriptFile, !fast, out, ran);
+        exitCode = AppConsole::Run({scriptFile, !fast, -1, ScreenStateOf}, out, ran);
     }
     // The last passes' writes land, and what changed after them is written.
     DataManager::Instance().SaveBeforeQuit();

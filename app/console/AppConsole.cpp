@@ -5,23 +5,24 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/console/ConsoleRunner.h"
 #include "engine/core/Console.h"
 
-int AppConsole::Run(const std::string& scriptPath, bool realtime, std::ostream& out, int& frames) {
-    ConsoleRunner console(out, realtime);
-    if (scriptPath.empty()) {
+int AppConsole::Run(const Options& options, std::ostream& out, int& frames) {
+    ConsoleRunner console(out, options.realtime);
+    console.SetScreenCheck(options.screens);
+    console.SetTimeLimit(options.timeLimit);
+    if (options.scriptPath.empty()) {
         console.Show();
         console.RunLines(std::cin, isatty(STDIN_FILENO) == 1);
     } else {
-        std::ifstream script(scriptPath);
+        std::ifstream script(options.scriptPath);
         if (!script) {
-            engine::Console::LogError("cannot read the console script " + scriptPath);
+            engine::Console::LogError("cannot read the console script " + options.scriptPath);
             return 1;
         }
         console.Show();
         console.RunLines(script, false);
     }
     frames += console.framesRun();
-    return 0;
+    return console.failed() ? 1 : 0;
 }

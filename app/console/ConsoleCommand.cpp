@@ -35,10 +35,34 @@ bool ToCount(std::string_view word, int& value) {
     return ec == std::errc{} && end == word.data() + word.size();
 }
 
-ConsoleCommand Invalid(std::string error) {
+ConsoleCommand Invalid(std::string error, bool check = false) {
     ConsoleCommand c;
     c.kind = ConsoleCommand::Kind::Invalid;
     c.error = std::move(error);
+    c.check = check;
+    return c;
+}
+
+// A check of the rest of the line: screen texts and paths may hold spaces.
+ConsoleCommand ParseCheck(ConsoleCommand::Kind kind, std::string_view name, std::string_view rest) {
+    const bool screen = kind == ConsoleCommand::Kind::ExpectScreen;
+    rest = Trim(rest);
+    if (rest.empty()) return Invalid(std::string(name) + " needs " + (screen ? "a template path" : "a text"), true);
+    ConsoleCommand c;
+    c.kind = kind;
+    (screen ? c.path : c.text) = std::string(rest);
+    return c;
+}
+
+// `wait-until TEXT SECONDS`: the last word is the time, the text is all before it.
+ConsoleCommand ParseWaitUntil(std::string_view rest) {
+    rest = Trim(rest);
+    const auto split = rest.find_last_of(" \t");
+    ConsoleCommand c;
+    if (split == std::string_view::npos || !ToNumber(rest.substr(split + 1), c.seconds) || c.seconds < 0)
+        return Invalid("wait-until needs a text and then a number of seconds, 0 or more", true);
+    c.kind = ConsoleCommand::Kind::WaitUntil;
+    c.text = std::string(Trim(rest.substr(0, split)));
     return c;
 }
 
@@ -79,6 +103,10 @@ ConsoleCommand ConsoleCommand::Parse(std::string_view line) {
     const auto args = Words(rest);
 
     if (name == "tap") return ParseTap(rest);
+    for (const auto& [word, kind] : {std::pair{"expect", Kind::Expect}, std::pair{"expect-not", Kind::ExpectNot},
+                                     std::pair{"expect-screen", Kind::ExpectScreen}})
+        if (name == word) return ParseCheck(kind, name, rest);
+    if (name == "wait-until") return ParseWaitUntil(rest);
     if (name == "wait")
         return OneAmount(Kind::Wait, &ConsoleCommand::seconds, args, ToNumber,
                          "wait needs one number of seconds, 0 or more");

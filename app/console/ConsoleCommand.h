@@ -5,25 +5,40 @@
 #include "engine/math/Vector2.h"
 
 /// One line of the console, parsed: `tap PATH`, `tap X Y`, `wait SECONDS`, `frames N`,
-/// `show`, `help` or `quit`. Blank lines and lines starting with "#" are nothing to do.
+/// `show`, the checks `expect TEXT`, `expect-not TEXT`, `expect-screen PATH` and
+/// `wait-until TEXT SECONDS`, `help` or `quit`. Blank lines and lines starting with "#" are
+/// nothing to do.
 struct ConsoleCommand {
-    enum class Kind { Nothing, Invalid, TapPath, TapPoint, Wait, Frames, Show, Help, Quit };
+    enum class Kind {
+        Nothing, Invalid, TapPath, TapPoint, Wait, Frames, Show, Expect, ExpectNot, ExpectScreen, WaitUntil, Help, Quit
+    };
 
     Kind kind = Kind::Nothing;
-    std::string path;       // TapPath
+    std::string path;       // TapPath, ExpectScreen
+    std::string text;       // Expect, ExpectNot, WaitUntil
     engine::Vector2 point;  // TapPoint, screen pixels from the lower left
-    double seconds = 0;     // Wait
+    double seconds = 0;     // Wait, WaitUntil
     int frames = 0;         // Frames
     std::string error;      // Invalid: what is wrong, for the user
+    bool check = false;     // Invalid: a check that cannot be read, which fails a script
+
+    bool IsCheck() const {
+        return check || kind == Kind::Expect || kind == Kind::ExpectNot || kind == Kind::ExpectScreen ||
+               kind == Kind::WaitUntil;
+    }
 
     static ConsoleCommand Parse(std::string_view line);
     /// The commands, one a line, for `help` and for a line that names none of them.
     static constexpr const char* kHelp =
-        "  show           print the open screens by layer: texts, images, buttons, toggles by path\n"
-        "  tap PATH       tap the button or toggle at PATH: under its screen, from the screen's root or the scene root\n"
-        "  tap X Y        tap the screen point (pixels from the lower left)\n"
-        "  wait SECONDS   run the game for that much game time\n"
-        "  frames N       run N frames\n"
-        "  help           list the commands\n"
-        "  quit           stop";
+        "  show                     print the open screens by layer: texts, images, buttons, toggles by path\n"
+        "  tap PATH                 tap the button or toggle at PATH: under its screen, from the screen's root or the scene root\n"
+        "  tap X Y                  tap the screen point (pixels from the lower left)\n"
+        "  wait SECONDS             run the game for that much game time\n"
+        "  frames N                 run N frames\n"
+        "  expect TEXT              check that what show prints holds TEXT (a failed check stops a script, exit code 1)\n"
+        "  expect-not TEXT          check that what show prints does not hold TEXT\n"
+        "  expect-screen PATH       check that the screen of that template path is open and showing\n"
+        "  wait-until TEXT SECONDS  run the game until TEXT shows; after SECONDS of game time it fails as expect does\n"
+        "  help                     list the commands\n"
+        "  quit                     stop";
 };

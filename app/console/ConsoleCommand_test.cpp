@@ -27,6 +27,31 @@ TEST(ConsoleCommand, ParsesEachCommandAndItsArguments) {
     EXPECT_EQ(ConsoleCommand::Parse("frames 0").kind, Kind::Frames);
 }
 
+TEST(ConsoleCommand, ChecksTakeTheRestOfTheLineAndWaitUntilItsLastWordAsTheTime) {
+    const struct {
+        const char* line;
+        Kind kind;
+        const char* text;
+        const char* path;
+        double seconds;
+    } cases[] = {
+        {"expect  Lv. 2 ", Kind::Expect, "Lv. 2", "", 0},
+        {"expect-not Coins: 0", Kind::ExpectNot, "Coins: 0", "", 0},
+        {"expect-screen Prefabs/UI/Main Menu", Kind::ExpectScreen, "", "Prefabs/UI/Main Menu", 0},
+        {"wait-until Victory 30", Kind::WaitUntil, "Victory", "", 30},
+        {"wait-until text x2: 7 0.5", Kind::WaitUntil, "text x2: 7", "", 0.5},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ConsoleCommand::Parse(c.line);
+        EXPECT_EQ(parsed.kind, c.kind) << c.line;
+        EXPECT_EQ(parsed.text, c.text) << c.line;
+        EXPECT_EQ(parsed.path, c.path) << c.line;
+        EXPECT_DOUBLE_EQ(parsed.seconds, c.seconds) << c.line;
+        EXPECT_TRUE(parsed.IsCheck()) << c.line;
+    }
+    EXPECT_FALSE(ConsoleCommand::Parse("wait 1").IsCheck());
+}
+
 TEST(ConsoleCommand, RejectsBadLinesWithAReason) {
     const struct {
         const char* line;
@@ -45,11 +70,22 @@ TEST(ConsoleCommand, RejectsBadLinesWithAReason) {
         {"show all", "show takes no arguments"},
         {"help me", "help takes no arguments"},
         {"quit now", "quit takes no arguments"},
+        {"expect", "expect needs a text"},
+        {"expect-not  ", "expect-not needs a text"},
+        {"expect-screen", "expect-screen needs a template path"},
+        {"wait-until", "wait-until needs a text and then a number of seconds, 0 or more"},
+        {"wait-until 5", "wait-until needs a text and then a number of seconds, 0 or more"},
+        {"wait-until Victory", "wait-until needs a text and then a number of seconds, 0 or more"},
+        {"wait-until Victory -1", "wait-until needs a text and then a number of seconds, 0 or more"},
+        {"wait-until Victory inf", "wait-until needs a text and then a number of seconds, 0 or more"},
     };
     for (const auto& c : cases) {
         const auto parsed = ConsoleCommand::Parse(c.line);
         EXPECT_EQ(parsed.kind, Kind::Invalid) << c.line;
         EXPECT_EQ(parsed.error, c.error) << c.line;
+        // A check that cannot be read fails a script; a bad command does not.
+        EXPECT_EQ(parsed.check, std::string(c.line).starts_with("expect") || std::string(c.line).starts_with("wait-until"))
+            << c.line;
     }
 }
 
@@ -58,7 +94,8 @@ TEST(ConsoleCommand, AnUnknownCommandAnswersWithTheListOfEveryCommand) {
     EXPECT_EQ(parsed.kind, Kind::Invalid);
     EXPECT_EQ(parsed.error, std::string("unknown command \"jump\"; the commands are:\n") + ConsoleCommand::kHelp);
     // The list names every command the parser takes.
-    for (const char* word : {"show", "tap PATH", "tap X Y", "wait SECONDS", "frames N", "help", "quit"})
+    for (const char* word : {"show", "tap PATH", "tap X Y", "wait SECONDS", "frames N", "expect TEXT", "expect-not TEXT",
+                             "expect-screen PATH", "wait-until TEXT SECONDS", "help", "quit"})
         EXPECT_NE(std::string(ConsoleCommand::kHelp).find("  " + std::string(word) + " "), std::string::npos) << word;
 }
 

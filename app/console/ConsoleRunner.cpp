@@ -1,5 +1,6 @@
 #include "app/console/ConsoleRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -16,14 +17,25 @@
 
 namespace {
 
-std::string PointText(engine::Vector2 p) {
-    auto number = [](float v) {
-        std::string s = std::to_string(std::round(v * 100) / 100);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (s.back() == '.') s.pop_back();
-        return s;
-    };
-    return "(" + number(p.x) + ", " + number(p.y) + ")";
+std::string Number(double v) {
+    std::string s = std::to_string(std::round(v * 100) / 100);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+
+std::string PointText(engine::Vector2 p) { return "(" + Number(p.x) + ", " + Number(p.y) + ")"; }
+
+std::string ScreenText() {
+    return ScreenDump::Print(ScreenLines::Collect()) + ScreenDump::PrintLabels(engine::ImmediateGui::FrameLabels());
+}
+
+bool Shows(const std::string& text) { return ScreenText().find(text) != std::string::npos; }
+
+std::string_view Trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 }  // namespace
@@ -35,6 +47,7 @@ bool ConsoleRunner::Execute(std::string_view line) {
         case Kind::Nothing:
             break;
         case Kind::Invalid:
+            if (c.check) return Fail(line, c.error, false);
             out_ << c.error << "\n";
             break;
         case Kind::TapPath:
@@ -49,6 +62,12 @@ bool ConsoleRunner::Execute(std::string_view line) {
         case Kind::Frames:
             RunFrames(c.frames, -1);
             break;
+        case Kind::Expect:
+        case Kind::ExpectNot:
+        case Kind::ExpectScreen:
+        case Kind::WaitUntil:
+            if (!Check(c, line)) return !stopOnFailure_;
+            break;
         case Kind::Show:
             Show();
             break;
@@ -62,14 +81,65 @@ bool ConsoleRunner::Execute(std::string_view line) {
         out_ << "the game quit\n";
         return false;
     }
+    if (TimeIsUp()) return Fail(line, TimeUp(), true);
     return true;
 }
 
+bool ConsoleRunner::Check(const ConsoleCommand& c, std::string_view line) {
+    using Kind = ConsoleCommand::Kind;
+    switch (c.kind) {
+        case Kind::Expect:
+            return Shows(c.text) || Fail(line, "the screens do not show it", true);
+        case Kind::ExpectNot:
+            return !Shows(c.text) || Fail(line, "the screens show it", true);
+        case Kind::ExpectScreen: {
+            const ScreenState state = screens_ ? screens_(c.path) : ScreenState::Unknown;
+            if (state == ScreenState::Unknown) return Fail(line, "no screen has that template path", false);
+            return state == ScreenState::Showing || Fail(line, "that screen is not showing", true);
+        }
+        case Kind::WaitUntil: {
+            if (WaitUntil(c.text, c.seconds)) return true;
+            const std::string late = "it did not show within " + Number(c.seconds) + " s of game time";
+            return Fail(line, TimeIsUp() ? TimeUp() : late, true);
+        }
+        default:
+            return true;
+    }
+}
+
+bool ConsoleRunner::WaitUntil(const std::string& text, double seconds) {
+    const double deadline = engine::Time::unscaledTimeAsDouble() + seconds;
+    while (!Shows(text)) {
+        if (engine::Time::unscaledTimeAsDouble() >= deadline || TimeIsUp() || engine::Application::quitRequested())
+            return false;
+        RunFrames(1, -1);
+    }
+    return true;
+}
+
+bool ConsoleRunner::Fail(std::string_view line, const std::string& why, bool withScreens) {
+    failed_ = true;
+    if (lineNumber_ > 0) out_ << "line " << lineNumber_ << ": ";
+    out_ << Trimmed(line) << " failed: " << why;
+    if (withScreens)
+        out_ << "; the screens show:\n" << ScreenText();
+    else
+        out_ << "\n";
+    return !stopOnFailure_;
+}
+
+std::string ConsoleRunner::TimeUp() const { return "the run's " + Number(limit_) + " s of game time are over"; }
+
+bool ConsoleRunner::TimeIsUp() const { return limit_ >= 0 && engine::Time::unscaledTimeAsDouble() >= limit_; }
+
 void ConsoleRunner::RunLines(std::istream& in, bool prompt) {
     std::string line;
+    stopOnFailure_ = !prompt;
+    lineNumber_ = 0;
     while (true) {
         if (prompt) out_ << "> " << std::flush;
         if (!std::getline(in, line)) break;
+        ++lineNumber_;
         if (!prompt && ConsoleCommand::Parse(line).kind != ConsoleCommand::Kind::Nothing) out_ << "> " << line << "\n";
         if (!Execute(line)) break;
         out_ << std::flush;
@@ -77,10 +147,7 @@ void ConsoleRunner::RunLines(std::istream& in, bool prompt) {
     out_ << std::flush;
 }
 
-void ConsoleRunner::Show() {
-    out_ << ScreenDump::Print(ScreenLines::Collect());
-    out_ << ScreenDump::PrintLabels(engine::ImmediateGui::FrameLabels());
-}
+void ConsoleRunner::Show() { out_ << ScreenText(); }
 
 void ConsoleRunner::TapPath(const std::string& path) {
     const auto shown = ScreenLines::Collect();
@@ -119,6 +186,10 @@ void ConsoleRunner::TapPoint(engine::Vector2 at, const std::string& what) {
 }
 
 void ConsoleRunner::RunFrames(int frames, double seconds) {
+    if (limit_ >= 0) {
+        const double left = std::max(0.0, limit_ - engine::Time::unscaledTimeAsDouble());
+        seconds = seconds < 0 ? left : std::min(seconds, left);
+    }
     frames_ += engine::Loop::Run({frames, seconds, realtime_});
 }
 

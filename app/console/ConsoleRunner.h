@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -8,26 +9,50 @@
 /// Runs the console's commands against the frame loop and writes what they did.
 class ConsoleRunner {
 public:
+    enum class ScreenState { Unknown, Closed, Showing };
+    /// Where a screen of a template path stands; asked of the game above the console.
+    using ScreenCheck = std::function<ScreenState(const std::string& path)>;
+
     /// `realtime` paces `wait` and `frames` by the target frame rate, as the app's loop does.
     ConsoleRunner(std::ostream& out, bool realtime) : out_(out), realtime_(realtime) {}
 
-    /// Runs one line; answers false once the console is to stop (`quit`, or the game quit).
+    void SetScreenCheck(ScreenCheck check) { screens_ = std::move(check); }
+    /// No command runs the game past this much unscaled game time; reaching it fails the run.
+    void SetTimeLimit(double seconds) { limit_ = seconds; }
+
+    /// Runs one line; answers false once the console is to stop (`quit`, the game quit, a
+    /// failed check or the time limit).
     bool Execute(std::string_view line);
     /// Runs the lines of `in` until its end or a stop. With `prompt` it asks for each
-    /// line; without, it echoes each command so the output reads as a transcript.
+    /// line and a failed check does not stop it; without, it echoes each command so the
+    /// output reads as a transcript.
     void RunLines(std::istream& in, bool prompt);
     /// Writes the visible screen.
     void Show();
 
     int framesRun() const { return frames_; }
+    /// A check failed or the time limit cut the run short.
+    bool failed() const { return failed_; }
 
 private:
     void TapPath(const std::string& path);
     void TapPoint(engine::Vector2 at, const std::string& what);
     void RunFrames(int frames, double seconds);
+    /// Answers whether the check passed; says why not.
+    bool Check(const ConsoleCommand& c, std::string_view line);
+    bool WaitUntil(const std::string& text, double seconds);
+    /// Records a failure and answers whether the console goes on.
+    bool Fail(std::string_view line, const std::string& why, bool withScreens);
+    bool TimeIsUp() const;
+    std::string TimeUp() const;
     double FrameSeconds() const;
 
     std::ostream& out_;
     bool realtime_;
+    ScreenCheck screens_;
+    double limit_ = -1;
     int frames_ = 0;
+    int lineNumber_ = 0;
+    bool stopOnFailure_ = true;
+    bool failed_ = false;
 };

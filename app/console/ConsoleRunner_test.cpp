@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace {
@@ -35,6 +36,16 @@ constexpr const char* kSingle = R"({
     {"name": "Off", "rect": {"anchorPosition": [0, 100], "sizeOffset": [100, 50]},
      "components": [{"type": "Image"}, {"type": "Button", "interactable": false}]}
   ]})";
+
+// What show prints of it.
+const std::string kSingleShown =
+    "canvas Canvas_Test(Clone)\n"
+    "  text Title: 你好\n"
+    "  image Icon: icon\n"
+    "  image Btn: (none)\n"
+    "  button Btn\n"
+    "  image Off: (none)\n"
+    "  button Off (not interactable)\n";
 
 // Two screens on two layers; the pop-up layer's modal mask covers the screen below it.
 constexpr const char* kLayered = R"({
@@ -107,14 +118,7 @@ TEST_F(ConsoleRunnerTest, AScriptShowsTapsAndStepsAndGoesOnAfterBadLines) {
                                        "quit\n"
                                        "show\n");
     EXPECT_EQ(transcript,
-              "> show\n"
-              "canvas Canvas_Test(Clone)\n"
-              "  text Title: 你好\n"
-              "  image Icon: icon\n"
-              "  image Btn: (none)\n"
-              "  button Btn\n"
-              "  image Off: (none)\n"
-              "  button Off (not interactable)\n"
+              "> show\n" + kSingleShown +
               "> tap Btn\n"
               "tap Btn: clicked Canvas_Test(Clone)/Btn\n"
               "> jump\n"
@@ -243,6 +247,123 @@ TEST_F(ConsoleRunnerTest, StopsWhenTheGameQuits) {
     engine::Application::Quit();
     EXPECT_EQ(Run(console, "frames 5\nshow\n"), "> frames 5\nthe game quit\n");
     EXPECT_EQ(console.framesRun(), 0);
+}
+
+// A text that appears after some frames, as a screen's does when it has opened.
+struct LateText : engine::Behaviour {
+    int framesLeft = 10;
+    void Update() override {
+        if (--framesLeft == 0) gameObject()->GetComponent<engine::Text>()->SetText("Ready");
+    }
+};
+
+TEST_F(ConsoleRunnerTest, PassedChecksSayNothingAndAFailedOneStopsTheScriptWithItsLineAndTheScreens) {
+    Make("Canvas_Test", kSingle);
+    ConsoleRunner console(out, false);
+    const std::string transcript = Run(console,
+                                       "# the title shows\n"
+                                       "expect 你好\n"
+                                       "expect-not Goodbye\n"
+                                       "\n"
+                                       "expect Goodbye\n"
+                                       "show\n");
+    EXPECT_EQ(transcript,
+              "> expect 你好\n"
+              "> expect-not Goodbye\n"
+              "> expect Goodbye\n"
+              "line 5: expect Goodbye failed: the screens do not show it; the screens show:\n" + kSingleShown);
+    EXPECT_TRUE(console.failed());
+
+    ConsoleRunner other(out, false);
+    EXPECT_EQ(Run(other, "expect-not Title: 你\nframes 1\n"),
+              "> expect-not Title: 你\n"
+              "line 1: expect-not Title: 你 failed: the screens show it; the screens show:\n" + kSingleShown);
+    EXPECT_TRUE(other.failed());
+    EXPECT_EQ(other.framesRun(), 0);
+}
+
+TEST_F(ConsoleRunnerTest, ExpectScreenAsksTheGameWhereTheScreenOfAPathStands) {
+    using State = ConsoleRunner::ScreenState;
+    const struct {
+        State state;
+        const char* answer;  // empty: passes
+    } cases[] = {
+        {State::Showing, ""},
+        {State::Closed, "line 1: expect-screen Prefabs/UI/Bag failed: that screen is not showing; the screens show:\n"
+                        "(no canvas shows)\n"},
+        {State::Unknown, "line 1: expect-screen Prefabs/UI/Bag failed: no screen has that template path\n"},
+    };
+    for (const auto& c : cases) {
+        ConsoleRunner console(out, false);
+        std::string asked;
+        console.SetScreenCheck([&](const std::string& path) {
+            asked = path;
+            return c.state;
+        });
+        EXPECT_EQ(Run(console, "expect-screen Prefabs/UI/Bag\n"), std::string("> expect-screen Prefabs/UI/Bag\n") + c.answer);
+        EXPECT_EQ(asked, "Prefabs/UI/Bag");
+        EXPECT_EQ(console.failed(), *c.answer != '\0');
+    }
+    ConsoleRunner unaware(out, false);
+    EXPECT_EQ(Run(unaware, "expect-screen Prefabs/UI/Bag\n"),
+              "> expect-screen Prefabs/UI/Bag\nline 1: expect-screen Prefabs/UI/Bag failed: no screen has that template path\n");
+}
+
+TEST_F(ConsoleRunnerTest, WaitUntilRunsTheGameUntilTheTextShowsOrItsTimeIsOut) {
+    SceneObject* root = Make("Canvas_Test", kSingle);
+    root->transform()->Find("Title")->gameObject()->AddComponent<LateText>();
+    engine::Time::SetTargetFrameRate(30);
+    ConsoleRunner console(out, false);
+    EXPECT_EQ(Run(console, "wait-until Ready 5\nexpect Ready\n"), "> wait-until Ready 5\n> expect Ready\n");
+    EXPECT_EQ(console.framesRun(), 10) << "it stops at the frame the text shows";
+    EXPECT_FALSE(console.failed());
+
+    const std::string transcript = Run(console, "wait-until Never 0.5\nshow\n");
+    EXPECT_TRUE(transcript.starts_with("> wait-until Never 0.5\n"
+                                       "line 1: wait-until Never 0.5 failed: it did not show within 0.5 s of game time; "
+                                       "the screens show:\ncanvas Canvas_Test(Clone)\n  text Title: Ready\n"))
+        << transcript;
+    EXPECT_EQ(transcript.find("> show"), std::string::npos);
+    EXPECT_NEAR(console.framesRun(), 10 + 15, 1);
+    EXPECT_TRUE(console.failed());
+}
+
+TEST_F(ConsoleRunnerTest, ACheckThatCannotBeReadFailsAScriptButNotAPlayerAtThePrompt) {
+    ConsoleRunner script(out, false);
+    EXPECT_EQ(Run(script, "wait-until Ready\nshow\n"),
+              "> wait-until Ready\n"
+              "line 1: wait-until Ready failed: wait-until needs a text and then a number of seconds, 0 or more\n");
+    EXPECT_TRUE(script.failed());
+
+    // At the prompt the player reads why and goes on; the exit code still tells.
+    ConsoleRunner player(out, false);
+    std::istringstream in("expect Ready\nframes 2\n");
+    out.str("");
+    player.RunLines(in, true);
+    EXPECT_EQ(out.str(),
+              "> line 1: expect Ready failed: the screens do not show it; the screens show:\n(no canvas shows)\n"
+              "> > ");
+    EXPECT_EQ(player.framesRun(), 2);
+    EXPECT_TRUE(player.failed());
+}
+
+TEST_F(ConsoleRunnerTest, NoCommandRunsPastTheTimeLimitAndReachingItFailsTheRun) {
+    engine::Time::SetTargetFrameRate(30);
+    ConsoleRunner console(out, false);
+    console.SetTimeLimit(engine::Time::unscaledTimeAsDouble() + 1);
+    EXPECT_EQ(Run(console, "frames 3\nwait 60\nshow\n"),
+              "> frames 3\n"
+              "> wait 60\n"
+              "line 2: wait 60 failed: the run's 1 s of game time are over; the screens show:\n(no canvas shows)\n");
+    EXPECT_NEAR(console.framesRun(), 30, 1);
+    EXPECT_TRUE(console.failed());
+
+    ConsoleRunner waiting(out, false);
+    waiting.SetTimeLimit(engine::Time::unscaledTimeAsDouble() + 1);
+    const std::string transcript = Run(waiting, "wait-until Never 600\n");
+    EXPECT_NE(transcript.find("line 1: wait-until Never 600 failed: the run's "), std::string::npos)
+        << transcript;
+    EXPECT_NEAR(waiting.framesRun(), 30, 1);
 }
 
 }  // namespace

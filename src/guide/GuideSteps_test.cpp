@@ -75,8 +75,8 @@ protected:
 TEST_F(GuideStepTest, UnlockTextsNameTheirStageAsTheMainLevelsDo) {
     ASSERT_TRUE(FuncGuideServices::LevelStageName());
     EXPECT_EQ(FuncGuideServices::LevelStageName()(100302), "4-2");
-    // Feature 102 opens after stage 100003.
-    EXPECT_NE(OpenFuncManager::Instance().OpenFuncUnlockDes(102).find("1-3"), std::string::npos);
+    // Feature 123 opens after stage 100003.
+    EXPECT_NE(OpenFuncManager::Instance().OpenFuncUnlockDes(123).find("1-3"), std::string::npos);
 }
 
 TEST_F(GuideStepTest, AScreenTheGuideCannotBuildIsLoggedNotThrownAtItsCaller) {

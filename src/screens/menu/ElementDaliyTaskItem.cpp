@@ -60,6 +60,8 @@ void ElementDaliyTaskItem::Refresh() {
     const std::vector<int>& order = tasks.DaliyTaskOrder;
     if (row < 0 || row >= static_cast<int>(order.size())) return;
     const int taskId = order[static_cast<std::size_t>(row)];
+    // Named by its task, so a row keeps its path whichever place the sort gives it.
+    if (engine::Transform* root = linkedTrans()) root->gameObject()->SetName(std::to_string(taskId));
     config = DaliyTaskConfig::GetConfigByID(taskId);
     const DaliyTaskData* entry = tasks.GetDaliyTaskData(taskId);
     if (!config || !entry || !entry->Data) return;

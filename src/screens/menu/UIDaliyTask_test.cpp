@@ -76,6 +76,7 @@ TEST_F(UIDaliyTaskTest, RowsShowTheirStateProgressAndOnlyACompleteTaskCanBeTappe
                 << state;
         EXPECT_EQ(row->text_TaskProgress->text(), c.progress);
         EXPECT_EQ(row->button_self->interactable(), c.tappable);
+        EXPECT_EQ(row->linkedTrans()->gameObject()->name(), std::to_string(row->config->ID)) << "named by its task";
     }
     EXPECT_EQ(Row(ui, 2)->text_ActiveRewardNum->text(), "30");
     EXPECT_EQ(Row(ui, 1)->text_TaskProgress->text().find("1000000"), std::string::npos) << "large targets abbreviate";

@@ -1,0 +1,71 @@
+// The home tour plays on from the first stage's victory through the home screens, every
+// screen opened by a tap and every step checked, the same way on every fresh save; and a
+// script's checks decide the exit code of `--autoplay --script`.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "AppRun.h"
+
+namespace {
+
+std::filesystem::path TempHome(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+}
+
+apptest::AppRun Tour(const std::filesystem::path& home, const std::string& script) {
+    return apptest::RunGame(home, "--autoplay --script " + script);
+}
+
+TEST(HomeTour, PlaysEveryCheckOnAFreshSaveAndPrintsTheSameOnASecondFreshSave) {
+    const std::filesystem::path base = TempHome("hd_home_tour");
+    const apptest::AppRun first = Tour(base / "a", HD_HOME_TOUR);
+    const apptest::AppRun second = Tour(base / "b", HD_HOME_TOUR);
+    std::filesystem::remove_all(base);
+    // A failed check prints its line and the screens last.
+    const std::size_t failed = first.output.find("failed:");
+    const std::size_t from =
+        failed == std::string::npos ? first.output.size() : failed - std::min<std::size_t>(failed, 80);
+    EXPECT_EQ(first.exitCode, 0) << first.output.substr(from);
+    EXPECT_EQ(failed, std::string::npos);
+    EXPECT_NE(first.output.find("back on the main menu"), std::string::npos) << "the autoplay's first stage went first";
+    EXPECT_NE(first.output.find("> expect-screen Prefabs/UI/Mopping/Canvas_MoppingUpResult"), std::string::npos)
+        << "the tour went on to its sweep";
+    EXPECT_EQ(second.exitCode, first.exitCode);
+    EXPECT_EQ(second.output, first.output) << "fixed draws: the same road on every fresh save";
+}
+
+TEST(HomeTour, AFailedCheckOrAnUnreadableScriptEndsTheRunWithCodeOne) {
+    const std::filesystem::path base = TempHome("hd_tour_checks");
+    std::filesystem::create_directories(base);
+    const struct {
+        const char* script;  // null: a script that cannot be read
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"expect-screen Prefabs/UI/MainMenu/Canvas_MainMenu\nexpect Toggle_Room_Board (on)\n", 0, ""},
+        {"# a note\nexpect-screen Prefabs/UI/Nowhere\nquit\n", 1,
+         "line 2: expect-screen Prefabs/UI/Nowhere failed: no screen has that template path"},
+        {"expect-screen Prefabs/UI/MainBattle/Canvas_MainResultFail\n", 1, "failed: that screen is not showing"},
+        {"wait-until A text no screen holds 2\n", 1, "failed: it did not show within 2 s of game time"},
+        {"expect-not Toggle_Room_Board\n", 1, "failed: the screens show it"},
+        {nullptr, 1, ""},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        const std::filesystem::path script = base / ("script" + std::to_string(i) + ".txt");
+        if (c.script) std::ofstream(script) << c.script;
+        const apptest::AppRun run = Tour(base / std::to_string(i++), script.string());
+        SCOPED_TRACE(c.script ? c.script : "(unreadable)");
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        if (c.exitCode == 1 && c.script) EXPECT_EQ(run.output.find("> quit"), std::string::npos) << "it stops there";
+    }
+    std::filesystem::remove_all(base);
+}
+
+}  // namespace
