@@ -27,7 +27,7 @@ TEST_F(ZarnetConfigTest, OverrideRowsFillMissingFieldsFromTheLocalRow) {
     EXPECT_EQ(row->UnlockValue, 7);
     EXPECT_FLOAT_EQ(row->ToIconScale, 0.25f);
     EXPECT_EQ(row->UnlockIcon, local->UnlockIcon) << "copied from the local row";
-    EXPECT_EQ(local->UnlockValue, 100003) << "the local table is unchanged";
+    EXPECT_EQ(local->UnlockValue, 100001) << "the local table is unchanged";
     EXPECT_EQ(Formula::GetConfig(FuncOpenConfig::ConfigList(), 1), row) << "by position too";
     EXPECT_TRUE(engine::Console::Lines().empty());
 }

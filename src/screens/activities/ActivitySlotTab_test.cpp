@@ -12,13 +12,13 @@
 #include "screens/activities/ExComCombinationActivityFruitSlotTab.h"
 #include "screens/activities/ExComCombinationActivityWheelSlotTab.h"
 #include "screens/activities/GachaTabTest.h"
+#include "screens/activities/UICombinationActivityPurchasePackagePopUP.h"
 #include "ui/UICongratObtainingActivity.h"
 #include "ui/UIRareItemGot.h"
 
 namespace {
 
 inline constexpr char GiftPackPath[] = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityPurchasePackagePopUP";
-using GiftPackProbe = ScreenProbe<GiftPackPath>;
 
 /// The slot tabs over the gacha of `GachaTabTest`, their preview cells in this order:
 /// 50 coins, 10 diamonds, role cards 9001 and 9002, the rune 3001, the fragment box
@@ -38,10 +38,6 @@ protected:
             "1,1;10,111;111,1;10,100;101;9001;9002;3001;50003;102;106;2001;2002;103;105;109;110;111,"
             "50;10;1;1;1;1;10;10;10;10;10;10;10;10;10,\n");
         ActivityGachaConfig::SetValue();
-        GiftPackProbe::shown.clear();
-        UIClassRegistry::Add<GiftPackProbe>("", "GiftPackProbe");
-        engine::AssetTestHooks::Add(GiftPackPath, engine::Template::FromJson(GiftPackPath, R"({"name": "Probe",
-                                                           "children": [{"name": "Container_Anim"}]})"));
         InstallAwardScreens();
     }
     template <class Tab>
@@ -154,10 +150,12 @@ TEST_F(SlotTabTest, AShortCurrencyOpensTheGiftPacksWhoseReturnRefreshesTheTab) {
     Hold(Invitation, 0);
     wheel->OnClickGacha(0);
     EXPECT_EQ(Toast(), "招募令不足");
-    ASSERT_EQ(GiftPackProbe::shown.size(), 1u);
+    auto* packs = dynamic_cast<UICombinationActivityPurchasePackagePopUP*>(UIManager::Instance().GetUIByName(GiftPackPath));
+    ASSERT_NE(packs, nullptr);
+    EXPECT_TRUE(packs->IsShowing());
     EXPECT_EQ(Gacha().gachaTotalCount, 0);
     Hold(Invitation, 1);
-    std::any_cast<std::function<void()>>(GiftPackProbe::shown[0].at(1))();
+    packs->OnClickExit();
     EXPECT_EQ(refreshed, 1);
     EXPECT_EQ(wheel->gachaButtons.text_Cost[0]->text(), "<color=#ffffff>1</color>/1");
 }

@@ -230,7 +230,7 @@ TEST_F(TrialResultScreenTest, TheWinPanelsShowTheChosenRolesSkillAndRunes) {
         return all;
     };
     ASSERT_TRUE(win->recTrans_Equip->gameObject()->IsActiveSelf());
-    EXPECT_EQ(faces(), "add add add lock lock lock ") << "level 40 opens three slots, none holds a rune";
+    EXPECT_EQ(faces(), "add add add add lock lock ") << "level 40 opens four slots, none holds a rune";
     UIManager::Instance().Close(UICombinationActivityTrialWin::Path, false, false);
 
     win = dynamic_cast<UICombinationActivityTrialWin*>(

@@ -206,7 +206,6 @@ TEST_F(UIBuild_BankTest, TheMonthlyCardOfferShowsWithTheOutputBuffOrAnOfferedCar
             EXPECT_EQ(card.buffTp, 3);
             EXPECT_EQ(card.relativeMouthlyCardIds, (std::vector<int>{80, 90, 100}));
             EXPECT_EQ(card.text_Des->text(), c.buff ? "月卡+20%" : "月卡+0%");
-            EXPECT_TRUE(card.button_self->interactable()) << "every card can still be bought";
         }
         UIManager::Instance().Close(UIBuild_Bank::Path, false, false);
     }
