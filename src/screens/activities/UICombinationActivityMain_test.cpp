@@ -27,8 +27,7 @@ namespace {
 
 using Tab = UICombinationActivityMainToggleName;
 using GiftPop = UICombinationActivityPurchasePackagePopUP;
-inline constexpr char HudPath[] = "Prefabs/UI/Common/Canvas_Hud";
-using HudProbe = ScreenProbe<HudPath>;
+constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
 
 /// The containers over `GachaTabTest`'s activity: its counter shows the invitation (111),
 /// and 5 held open the gacha tab. Gift pack 1 is free once, pack 2 sold for diamonds.
@@ -50,10 +49,6 @@ protected:
         GiftPackPoolConfig::SetValue();
         GiftPackByPoolConfig::SetString("h\nint,int,int,int list\nh\n1,1,2,\n");
         GiftPackByPoolConfig::SetValue();
-        HudProbe::shown.clear();
-        UIClassRegistry::Add<HudProbe>("", "HudProbe");
-        engine::AssetTestHooks::Add(HudPath, engine::Template::FromJson(HudPath, R"({"name": "Hud",
-                                                           "children": [{"name": "Container_Anim"}]})"));
         List();
     }
     /// The activity made anew, listed alone, its packs built.
@@ -64,6 +59,8 @@ protected:
     }
     void List() const {
         activity->FuncGiftPack()->Init();
+        // Nothing claimable to begin with.
+        for (PoolTask& task : activity->FuncTask()->poolTaskList) task.progress = 0;
         ZarnetActivityManager& m = ZarnetActivityManager::Instance();
         m.activityRecordList.assign({activity});
         m.DropCache(4);
@@ -73,11 +70,12 @@ protected:
             if (pack.Type() == PoolGiftPackType::Free) pack.Purchase();
     }
     void MakeTaskClaimable() const {
-        for (PoolTask* task : activity->FuncTask()->UIList())
-            if (task && task->Config()) {
-                task->progress = task->Config()->Target;
-                return;
-            }
+        TaskByPool& pool = *activity->FuncTask();
+        for (PoolTask& task : pool.poolTaskList) {
+            if (task.Config()) task.progress = task.Config()->Target;
+            if (pool.HasRewardUnClaim()) return;
+        }
+        ADD_FAILURE() << "no task can be made claimable";
     }
     template <class T>
     T* Open(UIManager::ShowArgs args) {
@@ -101,6 +99,14 @@ protected:
     static bool Red(const UICombinationActivityMain& ui, Tab tab) {
         const auto& dot = ui.redTipList[static_cast<int>(tab)];
         return dot && dot->gameObject()->IsActiveSelf();
+    }
+    /// Lets the close tweens end.
+    static void Settle() {
+        for (int i = 0; i < 10; ++i) engine::Loop::Step(0.05);
+    }
+    static bool HudShowing() {
+        const auto* hud = UIManager::Instance().GetUIByName(HudPath);
+        return hud && hud->IsShowing();
     }
     void End() {
         activity->endTime = TimeTools::GetTimeStamp() - 1;
@@ -198,28 +204,31 @@ TEST_F(ContainerTest, AReusedContainerOnTheSameTabRefreshesItOnceAndKeepsTheTogg
 TEST_F(ContainerTest, RedDotsFollowTheirRecords) {
     auto* slot = Open<UICombinationActivityWheelSlot>({activity, int{3}});
     ASSERT_TRUE(slot);
-    TakeFreePack();
     slot->RefreshTabRedTip();
     EXPECT_FALSE(Red(*slot, Tab::toggle_Task));
     EXPECT_FALSE(Red(*slot, Tab::toggle_PassReward));
     EXPECT_FALSE(Red(*slot, Tab::toggle_Trial));
-    EXPECT_EQ(Red(*slot, Tab::toggle_Gacha), activity->HasGachaRewardUnClaim());
+    EXPECT_TRUE(Red(*slot, Tab::toggle_Gacha)) << "a free pack lights the gacha dot";
+    auto* byDay = Open<UICombinationActivityNormalByDay>({activity, int{1}});
+    ASSERT_TRUE(byDay);
+    EXPECT_FALSE(byDay->redTipList[0]) << "no task dot";
+    EXPECT_FALSE(Red(*byDay, Tab::toggle_Gacha)) << "packs do not count here";
+    TakeFreePack();
     MakeTaskClaimable();
     activity->PurchasedProgress = 100000;
     activity->FuncTrial()->CompleteLevel();
-    activity->FuncGiftPack()->Init();
     slot->RefreshTabRedTip();
     EXPECT_TRUE(Red(*slot, Tab::toggle_Task));
     EXPECT_TRUE(Red(*slot, Tab::toggle_PassReward));
     EXPECT_TRUE(Red(*slot, Tab::toggle_Trial));
-    EXPECT_TRUE(Red(*slot, Tab::toggle_Gacha)) << "a free pack lights the gacha dot";
-
-    auto* byDay = Open<UICombinationActivityNormalByDay>({activity, int{1}});
-    ASSERT_TRUE(byDay);
+    EXPECT_EQ(Red(*slot, Tab::toggle_Gacha), activity->HasGachaRewardUnClaim()) << "no pack left: the draws decide";
+    Hold(Invitation, 10);
+    ASSERT_TRUE(activity->HasGachaRewardUnClaim());
+    slot->RefreshTabRedTip();
+    EXPECT_TRUE(Red(*slot, Tab::toggle_Gacha));
     byDay->RefreshTabRedTip();
-    EXPECT_FALSE(byDay->redTipList[0]) << "no task dot";
     EXPECT_TRUE(Red(*byDay, Tab::toggle_PassReward));
-    EXPECT_EQ(Red(*byDay, Tab::toggle_Gacha), activity->HasGachaRewardUnClaim()) << "packs do not count here";
+    EXPECT_TRUE(Red(*byDay, Tab::toggle_Gacha));
 }
 
 TEST_F(ContainerTest, ClosingShowsTheHudTellsTheHomePageAndRunsTheCallbackOnce) {
@@ -229,23 +238,24 @@ TEST_F(ContainerTest, ClosingShowsTheHudTellsTheHomePageAndRunsTheCallbackOnce) 
     auto* ui = Open<UICombinationActivityWheelSlot>({activity, int{2}, std::function<void()>([&] { ++callbacks; })});
     ASSERT_TRUE(ui);
     ui->OnClickClose();
+    Settle();
     ui->OnClickClose();
     ActivityScreenEvents::CombinationActivityClosed().Remove(key);
     EXPECT_FALSE(Showing<UICombinationActivityWheelSlot>(UICombinationActivityWheelSlot::Path));
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(told, 2);
-    EXPECT_FALSE(HudProbe::shown.empty());
+    EXPECT_TRUE(HudShowing());
 }
 
 TEST_F(ContainerTest, TheHudStaysHiddenWhileAContainerShows) {
     ASSERT_TRUE(Open<UICombinationActivityNormal>({activity, int{0}}));
     UIManager::Instance().Show(HudPath);
     engine::Loop::Step(0.02);
-    EXPECT_FALSE(Showing<HudProbe>(HudPath));
+    EXPECT_FALSE(HudShowing());
     UIManager::Instance().Close(UICombinationActivityNormal::Path, false, false, true);
     UIManager::Instance().Show(HudPath);
     engine::Loop::Step(0.02);
-    EXPECT_TRUE(Showing<HudProbe>(HudPath)) << "closed, the container leaves the HUD alone";
+    EXPECT_TRUE(HudShowing()) << "closed, the container leaves the HUD alone";
 }
 
 TEST_F(ContainerTest, AnEndedActivityClosesThePopUpsAndTheContainerWithoutTheirCallbacks) {
@@ -265,6 +275,7 @@ TEST_F(ContainerTest, AnEndedActivityClosesThePopUpsAndTheContainerWithoutTheirC
 
     Hold(Invitation, 7);
     End();
+    Settle();
     EXPECT_FALSE(Showing<GiftPop>(GiftPop::Path));
     EXPECT_FALSE(Showing<UICombinationActivityWheelSlot>(UICombinationActivityWheelSlot::Path));
     EXPECT_EQ(ui->text_Res->text(), "0") << "the gift packs' return callback did not run";

@@ -38,6 +38,10 @@ protected:
         engine::Loop::Step(0.02);
         return ui;
     }
+    /// Lets the close tweens end.
+    static void Settle() {
+        for (int i = 0; i < 10; ++i) engine::Loop::Step(0.05);
+    }
     std::shared_ptr<ZarnetCombinationActivity> activity;
     int chained = 0;
     std::function<void()> chain = [this] { ++chained; };
@@ -55,6 +59,7 @@ TEST_F(EntryPopTest, EverySixEntryPopUpOpensTheContainerOnceAndContinuesTheChain
         chained = 0;
         UIManager::Instance().Close(UICombinationActivityFruitSlot::Path, false, false, true);
         pop->button_Goto->Press();
+        Settle();
         const std::vector<std::string> events = Events("ClickBtn");
         ASSERT_EQ(events.size(), clicks + 1);
         for (const std::string& part : {std::string("CombinationActivityEntryPop"), pop->AssetsName(),
@@ -76,6 +81,7 @@ TEST_F(EntryPopTest, AnEndedActivitysGoToOpensNothingButStillClosesOnce) {
     activity->endTime = TimeTools::GetTimeStamp() - 1;
     const std::size_t clicks = Events("ClickBtn").size();
     pop->button_Goto->Press();
+        Settle();
     EXPECT_EQ(Events("ClickBtn").size(), clicks);
     EXPECT_FALSE(Showing<UICombinationActivityFruitSlot>(UICombinationActivityFruitSlot::Path));
     EXPECT_FALSE(pop->IsShowing());
@@ -83,6 +89,7 @@ TEST_F(EntryPopTest, AnEndedActivitysGoToOpensNothingButStillClosesOnce) {
     auto* quiet = Open<UICombinationActivityPopT800>({activity});
     ASSERT_TRUE(quiet && quiet->button_Close);
     quiet->button_Close->Press();
+    Settle();
     EXPECT_FALSE(quiet->IsShowing()) << "without a callback it just closes";
 }
 
@@ -91,6 +98,7 @@ TEST_F(EntryPopTest, ARowNamingAnUnregisteredScreenOpensNothing) {
     auto* pop = Open<UICombinationActivityPopAXing>({activity, chain});
     ASSERT_TRUE(pop);
     pop->button_Goto->Press();
+        Settle();
     EXPECT_TRUE(LoggedError("cannot open ../../LocalData/AccountLocalData.bin"));
     EXPECT_EQ(chained, 1);
 }
@@ -105,6 +113,7 @@ TEST_F(EntryPopTest, TheTipsPopUpShowsOnlyItsKindsBlock) {
             EXPECT_EQ(tips->recTrans_Tips[n]->gameObject()->IsActiveSelf(), n == kind) << n;
         }
         (kind % 2 ? tips->button_Goto : tips->button_Close)->Press();
+        Settle();
         EXPECT_FALSE(tips->IsShowing());
     }
 }
