@@ -1,6 +1,7 @@
 #include "screens/activities/UICombinationActivityMain.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "config/ActivityGachaConfig.h"
@@ -33,7 +34,9 @@ using namespace NuvoFramework::UI::Base;
 using Tab = UICombinationActivityMainToggleName;
 
 namespace {
-constexpr int Pos(Tab tab) { return static_cast<int>(tab); }
+constexpr int Pos(Tab tab) {
+    return static_cast<int>(tab);
+}
 constexpr const char* TabNodes[] = {"Tabs/Toggle_Task", "Tabs/Toggle_PassReward", "Tabs/Toggle_Gacha",
                                     "Tabs/Toggle_Trial"};
 constexpr const char* TipsPop = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityTipsPop";
@@ -48,14 +51,35 @@ std::unique_ptr<W> TabAt(engine::Transform* root, const char* node) {
     return rect ? std::make_unique<W>(rect) : nullptr;
 }
 
-bool Claimable(TaskByPool* pool) { return pool && pool->HasRewardUnClaim(); }
-bool Claimable(const PassRewardByPool* pass) { return pass && pass->HasRewardUnClaim(); }
-bool Claimable(const TrialLevel* trial) { return trial && trial->HasRewardUnClaim(); }
-bool Claimable(const GiftPackByPool* packs) { return packs && packs->HasRewardUnClaim(); }
+// A tab's show-or-hide operation, empty without the tab.
+template <class T, class C>
+std::function<void(bool)> Toggler(T* tab, void (C::*show)(bool)) {
+    if (!tab) return nullptr;
+    return [tab, show](bool on) { (tab->*show)(on); };
+}
+template <class T, class C>
+std::function<void()> Refresher(T* tab, void (C::*refresh)()) {
+    return [tab, refresh] { (tab->*refresh)(); };
+}
+
+bool Claimable(TaskByPool* pool) {
+    return pool && pool->HasRewardUnClaim();
+}
+bool Claimable(const PassRewardByPool* pass) {
+    return pass && pass->HasRewardUnClaim();
+}
+bool Claimable(const TrialLevel* trial) {
+    return trial && trial->HasRewardUnClaim();
+}
+bool Claimable(const GiftPackByPool* packs) {
+    return packs && packs->HasRewardUnClaim();
+}
 }  // namespace
 
 UICombinationActivityMain::UICombinationActivityMain() = default;
-UICombinationActivityMain::~UICombinationActivityMain() { Listen(false); }
+UICombinationActivityMain::~UICombinationActivityMain() {
+    Listen(false);
+}
 
 void UICombinationActivityMain::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
@@ -235,25 +259,23 @@ void UICombinationActivityNormal::BuildTabs(engine::Transform* root) {
     auto* task = exCom_Task.get();
     auto* pass = exCom_PassReward.get();
     auto* gacha = exCom_Gacha.get();
-    AddTab(root, Pos(Tab::toggle_Task), task ? std::function<void(bool)>([task](bool on) { task->OnClickTask(on); }) : nullptr,
-           [task] { task->RefreshTask(); });
-    AddTab(root, Pos(Tab::toggle_PassReward),
-           pass ? std::function<void(bool)>([pass](bool on) { pass->OnClickPassReward(on); }) : nullptr,
-           [pass] { pass->RefreshPassReward(); });
-    AddTab(root, Pos(Tab::toggle_Gacha),
-           gacha ? std::function<void(bool)>([gacha](bool on) { gacha->OnClickGacha(on); }) : nullptr,
-           [gacha] { gacha->RefreshGacha(); });
+    AddTab(root, Pos(Tab::toggle_Task), Toggler(task, &std::remove_pointer_t<decltype(task)>::OnClickTask),
+           Refresher(task, &std::remove_pointer_t<decltype(task)>::RefreshTask));
+    AddTab(root, Pos(Tab::toggle_PassReward), Toggler(pass, &std::remove_pointer_t<decltype(pass)>::OnClickPassReward),
+           Refresher(pass, &std::remove_pointer_t<decltype(pass)>::RefreshPassReward));
+    AddTab(root, Pos(Tab::toggle_Gacha), Toggler(gacha, &std::remove_pointer_t<decltype(gacha)>::OnClickGacha),
+           Refresher(gacha, &std::remove_pointer_t<decltype(gacha)>::RefreshGacha));
 }
 
 void UICombinationActivityNormal::BindTabs() {
     ShowStopAni(false);
     auto refreshed = [this] { OnTabRefreshed(); };
     if (exCom_Task) exCom_Task->SetExCom(activity, refreshed, [this] { OnClickClose(); });
-    if (exCom_PassReward)
-        exCom_PassReward->SetExCom(activity, refreshed, [this] { SelectTab(Pos(Tab::toggle_Task)); });
+    if (exCom_PassReward) exCom_PassReward->SetExCom(activity, refreshed, [this] { SelectTab(Pos(Tab::toggle_Task)); });
     if (exCom_Gacha)
-        exCom_Gacha->SetExCom(activity, refreshed, [this](bool shown) { ShowStopAni(shown); },
-                              [this] { SelectTab(Pos(Tab::toggle_PassReward)); });
+        exCom_Gacha->SetExCom(
+            activity, refreshed, [this](bool shown) { ShowStopAni(shown); },
+            [this] { SelectTab(Pos(Tab::toggle_PassReward)); });
 }
 
 int UICombinationActivityNormal::ClaimTab(bool&) const {
@@ -264,10 +286,14 @@ int UICombinationActivityNormal::ClaimTab(bool&) const {
 
 bool UICombinationActivityNormal::TabRed(int position) const {
     switch (position) {
-        case Pos(Tab::toggle_Task): return Claimable(activity->FuncTask());
-        case Pos(Tab::toggle_PassReward): return Claimable(activity->FuncPassReward());
-        case Pos(Tab::toggle_Gacha): return activity->HasGachaRewardUnClaim();
-        default: return false;
+        case Pos(Tab::toggle_Task):
+            return Claimable(activity->FuncTask());
+        case Pos(Tab::toggle_PassReward):
+            return Claimable(activity->FuncPassReward());
+        case Pos(Tab::toggle_Gacha):
+            return activity->HasGachaRewardUnClaim();
+        default:
+            return false;
     }
 }
 
@@ -304,12 +330,10 @@ void UICombinationActivityNormalByDay::BuildTabs(engine::Transform* root) {
     auto* pass = exCom_PassReward.get();
     auto* gacha = exCom_Gacha.get();
     AddTab(root, Pos(Tab::toggle_Task), nullptr, nullptr);
-    AddTab(root, Pos(Tab::toggle_PassReward),
-           pass ? std::function<void(bool)>([pass](bool on) { pass->OnClickPassReward(on); }) : nullptr,
-           [pass] { pass->RefreshPassReward(); });
-    AddTab(root, Pos(Tab::toggle_Gacha),
-           gacha ? std::function<void(bool)>([gacha](bool on) { gacha->OnClickGacha(on); }) : nullptr,
-           [gacha] { gacha->RefreshGacha(); });
+    AddTab(root, Pos(Tab::toggle_PassReward), Toggler(pass, &std::remove_pointer_t<decltype(pass)>::OnClickPassReward),
+           Refresher(pass, &std::remove_pointer_t<decltype(pass)>::RefreshPassReward));
+    AddTab(root, Pos(Tab::toggle_Gacha), Toggler(gacha, &std::remove_pointer_t<decltype(gacha)>::OnClickGacha),
+           Refresher(gacha, &std::remove_pointer_t<decltype(gacha)>::RefreshGacha));
 }
 
 void UICombinationActivityNormalByDay::BindTabs() {
@@ -317,8 +341,9 @@ void UICombinationActivityNormalByDay::BindTabs() {
     auto refreshed = [this] { OnTabRefreshed(); };
     if (exCom_PassReward) exCom_PassReward->SetExCom(activity, refreshed);
     if (exCom_Gacha)
-        exCom_Gacha->SetExCom(activity, refreshed, [this](bool shown) { ShowStopAni(shown); },
-                              [this] { SelectTab(Pos(Tab::toggle_PassReward)); });
+        exCom_Gacha->SetExCom(
+            activity, refreshed, [this](bool shown) { ShowStopAni(shown); },
+            [this] { SelectTab(Pos(Tab::toggle_PassReward)); });
 }
 
 int UICombinationActivityNormalByDay::ClaimTab(bool&) const {
@@ -360,24 +385,20 @@ void UICombinationActivitySlot::BuildTabs(engine::Transform* root) {
     auto* pass = exCom_PassReward.get();
     auto* gacha = exCom_Gacha.get();
     auto* trial = exCom_Trial.get();
-    AddTab(root, Pos(Tab::toggle_Task), task ? std::function<void(bool)>([task](bool on) { task->OnClickTask(on); }) : nullptr,
-           [task] { task->RefreshTask(); });
-    AddTab(root, Pos(Tab::toggle_PassReward),
-           pass ? std::function<void(bool)>([pass](bool on) { pass->OnClickPassReward(on); }) : nullptr,
-           [pass] { pass->RefreshPassReward(); });
-    AddTab(root, Pos(Tab::toggle_Gacha),
-           gacha ? std::function<void(bool)>([gacha](bool on) { gacha->OnClickGacha(on); }) : nullptr,
-           [gacha] { gacha->RefreshGacha(); });
-    AddTab(root, Pos(Tab::toggle_Trial),
-           trial ? std::function<void(bool)>([trial](bool on) { trial->OnClickTrial(on); }) : nullptr,
-           [trial] { trial->RefreshTrial(); });
+    AddTab(root, Pos(Tab::toggle_Task), Toggler(task, &std::remove_pointer_t<decltype(task)>::OnClickTask),
+           Refresher(task, &std::remove_pointer_t<decltype(task)>::RefreshTask));
+    AddTab(root, Pos(Tab::toggle_PassReward), Toggler(pass, &std::remove_pointer_t<decltype(pass)>::OnClickPassReward),
+           Refresher(pass, &std::remove_pointer_t<decltype(pass)>::RefreshPassReward));
+    AddTab(root, Pos(Tab::toggle_Gacha), Toggler(gacha, &std::remove_pointer_t<decltype(gacha)>::OnClickGacha),
+           Refresher(gacha, &std::remove_pointer_t<decltype(gacha)>::RefreshGacha));
+    AddTab(root, Pos(Tab::toggle_Trial), Toggler(trial, &std::remove_pointer_t<decltype(trial)>::OnClickTrial),
+           Refresher(trial, &std::remove_pointer_t<decltype(trial)>::RefreshTrial));
 }
 
 void UICombinationActivitySlot::BindTabs() {
     auto refreshed = [this] { OnTabRefreshed(); };
     if (exCom_Task) exCom_Task->SetExCom(activity, refreshed, [this] { OnClickClose(); });
-    if (exCom_PassReward)
-        exCom_PassReward->SetExCom(activity, refreshed, [this] { SelectTab(Pos(Tab::toggle_Task)); });
+    if (exCom_PassReward) exCom_PassReward->SetExCom(activity, refreshed, [this] { SelectTab(Pos(Tab::toggle_Task)); });
     if (button_StopAni) {
         button_StopAni->onClick().RemoveAllListeners();
         button_StopAni->onClick().AddListener([this] {
@@ -399,12 +420,16 @@ int UICombinationActivitySlot::ClaimTab(bool& giftPackOffer) const {
 
 bool UICombinationActivitySlot::TabRed(int position) const {
     switch (position) {
-        case Pos(Tab::toggle_Task): return Claimable(activity->FuncTask());
-        case Pos(Tab::toggle_PassReward): return Claimable(activity->FuncPassReward());
+        case Pos(Tab::toggle_Task):
+            return Claimable(activity->FuncTask());
+        case Pos(Tab::toggle_PassReward):
+            return Claimable(activity->FuncPassReward());
         case Pos(Tab::toggle_Gacha):
             return Claimable(activity->FuncGiftPack()) || activity->HasGachaRewardUnClaim();
-        case Pos(Tab::toggle_Trial): return Claimable(activity->FuncTrial());
-        default: return false;
+        case Pos(Tab::toggle_Trial):
+            return Claimable(activity->FuncTrial());
+        default:
+            return false;
     }
 }
 
@@ -431,7 +456,8 @@ void UICombinationActivitySlot::OnClickPlus() {
     UIManager::Instance().Show(GiftPackPath, {activity, std::function<void()>([this] {
                                                   RefreshRes();
                                                   const auto& gacha = toggleList[Pos(Tab::toggle_Gacha)];
-                                                  if (gacha && gacha->isOn() && exCom_Gacha) exCom_Gacha->RefreshGacha();
+                                                  if (gacha && gacha->isOn() && exCom_Gacha)
+                                                      exCom_Gacha->RefreshGacha();
                                               })});
 }
 
