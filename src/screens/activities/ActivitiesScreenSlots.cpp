@@ -3,6 +3,8 @@
 #include "screens/activities/UICombinationActivityBattlePassPopExtraRewardClaim.h"
 #include "screens/activities/UICombinationActivityBattlePassPopPurchaseLv.h"
 #include "screens/activities/UICombinationActivityBattlePassPopRewardPreview.h"
+#include "screens/activities/UICombinationActivityMain.h"
+#include "screens/activities/UICombinationActivityPop.h"
 #include "screens/activities/UICombinationActivityPurchasePackagePopUP.h"
 #include "screens/activities/UICombinationActivityTaskExtraReward.h"
 #include "screens/activities/UICombinationActivityTrialFail.h"
@@ -19,4 +21,15 @@ void ActivitiesScreenSlots::Regist() {
     UIClassRegistry::Add<UICombinationActivityPurchasePackagePopUP>("", "UICombinationActivityPurchasePackagePopUP");
     UIClassRegistry::Add<UICombinationActivityTrialWin>("", "UICombinationActivityTrialWin");
     UIClassRegistry::Add<UICombinationActivityTrialFail>("", "UICombinationActivityTrialFail");
+    UIClassRegistry::Add<UICombinationActivityNormal>("", "UICombinationActivityNormal");
+    UIClassRegistry::Add<UICombinationActivityNormalByDay>("", "UICombinationActivityNormalByDay");
+    UIClassRegistry::Add<UICombinationActivityWheelSlot>("", "UICombinationActivityWheelSlot");
+    UIClassRegistry::Add<UICombinationActivityFruitSlot>("", "UICombinationActivityFruitSlot");
+    UIClassRegistry::Add<UICombinationActivityPopAXing>("", "UICombinationActivityPopAXing");
+    UIClassRegistry::Add<UICombinationActivityPopBNZ>("", "UICombinationActivityPopBNZ");
+    UIClassRegistry::Add<UICombinationActivityPopBZP>("", "UICombinationActivityPopBZP");
+    UIClassRegistry::Add<UICombinationActivityPopMaLiang>("", "UICombinationActivityPopMaLiang");
+    UIClassRegistry::Add<UICombinationActivityPopT800>("", "UICombinationActivityPopT800");
+    UIClassRegistry::Add<UICombinationActivityPopTZGZ>("", "UICombinationActivityPopTZGZ");
+    UIClassRegistry::Add<UICombinationActivityTipsPop>("", "UICombinationActivityTipsPop");
 }

@@ -5,6 +5,7 @@
 #include "battle/modes/debuff/DebuffInstanceGameMgr.h"
 #include "battle/modes/main/MainBattleTestBase.h"
 #include "battle/modes/trial/TrialBattleRunner.h"
+#include "config/CombinationActivityConfig.h"
 #include "config/LanguageConfig.h"
 #include "data/ItemManager.h"
 #include "data/activities/TrialLevel.h"
@@ -48,6 +49,8 @@ protected:
         InstallScreensWithProbes();
         SetTrialTables();
         ActivityTestKit::FreshRecords();
+        // The row's screen is the probe, so the reopening is seen.
+        CombinationActivityConfig::GetConfigByID(1)->UI = ActivityScreen;
         activity = ActivityTestKit::SampleActivity(86400);
         List(true);
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {

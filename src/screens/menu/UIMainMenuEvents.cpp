@@ -19,6 +19,7 @@
 #include "framework/Formula.h"
 #include "platform/SDKHelper.h"
 #include "screens/menu/UIMainMenu.h"
+#include "ui/ActivityScreenEvents.h"
 #include "ui/ExComHitMessage.h"
 #include "ui/UIHud.h"
 
@@ -190,6 +191,9 @@ void UIMainMenu::Listen(bool on) {
     join(ZarnetActivityManager::Instance(), &ZarnetActivityManager::OnActivityDataListChanged,
          [this] { SetCombinationActivityBtn(); });
     join(AccountManager::Instance(), &AccountManager::OnNewDay, [this] { SetCombinationActivityBtn(); });
+    const engine::HandlerKey closedKey =
+        ActivityScreenEvents::CombinationActivityClosed().Add([this] { SetCombinationActivityBtn(); });
+    leaveEvents_.push_back([closedKey] { ActivityScreenEvents::CombinationActivityClosed().Remove(closedKey); });
     // The task's text is built, not a fixed label, so it is rebuilt in the new language.
     const engine::HandlerKey languageKey = Formula::LanguageChanged().Add([this] {
         SetChestBar();

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* EntryPop = "Prefabs/UI/Activity/CombinationActivityPop";
+constexpr const char* EntryPop = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityPopAXing";
 
 class UIMainMenuChainTest : public MenuButtonsTest {
 protected:

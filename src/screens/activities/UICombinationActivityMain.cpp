@@ -1,0 +1,482 @@
+#include "screens/activities/UICombinationActivityMain.h"
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+#include "config/ActivityGachaConfig.h"
+#include "config/UICombinationActivityMainToggleName.h"
+#include "data/ItemManager.h"
+#include "data/activities/GiftPackByPool.h"
+#include "data/activities/PassRewardByPool.h"
+#include "data/activities/TrialLevel.h"
+#include "data/activities/ZarnetActivityManager.h"
+#include "data/activities/ZarnetCombinationActivity.h"
+#include "data/tasks/TaskByPool.h"
+#include "framework/Formula.h"
+#include "framework/Log.h"
+#include "screens/activities/ActivityGachaDraw.h"
+#include "screens/activities/ExComCombinationActivityDailyTaskTab.h"
+#include "screens/activities/ExComCombinationActivityFruitSlotTab.h"
+#include "screens/activities/ExComCombinationActivityNormalGachaTab.h"
+#include "screens/activities/ExComCombinationActivityNormalPassRewardTab.h"
+#include "screens/activities/ExComCombinationActivityNormalPassRewardTabByDay.h"
+#include "screens/activities/ExComCombinationActivityPassRewardTab.h"
+#include "screens/activities/ExComCombinationActivityTaskTab.h"
+#include "screens/activities/ExComCombinationActivityTrialTab.h"
+#include "screens/activities/ExComCombinationActivityWheelSlotTab.h"
+#include "ui/ActivityScreenEvents.h"
+#include "ui/ExComParts.h"
+#include "ui/PopUpType.h"
+#include "ui/UIManager.h"
+
+using namespace NuvoFramework::UI::Base;
+using Tab = UICombinationActivityMainToggleName;
+
+namespace {
+constexpr int Pos(Tab tab) {
+    return static_cast<int>(tab);
+}
+constexpr const char* TabNodes[] = {"Tabs/Toggle_Task", "Tabs/Toggle_PassReward", "Tabs/Toggle_Gacha",
+                                    "Tabs/Toggle_Trial"};
+constexpr const char* TipsPop = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityTipsPop";
+constexpr const char* RewardPreview =
+    "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityBattlePassPopRewardPreview";
+constexpr const char* ExtraRewardClaim =
+    "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityBattlePassPopExtraRewardClaim";
+
+template <class W>
+std::unique_ptr<W> TabAt(engine::Transform* root, const char* node) {
+    engine::UiRect* rect = ExComParts::ChildRect(root, node);
+    return rect ? std::make_unique<W>(rect) : nullptr;
+}
+
+// A tab's show-or-hide operation, empty without the tab.
+template <class T, class C>
+std::function<void(bool)> Toggler(T* tab, void (C::*show)(bool)) {
+    if (!tab) return nullptr;
+    return [tab, show](bool on) { (tab->*show)(on); };
+}
+template <class T, class C>
+std::function<void()> Refresher(T* tab, void (C::*refresh)()) {
+    return [tab, refresh] { (tab->*refresh)(); };
+}
+
+bool Claimable(TaskByPool* pool) {
+    return pool && pool->HasRewardUnClaim();
+}
+bool Claimable(const PassRewardByPool* pass) {
+    return pass && pass->HasRewardUnClaim();
+}
+bool Claimable(const TrialLevel* trial) {
+    return trial && trial->HasRewardUnClaim();
+}
+bool Claimable(const GiftPackByPool* packs) {
+    return packs && packs->HasRewardUnClaim();
+}
+}  // namespace
+
+UICombinationActivityMain::UICombinationActivityMain() = default;
+UICombinationActivityMain::~UICombinationActivityMain() {
+    Listen(false);
+}
+
+void UICombinationActivityMain::FindMember() {
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
+    engine::Transform* root = RootAniTrans();
+    image_Res = ExComParts::Child<engine::Image>(root, "Res/Image_Icon");
+    text_Res = ExComParts::Child<engine::Text>(root, "Res/Text_Num");
+    button_Plus = ExComParts::Child<engine::Button>(root, "Res/Button_Plus");
+    button_Close = ExComParts::Child<engine::Button>(root, "Button_Close");
+    button_StopAni = ExComParts::Child<engine::Button>(root, "Button_StopAni");
+    BuildTabs(root);
+    if (!button_Close || !text_Res)
+        Log::Error(std::string(OwnPath()) + ": the template lacks a node the screen needs", LogColor::red);
+}
+
+void UICombinationActivityMain::OnAwake() {
+    SetIsAdaptAnchors(true);
+    if (button_Close) button_Close->onClick().AddListener(this, &UICombinationActivityMain::OnClickClose);
+    for (std::size_t i = 0; i < toggleList.size(); ++i)
+        if (toggleList[i] && toggleRefreshActionList[i] == nullptr)
+            Log::Error(std::string(OwnPath()) + ": tab " + std::to_string(i) + " has a toggle but no tab",
+                       LogColor::red);
+}
+
+void UICombinationActivityMain::AddTab(engine::Transform* root, int position, std::function<void(bool)> onToggle,
+                                       std::function<void()> refresh) {
+    toggleList.resize(position + 1);
+    toggleRefreshActionList.resize(position + 1);
+    redTipList.resize(position + 1);
+    engine::Toggle* toggle = ExComParts::Child<engine::Toggle>(root, TabNodes[position]);
+    redTipList[position] = ExComParts::ChildRect(root, std::string(TabNodes[position]) + "/_Red");
+    if (!toggle || !onToggle) return;
+    toggleList[position] = toggle;
+    toggleRefreshActionList[position] = std::move(refresh);
+    toggle->onValueChanged().AddListener(onToggle);
+    // Each tab shows exactly when its toggle is on.
+    onToggle(toggle->isOn());
+}
+
+void UICombinationActivityMain::Listen(bool on) {
+    if (!ZarnetActivityManager::HasInstance()) {
+        stateKey_.reset();
+        listKey_.reset();
+        tick_.Stop();
+        return;
+    }
+    ZarnetActivityManager& manager = ZarnetActivityManager::Instance();
+    if (stateKey_) manager.OnActivityStateChanged.Remove(*std::exchange(stateKey_, std::nullopt));
+    if (listKey_) manager.OnActivityDataListChanged.Remove(*std::exchange(listKey_, std::nullopt));
+    tick_.Stop();
+    if (!on) return;
+    stateKey_ = manager.OnActivityStateChanged.Add([this](ZarnetActivity& changed) {
+        if (&changed == activity.get()) CheckActivity();
+    });
+    listKey_ = manager.OnActivityDataListChanged.Add([this] { CheckActivity(); });
+    tick_.Start([this] { Update(); });
+}
+
+void UICombinationActivityMain::OnShow(const ShowArgs& args) {
+    const auto* bound = ShowArg<std::shared_ptr<ZarnetCombinationActivity>>(args, 0);
+    activity = bound ? *bound : nullptr;
+    if (!activity) {
+        Log::Error(std::string(OwnPath()) + ": shown without an activity", LogColor::red);
+        UIManager::Instance().Close(OwnPath());
+        return;
+    }
+    Listen(true);
+    SetRes();
+    BindTabs();
+    InitTabContent(args);
+    if (args.size() >= 3)
+        if (const auto* action = ShowArg<std::function<void()>>(args, 2)) closeCallBack = *action;
+}
+
+void UICombinationActivityMain::OnClose() {
+    CloseTabs();
+    Listen(false);
+}
+
+std::int64_t UICombinationActivityMain::HeldCurrency() const {
+    const ActivityGachaConfig* row = activity ? ActivityGachaDraw::GachaConfig(*activity) : nullptr;
+    if (!row || row->GachaLevelItems.empty()) return 0;
+    return ItemManager::Instance().Item().Item(row->GachaLevelItems[0]);
+}
+
+void UICombinationActivityMain::InitTabContent(const ShowArgs& args) {
+    bool giftPackOffer = false;
+    int position = Pos(Tab::toggle_Gacha);
+    if (const auto* given = args.size() >= 2 ? ShowArg<int>(args, 1) : nullptr) {
+        position = *given;
+    } else {
+        const ActivityGachaConfig* row = ActivityGachaDraw::GachaConfig(*activity);
+        const bool enough = row && !row->GachaParams.empty() && HeldCurrency() >= row->GachaParams[0];
+        if (!enough) position = ClaimTab(giftPackOffer);
+    }
+    if (position < 0 || position >= static_cast<int>(toggleList.size()) || !toggleList[position]) {
+        Log::Error(std::string(OwnPath()) + ": no tab " + std::to_string(position), LogColor::red);
+        return;
+    }
+    if (toggleList[position]->isOn()) {
+        toggleRefreshActionList[position]();
+    } else {
+        toggleList[position]->SetIsOn(true);
+    }
+    if (giftPackOffer && Claimable(activity->FuncGiftPack())) OfferGiftPack();
+}
+
+void UICombinationActivityMain::SelectTab(int position) {
+    if (position < static_cast<int>(toggleList.size()) && toggleList[position]) toggleList[position]->SetIsOn(true);
+}
+
+void UICombinationActivityMain::OnTabRefreshed() {
+    RefreshRes();
+    RefreshTabRedTip();
+}
+
+void UICombinationActivityMain::ShowStopAni(bool shown) {
+    if (button_StopAni) button_StopAni->gameObject()->SetActive(shown);
+}
+
+void UICombinationActivityMain::RefreshTabRedTip() {
+    if (!activity) return;
+    for (std::size_t i = 0; i < redTipList.size(); ++i)
+        if (redTipList[i]) redTipList[i]->gameObject()->SetActive(TabRed(static_cast<int>(i)));
+}
+
+void UICombinationActivityMain::SetRes() {
+    const ActivityGachaConfig* row = ActivityGachaDraw::GachaConfig(*activity);
+    if (image_Res && row && !row->GachaLevelItems.empty())
+        image_Res->SetSprite(ItemManager::Instance().GetItemIconSpirte(row->GachaLevelItems[0]));
+    if (button_Plus) {
+        button_Plus->onClick().RemoveAllListeners();
+        button_Plus->onClick().AddListener([this] { OnClickPlus(); });
+    }
+    RefreshRes();
+}
+
+void UICombinationActivityMain::RefreshRes() {
+    if (text_Res) text_Res->SetText(Formula::FormatNumber(static_cast<double>(HeldCurrency())));
+}
+
+void UICombinationActivityMain::Update() {
+    UpdateTabs();
+    // Whatever shows the HUD meanwhile, it stays hidden while the container shows.
+    IBaseUI* hud = UIManager::Instance().GetUIByName(HudPath);
+    if (hud && hud->IsShowing()) UIManager::Instance().Close(HudPath);
+}
+
+void UICombinationActivityMain::CheckActivity() {
+    if (!activity) return;
+    const auto& list = ZarnetActivityManager::Instance().CombinationActivityList();
+    const bool listed = std::find(list.begin(), list.end(), activity) != list.end();
+    if (listed && activity->IsActive()) return;
+    for (const char* path : PopUps()) UIManager::Instance().Close(path);
+    OnClickClose();
+}
+
+void UICombinationActivityMain::OnClickClose() {
+    UIManager::Instance().Close(OwnPath());
+    UIManager::Instance().Show(HudPath, {});
+    ActivityScreenEvents::CombinationActivityClosed().Invoke();
+    if (std::function<void()> action = std::exchange(closeCallBack, nullptr)) action();
+}
+
+// --- normal ---
+
+int UICombinationActivityNormal::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+UICombinationActivityNormal::UICombinationActivityNormal() = default;
+UICombinationActivityNormal::~UICombinationActivityNormal() = default;
+
+void UICombinationActivityNormal::BuildTabs(engine::Transform* root) {
+    exCom_Task = TabAt<ExComCombinationActivityDailyTaskTab>(root, "ExCom_TaskTab");
+    exCom_PassReward = TabAt<ExComCombinationActivityNormalPassRewardTab>(root, "ExCom_PassRewardTab");
+    exCom_Gacha = TabAt<ExComCombinationActivityNormalGachaTab>(root, "ExCom_GachaTab");
+    auto* task = exCom_Task.get();
+    auto* pass = exCom_PassReward.get();
+    auto* gacha = exCom_Gacha.get();
+    AddTab(root, Pos(Tab::toggle_Task), Toggler(task, &std::remove_pointer_t<decltype(task)>::OnClickTask),
+           Refresher(task, &std::remove_pointer_t<decltype(task)>::RefreshTask));
+    AddTab(root, Pos(Tab::toggle_PassReward), Toggler(pass, &std::remove_pointer_t<decltype(pass)>::OnClickPassReward),
+           Refresher(pass, &std::remove_pointer_t<decltype(pass)>::RefreshPassReward));
+    AddTab(root, Pos(Tab::toggle_Gacha), Toggler(gacha, &std::remove_pointer_t<decltype(gacha)>::OnClickGacha),
+           Refresher(gacha, &std::remove_pointer_t<decltype(gacha)>::RefreshGacha));
+}
+
+void UICombinationActivityNormal::BindTabs() {
+    ShowStopAni(false);
+    auto refreshed = [this] { OnTabRefreshed(); };
+    if (exCom_Task) exCom_Task->SetExCom(activity, refreshed, [this] { OnClickClose(); });
+    if (exCom_PassReward) exCom_PassReward->SetExCom(activity, refreshed, [this] { SelectTab(Pos(Tab::toggle_Task)); });
+    if (exCom_Gacha)
+        exCom_Gacha->SetExCom(
+            activity, refreshed, [this](bool shown) { ShowStopAni(shown); },
+            [this] { SelectTab(Pos(Tab::toggle_PassReward)); });
+}
+
+int UICombinationActivityNormal::ClaimTab(bool&) const {
+    if (Claimable(activity->FuncTask())) return Pos(Tab::toggle_Task);
+    if (Claimable(activity->FuncPassReward())) return Pos(Tab::toggle_PassReward);
+    return Pos(Tab::toggle_Gacha);
+}
+
+bool UICombinationActivityNormal::TabRed(int position) const {
+    switch (position) {
+        case Pos(Tab::toggle_Task):
+            return Claimable(activity->FuncTask());
+        case Pos(Tab::toggle_PassReward):
+            return Claimable(activity->FuncPassReward());
+        case Pos(Tab::toggle_Gacha):
+            return activity->HasGachaRewardUnClaim();
+        default:
+            return false;
+    }
+}
+
+void UICombinationActivityNormal::UpdateTabs() {
+    if (exCom_PassReward) exCom_PassReward->Update();
+    if (exCom_Gacha) exCom_Gacha->Update();
+    if (exCom_Task) exCom_Task->Update();
+}
+
+void UICombinationActivityNormal::CloseTabs() {
+    if (exCom_Task) exCom_Task->CloseExCom();
+    if (exCom_PassReward) exCom_PassReward->CloseExCom();
+    if (exCom_Gacha) exCom_Gacha->CloseExCom();
+}
+
+std::span<const char* const> UICombinationActivityNormal::PopUps() const {
+    static constexpr const char* list[] = {TipsPop, RewardPreview, ExtraRewardClaim,
+                                           "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityTaskExtraReward"};
+    return list;
+}
+
+// --- by day ---
+
+int UICombinationActivityNormalByDay::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+UICombinationActivityNormalByDay::UICombinationActivityNormalByDay() = default;
+UICombinationActivityNormalByDay::~UICombinationActivityNormalByDay() = default;
+
+void UICombinationActivityNormalByDay::BuildTabs(engine::Transform* root) {
+    exCom_PassReward = TabAt<ExComCombinationActivityNormalPassRewardTabByDay>(root, "ExCom_PassRewardTab");
+    exCom_Gacha = TabAt<ExComCombinationActivityNormalGachaTab>(root, "ExCom_GachaTab");
+    auto* pass = exCom_PassReward.get();
+    auto* gacha = exCom_Gacha.get();
+    AddTab(root, Pos(Tab::toggle_Task), nullptr, nullptr);
+    AddTab(root, Pos(Tab::toggle_PassReward), Toggler(pass, &std::remove_pointer_t<decltype(pass)>::OnClickPassReward),
+           Refresher(pass, &std::remove_pointer_t<decltype(pass)>::RefreshPassReward));
+    AddTab(root, Pos(Tab::toggle_Gacha), Toggler(gacha, &std::remove_pointer_t<decltype(gacha)>::OnClickGacha),
+           Refresher(gacha, &std::remove_pointer_t<decltype(gacha)>::RefreshGacha));
+}
+
+void UICombinationActivityNormalByDay::BindTabs() {
+    ShowStopAni(false);
+    auto refreshed = [this] { OnTabRefreshed(); };
+    if (exCom_PassReward) exCom_PassReward->SetExCom(activity, refreshed);
+    if (exCom_Gacha)
+        exCom_Gacha->SetExCom(
+            activity, refreshed, [this](bool shown) { ShowStopAni(shown); },
+            [this] { SelectTab(Pos(Tab::toggle_PassReward)); });
+}
+
+int UICombinationActivityNormalByDay::ClaimTab(bool&) const {
+    return Claimable(activity->FuncPassReward()) ? Pos(Tab::toggle_PassReward) : Pos(Tab::toggle_Gacha);
+}
+
+bool UICombinationActivityNormalByDay::TabRed(int position) const {
+    if (position == Pos(Tab::toggle_PassReward)) return Claimable(activity->FuncPassReward());
+    if (position == Pos(Tab::toggle_Gacha)) return activity->HasGachaRewardUnClaim();
+    return false;
+}
+
+void UICombinationActivityNormalByDay::UpdateTabs() {
+    if (exCom_PassReward) exCom_PassReward->Update();
+    if (exCom_Gacha) exCom_Gacha->Update();
+}
+
+void UICombinationActivityNormalByDay::CloseTabs() {
+    if (exCom_PassReward) exCom_PassReward->CloseExCom();
+    if (exCom_Gacha) exCom_Gacha->CloseExCom();
+}
+
+std::span<const char* const> UICombinationActivityNormalByDay::PopUps() const {
+    static constexpr const char* list[] = {TipsPop, RewardPreview};
+    return list;
+}
+
+// --- slot machines ---
+
+UICombinationActivitySlot::UICombinationActivitySlot() = default;
+UICombinationActivitySlot::~UICombinationActivitySlot() = default;
+
+void UICombinationActivitySlot::BuildTabs(engine::Transform* root) {
+    exCom_Task = TabAt<ExComCombinationActivityTaskTab>(root, "ExCom_TaskTab");
+    exCom_PassReward = TabAt<ExComCombinationActivityPassRewardTab>(root, "ExCom_PassRewardTab");
+    exCom_Gacha = MakeSlotTab(root);
+    exCom_Trial = TabAt<ExComCombinationActivityTrialTab>(root, "ExCom_TrialTab");
+    auto* task = exCom_Task.get();
+    auto* pass = exCom_PassReward.get();
+    auto* gacha = exCom_Gacha.get();
+    auto* trial = exCom_Trial.get();
+    AddTab(root, Pos(Tab::toggle_Task), Toggler(task, &std::remove_pointer_t<decltype(task)>::OnClickTask),
+           Refresher(task, &std::remove_pointer_t<decltype(task)>::RefreshTask));
+    AddTab(root, Pos(Tab::toggle_PassReward), Toggler(pass, &std::remove_pointer_t<decltype(pass)>::OnClickPassReward),
+           Refresher(pass, &std::remove_pointer_t<decltype(pass)>::RefreshPassReward));
+    AddTab(root, Pos(Tab::toggle_Gacha), Toggler(gacha, &std::remove_pointer_t<decltype(gacha)>::OnClickGacha),
+           Refresher(gacha, &std::remove_pointer_t<decltype(gacha)>::RefreshGacha));
+    AddTab(root, Pos(Tab::toggle_Trial), Toggler(trial, &std::remove_pointer_t<decltype(trial)>::OnClickTrial),
+           Refresher(trial, &std::remove_pointer_t<decltype(trial)>::RefreshTrial));
+}
+
+void UICombinationActivitySlot::BindTabs() {
+    auto refreshed = [this] { OnTabRefreshed(); };
+    if (exCom_Task) exCom_Task->SetExCom(activity, refreshed, [this] { OnClickClose(); });
+    if (exCom_PassReward) exCom_PassReward->SetExCom(activity, refreshed, [this] { SelectTab(Pos(Tab::toggle_Task)); });
+    if (button_StopAni) {
+        button_StopAni->onClick().RemoveAllListeners();
+        button_StopAni->onClick().AddListener([this] {
+            if (exCom_Gacha) exCom_Gacha->OnClickStopAni();
+        });
+    }
+    ShowStopAni(false);
+    if (exCom_Gacha) exCom_Gacha->SetExCom(activity, refreshed, [this](bool shown) { ShowStopAni(shown); });
+    if (exCom_Trial) exCom_Trial->SetExCom(activity, [this] { RefreshTabRedTip(); });
+}
+
+int UICombinationActivitySlot::ClaimTab(bool& giftPackOffer) const {
+    if (Claimable(activity->FuncTask())) return Pos(Tab::toggle_Task);
+    if (Claimable(activity->FuncTrial())) return Pos(Tab::toggle_Trial);
+    if (Claimable(activity->FuncPassReward())) return Pos(Tab::toggle_PassReward);
+    giftPackOffer = true;
+    return Pos(Tab::toggle_Gacha);
+}
+
+bool UICombinationActivitySlot::TabRed(int position) const {
+    switch (position) {
+        case Pos(Tab::toggle_Task):
+            return Claimable(activity->FuncTask());
+        case Pos(Tab::toggle_PassReward):
+            return Claimable(activity->FuncPassReward());
+        case Pos(Tab::toggle_Gacha):
+            return Claimable(activity->FuncGiftPack()) || activity->HasGachaRewardUnClaim();
+        case Pos(Tab::toggle_Trial):
+            return Claimable(activity->FuncTrial());
+        default:
+            return false;
+    }
+}
+
+void UICombinationActivitySlot::UpdateTabs() {
+    if (exCom_PassReward) exCom_PassReward->Update();
+    if (exCom_Gacha) exCom_Gacha->Update();
+}
+
+void UICombinationActivitySlot::CloseTabs() {
+    if (exCom_Task) exCom_Task->CloseExCom();
+    if (exCom_PassReward) exCom_PassReward->CloseExCom();
+    if (exCom_Gacha) exCom_Gacha->CloseExCom();
+    if (exCom_Trial) exCom_Trial->CloseExCom();
+}
+
+std::span<const char* const> UICombinationActivitySlot::PopUps() const {
+    static constexpr const char* list[] = {
+        ExtraRewardClaim, "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityBattlePassPopPurchaseLv",
+        RewardPreview, GiftPackPath, TipsPop};
+    return list;
+}
+
+void UICombinationActivitySlot::OnClickPlus() {
+    UIManager::Instance().Show(GiftPackPath, {activity, std::function<void()>([this] {
+                                                  RefreshRes();
+                                                  const auto& gacha = toggleList[Pos(Tab::toggle_Gacha)];
+                                                  if (gacha && gacha->isOn() && exCom_Gacha)
+                                                      exCom_Gacha->RefreshGacha();
+                                              })});
+}
+
+void UICombinationActivitySlot::OfferGiftPack() {
+    if (exCom_Gacha) exCom_Gacha->ClickButtonGachaGiftPack();
+}
+
+int UICombinationActivityWheelSlot::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+std::unique_ptr<ActivitySlotTab> UICombinationActivityWheelSlot::MakeSlotTab(engine::Transform* root) const {
+    return TabAt<ExComCombinationActivityWheelSlotTab>(root, "ExCom_GachaTab");
+}
+
+int UICombinationActivityFruitSlot::RegistSystem(const std::string& className) {
+    UIManager::Instance().RegistFunctionCallFun(Path, className);
+    return 1;
+}
+std::unique_ptr<ActivitySlotTab> UICombinationActivityFruitSlot::MakeSlotTab(engine::Transform* root) const {
+    return TabAt<ExComCombinationActivityFruitSlotTab>(root, "ExCom_GachaTab");
+}

@@ -1,0 +1,189 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "framework/GameDriverTick.h"
+#include "ui/HotFix/BaseUI.h"
+
+namespace NuvoFramework::Persistent {
+class ZarnetCombinationActivity;
+}  // namespace NuvoFramework::Persistent
+class ActivitySlotTab;
+class ExComCombinationActivityDailyTaskTab;
+class ExComCombinationActivityNormalGachaTab;
+class ExComCombinationActivityNormalPassRewardTab;
+class ExComCombinationActivityNormalPassRewardTabByDay;
+class ExComCombinationActivityPassRewardTab;
+class ExComCombinationActivityTaskTab;
+class ExComCombinationActivityTrialTab;
+
+/// The tab container of a combination activity: binds its tabs to the activity at every
+/// show, picks the opening tab, keeps a red dot per tab and the gacha currency counter,
+/// hides the HUD while it shows and closes itself once the activity stops. Opened with
+/// [activity, opening tab (optional), close callback (optional)].
+class UICombinationActivityMain : public NuvoFramework::HotFix::BaseUI {
+public:
+    static constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
+    static constexpr const char* GiftPackPath =
+        "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityPurchasePackagePopUP";
+
+    UICombinationActivityMain();
+    ~UICombinationActivityMain() override;
+
+    std::shared_ptr<NuvoFramework::Persistent::ZarnetCombinationActivity> activity;
+    /// By tab position; an empty entry where the container has no tab.
+    std::vector<engine::Ref<engine::Toggle>> toggleList;
+    std::vector<std::function<void()>> toggleRefreshActionList;
+    std::vector<engine::Ref<engine::UiRect>> redTipList;
+    std::function<void()> closeCallBack;
+
+    engine::Ref<engine::Image> image_Res;
+    engine::Ref<engine::Text> text_Res;
+    engine::Ref<engine::Button> button_Plus;
+    engine::Ref<engine::Button> button_Close;
+    engine::Ref<engine::Button> button_StopAni;
+
+    void FindMember() override;
+    void OnAwake() override;
+    void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override;
+    void OnClose() override;
+
+    void InitTabContent(const NuvoFramework::UI::Base::ShowArgs& args);
+    void RefreshTabRedTip();
+    void RefreshRes();
+    void SetRes();
+    void Update();
+    void CheckActivity();
+    void OnClickClose();
+    /// Turns the tab at `position` on.
+    void SelectTab(int position);
+    /// A tab's refreshed callback.
+    void OnTabRefreshed();
+    void ShowStopAni(bool shown);
+    /// The player's count of the counter's currency.
+    std::int64_t HeldCurrency() const;
+
+protected:
+    virtual const char* OwnPath() const = 0;
+    /// Builds the tab widgets from the template and adds each position in order.
+    virtual void BuildTabs(engine::Transform* root) = 0;
+    virtual void BindTabs() = 0;
+    /// The opening tab once the currency is short; `giftPackOffer` marks the case that
+    /// may open the gift-pack pop-up.
+    virtual int ClaimTab(bool& giftPackOffer) const = 0;
+    virtual bool TabRed(int position) const = 0;
+    virtual void UpdateTabs() = 0;
+    virtual void CloseTabs() = 0;
+    /// The pop-ups its tabs open, in the order they close when the activity ends.
+    virtual std::span<const char* const> PopUps() const = 0;
+    virtual void OnClickPlus() { SelectTab(1); }
+    virtual void OfferGiftPack() {}
+    /// Position `position`'s toggle turns the tab on and off; null parts leave it empty.
+    void AddTab(engine::Transform* root, int position, std::function<void(bool)> onToggle,
+                std::function<void()> refresh);
+
+private:
+    void Listen(bool on);
+    GameDriverTick tick_;
+    std::optional<engine::HandlerKey> stateKey_;
+    std::optional<engine::HandlerKey> listKey_;
+};
+
+/// Daily tasks, the normal pass and the normal gacha.
+class UICombinationActivityNormal : public UICombinationActivityMain {
+public:
+    static constexpr const char* Path = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityNormal";
+    static int RegistSystem(const std::string& className);
+    UICombinationActivityNormal();
+    ~UICombinationActivityNormal() override;
+
+    std::unique_ptr<ExComCombinationActivityDailyTaskTab> exCom_Task;
+    std::unique_ptr<ExComCombinationActivityNormalPassRewardTab> exCom_PassReward;
+    std::unique_ptr<ExComCombinationActivityNormalGachaTab> exCom_Gacha;
+
+protected:
+    const char* OwnPath() const override { return Path; }
+    void BuildTabs(engine::Transform* root) override;
+    void BindTabs() override;
+    int ClaimTab(bool& giftPackOffer) const override;
+    bool TabRed(int position) const override;
+    void UpdateTabs() override;
+    void CloseTabs() override;
+    std::span<const char* const> PopUps() const override;
+};
+
+/// The by-day pass and the normal gacha; position 0 stays empty.
+class UICombinationActivityNormalByDay : public UICombinationActivityMain {
+public:
+    static constexpr const char* Path = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityNormalByDay";
+    static int RegistSystem(const std::string& className);
+    UICombinationActivityNormalByDay();
+    ~UICombinationActivityNormalByDay() override;
+
+    std::unique_ptr<ExComCombinationActivityNormalPassRewardTabByDay> exCom_PassReward;
+    std::unique_ptr<ExComCombinationActivityNormalGachaTab> exCom_Gacha;
+
+protected:
+    const char* OwnPath() const override { return Path; }
+    void BuildTabs(engine::Transform* root) override;
+    void BindTabs() override;
+    int ClaimTab(bool& giftPackOffer) const override;
+    bool TabRed(int position) const override;
+    void UpdateTabs() override;
+    void CloseTabs() override;
+    std::span<const char* const> PopUps() const override;
+};
+
+/// Tasks, the pass, a slot machine and the trial; the plus button opens the gift packs.
+class UICombinationActivitySlot : public UICombinationActivityMain {
+public:
+    UICombinationActivitySlot();
+    ~UICombinationActivitySlot() override;
+
+    std::unique_ptr<ExComCombinationActivityTaskTab> exCom_Task;
+    std::unique_ptr<ExComCombinationActivityPassRewardTab> exCom_PassReward;
+    std::unique_ptr<ActivitySlotTab> exCom_Gacha;
+    std::unique_ptr<ExComCombinationActivityTrialTab> exCom_Trial;
+
+protected:
+    virtual std::unique_ptr<ActivitySlotTab> MakeSlotTab(engine::Transform* root) const = 0;
+    void BuildTabs(engine::Transform* root) override;
+    void BindTabs() override;
+    int ClaimTab(bool& giftPackOffer) const override;
+    bool TabRed(int position) const override;
+    void UpdateTabs() override;
+    void CloseTabs() override;
+    std::span<const char* const> PopUps() const override;
+    void OnClickPlus() override;
+    void OfferGiftPack() override;
+};
+
+class UICombinationActivityWheelSlot : public UICombinationActivitySlot {
+public:
+    static constexpr const char* Path = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityWheelSlot";
+    static int RegistSystem(const std::string& className);
+
+protected:
+    const char* OwnPath() const override { return Path; }
+    std::unique_ptr<ActivitySlotTab> MakeSlotTab(engine::Transform* root) const override;
+};
+
+class UICombinationActivityFruitSlot : public UICombinationActivitySlot {
+public:
+    static constexpr const char* Path = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityFruitSlot";
+    static int RegistSystem(const std::string& className);
+
+protected:
+    const char* OwnPath() const override { return Path; }
+    std::unique_ptr<ActivitySlotTab> MakeSlotTab(engine::Transform* root) const override;
+};
