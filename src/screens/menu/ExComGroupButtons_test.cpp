@@ -96,6 +96,8 @@ TEST_F(ExComGroupButtonsTest, ThePackCountdownShowsTheSoonerEndAndIgnoresAChapte
 }
 
 TEST_F(ExComGroupButtonsTest, TheActivityEntryCountsDownToTheSoonestEndAndDotsAnyClaim) {
+    // On a whole second, so the frames played never round the clock into the next one.
+    TimeTools::SetDateTimeStart(TimeTools::GetTimeStamp());
     auto button = ExComButton_Activity::CreateInstance();
     ASSERT_TRUE(button);
     button->SetExCom();

@@ -99,6 +99,8 @@ TEST_F(UIMainMenuRulesTest, TheTradingEntryGoesWithTheDaysLastSaleAndComesBackAt
 }
 
 TEST_F(UIMainMenuRulesTest, TheLogonPackShowsToItsLastSecondAndGoesAtTheNextTick) {
+    // On a whole second, so the frames played never round the clock into the next one.
+    TimeTools::SetDateTimeStart(TimeTools::GetTimeStamp());
     Open(UIMainMenu::logonPackFuncID);
     const std::int64_t window = 72 * 3600;
     AccountManager::Instance().LocalData()->logonPackUnlockTime = TimeTools::GetTimeStamp() - window + 2;
