@@ -147,6 +147,9 @@ TEST_F(UIWantedTest, WaitingBountiesAreClaimedOldestFirstWithTheirRewardPaidAtTh
     EXPECT_EQ(Count(100), 50);
     EXPECT_EQ(W().Data().LastGetAwardTask, 1);
     EXPECT_EQ(W().Data().completeTasks, std::vector<int>{2});
+    // The list is filled afresh, so its cell is looked up again.
+    cell = dynamic_cast<ElementWantedReward*>(RondixTemplateSource::GetBindElementScript(ui->rewardList.get(), 0));
+    ASSERT_TRUE(cell);
     EXPECT_EQ(cell->text_Num->text(), "60") << "the poster moved on to bounty 2";
     ASSERT_TRUE(CloseRewardPopup());
     EXPECT_EQ(Count(100), 50) << "the pop-up only shows the reward";
