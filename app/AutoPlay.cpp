@@ -1,6 +1,7 @@
 #include "AutoPlay.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 
@@ -14,10 +15,12 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/platform/SystemClock.h"
 #include "framework/BattleMsg.h"
 #include "framework/InputControlManager.h"
 #include "framework/MsgManager.h"
 #include "framework/RandomHelper.h"
+#include "framework/TimeTools.h"
 #include "screens/battle/UIMainResultFail.h"
 #include "screens/battle/UILevelChild.h"
 #include "screens/battle/UIMainResultSuccess.h"
@@ -96,6 +99,29 @@ void TapTowardsTheBattle(ConsoleRunner& player) {
 void SeedDraws() {
     RandomHelper::SetSeed(Seed);
     engine::Random::InitState(Seed);
+}
+
+std::int64_t ClearOfDayEnds(std::int64_t utcSeconds, std::int64_t boundSeconds) {
+    const std::int64_t day = TimeTools::DaySeconds;
+    // Moving past one zone's midnight may bring the other's within reach: look twice.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::int64_t offset : {TimeTools::CurTimeZone,
+                                          std::int64_t{engine::SystemClock::LocalOffsetSeconds(utcSeconds)}}) {
+            const std::int64_t wall = utcSeconds + offset;
+            const std::int64_t dayEnd = (wall / day - (wall % day < 0) + 1) * day - offset;
+            if (dayEnd - utcSeconds < boundSeconds) utcSeconds = dayEnd;
+        }
+    }
+    return utcSeconds;
+}
+
+void StartClock(double boundSeconds) {
+    std::int64_t now = engine::SystemClock::UtcNowMicroseconds() / 1000000;
+    if (const char* fixed = std::getenv("HD_TEST_UTC_NOW"); fixed && *fixed) now = std::strtoll(fixed, nullptr, 10);
+    // A day ending midway would reset the daily tasks, the sign-in and the cards under the
+    // run; the held clock also makes the login's server time the same on every run.
+    const auto bound = static_cast<std::int64_t>(boundSeconds) + 60;
+    engine::SystemClock::SetUtcNow(ClearOfDayEnds(now, bound) * 1000000);
 }
 
 int Run(const std::string& point, double limitSeconds) {

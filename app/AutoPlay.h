@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 /// Plays the game on its own, unpaced, until a given point, and says what happened.
@@ -16,6 +17,13 @@ inline constexpr double DefaultLimitSeconds = 900;
 
 /// Seeds the game's and the engine's random draws; call before the start-up.
 void SeedDraws();
+/// `utcSeconds`, or the first second of the next day when a day ends (in the game's zone
+/// or the machine's) within `boundSeconds` of it.
+std::int64_t ClearOfDayEnds(std::int64_t utcSeconds, std::int64_t boundSeconds);
+/// Holds the clock at a whole second clear of day ends for a run of `boundSeconds` of game
+/// time, from which the game then counts on with its frames; call before the start-up.
+/// "HD_TEST_UTC_NOW" (seconds, test-only) stands for the wall clock.
+void StartClock(double boundSeconds);
 /// Runs frames until `point` is reached or `limitSeconds` of game time passed (a
 /// negative limit takes the default), prints one summary line to standard output and
 /// answers the exit code: 0 when the point was reached, 2 for an unknown point.

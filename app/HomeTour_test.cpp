@@ -17,28 +17,38 @@ std::filesystem::path TempHome(const std::string& name) {
     return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
 }
 
-apptest::AppRun Tour(const std::filesystem::path& home, const std::string& script) {
-    return apptest::RunGame(home, "--autoplay --script " + script);
+apptest::AppRun Tour(const std::filesystem::path& home, const std::string& script, const std::string& environment = "") {
+    return apptest::RunGame(home, "--autoplay --script " + script, environment);
 }
 
-// Set aside: in the sanitizer build the daily kill task reads 0/20 after the first battle
-// where the plain build reads 20/20, so the tour stops at its daily-task step.
-TEST(HomeTour, DISABLED_PlaysEveryCheckOnAFreshSaveAndPrintsTheSameOnASecondFreshSave) {
+/// From a little before the failed check on, or nothing when none failed.
+std::string FailedCheck(const std::string& output) {
+    const std::size_t failed = output.find("failed:");
+    return failed == std::string::npos ? "" : output.substr(failed - std::min<std::size_t>(failed, 80));
+}
+
+TEST(HomeTour, PlaysEveryCheckOnAFreshSaveAndPrintsTheSameOnASecondFreshSave) {
     const std::filesystem::path base = TempHome("hd_home_tour");
     const apptest::AppRun first = Tour(base / "a", HD_HOME_TOUR);
     const apptest::AppRun second = Tour(base / "b", HD_HOME_TOUR);
     std::filesystem::remove_all(base);
-    // A failed check prints its line and the screens last.
-    const std::size_t failed = first.output.find("failed:");
-    const std::size_t from =
-        failed == std::string::npos ? first.output.size() : failed - std::min<std::size_t>(failed, 80);
-    EXPECT_EQ(first.exitCode, 0) << first.output.substr(from);
-    EXPECT_EQ(failed, std::string::npos);
+    EXPECT_EQ(first.exitCode, 0) << FailedCheck(first.output);
+    EXPECT_EQ(FailedCheck(first.output), "");
     EXPECT_NE(first.output.find("back on the main menu"), std::string::npos) << "the autoplay's first stage went first";
     EXPECT_NE(first.output.find("> expect-screen Prefabs/UI/Mopping/Canvas_MoppingUpResult"), std::string::npos)
         << "the tour went on to its sweep";
     EXPECT_EQ(second.exitCode, first.exitCode);
     EXPECT_EQ(second.output, first.output) << "fixed draws: the same road on every fresh save";
+}
+
+// Started a minute before the game's midnight (16:00 UTC), the tour's game time would cross
+// it and the new day would wipe the first battle's kills from the daily tasks.
+TEST(HomeTour, AStartJustBeforeTheGamesMidnightStillFindsTheFirstBattlesKills) {
+    const std::filesystem::path base = TempHome("hd_home_tour_midnight");
+    const apptest::AppRun run = Tour(base, HD_HOME_TOUR, "HD_TEST_UTC_NOW=1798732740 ");
+    std::filesystem::remove_all(base);
+    EXPECT_EQ(run.exitCode, 0) << FailedCheck(run.output);
+    EXPECT_NE(run.output.find("Content/1001/Text_TaskProgress: 20/20"), std::string::npos);
 }
 
 TEST(HomeTour, AFailedCheckOrAnUnreadableScriptEndsTheRunWithCodeOne) {

@@ -79,7 +79,11 @@ int main(int argc, char** argv) {
 
     // No phone here: the maker's SDK is served by its in-process stand-in.
     engine::JavaBridge::SetBackend(std::make_shared<sdkstub::ZarnetSdkStandIn>());
-    if (!autoplay.empty()) AutoPlay::SeedDraws();
+    if (!autoplay.empty()) {
+        AutoPlay::SeedDraws();
+        const double limit = seconds >= 0 ? seconds : AutoPlay::DefaultLimitSeconds;
+        AutoPlay::StartClock(scriptFile.empty() ? limit : 2 * limit);
+    }
     LoadingStart::BuildFirstScene();
 
     if (!autoplay.empty()) {
