@@ -143,6 +143,7 @@ TEST_F(AccountManagerTest, Login) {
 
 // A developer build keeps the clock it was set to instead of the server's time.
 TEST_F(AccountManagerTest, ADeveloperBuildKeepsItsClockAtLogin) {
+    if (!ProjectStreamConfig::DeveloperPanelBuilt()) GTEST_SKIP() << "a build without the developer panel";
     SdkAccountManager::Instance().LoginNewHandler.Add(
         [](LoginModel, SdkBoolTextCallBack cb) { cb(true, "u123|1700000000"); });
     engine::Application::SetStreamingAssetsPath(tempDir + "/packaged");

@@ -1,9 +1,11 @@
 #include "screens/shop/ElementShopGoods.h"
 
 #include <cmath>
+#include <string>
 
 #include <fmt/format.h>
 
+#include "config/ShopNewConfig.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "ui/ExComParts.h"
@@ -58,6 +60,8 @@ void ElementShopGoods::TakeProduct(MsgArgs* args, const std::vector<ShopNewProdu
 }
 
 ExObjShopCommonBtn6* ElementShopGoods::DrawGoods(const std::string& discountText) {
+    // Named after its goods, as the other lists' cells are, so each can be told apart by path.
+    if (engine::UiRect* root = Root()) root->gameObject()->SetName(std::to_string(product->config->ID));
     if (exCom_ItemIcon) exCom_ItemIcon->SetExCom(product->typeId);
     if (text_Num) text_Num->SetText(PurchaseTexts::N0(product->RewardCount()));
     const bool discounted = product->GemPrice() < product->GemPricePre();
