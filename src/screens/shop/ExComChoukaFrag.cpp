@@ -5,10 +5,8 @@
 #include "config/ItemConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "data/ItemConfigData.h"
-#include "data/ItemManager.h"
 #include "framework/Formula.h"
 #include "ui/ExComParts.h"
-#include "ui/RankVfx.h"
 
 using ExComParts::Child;
 
@@ -17,16 +15,8 @@ constexpr int FragmentType = 1;
 constexpr int CommonQuality = 1;
 }  // namespace
 
-ExComChoukaFrag::ExComChoukaFrag(engine::UiRect* trans) : recTrans(trans) {
-    if (!trans) return;
-    image_QuideLight = Child<engine::Image>(trans, "Content/Open/Image_QuideLight");
-    image_Bg = Child<engine::Image>(trans, "Content/Open/Image_Bg");
-    image_Quide = Child<engine::Image>(trans, "Content/Open/Image_Quide");
-    image_FragIcon = Child<engine::Image>(trans, "Content/Open/Image_FragIcon");
-    image_New = Child<engine::Image>(trans, "Content/Open/Image_New");
-    text_Name = Child<engine::Text>(trans, "Content/Open/Text_Name");
-    text_Num = Child<engine::Text>(trans, "Content/Open/Num");
-    image_QuideLight2 = Child<engine::Image>(trans, "Content/Image_QuideLight2");
+ExComChoukaFrag::ExComChoukaFrag(engine::UiRect* trans)
+    : ChoukaCardFace(trans), recTrans(trans), image_Bg(Child<engine::Image>(trans, "Content/Open/Image_Bg")) {
     if (image_FragIcon) rareMaterial = image_FragIcon->material();
 }
 
@@ -37,10 +27,7 @@ std::unique_ptr<ExComChoukaFrag> ExComChoukaFrag::CreateInstance() {
 void ExComChoukaFrag::SetExCom(const DropBlock& block, bool isNew, Callback cb) {
     callBack = std::move(cb);
     const ItemConfigData display(block.ID);
-    RankVfx::Tint(image_Quide.get(), display.Color);
-    RankVfx::Tint(image_QuideLight.get(), display.Color);
-    if (image_FragIcon) ItemManager::Instance().SetItemIcon(display, image_FragIcon.get());
-    if (text_Num) text_Num->SetText(Formula::FormatNumber(block.NUM));
+    ShowBlock(display, block.NUM);
     const bool fragment = display.Type == FragmentType;
     if (image_New) image_New->SetEnabled(isNew && fragment);
     const ItemConfig* item = ItemConfig::GetConfigByID(block.ID);

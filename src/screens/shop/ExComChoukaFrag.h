@@ -6,13 +6,13 @@
 #include "engine/assets/Material.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "screens/shop/ChoukaCardFace.h"
 
 /// One result cell of the older card draw's pop-ups: a drawn block face up, with its
 /// quality colours, icon, count and name, a new fragment marked. A rare role's fragment
 /// wears the icon's material of the template; every other block none.
-class ExComChoukaFrag {
+class ExComChoukaFrag : public ChoukaCardFace {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/Shop/ExCom_ChoukaFrag";
     using Callback = std::function<void()>;
@@ -26,14 +26,7 @@ public:
     void CloseExCom();
 
     engine::Ref<engine::UiRect> recTrans;
-    engine::Ref<engine::Image> image_QuideLight;
     engine::Ref<engine::Image> image_Bg;
-    engine::Ref<engine::Image> image_Quide;
-    engine::Ref<engine::Image> image_FragIcon;
-    engine::Ref<engine::Image> image_New;
-    engine::Ref<engine::Text> text_Name;
-    engine::Ref<engine::Text> text_Num;
-    engine::Ref<engine::Image> image_QuideLight2;
 
 private:
     engine::Ref<engine::Material> rareMaterial;
