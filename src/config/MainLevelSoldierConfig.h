@@ -1,7 +1,7 @@
 #pragma once
 #include "config/ConfigRow.h"
 
-/// Soldier values by id; served like every table, read by nothing yet.
+/// Soldier values by id; served like every table, read by nothing in the game.
 struct MainLevelSoldierConfig : ConfigRow<MainLevelSoldierConfig> {
     int ID = 0;
     int Attack = 0;

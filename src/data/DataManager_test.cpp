@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/AccountManager.h"
-#include "data/MinimalFuncManager.h"
+#include "data/BaseFuncManager.h"
 #include "data/RecordWriter.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/Application.h"
@@ -47,7 +47,14 @@ struct FuseLocalData : LocalDataRecord<FuseLocalData> {
     HD_JSON_FIELDS(HD_JSON_FIELD(fuse))
 };
 
-class FuseManager : public MinimalFuncManager<FuseManager, FuseLocalData> {};
+/// A manager whose life-cycle steps do nothing: only its record's loading counts here.
+class FuseManager : public BaseFuncManager<FuseManager, FuseLocalData> {
+public:
+    void Install() override {}
+    void Uninstall() override {}
+    void FirstIniteData() override {}
+    void UpVersion() override {}
+};
 
 namespace {
 

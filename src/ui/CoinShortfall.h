@@ -12,7 +12,7 @@ constexpr int CoinOfferID = 1000;
 /// The in-app offers [1000] with fewer diamonds than a skip costs, no video purchase of
 /// the coin offer left today or that offer cooling down; otherwise the coin purchase
 /// pop-up [1000, callback], whose callback opens the in-app offers when it brought no
-/// coins and the shortage row lists a product. A screen that is not built is logged
+/// coins and the shortage row lists a product. A screen that cannot open is logged
 /// under `owner`.
 void Open(const std::string& owner);
 

@@ -6,7 +6,7 @@
 #include "ui/HotFix/BaseUI.h"
 
 /// A fixed overlay with the two screen areas for banner and interstitial adverts. The
-/// game shows neither kind, so nothing opens it yet.
+/// game shows neither kind, so nothing opens it.
 class UIADTop : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/AD/Canvas_ADTop";

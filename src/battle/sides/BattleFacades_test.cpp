@@ -4,7 +4,6 @@
 #include "battle/sides/BattleHouseManager.h"
 #include "battle/sides/BattlePlayerManager.h"
 #include "battle/BattleTestBase.h"
-#include "battle/modes/StandInModeMgrs.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "battle/modes/ModeSides.h"
 #include "battle/modes/main/MainBattleHouseMgr.h"

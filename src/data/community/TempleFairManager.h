@@ -22,7 +22,7 @@ public:
     static constexpr int FuncID = 104;
 
     /// The common buff ids on offer, in the order of the screen's buff widgets. Nothing
-    /// fills it yet, so the fair offers no buff.
+    /// in the game fills it, so the fair offers no buff.
     std::vector<int> ComBuffIDS;
 
     /// Counts one purchase; true when it completes a bonus, which starts the count again.

@@ -23,7 +23,7 @@ public:
     LevelSelectOwner* levelChildui = nullptr;
     /// The screen's group, joined when the cell is bound. Set before binding.
     engine::Ref<engine::ToggleGroup> toggleGroup;
-    /// Run with the row when the cell turns on; no screen sets one yet.
+    /// Run with the row when the cell turns on; optional, and no screen of the game sets one.
     std::function<void(int)> sClick_Callback;
 
     engine::Ref<engine::UiRect> recTrans;

@@ -40,7 +40,7 @@ void Shown(const engine::Ref<T>& part, bool on) {
 
 bool Showing(engine::Component* part) { return part && part->gameObject()->IsActiveSelf(); }
 
-/// Screens not built yet are only logged, so a tap never takes the page down.
+/// A screen that cannot open is only logged, so a tap never takes the page down.
 void OpenScreen(const std::string& path, const ShowArgs& args = {}) {
     try {
         UIManager::Instance().Show(path, args);

@@ -49,7 +49,7 @@ void Interactable(const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->SetInteractable(on);
 }
 
-/// Screens not built yet are only logged, so leaving never takes the game down.
+/// A screen that cannot open is only logged, so leaving never takes the game down.
 void OpenScreen(const std::string& path) {
     try {
         UIManager::Instance().Show(path);

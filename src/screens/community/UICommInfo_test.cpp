@@ -6,6 +6,7 @@
 
 #include "data/CommonData.h"
 #include "data/community/CommunityTest.h"
+#include "engine/core/Console.h"
 #include "framework/Formula.h"
 #include "screens/community/CommunityScreenSlots.h"
 #include "screens/community/CommunityScreenTest.h"
@@ -144,6 +145,19 @@ TEST_F(UICommInfoTest, TheInfoScreenShowsTheRankTheCapsAndTheNextArea) {
     Play(0.3);
     EXPECT_FALSE(Showing<UICommInfo>(UICommInfo::Path));
     EXPECT_EQ(Only("opened"), (Lines{"opened Canvas_Shed"}));
+}
+
+TEST_F(UICommInfoTest, WithEveryAreaUnlockedTheInfoScreenPreviewsNothingAndLogsNoError) {
+    Record().CommunityLevel = 2;
+    Community().UnlockArea(1);
+    auto* info = Open<UICommInfo>(UICommInfo::Path);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->text_RanTitle->text(), "集市");
+    EXPECT_EQ(info->nextCommunityArea, nullptr);
+    EXPECT_FALSE(On(info->recTrans_Buildings));
+    EXPECT_TRUE(Rows(info->loop_NewBuildList.get()).empty());
+    for (const auto& line : engine::Console::Lines())
+        EXPECT_NE(line.type, engine::LogType::Error) << line.text;
 }
 
 TEST_F(UICommInfoTest, TheLevelUpPaysTheAwardOnceAtTheConfirmationAndUnlocksTheAreaWhenItsPopUpEnds) {

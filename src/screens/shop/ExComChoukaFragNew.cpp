@@ -5,6 +5,7 @@
 #include "config/PlayerQualityConfig.h"
 #include "data/CharacterManager.h"
 #include "data/CommonData.h"
+#include "data/IconSprites.h"
 #include "data/ItemManager.h"
 #include "framework/Formula.h"
 #include "screens/shop/UINewRoleUnlock.h"
@@ -54,6 +55,7 @@ void ExComChoukaFragNew::SetExCom(int itemId, int count, bool isNewRole, bool qu
     aniEnd = false;
     ++*showCount;
     ExComParts::Show(recTrans_Vfx, false);
+    IconSprites::SetByLang(image_New.get(), "new2");
     rankVfx.Clear();
     const ItemConfig* item = ItemConfig::GetConfigByID(id);
     const PlayerCharacterConfig* role =

@@ -23,10 +23,7 @@
 #include "screens/shop/UIRecruitVideo.h"
 #include "ui/ExComHitMessage.h"
 #include "ui/ExComParts.h"
-#include "ui/RankVfx.h"
 #include "ui/UIHud.h"
-
-using ExComParts::Child;
 
 namespace {
 constexpr int FirstGuide = 1524, SecondGuideStart = 2350, SecondGuide = 4304;
@@ -63,16 +60,9 @@ std::optional<DropBlock> FirstVideoBlock(int poolId) {
 }
 }  // namespace
 
-ExComRecruitFrag::ExComRecruitFrag(engine::UiRect* trans) : recTrans(trans) {
+ExComRecruitFrag::ExComRecruitFrag(engine::UiRect* trans) : ChoukaCardFace(trans), recTrans(trans) {
     if (!trans) return;
     button_self = trans->gameObject()->GetComponent<engine::Button>();
-    image_QuideLight = Child<engine::Image>(trans, "Content/Open/Image_QuideLight");
-    image_Quide = Child<engine::Image>(trans, "Content/Open/Image_Quide");
-    image_FragIcon = Child<engine::Image>(trans, "Content/Open/Image_FragIcon");
-    image_New = Child<engine::Image>(trans, "Content/Open/Image_New");
-    text_Name = Child<engine::Text>(trans, "Content/Open/Text_Name");
-    text_Num = Child<engine::Text>(trans, "Content/Open/Num");
-    image_QuideLight2 = Child<engine::Image>(trans, "Content/Image_QuideLight2");
     recTrans_red = ExComParts::ChildRect(trans, "Content/Image_Bg2/_red");
     recTrans_Vfx = ExComParts::ChildRect(trans, "Content/_Vfx");
     anims = AnimationManager::GetAllAnim(trans->gameObject());
@@ -84,7 +74,9 @@ ExComRecruitFrag::~ExComRecruitFrag() {
     if (button_self) button_self->onClick().RemoveListener(this, &ExComRecruitFrag::OnClick);
 }
 
-std::unique_ptr<ExComRecruitFrag> ExComRecruitFrag::CreateInstance() { return ExComParts::Create<ExComRecruitFrag>(); }
+std::unique_ptr<ExComRecruitFrag> ExComRecruitFrag::CreateInstance() {
+    return ExComParts::Create<ExComRecruitFrag>();
+}
 
 void ExComRecruitFrag::SetClickable(bool on) {
     if (button_self) button_self->SetInteractable(on);
@@ -205,17 +197,15 @@ void ExComRecruitFrag::VideoDraw(DOT_ClaimWay way) {
 
 void ExComRecruitFrag::Reveal() {
     const ItemConfigData display(block.ID);
-    RankVfx::Tint(image_Quide.get(), display.Color);
-    RankVfx::Tint(image_QuideLight.get(), display.Color);
-    if (image_FragIcon) ItemManager::Instance().SetItemIcon(display, image_FragIcon.get());
-    if (text_Num) text_Num->SetText(Formula::FormatNumber(block.NUM));
+    ShowBlock(display, block.NUM);
     const bool fragment = display.Type == FragmentType;
     if (image_New) {
         IconSprites::SetByLang(image_New.get(), "new2");
         image_New->SetEnabled(fragment && ItemManager::Instance().Item().Item(block.ID) == 0);
     }
     const ItemConfig* item = ItemConfig::GetConfigByID(block.ID);
-    const PlayerCharacterConfig* role = fragment && item ? CharacterManager::Instance().GetRoleConfig(item->Arg1) : nullptr;
+    const PlayerCharacterConfig* role =
+        fragment && item ? CharacterManager::Instance().GetRoleConfig(item->Arg1) : nullptr;
     if (text_Name) text_Name->SetText(Formula::GetLanguage(role ? role->Name : display.Name));
     if (image_QuideLight) image_QuideLight->SetEnabled(role != nullptr);
     const int count = ShopDataManager::Instance().CurInUIChoukaCount();

@@ -9,12 +9,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "platform/DOT_ClaimWay.h"
+#include "screens/shop/ChoukaCardFace.h"
 #include "ui/AnimationManager.h"
 
 /// One face-down card of the older card-draw pool: a tap pays for it (diamonds for the
 /// first of a visit, an advert or diamonds later, nothing in the tutorial), draws it and
 /// turns it face up. The pool screen owns the cards its template contains.
-class ExComRecruitFrag {
+class ExComRecruitFrag : public ChoukaCardFace {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/Recruit/ExCom_RecruitFrag";
     /// (card index, the drawn block).
@@ -34,13 +35,6 @@ public:
 
     engine::Ref<engine::UiRect> recTrans;
     engine::Ref<engine::Button> button_self;
-    engine::Ref<engine::Image> image_QuideLight;
-    engine::Ref<engine::Image> image_Quide;
-    engine::Ref<engine::Image> image_FragIcon;
-    engine::Ref<engine::Image> image_New;
-    engine::Ref<engine::Text> text_Name;
-    engine::Ref<engine::Text> text_Num;
-    engine::Ref<engine::Image> image_QuideLight2;
     engine::Ref<engine::UiRect> recTrans_red;
     engine::Ref<engine::UiRect> recTrans_Vfx;
     AnimationManager::Anims anims;

@@ -1,5 +1,6 @@
 #include "screens/shop/ShopScreenSlots.h"
 
+#include "screens/shop/ChoukaResultPopups.h"
 #include "screens/shop/UIBuyDiamond.h"
 #include "screens/shop/UIBuyPopupToShop.h"
 #include "screens/shop/UIBuyPopup_Iap.h"
@@ -43,4 +44,6 @@ void ShopScreenSlots::Regist() {
     UIClassRegistry::Add<UIRecruitAsk>("", "UIRecruitAsk");
     UIClassRegistry::Add<UIRecruitChouka>("", "UIRecruitChouka");
     UIClassRegistry::Add<UIRecruitVideo>("", "UIRecruitVideo");
+    UIClassRegistry::Add<UIChoukaPopup>("", "UIChoukaPopup");
+    UIClassRegistry::Add<UIDanchouPopup>("", "UIDanchouPopup");
 }

@@ -7,6 +7,7 @@
 #include "config/PlayerQualityConfig.h"
 #include "data/CommonData.h"
 #include "data/GuideManager.h"
+#include "data/IconSprites.h"
 #include "data/shop/RecruitNewManager.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
@@ -87,6 +88,7 @@ void UIRecruitChoukaNew::OnShow(const ShowArgs&) {
                                              static_cast<float>(common.RecruitSingleCost * common.MulitpRecruitNum)));
     price1Item = 1;
     priceMulitItem = common.RecruitSingleCostItem * common.MulitpRecruitNum;
+    IconSprites::SetByLang(image_Title.get(), "Image_Laowuzhaozu");
     RefreshPity();
     RefreshButtons();
     ItemManager::Instance().RemoveItemListener(ItemIds::RecruitInvitation, invitationListener);

@@ -2,19 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/ItemIds.h"
 #include "config/RecruitConfig.h"
 #include "data/CharacterManager.h"
 #include "data/GuideManager.h"
+#include "data/IconSprites.h"
 #include "data/shop/RecruitNewManager.h"
 #include "platform/SdkStatisticManager.h"
 #include "screens/shop/ShopScreenSlots.h"
 #include "screens/shop/UIBuyDiamond.h"
 #include "screens/shop/UIChoukaOpen.h"
 #include "screens/shop/UIChoukaPopupNew.h"
+#include "screens/shop/UIDanchouPopupNew.h"
 #include "ui/PurchaseTestBase.h"
 
 namespace {
@@ -91,6 +95,25 @@ TEST_F(RecruitScreenTest, InvitationsTakeOverTheButtonsTheyCanPay) {
         EXPECT_EQ(On(screen->button_10BuyInvita), c.ten) << c.invitations;
         EXPECT_EQ(On(screen->button_10Buy), !c.ten) << c.invitations;
     }
+}
+
+TEST_F(RecruitScreenTest, TheTitleAndEachCardsNewBadgeShowThePicturesOfThePlayersLanguage) {
+    std::vector<std::pair<engine::Image*, std::string>> asked;
+    IconSprites::SetLangSource([&](engine::Image* image, const std::string& name) { asked.emplace_back(image, name); });
+    Hold(Diamond, 500);
+    UIRecruitChoukaNew* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, screen->image_Title.get());
+    EXPECT_EQ(asked[0].second, "Image_Laowuzhaozu");
+    screen->button_1Buy->Press();
+    Skip();
+    auto* single = Showing<UIDanchouPopupNew>(UIDanchouPopupNew::Path);
+    ASSERT_NE(single, nullptr);
+    ASSERT_NE(single->exCom_Card, nullptr);
+    EXPECT_NE(std::find(asked.begin(), asked.end(),
+                        std::pair<engine::Image*, std::string>(single->exCom_Card->image_New.get(), "new2")),
+              asked.end());
 }
 
 TEST_F(RecruitScreenTest, DiamondsShortOfAPriceOpenTheDiamondStoreWithTheShortfall) {
