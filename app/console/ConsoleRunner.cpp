@@ -9,6 +9,7 @@
 #include "app/console/ScreenDump.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputInjection.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerClicks.h"
@@ -55,6 +56,9 @@ bool ConsoleRunner::Execute(std::string_view line) {
             break;
         case Kind::TapPoint:
             TapPoint(c.point, "tap " + PointText(c.point));
+            break;
+        case Kind::Drag:
+            Drag(c.point, c.to);
             break;
         case Kind::Wait:
             RunFrames(-1, c.seconds);
@@ -182,6 +186,48 @@ void ConsoleRunner::TapPoint(engine::Vector2 at, const std::string& what) {
         out_ << "; nothing of the UI is there";
     else
         out_ << "; it landed on " << hitPath;
+    out_ << "\n";
+}
+
+void ConsoleRunner::Drag(engine::Vector2 from, engine::Vector2 to) {
+    using engine::InputInjection;
+    // A finger on the phones, the mouse elsewhere, as a tap goes down.
+    const engine::Platform platform = engine::Application::platform();
+    const bool finger = platform == engine::Platform::Android || platform == engine::Platform::IOS;
+    engine::SceneObject* hit = engine::UIRaycast::Hit(from);
+    const std::string hitPath = hit ? engine::UITestHooks::PathOf(hit) : std::string();
+    const bool inputOn = engine::EventSystem::current() != nullptr;
+    const double frame = FrameSeconds();
+    // Down, then a few even moves a frame apart, then up.
+    constexpr int moves = 4;
+    if (finger) {
+        InputInjection::TouchBegin(0, from);
+    } else {
+        InputInjection::MousePosition(from);
+        InputInjection::MouseButton(0, true);
+    }
+    engine::Loop::StepFrames(1, frame);
+    for (int i = 1; i <= moves; ++i) {
+        const engine::Vector2 at = from + (to - from) * (static_cast<float>(i) / moves);
+        if (finger)
+            InputInjection::TouchMove(0, at);
+        else
+            InputInjection::MousePosition(at);
+        engine::Loop::StepFrames(1, frame);
+    }
+    if (finger)
+        InputInjection::TouchEnd(0, to);
+    else
+        InputInjection::MouseButton(0, false);
+    engine::Loop::StepFrames(1, frame);
+    frames_ += moves + 2;
+    out_ << "drag " << PointText(from) << " to " << PointText(to) << ": ";
+    if (!inputOn)
+        out_ << "input is off";
+    else if (!hit)
+        out_ << "began where nothing of the UI is";
+    else
+        out_ << "began on " << hitPath;
     out_ << "\n";
 }
 
