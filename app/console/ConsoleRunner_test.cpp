@@ -284,7 +284,7 @@ TEST_F(ConsoleRunnerTest, ADragGoesDownMovesInStepsAndLiftsByFingerOrMouse) {
                   "> drag 270 480 350 480\n"
                   "drag (270, 480) to (350, 480): began on Canvas_Test(Clone)/Btn\n"
                   "> drag 5 5 6 6\n"
-                  "drag (5, 5) to (6, 6): began where nothing of the UI is\n");
+                  "drag (5, 5) to (6, 6): nothing of the UI is there\n");
         EXPECT_EQ(std::vector(pointer->frames.begin(), pointer->frames.begin() + 6), c.frames);
         EXPECT_EQ(console.framesRun(), 12);
         engine::Destroy(pointer->gameObject());
