@@ -92,6 +92,18 @@ ConsoleCommand ParseTap(std::string_view rest) {
     return c;
 }
 
+ConsoleCommand ParseDrag(const std::vector<std::string_view>& args) {
+    double v[4] = {};
+    bool read = args.size() == 4;
+    for (std::size_t i = 0; read && i < 4; ++i) read = ToNumber(args[i], v[i]);
+    if (!read) return Invalid("drag needs two points X1 Y1 X2 Y2");
+    ConsoleCommand c;
+    c.kind = ConsoleCommand::Kind::Drag;
+    c.point = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+    c.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
+    return c;
+}
+
 }  // namespace
 
 ConsoleCommand ConsoleCommand::Parse(std::string_view line) {
@@ -103,6 +115,7 @@ ConsoleCommand ConsoleCommand::Parse(std::string_view line) {
     const auto args = Words(rest);
 
     if (name == "tap") return ParseTap(rest);
+    if (name == "drag") return ParseDrag(args);
     for (const auto& [word, kind] : {std::pair{"expect", Kind::Expect}, std::pair{"expect-not", Kind::ExpectNot},
                                      std::pair{"expect-screen", Kind::ExpectScreen}})
         if (name == word) return ParseCheck(kind, name, rest);

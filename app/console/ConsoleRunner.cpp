@@ -9,6 +9,7 @@
 #include "app/console/ScreenDump.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputInjection.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerClicks.h"
@@ -38,6 +39,14 @@ std::string_view Trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// What a player would touch at a point, for the report; taken before the touch, which may
+// close the screen there.
+std::string UnderFinger(engine::Vector2 at, const char* landedOn) {
+    engine::SceneObject* hit = engine::UIRaycast::Hit(at);
+    if (!engine::EventSystem::current()) return "input is off";
+    return hit ? landedOn + engine::UITestHooks::PathOf(hit) : "nothing of the UI is there";
+}
+
 }  // namespace
 
 bool ConsoleRunner::Execute(std::string_view line) {
@@ -55,6 +64,9 @@ bool ConsoleRunner::Execute(std::string_view line) {
             break;
         case Kind::TapPoint:
             TapPoint(c.point, "tap " + PointText(c.point));
+            break;
+        case Kind::Drag:
+            Drag(c.point, c.to);
             break;
         case Kind::Wait:
             RunFrames(-1, c.seconds);
@@ -163,10 +175,7 @@ void ConsoleRunner::TapPath(const std::string& path) {
 }
 
 void ConsoleRunner::TapPoint(engine::Vector2 at, const std::string& what) {
-    // What a player would touch there, for the report when no button takes the tap.
-    engine::SceneObject* hit = engine::UIRaycast::Hit(at);
-    const std::string hitPath = hit ? engine::UITestHooks::PathOf(hit) : std::string();
-    const bool inputOn = engine::EventSystem::current() != nullptr;
+    const std::string under = UnderFinger(at, "it landed on ");
     engine::UITestHooks::TapPoint(at, FrameSeconds());
     frames_ += 2;
     out_ << what << ": ";
@@ -175,14 +184,40 @@ void ConsoleRunner::TapPoint(engine::Vector2 at, const std::string& what) {
         out_ << "clicked " << clicked << "\n";
         return;
     }
-    out_ << "no button took the tap at " << PointText(at);
-    if (!inputOn)
-        out_ << "; input is off";
-    else if (!hit)
-        out_ << "; nothing of the UI is there";
+    out_ << "no button took the tap at " << PointText(at) << "; " << under << "\n";
+}
+
+void ConsoleRunner::Drag(engine::Vector2 from, engine::Vector2 to) {
+    using engine::InputInjection;
+    // A finger on the phones, the mouse elsewhere, as a tap goes down.
+    const engine::Platform platform = engine::Application::platform();
+    const bool finger = platform == engine::Platform::Android || platform == engine::Platform::IOS;
+    const std::string under = UnderFinger(from, "began on ");
+    const double frame = FrameSeconds();
+    // Down, then a few even moves a frame apart, then up.
+    constexpr int moves = 4;
+    if (finger) {
+        InputInjection::TouchBegin(0, from);
+    } else {
+        InputInjection::MousePosition(from);
+        InputInjection::MouseButton(0, true);
+    }
+    engine::Loop::StepFrames(1, frame);
+    for (int i = 1; i <= moves; ++i) {
+        const engine::Vector2 at = from + (to - from) * (static_cast<float>(i) / moves);
+        if (finger)
+            InputInjection::TouchMove(0, at);
+        else
+            InputInjection::MousePosition(at);
+        engine::Loop::StepFrames(1, frame);
+    }
+    if (finger)
+        InputInjection::TouchEnd(0, to);
     else
-        out_ << "; it landed on " << hitPath;
-    out_ << "\n";
+        InputInjection::MouseButton(0, false);
+    engine::Loop::StepFrames(1, frame);
+    frames_ += moves + 2;
+    out_ << "drag " << PointText(from) << " to " << PointText(to) << ": " << under << "\n";
 }
 
 void ConsoleRunner::RunFrames(int frames, double seconds) {

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <string>
+#include <vector>
 #include <sstream>
 
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
@@ -240,6 +244,52 @@ TEST_F(ConsoleRunnerTest, ATapThatClosesItsScreenStillReportsTheClick) {
               "tap Btn: clicked Canvas_Test(Clone)/Btn\n"
               "> show\n"
               "(no canvas shows)\n");
+}
+
+// What the pointer does each frame: the finger's phase or the mouse button's edge, and where.
+struct PointerLog : engine::Behaviour {
+    std::vector<std::string> frames;
+    void Update() override {
+        using engine::Input;
+        auto at = [](engine::Vector2 p) { return " " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); };
+        if (Input::touchCount() > 0) {
+            static const char* phases[] = {"began", "moved", "still", "ended", "cancelled"};
+            const engine::Touch t = Input::GetTouch(0);
+            frames.push_back(phases[static_cast<int>(t.phase)] + at(t.position));
+        } else if (Input::GetMouseButtonDown(0) || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0)) {
+            const auto m = Input::mousePosition();
+            const char* edge = Input::GetMouseButtonDown(0) ? "down" : Input::GetMouseButtonUp(0) ? "up" : "held";
+            frames.push_back(edge + at({m.x, m.y}));
+        }
+    }
+};
+
+TEST_F(ConsoleRunnerTest, ADragGoesDownMovesInStepsAndLiftsByFingerOrMouse) {
+    Make("Canvas_Test", kSingle);
+    const struct {
+        engine::Platform platform;
+        std::vector<std::string> frames;
+    } cases[] = {
+        {engine::Platform::Android,
+         {"began 270,480", "moved 290,480", "moved 310,480", "moved 330,480", "moved 350,480", "ended 350,480"}},
+        {engine::Platform::Linux,
+         {"down 270,480", "held 290,480", "held 310,480", "held 330,480", "held 350,480", "up 350,480"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.platform));
+        engine::Application::SetPlatform(c.platform);
+        auto* pointer = SceneObject::Create("Pointer")->AddComponent<PointerLog>();
+        ConsoleRunner console(out, false);
+        EXPECT_EQ(Run(console, "drag 270 480 350 480\ndrag 5 5 6 6\n"),
+                  "> drag 270 480 350 480\n"
+                  "drag (270, 480) to (350, 480): began on Canvas_Test(Clone)/Btn\n"
+                  "> drag 5 5 6 6\n"
+                  "drag (5, 5) to (6, 6): nothing of the UI is there\n");
+        EXPECT_EQ(std::vector(pointer->frames.begin(), pointer->frames.begin() + 6), c.frames);
+        EXPECT_EQ(console.framesRun(), 12);
+        engine::Destroy(pointer->gameObject());
+        engine::Loop::StepFrames(1, 0.1);
+    }
 }
 
 TEST_F(ConsoleRunnerTest, StopsWhenTheGameQuits) {

@@ -5,6 +5,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/math/FloatMath.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
@@ -29,6 +30,7 @@ int PlatformNumber(engine::Platform p) {
         case engine::Platform::IOS: return InputControlManager::PLATFORM_IOS;
         case engine::Platform::Windows: return InputControlManager::PLATFORM_WINDOWEDITOR;
         case engine::Platform::Editor: return InputControlManager::PLATFORM_IOSEDITOR;
+        case engine::Platform::Linux: return InputControlManager::PLATFORM_LINUX;
         default: return -1;
     }
 }
@@ -71,6 +73,7 @@ void InputControlManager::Uninstall() {
     _isEnable = false;
     _eventSystem = nullptr;
     _uiPointerInput = nullptr;
+    _strokeAreas.clear();
     DoDestroy();
 }
 
@@ -87,13 +90,29 @@ void InputControlManager::AddUILayer(int layer) {
     _uiLayer |= 1 << layer;
 }
 
+void InputControlManager::AddStrokeArea(engine::SceneObject* area) {
+    if (area && !OnStrokeArea(area)) _strokeAreas.emplace_back(area);
+}
+
+void InputControlManager::RemoveStrokeArea(const engine::SceneObject* area) {
+    std::erase_if(_strokeAreas, [area](const engine::Ref<engine::SceneObject>& a) { return !a || a.get() == area; });
+}
+
+bool InputControlManager::OnStrokeArea(const engine::SceneObject* hit) const {
+    for (const auto& area : _strokeAreas)
+        if (const auto* a = area.get(); a && hit->transform()->IsChildOf(a->transform())) return true;
+    return false;
+}
+
 void InputControlManager::OnUpdate() {
     // The back key works even while input is switched off (a screen opening).
     if (Input::GetKeyDown(engine::KeyCode::Escape)) EscapeCallBack();
     if (!_isInit || !_isEnable) return;
     switch (_currentPlatform) {
         case PLATFORM_WINDOWEDITOR:
-        case PLATFORM_IOSEDITOR: MouseStep(); break;
+        case PLATFORM_IOSEDITOR:
+        // The desktop is played with the mouse as the editors are.
+        case PLATFORM_LINUX: MouseStep(); break;
         case PLATFORM_ANDROID:
         case PLATFORM_IOS: TouchStep(); break;
         default: break;
@@ -103,7 +122,7 @@ void InputControlManager::OnUpdate() {
 bool InputControlManager::PointerOnUI(int pointerId) const {
     const auto* module = _uiPointerInput.get();
     const engine::SceneObject* hit = module ? module->CurrentRaycastObject(pointerId) : nullptr;
-    return hit && (_uiLayer & (1 << hit->layer())) != 0;
+    return hit && (_uiLayer & (1 << hit->layer())) != 0 && !OnStrokeArea(hit);
 }
 
 bool InputControlManager::IgnoredAsUI() const { return Config().TouchDetectUI && HasFlag(_touchResult, TouchDirection::OnUI); }

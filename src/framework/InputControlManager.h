@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
@@ -9,12 +10,14 @@
 
 namespace engine {
 class EventSystem;
+class SceneObject;
 class UIPointerInput;
 }  // namespace engine
 
-/// The game's one reader of touches (the mouse on the development platforms): once per
-/// frame it turns them into began, moved, held, ended, swipe, long-press, zoom, rotate
-/// and back-key events. It does nothing until `Install` and nothing after `Uninstall`.
+/// The game's one reader of touches (the mouse on the development platforms and the Linux
+/// desktop): once per frame it turns them into began, moved, held, ended, swipe,
+/// long-press, zoom, rotate and back-key events. It does nothing until `Install` and
+/// nothing after `Uninstall`.
 class InputControlManager : public NuvoFramework::Singleton::SingletonBehaviour<InputControlManager> {
 public:
     using Vector2 = engine::Vector2;
@@ -24,6 +27,8 @@ public:
     static constexpr int PLATFORM_IOS = 8;
     static constexpr int PLATFORM_WINDOWEDITOR = 7;
     static constexpr int PLATFORM_IOSEDITOR = 0;
+    /// The desktop build on Linux, a number of our own outside the four above.
+    static constexpr int PLATFORM_LINUX = 100;
 
     InputControlManager();
 
@@ -52,6 +57,11 @@ public:
     TouchDirection TouchResult() const { return _touchResult; }
     int TouchCount() const { return engine::Input::touchCount(); }
     void AddUILayer(int layer);
+    /// A screen that takes strokes on its own drawing area: a touch that begins on `area`
+    /// (or a child of it) is delivered although it is UI, until the area is removed. A
+    /// touch that begins on any other UI is still dropped.
+    void AddStrokeArea(engine::SceneObject* area);
+    void RemoveStrokeArea(const engine::SceneObject* area);
     void SetRotateClockwise(float degrees) { _clockWiseDegree = degrees; }
     /// The on-screen back button.
     void EscapeBtnClick() { EscapeCallBack(); }
@@ -65,6 +75,7 @@ private:
     TouchDirection SwipeDirection() const;
     /// Whether the pointer is over a UI object whose layer counts as UI.
     bool PointerOnUI(int pointerId) const;
+    bool OnStrokeArea(const engine::SceneObject* hit) const;
     bool IgnoredAsUI() const;
     void ContinuePressStart(Vector2 position);
     void ContinuePressEnd(Vector2 position);
@@ -82,4 +93,5 @@ private:
     engine::Vector3 _recordedPCPos;
     TouchDirection _touchResult = TouchDirection::None;
     int _uiLayer = 0;
+    std::vector<engine::Ref<engine::SceneObject>> _strokeAreas;
 };

@@ -69,7 +69,46 @@ protected:
         return r;
     }
 
+    /// A drawing area of another screen's UI right of `uiObject`, hit on its child `pen`:
+    /// (200, 0) to (300, 100).
+    engine::SceneObject* AddArea() {
+        area = engine::SceneObject::Create("Area");
+        auto* pen = engine::SceneObject::Create("Pen");
+        pen->transform()->SetParent(area->transform());
+        area->SetLayer(kUILayer);
+        pen->SetLayer(kUILayer);
+        engine::EventSystem::SetRaycaster([this, pen](Vector2 p) -> engine::SceneObject* {
+            if (engine::Rect(0, 0, 100, 100).Contains(p)) return uiObject;
+            return engine::Rect(200, 0, 100, 100).Contains(p) ? pen : nullptr;
+        });
+        return area;
+    }
+    /// Down at `from`, moved and up at `to`, by finger or mouse as the platform reads.
+    void Drag(Vector2 from, Vector2 to) {
+        const bool mouse = engine::Application::platform() == engine::Platform::Windows;
+        if (mouse) {
+            InputInjection::MousePosition(from);
+            InputInjection::MouseButton(0, true);
+        } else {
+            InputInjection::TouchBegin(0, from);
+        }
+        Loop::Step(0.1);
+        if (mouse) {
+            Loop::Step(0.1);  // the first held frame only notes where the mouse is
+            InputInjection::MousePosition(to);
+        } else {
+            InputInjection::TouchMove(0, to);
+        }
+        Loop::Step(0.1);
+        if (mouse)
+            InputInjection::MouseButton(0, false);
+        else
+            InputInjection::TouchEnd(0, to);
+        Loop::StepFrames(2, 0.1);
+    }
+
     engine::SceneObject* uiObject = nullptr;
+    engine::SceneObject* area = nullptr;
     std::vector<std::string> log;
     std::vector<float> zooms, rotations;
 };
@@ -140,6 +179,45 @@ TEST_F(InputControlManagerTest, UITouchIsDeliveredWithItsFlagWhenNotDetectingUI)
     EXPECT_EQ(log, (Log{"onUI", "began(50,50)", "onUI", "ended(50,80)"}));
     EXPECT_EQ(m->TouchResult(), TouchDirection::None | TouchDirection::OnUI | TouchDirection::Up);
 }
+
+// Both readers of the pointer: the phone's touches and the editor's mouse.
+class InputControlManagerStrokeTest : public InputControlManagerTest,
+                                      public ::testing::WithParamInterface<engine::Platform> {
+protected:
+    void SetUp() override {
+        InputControlManagerTest::SetUp();
+        engine::Application::SetPlatform(GetParam());
+    }
+};
+
+TEST_P(InputControlManagerStrokeTest, OnlyATouchBeginningOnAnAddedStrokeAreaPassesAsNotUI) {
+    auto* m = Installed();
+    // The touch's own events, without the on-UI and long-press reports around them.
+    auto events = [this] {
+        Log own;
+        for (const auto& e : log)
+            if (e.rfind("began", 0) == 0 || e.rfind("moved", 0) == 0 || e.rfind("ended", 0) == 0) own.push_back(e);
+        log.clear();
+        return own;
+    };
+    m->AddStrokeArea(AddArea());
+    m->AddStrokeArea(area);
+    // Begun on the area, the stroke is delivered whole, also where it leaves the area.
+    Drag({250, 50}, {400, 50});
+    EXPECT_EQ(log.front(), "offUI");
+    EXPECT_EQ(events(), (Log{"began(250,50)", "moved(400,50)", "ended(400,50)"}));
+    // Begun on another screen's UI, nothing reaches the listeners, also over the area.
+    Drag({50, 50}, {250, 50});
+    EXPECT_EQ(log.front(), "onUI");
+    EXPECT_EQ(events(), Log{});
+
+    m->RemoveStrokeArea(area);
+    Drag({250, 50}, {260, 50});
+    EXPECT_EQ(events(), Log{}) << "added twice, it goes with one removal";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, InputControlManagerStrokeTest,
+                         ::testing::Values(engine::Platform::Android, engine::Platform::Windows));
 
 TEST_F(InputControlManagerTest, OnlyObjectsOnUILayersCountAsUI) {
     uiObject->SetLayer(9);
@@ -309,14 +387,18 @@ TEST_F(InputControlManagerMouseTest, PressOnTheUIIsIgnoredWhenDetectingUI) {
     EXPECT_EQ(m->TouchResult(), TouchDirection::None);
 }
 
-TEST_F(InputControlManagerMouseTest, OtherPlatformsReadNoPointerButTheBackKey) {
+TEST_F(InputControlManagerMouseTest, TheLinuxDesktopReadsTheMouseNotTouches) {
     engine::Application::SetPlatform(engine::Platform::Linux);
     Installed();
+    InputInjection::MousePosition({200, 200});
     InputInjection::MouseButton(0, true);
     InputInjection::TouchBegin(0, {1, 1});
     InputInjection::KeyPress(engine::KeyCode::Escape);
     Loop::Step(0.1);
-    EXPECT_EQ(log, (Log{"escape"}));
+    InputInjection::MouseButton(0, false);
+    Loop::Step(0.1);
+    // The press starts the long-press count at once, so its lift reports a release.
+    EXPECT_EQ(log, (Log{"escape", "offUI", "began(200,200)", "release", "ended(200,200)"}));
 }
 
 TEST_F(InputControlManagerTest, UninstallStopsTheStepAndDropsTheHandlers) {

@@ -7,6 +7,7 @@
 #include "data/FuncRecordManager.h"
 #include "data/ItemManager.h"
 #include "data/progression/MainLevelManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "framework/BattleMsg.h"
 #include "framework/GameDriver.h"
@@ -304,11 +305,16 @@ void UISuanming::SubscribeTouches(bool on) {
     touchesOn_ = on;
     if (!on && !InputControlManager::HasInstance()) return;
     InputControlManager* input = InputControlManager::Instance();
+    // The picture is UI, whose touches the input manager drops unless they begin on an
+    // area that asks for strokes.
+    engine::SceneObject* area = recTrans_PointerArea ? recTrans_PointerArea->gameObject() : nullptr;
     if (on) {
+        input->AddStrokeArea(area);
         input->TouchBeganCallback.Add(this, &UISuanming::OnTouchBegan);
         input->TouchMoveCallback.Add(this, &UISuanming::OnTouchMoved);
         input->TouchEndCallback.Add(this, &UISuanming::OnTouchEnded);
     } else {
+        input->RemoveStrokeArea(area);
         input->TouchBeganCallback.Remove(this, &UISuanming::OnTouchBegan);
         input->TouchMoveCallback.Remove(this, &UISuanming::OnTouchMoved);
         input->TouchEndCallback.Remove(this, &UISuanming::OnTouchEnded);

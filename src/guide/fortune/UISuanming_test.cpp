@@ -74,9 +74,7 @@ TEST_F(SuanmingTest, TheFirstShowOfADayFillsTheCountersWithoutCoolDown) {
     EXPECT_EQ(TextOf(ui.text_FreeNum), "1/3");
 }
 
-// Set aside: the stroke never reaches the screen. Every touch on it lands on the UI layer
-// and the input manager drops touches that start on the UI, so the draw cannot end.
-TEST_F(SuanmingTest, DISABLED_AFreeDrawPaysTheLastStagesRewardAfterTheStrokeAndStartsTheCoolDown) {
+TEST_F(SuanmingTest, AFreeDrawPaysTheLastStagesRewardAfterTheStrokeAndStartsTheCoolDown) {
     UISuanming& ui = Open();
     ui.button_Start->Press();
     EXPECT_TRUE(Waiting());
@@ -85,12 +83,14 @@ TEST_F(SuanmingTest, DISABLED_AFreeDrawPaysTheLastStagesRewardAfterTheStrokeAndS
     EXPECT_TRUE(Waiting());
     EXPECT_TRUE(dots.empty());
 
+    const std::int64_t before = TimeTools::GetTimeStamp();
     Stroke(ui);
     EXPECT_FALSE(Waiting());
     EXPECT_GE(ui.line->positionCount(), 2) << "the stroke's points inside the area";
     EXPECT_EQ(Record().GetFuncNum(UISuanming::FreeCountKey), 2);
-    EXPECT_NEAR(static_cast<double>(Record().GetFuncTime(UISuanming::TimeKey)),
-                static_cast<double>(TimeTools::GetTimeStamp()), 2);
+    // Stamped when the end animation is over, before the award is taken.
+    EXPECT_GE(Record().GetFuncTime(UISuanming::TimeKey), before);
+    EXPECT_LE(Record().GetFuncTime(UISuanming::TimeKey), before + 2);
     ASSERT_GE(dots.size(), 2u);
     EXPECT_EQ(dots[0].rfind("Sunming ", 0), 0u);
     EXPECT_NE(dots[0].find("\"velmora_arg0\":2"), std::string::npos) << dots[0] << ": 2 left";
@@ -108,9 +108,7 @@ TEST_F(SuanmingTest, DISABLED_AFreeDrawPaysTheLastStagesRewardAfterTheStrokeAndS
     EXPECT_TRUE(On(ui.button_Start));
 }
 
-// Set aside: the stroke never reaches the screen. Every touch on it lands on the UI layer
-// and the input manager drops touches that start on the UI, so the draw cannot end.
-TEST_F(SuanmingTest, DISABLED_PaidDrawsFollowTheFreeOnesAndOnlyAPaidDiamondDrawIsReportedAsSpent) {
+TEST_F(SuanmingTest, PaidDrawsFollowTheFreeOnesAndOnlyAPaidDiamondDrawIsReportedAsSpent) {
     Record().SetFuncNum(UISuanming::FreeCountKey, 0);
     Record().SaveOneOpenFunc(UISuanming::FreeCountKey);
     Record().SetFuncNum(UISuanming::VideoCountKey, 3);

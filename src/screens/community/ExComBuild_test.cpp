@@ -35,7 +35,7 @@ TEST_F(ExComBuildTest, AWidgetShowsALockedAnAvailableOrABuiltBuilding) {
     Scene().Install();
     Scene().ShowCommunity();
 
-    const ExComBuild& locked = Widget(10000);  // its feature 121 is closed
+    const ExComBuild& locked = Widget(10000);  // its feature is closed
     EXPECT_FALSE(locked.isOpen);
     EXPECT_EQ(locked.text_Info->text(), "庙会5级开放");
     EXPECT_TRUE(Shown(locked.recTrans_UnlockInfo));

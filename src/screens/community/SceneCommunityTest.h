@@ -3,6 +3,8 @@
 
 #include "config/CommunityAreaConfig.h"
 #include "config/CommunityBuildConfig.h"
+#include "config/ConfigLoad.h"
+#include "config/FuncOpenConfig.h"
 #include "data/AccountManager.h"
 #include "data/FriendManager.h"
 #include "data/community/WoodshedManager.h"
@@ -17,12 +19,13 @@
 #include "screens/community/SceneCommunityMrg.h"
 
 /// The community scene over its sample templates: area 0 with the bank, the woodshed,
-/// the trap building and the recycling station (its feature 121 closed), area 1 (from
-/// community level 2) with the hospital and the goose. The bank opens a stand-in screen,
-/// the trap building its own.
+/// the trap building and the recycling station (its feature closed until community
+/// level 5), area 1 (from community level 2) with the hospital and the goose. The bank
+/// opens a stand-in screen, the trap building its own.
 class SceneCommunityTest : public CommunityScreenTest {
 protected:
     static constexpr const char* BankScreen = "Prefabs/UI/Test/Canvas_Bank";
+    static constexpr int LockedFeature = 9121;
 
     void SetUp() override {
         CommunityScreenTest::SetUp();
@@ -39,10 +42,14 @@ protected:
             "11000,910101,910102,Icon/Build_Bank,,0,0," + std::string(BankScreen) + ",,910103\n"
             "16000,910104,0,,,0,0,,,0\n"
             "12000,600603,0,,,0,0,Prefabs/UI/Community/Trap/Canvas_Build_Trap,Prefabs/UI/Community/Trap/Canvas_Build_TrapRankUp,0\n"
-            "10000,910105,0,,,0,121,,,0\n"
+            "10000,910105,0,,,0," + std::to_string(LockedFeature) + ",,,0\n"
             "13000,0,0,,,1,0,,,0\n"
             "15000,0,0,,,1,0,,,0\n");
         CommunityBuildConfig::SetValue();
+        // The sample features and one of the test's own, which opens at community level 5.
+        FuncOpenConfig::SetString(config::LoadTableText(FuncOpenConfig::ConfigFilePath()).value_or("") +
+                                  std::to_string(LockedFeature) + ",0,4,5,212,0,0,,1,1,,\r\n");
+        FuncOpenConfig::SetValue();
         SetLanguages("910101,银行,,,,,\n910102,产出金币,,,,,\n910103,仓库已满,,,,,\n910104,柴房,,,,,\n910105,回收站,,,,,\n"
                      "212,庙会{0}级开放,,,,,\n600603,陷阱工坊,,,,,\n");
         LanguageConfig::SetValue();
