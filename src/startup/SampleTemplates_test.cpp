@@ -3,11 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "startup/StartupTestKit.h"
@@ -48,8 +47,7 @@ TEST_F(StartupTest, EverySampleTemplateNamesOnlyComponentKindsTheGameRegisters) 
             std::set<std::string> kinds;
             CollectKinds(doc, fs::relative(entry.path(), root).string(), kinds);
             for (const std::string& kind : kinds)
-                if (!engine::ComponentRegistry::IsRegistered(kind.substr(0, kind.find(" ("))))
-                    unknown.push_back(kind);
+                if (!engine::ComponentRegistry::IsRegistered(kind.substr(0, kind.find(" (")))) unknown.push_back(kind);
         }
     }
     EXPECT_GT(templates, 100u) << "the sample templates were not found under " << data;
