@@ -21,6 +21,10 @@ TEST(ConsoleCommand, ParsesEachCommandAndItsArguments) {
     EXPECT_FLOAT_EQ(point.point.x, 12.5f);
     EXPECT_FLOAT_EQ(point.point.y, -3);
     EXPECT_EQ(ConsoleCommand::Parse("tap 12 Btn").kind, Kind::TapPath) << "not two numbers: a path";
+    const auto typed = ConsoleCommand::Parse("type  GIFT 2024 ");
+    EXPECT_EQ(typed.kind, Kind::Type);
+    EXPECT_EQ(typed.text, "GIFT 2024") << "a text may hold spaces";
+    EXPECT_FALSE(typed.IsCheck());
 
     EXPECT_DOUBLE_EQ(ConsoleCommand::Parse("wait 0.25").seconds, 0.25);
     EXPECT_EQ(ConsoleCommand::Parse("frames 7").frames, 7);
@@ -58,6 +62,7 @@ TEST(ConsoleCommand, RejectsBadLinesWithAReason) {
         const char* error;
     } cases[] = {
         {"tap", "tap needs a button path or a point X Y"},
+        {"type  ", "type needs a text"},
         {"wait", "wait needs one number of seconds, 0 or more"},
         {"wait -1", "wait needs one number of seconds, 0 or more"},
         {"wait inf", "wait needs one number of seconds, 0 or more"},
@@ -94,7 +99,7 @@ TEST(ConsoleCommand, AnUnknownCommandAnswersWithTheListOfEveryCommand) {
     EXPECT_EQ(parsed.kind, Kind::Invalid);
     EXPECT_EQ(parsed.error, std::string("unknown command \"jump\"; the commands are:\n") + ConsoleCommand::kHelp);
     // The list names every command the parser takes.
-    for (const char* word : {"show", "tap PATH", "tap X Y", "wait SECONDS", "frames N", "expect TEXT", "expect-not TEXT",
+    for (const char* word : {"show", "tap PATH", "tap X Y", "type TEXT", "wait SECONDS", "frames N", "expect TEXT", "expect-not TEXT",
                              "expect-screen PATH", "wait-until TEXT SECONDS", "help", "quit"})
         EXPECT_NE(std::string(ConsoleCommand::kHelp).find("  " + std::string(word) + " "), std::string::npos) << word;
 }

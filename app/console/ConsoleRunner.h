@@ -37,6 +37,7 @@ public:
 private:
     void TapPath(const std::string& path);
     void TapPoint(engine::Vector2 at, const std::string& what);
+    void Type(const std::string& text);
     void RunFrames(int frames, double seconds);
     /// Answers whether the check passed; says why not.
     bool Check(const ConsoleCommand& c, std::string_view line);
