@@ -99,8 +99,8 @@ TEST(ConsoleCommand, AnUnknownCommandAnswersWithTheListOfEveryCommand) {
     EXPECT_EQ(parsed.kind, Kind::Invalid);
     EXPECT_EQ(parsed.error, std::string("unknown command \"jump\"; the commands are:\n") + ConsoleCommand::kHelp);
     // The list names every command the parser takes.
-    for (const char* word : {"show", "tap PATH", "tap X Y", "type TEXT", "wait SECONDS", "frames N", "expect TEXT", "expect-not TEXT",
-                             "expect-screen PATH", "wait-until TEXT SECONDS", "help", "quit"})
+    for (const char* word : {"show", "tap PATH", "tap X Y", "type TEXT", "wait SECONDS", "frames N", "expect TEXT",
+                             "expect-not TEXT", "expect-screen PATH", "wait-until TEXT SECONDS", "help", "quit"})
         EXPECT_NE(std::string(ConsoleCommand::kHelp).find("  " + std::string(word) + " "), std::string::npos) << word;
 }
 

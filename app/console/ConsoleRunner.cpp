@@ -175,11 +175,12 @@ void ConsoleRunner::Type(const std::string& text) {
         for (const ScreenLine& line : canvas.lines) {
             engine::SceneObject* obj = line.object.get();
             if (!obj || !obj->GetComponent<engine::InputField>()) continue;
-            if (std::none_of(fields.begin(), fields.end(), [obj](const ScreenLine* f) { return f->object.get() == obj; }))
-                fields.push_back(&line);
+            const auto same = [obj](const ScreenLine* f) { return f->object.get() == obj; };
+            if (std::none_of(fields.begin(), fields.end(), same)) fields.push_back(&line);
         }
     if (fields.size() != 1) {
-        out_ << "type: " << (fields.empty() ? "no text field shows" : std::to_string(fields.size()) + " text fields show:");
+        out_ << "type: "
+             << (fields.empty() ? "no text field shows" : std::to_string(fields.size()) + " text fields show:");
         for (const ScreenLine* f : fields) out_ << " " << f->fullPath;
         out_ << "\n";
         return;

@@ -38,9 +38,11 @@ std::optional<json> Sample(const char* file, const char* what) {
 // and the sample gift codes with their replies.
 ZarnetStandInState Fresh() {
     ZarnetStandInState s;
-    if (std::optional<json> byType = Sample(ZarnetStandInState::ActivitiesFile, "activities"); byType && byType->is_object())
+    const std::optional<json> byType = Sample(ZarnetStandInState::ActivitiesFile, "activities");
+    if (byType && byType->is_object())
         for (const auto& [type, list] : byType->items()) s.activities[type] = list.dump();
-    if (std::optional<json> codes = Sample(ZarnetStandInState::RedemptionCodesFile, "gift codes"); codes && codes->is_object())
+    const std::optional<json> codes = Sample(ZarnetStandInState::RedemptionCodesFile, "gift codes");
+    if (codes && codes->is_object())
         for (const auto& [code, reply] : codes->items()) s.redemptionCodes[code] = reply.dump();
     return s;
 }
