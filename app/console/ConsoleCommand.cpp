@@ -116,6 +116,14 @@ ConsoleCommand ConsoleCommand::Parse(std::string_view line) {
 
     if (name == "tap") return ParseTap(rest);
     if (name == "drag") return ParseDrag(args);
+    if (name == "type") {
+        // The text as typed: the rest of the line, spaces inside it kept.
+        if (Trim(rest).empty()) return Invalid("type needs a text");
+        ConsoleCommand c;
+        c.kind = Kind::Type;
+        c.text = std::string(Trim(rest));
+        return c;
+    }
     for (const auto& [word, kind] : {std::pair{"expect", Kind::Expect}, std::pair{"expect-not", Kind::ExpectNot},
                                      std::pair{"expect-screen", Kind::ExpectScreen}})
         if (name == word) return ParseCheck(kind, name, rest);

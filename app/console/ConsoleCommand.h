@@ -5,17 +5,17 @@
 #include "engine/math/Vector2.h"
 
 /// One line of the console, parsed: `tap PATH`, `tap X Y`, `drag X1 Y1 X2 Y2`,
-/// `wait SECONDS`, `frames N`, `show`, the checks `expect TEXT`, `expect-not TEXT`,
+/// `type TEXT`, `wait SECONDS`, `frames N`, `show`, the checks `expect TEXT`, `expect-not TEXT`,
 /// `expect-screen PATH` and `wait-until TEXT SECONDS`, `help` or `quit`. Blank lines and
 /// lines starting with "#" are nothing to do.
 struct ConsoleCommand {
     enum class Kind {
-        Nothing, Invalid, TapPath, TapPoint, Drag, Wait, Frames, Show, Expect, ExpectNot, ExpectScreen, WaitUntil, Help, Quit
+        Nothing, Invalid, TapPath, TapPoint, Drag, Type, Wait, Frames, Show, Expect, ExpectNot, ExpectScreen, WaitUntil, Help, Quit
     };
 
     Kind kind = Kind::Nothing;
     std::string path;       // TapPath, ExpectScreen
-    std::string text;       // Expect, ExpectNot, WaitUntil
+    std::string text;       // Type, Expect, ExpectNot, WaitUntil
     engine::Vector2 point;  // TapPoint, Drag's start: screen pixels from the lower left
     engine::Vector2 to;     // Drag's end
     double seconds = 0;     // Wait, WaitUntil
@@ -35,6 +35,7 @@ struct ConsoleCommand {
         "  tap PATH                 tap the button or toggle at PATH: under its screen, from the screen's root or the scene root\n"
         "  tap X Y                  tap the screen point (pixels from the lower left)\n"
         "  drag X1 Y1 X2 Y2         put a finger down at the first point, move it to the second and lift it\n"
+        "  type TEXT                type TEXT into the one text field that shows, as the phone's keyboard would\n"
         "  wait SECONDS             run the game for that much game time\n"
         "  frames N                 run N frames\n"
         "  expect TEXT              check that what show prints holds TEXT (a failed check stops a script, exit code 1)\n"

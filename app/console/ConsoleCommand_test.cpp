@@ -25,6 +25,10 @@ TEST(ConsoleCommand, ParsesEachCommandAndItsArguments) {
     EXPECT_EQ(drag.kind, Kind::Drag);
     EXPECT_EQ(drag.point, engine::Vector2(10, 20.5f));
     EXPECT_EQ(drag.to, engine::Vector2(-30, 40));
+    const auto typed = ConsoleCommand::Parse("type  GIFT 2024 ");
+    EXPECT_EQ(typed.kind, Kind::Type);
+    EXPECT_EQ(typed.text, "GIFT 2024") << "a text may hold spaces";
+    EXPECT_FALSE(typed.IsCheck());
 
     EXPECT_DOUBLE_EQ(ConsoleCommand::Parse("wait 0.25").seconds, 0.25);
     EXPECT_EQ(ConsoleCommand::Parse("frames 7").frames, 7);
@@ -65,6 +69,7 @@ TEST(ConsoleCommand, RejectsBadLinesWithAReason) {
         {"drag 1 2 3", "drag needs two points X1 Y1 X2 Y2"},
         {"drag 1 2 3 4 5", "drag needs two points X1 Y1 X2 Y2"},
         {"drag 1 2 3 x", "drag needs two points X1 Y1 X2 Y2"},
+        {"type  ", "type needs a text"},
         {"wait", "wait needs one number of seconds, 0 or more"},
         {"wait -1", "wait needs one number of seconds, 0 or more"},
         {"wait inf", "wait needs one number of seconds, 0 or more"},
@@ -101,8 +106,8 @@ TEST(ConsoleCommand, AnUnknownCommandAnswersWithTheListOfEveryCommand) {
     EXPECT_EQ(parsed.kind, Kind::Invalid);
     EXPECT_EQ(parsed.error, std::string("unknown command \"jump\"; the commands are:\n") + ConsoleCommand::kHelp);
     // The list names every command the parser takes.
-    for (const char* word : {"show", "tap PATH", "tap X Y", "drag X1 Y1 X2 Y2", "wait SECONDS", "frames N", "expect TEXT", "expect-not TEXT",
-                             "expect-screen PATH", "wait-until TEXT SECONDS", "help", "quit"})
+    for (const char* word : {"show", "tap PATH", "tap X Y", "drag X1 Y1 X2 Y2", "type TEXT", "wait SECONDS", "frames N",
+                             "expect TEXT", "expect-not TEXT", "expect-screen PATH", "wait-until TEXT SECONDS", "help", "quit"})
         EXPECT_NE(std::string(ConsoleCommand::kHelp).find("  " + std::string(word) + " "), std::string::npos) << word;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <vector>
 
 #include "app/console/ButtonFinder.h"
 #include "app/console/ScreenDump.h"
@@ -12,6 +13,7 @@
 #include "engine/input/InputInjection.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerClicks.h"
 #include "engine/ui/UIRaycast.h"
 #include "engine/ui/UITestHooks.h"
@@ -67,6 +69,8 @@ bool ConsoleRunner::Execute(std::string_view line) {
             break;
         case Kind::Drag:
             Drag(c.point, c.to);
+        case Kind::Type:
+            Type(c.text);
             break;
         case Kind::Wait:
             RunFrames(-1, c.seconds);
@@ -172,6 +176,28 @@ void ConsoleRunner::TapPath(const std::string& path) {
     } else {
         TapPoint(at, "tap " + path);
     }
+}
+
+void ConsoleRunner::Type(const std::string& text) {
+    // Each field once, by the line of its own graphic.
+    std::vector<const ScreenLine*> fields;
+    const auto shown = ScreenLines::Collect();
+    for (const ScreenCanvas& canvas : shown)
+        for (const ScreenLine& line : canvas.lines) {
+            engine::SceneObject* obj = line.object.get();
+            if (!obj || !obj->GetComponent<engine::InputField>()) continue;
+            const auto same = [obj](const ScreenLine* f) { return f->object.get() == obj; };
+            if (std::none_of(fields.begin(), fields.end(), same)) fields.push_back(&line);
+        }
+    if (fields.size() != 1) {
+        out_ << "type: "
+             << (fields.empty() ? "no text field shows" : std::to_string(fields.size()) + " text fields show:");
+        for (const ScreenLine* f : fields) out_ << " " << f->fullPath;
+        out_ << "\n";
+        return;
+    }
+    fields.front()->object->GetComponent<engine::InputField>()->SetText(text);
+    out_ << "type: " << fields.front()->fullPath << " holds \"" << text << "\"\n";
 }
 
 void ConsoleRunner::TapPoint(engine::Vector2 at, const std::string& what) {

@@ -38,6 +38,7 @@ private:
     void TapPath(const std::string& path);
     void TapPoint(engine::Vector2 at, const std::string& what);
     void Drag(engine::Vector2 from, engine::Vector2 to);
+    void Type(const std::string& text);
     void RunFrames(int frames, double seconds);
     /// Answers whether the check passed; says why not.
     bool Check(const ConsoleCommand& c, std::string_view line);

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -290,6 +291,38 @@ TEST_F(ConsoleRunnerTest, ADragGoesDownMovesInStepsAndLiftsByFingerOrMouse) {
         engine::Destroy(pointer->gameObject());
         engine::Loop::StepFrames(1, 0.1);
     }
+}
+
+TEST_F(ConsoleRunnerTest, TypeFillsTheOneTextFieldThatShowsAndNamesTheFieldsOtherwise) {
+    constexpr const char* kForm = R"({
+      "name": "Canvas_Form",
+      "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [540, 960]},
+                     {"type": "UIHitTester"}],
+      "children": [
+        {"name": "Code", "rect": {"sizeOffset": [300, 60]},
+         "components": [{"type": "Image"}, {"type": "InputField", "textComponent": "Code/Label"}],
+         "children": [{"name": "Label", "rect": {"sizeOffset": [300, 60]}, "components": [{"type": "Text"}]}]}]})";
+    ConsoleRunner console(out, false);
+    EXPECT_EQ(Run(console, "type GIFT 1\n"), "> type GIFT 1\ntype: no text field shows\n");
+
+    SceneObject* form = Make("Canvas_Form", kForm);
+    auto* field = form->transform()->Find("Code")->gameObject()->GetComponent<engine::InputField>();
+    std::string changed;
+    field->onValueChanged().Add([&changed](std::string v) { changed = v; });
+    EXPECT_EQ(Run(console, "type GIFT 1\nshow\n"),
+              "> type GIFT 1\n"
+              "type: Canvas_Form(Clone)/Code holds \"GIFT 1\"\n"
+              "> show\n"
+              "canvas Canvas_Form(Clone)\n"
+              "  image Code: (none)\n"
+              "  text Code/Label: GIFT 1\n");
+    EXPECT_EQ(changed, "GIFT 1") << "the screen hears the change as from a keyboard";
+
+    // Two fields: which one the player meant is not known, so neither is filled.
+    Make("Canvas_Form", kForm);
+    EXPECT_EQ(Run(console, "type X\n"),
+              "> type X\ntype: 2 text fields show: Canvas_Form(Clone)/Code Canvas_Form(Clone)/Code\n");
+    EXPECT_EQ(field->text(), "GIFT 1");
 }
 
 TEST_F(ConsoleRunnerTest, StopsWhenTheGameQuits) {

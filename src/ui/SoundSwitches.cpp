@@ -1,6 +1,7 @@
 #include "ui/SoundSwitches.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/platform/StoredSettings.h"
 #include "engine/ui/Image.h"
 #include "framework/AudioManager.h"
 #include "ui/EngineHelper.h"
@@ -20,6 +21,10 @@ void ShowSwitch(engine::Button* button, engine::Transform* mark, float volume) {
 }
 
 float Switched(float volume) { return volume != 0 ? 0.0f : 1.0f; }
+
+// Written at once, as the language choice is: the player's switch outlives an app that the
+// phone ends without a proper quit.
+void Keep() { engine::StoredSettings::Save(); }
 
 }  // namespace
 
@@ -46,11 +51,13 @@ void SoundSwitches::RefreshMusic() {
 void SoundSwitches::OnClickSound() {
     AudioManager& audio = *AudioManager::Instance();
     audio.SetVolumeSE(Switched(audio.VolumeSE()));
+    Keep();
     RefreshSound();
 }
 
 void SoundSwitches::OnClickMusic() {
     AudioManager& audio = *AudioManager::Instance();
     audio.SetVolumeBGM(Switched(audio.VolumeBGM()));
+    Keep();
     RefreshMusic();
 }

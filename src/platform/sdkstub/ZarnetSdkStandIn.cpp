@@ -199,7 +199,8 @@ ZarnetSdkStandIn::Outcome ZarnetSdkStandIn::GetActivity(const Args& args, bool f
 
 ZarnetSdkStandIn::Outcome ZarnetSdkStandIn::DoRedemptionCode(const Args& args, bool fail) {
     auto it = state_.redemptionCodes.find(TextAt(args, 0));
-    if (fail || it == state_.redemptionCodes.end()) return {{}, true, false, "invalid code"};
+    // The service refuses with an error code, which the gift-code screen shows the player.
+    if (fail || it == state_.redemptionCodes.end()) return {{}, true, false, RedemptionRefusedCode};
     std::string reward = it->second;
     state_.redemptionCodes.erase(it);  // a code is good once
     SaveState();

@@ -30,6 +30,9 @@ public:
         int delayFrames = 1;  // the answer arrives this many frames later (at least one)
     };
 
+    /// The service's error code for a gift code it does not know or that was used.
+    static constexpr const char* RedemptionRefusedCode = "40001";
+
     /// State from `stateFile`, or from the persistent folder's file when empty.
     explicit ZarnetSdkStandIn(std::string stateFile = {});
 

@@ -153,7 +153,7 @@ TEST_F(ZarnetSdkStandInTest, OtherServicesKeepTheirStateInTheFile) {
     ASSERT_EQ(saved.pendingOrders.size(), 1u);
     EXPECT_EQ(saved.pendingOrders[0].productId, "gem_1");
     EXPECT_EQ(saved.pendingOrders[0].channelId, "standin-test");
-    EXPECT_TRUE(saved.redemptionCodes.empty());
+    EXPECT_FALSE(saved.redemptionCodes.contains("CODE1"));
     EXPECT_EQ(saved.activities.at("3"), "[1,2]");
 }
 
@@ -167,6 +167,28 @@ TEST_F(ZarnetSdkStandInTest, AFreshStateServesOneSampleActivityOfEachType) {
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(std::to_string(list[0].at("activityType").get<int>()), type);
     }
+}
+
+TEST_F(ZarnetSdkStandInTest, ASampleGiftCodeIsGoodOnceAndThenRefusedWithAnErrorCode) {
+    sdk = std::make_shared<ZarnetSdkStandIn>(tempDir + "/codes.json");
+    engine::JavaBridge::SetBackend(sdk);
+    const auto& codes = sdk->State().redemptionCodes;
+    ASSERT_FALSE(codes.empty());
+    const auto [code, reply] = *codes.begin();
+    EXPECT_TRUE(nlohmann::json::parse(reply).is_array()) << "a reply the gift-code screen reads: " << reply;
+
+    const auto redeem = [](const std::string& text) {
+        std::optional<Answer> got;
+        SDKHelper::Instance().DoRedemptionCode(text, Into(got));
+        NextFrame();
+        return got.value_or(Answer{false, "no answer"});
+    };
+    EXPECT_EQ(redeem(code), (Answer{true, reply}));
+    // A whole number, so that the screen shows the refusal rather than nothing.
+    EXPECT_EQ(redeem(code), (Answer{false, ZarnetSdkStandIn::RedemptionRefusedCode}));
+    EXPECT_EQ(redeem("NO-SUCH-CODE"), (Answer{false, ZarnetSdkStandIn::RedemptionRefusedCode}));
+    EXPECT_FALSE(sdkstub::ZarnetStandInState::Load(sdk->stateFile()).redemptionCodes.contains(code))
+        << "the use is kept across runs";
 }
 
 TEST_F(ZarnetSdkStandInTest, AnUnreadableStateFileStartsAfresh) {

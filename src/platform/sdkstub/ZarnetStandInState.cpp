@@ -1,5 +1,7 @@
 #include "platform/sdkstub/ZarnetStandInState.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Application.h"
@@ -18,20 +20,30 @@ void Read(const json& doc, const char* key, T& out) {
     if (auto it = doc.find(key); it != doc.end()) out = it->get<T>();
 }
 
-// The sample activities a new server would announce, by type: each a list of activities.
+// A sample file of the packaged data, or nothing when it is missing or unreadable (logged).
+std::optional<json> Sample(const char* file, const char* what) {
+    const std::string path = engine::Application::streamingAssetsPath() + "/" + file;
+    std::optional<std::string> text = engine::File::ReadAllText(path);
+    if (!text) return std::nullopt;
+    try {
+        return json::parse(*text);
+    } catch (const json::exception& e) {
+        Log::Warning("SDK stand-in: unreadable sample " + std::string(what) + ", none served: " + e.what(),
+                     LogColor::yellow);
+        return std::nullopt;
+    }
+}
+
+// What a new server would offer: the sample activities by type, each a list of activities,
+// and the sample gift codes with their replies.
 ZarnetStandInState Fresh() {
     ZarnetStandInState s;
-    const std::string path = engine::Application::streamingAssetsPath() + "/" + ZarnetStandInState::ActivitiesFile;
-    std::optional<std::string> text = engine::File::ReadAllText(path);
-    if (!text) return s;
-    try {
-        const json byType = json::parse(*text);
-        for (const auto& [type, list] : byType.items()) s.activities[type] = list.dump();
-    } catch (const json::exception& e) {
-        Log::Warning("SDK stand-in: unreadable sample activities, none served: " + std::string(e.what()),
-                     LogColor::yellow);
-        s.activities.clear();
-    }
+    const std::optional<json> byType = Sample(ZarnetStandInState::ActivitiesFile, "activities");
+    if (byType && byType->is_object())
+        for (const auto& [type, list] : byType->items()) s.activities[type] = list.dump();
+    const std::optional<json> codes = Sample(ZarnetStandInState::RedemptionCodesFile, "gift codes");
+    if (codes && codes->is_object())
+        for (const auto& [code, reply] : codes->items()) s.redemptionCodes[code] = reply.dump();
     return s;
 }
 

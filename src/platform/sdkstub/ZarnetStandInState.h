@@ -27,9 +27,12 @@ struct ZarnetStandInState {
 
     /// Under the packaged data: the activities a fresh state serves.
     static constexpr const char* ActivitiesFile = "SdkStandIn/ZarnetActivities.json";
+    /// Under the packaged data: the gift codes a fresh state accepts, each once, code ->
+    /// the service's reply.
+    static constexpr const char* RedemptionCodesFile = "SdkStandIn/ZarnetRedemptionCodes.json";
 
     /// The file's state; a missing or unreadable file gives a fresh state (logged), which
-    /// serves the sample activities.
+    /// serves the sample activities and gift codes.
     static ZarnetStandInState Load(const std::string& path);
     bool Save(const std::string& path) const;
 };

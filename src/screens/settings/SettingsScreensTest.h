@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/platform/Application.h"
+#include "engine/ui/UIRaycast.h"
+#include "engine/ui/UITestHooks.h"
 #include "screens/settings/SettingsScreenSlots.h"
 #include "ui/ExComHitMessage.h"
 #include "ui/PaidScreenTestBase.h"
@@ -36,5 +39,18 @@ protected:
     static void Tap(const engine::Ref<engine::Button>& button) {
         ASSERT_TRUE(button) << "the template has the button";
         button->onClick().Invoke();
+    }
+    /// Where a finger finds the button: the middle of its rectangle lies on the screen and
+    /// nothing drawn above covers it there.
+    static void ExpectReachable(const engine::Ref<engine::Button>& button) {
+        ASSERT_TRUE(button && button->gameObject()->IsActiveInTree()) << "the button shows";
+        SCOPED_TRACE(button->gameObject()->name());
+        engine::Vector2 p;
+        ASSERT_TRUE(engine::UITestHooks::CenterOf(button->gameObject(), p));
+        EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x <= engine::Screen::width() && p.y <= engine::Screen::height())
+            << "on the screen: " << p.x << ", " << p.y;
+        const engine::SceneObject* hit = engine::UIRaycast::Hit(p);
+        ASSERT_TRUE(hit);
+        EXPECT_TRUE(hit->transform()->IsChildOf(button->transform())) << "it lands on " << hit->name();
     }
 };

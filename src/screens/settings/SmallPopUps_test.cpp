@@ -124,7 +124,9 @@ TEST_F(SmallPopUpsTest, PlaceholderPagesBringTheTopBarBackOnlyWhenItWasShowingAn
 TEST_F(SmallPopUpsTest, TheShellPopUpsCloseByTheirReturnAndExitButtons) {
     auto* mopping = Open<UIMoppingPopup>(UIMoppingPopup::Path);
     ASSERT_TRUE(mopping && mopping->exObj_MoppingUP1 && mopping->exObj_MoppingUP99);
-    Tap(ExComParts::Child<engine::Button>(mopping->RootAniTrans(), "Button_Return"));
+    const auto moppingReturn = ExComParts::Child<engine::Button>(mopping->RootAniTrans(), "Button_Return");
+    ExpectReachable(moppingReturn);
+    Tap(moppingReturn);
     Play(0.3);
     EXPECT_FALSE(ShowingNow(UIMoppingPopup::Path));
 

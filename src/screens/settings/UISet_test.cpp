@@ -202,12 +202,27 @@ TEST_F(UISetTest, SoundAndMusicStoreOnlyZeroOrOneAndAnyVolumeAboveZeroShowsOn) {
     Tap(s.button_Sound);
     EXPECT_FLOAT_EQ(engine::StoredSettings::GetFloat(AudioManager::SettingSE, -1), 0);
     EXPECT_FALSE(showsOn(s.button_Sound, s.image_OffSound));
+    // Written through to the file at once: a later run reads the switch back.
+    engine::StoredSettings::Reset();
+    EXPECT_FLOAT_EQ(engine::StoredSettings::GetFloat(AudioManager::SettingSE, -1), 0);
+    EXPECT_FLOAT_EQ(engine::StoredSettings::GetFloat(AudioManager::SettingBGM, -1), 0);
     Tap(s.button_Sound);
     EXPECT_FLOAT_EQ(engine::StoredSettings::GetFloat(AudioManager::SettingSE, -1), 1);
     EXPECT_TRUE(showsOn(s.button_Sound, s.image_OffSound));
     Tap(s.button_Music);
     EXPECT_FLOAT_EQ(engine::StoredSettings::GetFloat(AudioManager::SettingBGM, -1), 1);
     EXPECT_TRUE(showsOn(s.button_Music, s.image_OffMusic));
+}
+
+TEST_F(UISetTest, ATapOnTheMiddleOfEachShownControlReachesThatControl) {
+    UISet* set = ShowSet();
+    ASSERT_TRUE(set);
+    const engine::Ref<engine::Button> controls[] = {
+        set->switches.button_Sound, set->switches.button_Music, set->button_LanguageLeft, set->button_LanguageRight,
+        set->button_SwitchAccount,  set->button_CopyUid,        set->button_ResetAccount, set->button_CompleteOrder,
+        set->button_RedemptionCode, set->button_Private,        set->button_Contract,     set->button_FollowUs,
+        set->button_Return};
+    for (const auto& control : controls) ExpectReachable(control);
 }
 
 TEST_F(UISetTest, ResetAsksFirstAndOnlyAConfirmResetsTheAccount) {
