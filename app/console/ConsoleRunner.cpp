@@ -49,6 +49,11 @@ std::string UnderFinger(engine::Vector2 at, const char* landedOn) {
     return hit ? landedOn + engine::UITestHooks::PathOf(hit) : "nothing of the UI is there";
 }
 
+/// A finger reaches only what lies on the screen.
+bool OnScreen(engine::Vector2 at) {
+    return at.x >= 0 && at.y >= 0 && at.x < engine::Screen::width() && at.y < engine::Screen::height();
+}
+
 }  // namespace
 
 bool ConsoleRunner::Execute(std::string_view line) {
@@ -69,6 +74,7 @@ bool ConsoleRunner::Execute(std::string_view line) {
             break;
         case Kind::Drag:
             Drag(c.point, c.to);
+            break;
         case Kind::Type:
             Type(c.text);
             break;
@@ -173,6 +179,8 @@ void ConsoleRunner::TapPath(const std::string& path) {
         out_ << "tap: " << found.error << "\n";
     } else if (!engine::UITestHooks::CenterOf(found.button->object.get(), at)) {
         out_ << "tap: " << found.button->fullPath << " has no place on the screen\n";
+    } else if (!OnScreen(at)) {
+        out_ << "tap: " << found.button->fullPath << " lies off the screen, at " << PointText(at) << "\n";
     } else {
         TapPoint(at, "tap " + path);
     }
@@ -201,6 +209,10 @@ void ConsoleRunner::Type(const std::string& text) {
 }
 
 void ConsoleRunner::TapPoint(engine::Vector2 at, const std::string& what) {
+    if (!OnScreen(at)) {
+        out_ << what << ": " << PointText(at) << " lies off the screen\n";
+        return;
+    }
     const std::string under = UnderFinger(at, "it landed on ");
     engine::UITestHooks::TapPoint(at, FrameSeconds());
     frames_ += 2;
@@ -218,6 +230,10 @@ void ConsoleRunner::Drag(engine::Vector2 from, engine::Vector2 to) {
     // A finger on the phones, the mouse elsewhere, as a tap goes down.
     const engine::Platform platform = engine::Application::platform();
     const bool finger = platform == engine::Platform::Android || platform == engine::Platform::IOS;
+    if (!OnScreen(from) || !OnScreen(to)) {
+        out_ << "drag " << PointText(from) << " to " << PointText(to) << ": it leaves the screen\n";
+        return;
+    }
     const std::string under = UnderFinger(from, "began on ");
     const double frame = FrameSeconds();
     // Down, then a few even moves a frame apart, then up.

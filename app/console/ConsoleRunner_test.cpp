@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ImmediateGui.h"
@@ -245,6 +246,25 @@ TEST_F(ConsoleRunnerTest, ATapThatClosesItsScreenStillReportsTheClick) {
               "tap Btn: clicked Canvas_Test(Clone)/Btn\n"
               "> show\n"
               "(no canvas shows)\n");
+}
+
+// A finger reaches only the screen: a button laid past its edge, a point or a drag beyond it
+// are refused, not tapped where no finger could be.
+TEST_F(ConsoleRunnerTest, WhatLiesOffTheScreenIsNotTapped) {
+    SceneObject* root = Make("Canvas_Test", kSingle);
+    int* clicks = CountClicks(root, "Btn");
+    root->transform()->Find("Btn")->gameObject()->GetComponent<engine::UiRect>()->SetAnchorPosition({0, 600});
+    ConsoleRunner console(out, false);
+    EXPECT_EQ(Run(console, "tap Btn\ntap 270 -5\ntap 540 480\ndrag 270 480 270 1000\n"),
+              "> tap Btn\n"
+              "tap: Canvas_Test(Clone)/Btn lies off the screen, at (270, 1080)\n"
+              "> tap 270 -5\n"
+              "tap (270, -5): (270, -5) lies off the screen\n"
+              "> tap 540 480\n"
+              "tap (540, 480): (540, 480) lies off the screen\n"
+              "> drag 270 480 270 1000\n"
+              "drag (270, 480) to (270, 1000): it leaves the screen\n");
+    EXPECT_EQ(*clicks, 0);
 }
 
 // What the pointer does each frame: the finger's phase or the mouse button's edge, and where.

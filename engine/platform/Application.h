@@ -62,7 +62,7 @@ public:
     /// The part of the screen clear of notches, in pixels; the whole screen until set.
     static Rect safeArea();
     static void SetSafeArea(Rect area);
-    /// The main display's own size in pixels (`Display.main.systemWidth`); the screen's until set.
+    /// The main display's own size in pixels; the screen's until set.
     static int systemWidth();
     static int systemHeight();
     static void SetSystemSize(int w, int h);

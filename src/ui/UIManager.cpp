@@ -7,6 +7,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UiRect.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
 #include "framework/GameException.h"
@@ -228,6 +229,24 @@ UIType UIManager::EffectiveType(IBaseUI& ui) const {
     return over ? *over : ui.CurrentUIType();
 }
 
+namespace {
+
+// Loaded on its own, a screen's root canvas was laid over the screen at the screen's scale;
+// under its layer it fills the layer, as every screen's template asks.
+void FillLayer(engine::SceneObject* instance) {
+    auto* rect = dynamic_cast<engine::UiRect*>(instance->transform());
+    if (!rect) return;
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeOffset({0, 0});
+    rect->SetAnchorPosition({0, 0});
+    rect->SetLocalRotation(engine::Quaternion());
+    rect->SetLocalScale({1, 1, 1});
+}
+
+}  // namespace
+
 UIManager::Screen UIManager::LoadUI(const std::string& uiName) {
     // Paths also come from config rows: only a path a screen registered is ever loaded.
     auto it = _allRegisterUIDict.find(uiName);
@@ -256,6 +275,7 @@ UIManager::Screen UIManager::LoadUI(const std::string& uiName) {
     }
     ui->OnAwake();
     instance->transform()->SetParent(LayerNode(ui->CurrentUIType().uiNodeType), false);
+    FillLayer(instance);
     ui->OnAdapter();
     _dictLoadedAllUIs.emplace_back(uiName, ui);
     return ui;

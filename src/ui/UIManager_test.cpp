@@ -11,6 +11,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/UiRect.h"
 #include "framework/GameException.h"
 #include "framework/InputControlManager.h"
 #include "framework/TimeTools.h"
@@ -190,6 +191,20 @@ TEST_F(UIManagerTest, OnlyRegisteredPathsAreLoadedAndRowsNeverOpenDeveloperScree
     EXPECT_NE(m.Show(P(2)), nullptr) << "the game's own code still opens it";
     EXPECT_NE(m.ShowFromRow(P(1), "Row"), nullptr);
     EXPECT_EQ(loaded, (std::vector<std::string>{P(2), P(1)}));
+}
+
+// A template's root canvas lies over the screen while it stands alone; under its layer the
+// screen fills the layer instead of keeping that place, half a screen off.
+TEST_F(UIManagerTest, ALoadedScreenFillsItsLayer) {
+    UIManager& m = Install();
+    ASSERT_NE(m.Show(P(0)), nullptr);
+    auto* rect = dynamic_cast<engine::UiRect*>(Obj(0)->transform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchorMin(), engine::Vector2(0, 0));
+    EXPECT_EQ(rect->anchorMax(), engine::Vector2(1, 1));
+    EXPECT_EQ(rect->anchorPosition(), engine::Vector2(0, 0));
+    EXPECT_EQ(rect->sizeOffset(), engine::Vector2(0, 0));
+    EXPECT_EQ(rect->localScale(), engine::Vector3(1, 1, 1));
 }
 
 // A stack screen that, while it gives way, destroys the screen coming up leaves nothing
