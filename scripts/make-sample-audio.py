@@ -7,7 +7,8 @@ from pathlib import Path
 
 RATE = 4000
 CLIPS = {"button": (0.25, 880), "bg_Win": (1.0, 660), "bg": (2.0, 220), "bg_chapter01": (2.0, 330),
-         "Unlock": (1.0, 523), "bg_Lose": (1.0, 196), "MC_ShamateSkill": (0.5, 740)}
+         "Unlock": (1.0, 523), "bg_Lose": (1.0, 196), "MC_ShamateSkill": (0.5, 740),
+         "Turn_fruit": (0.1, 988), "Turn_Table": (0.5, 587), "Get_Reward": (0.5, 784)}
 
 out = Path(__file__).resolve().parent.parent / "data" / "Resources" / "Audios"
 out.mkdir(parents=True, exist_ok=True)

@@ -23,6 +23,8 @@ void ElementChooseItem::UpdateInfo(MsgArgs* args) {
     const int row = RowOf(args);
     if (!parent || row < 0 || row >= static_cast<int>(parent->chooseAbleItemID.size())) return;
     itemId = parent->chooseAbleItemID[row];
+    // Named after its item, so that each cell has a path of its own.
+    if (recTrans) recTrans->gameObject()->SetName(std::to_string(itemId));
     if (exCom_ItemIcon) exCom_ItemIcon->SetExCom(itemId);
     if (text_Num) text_Num->SetText("x" + std::to_string(parent->CountAt(row)));
     if (recTrans_Select) recTrans_Select->gameObject()->SetActive(parent->choosedItems.contains(itemId));

@@ -113,6 +113,13 @@ void ExComMonthlyCard::OnOtherCardRefreshed(int) {
 void ExComMonthlyCard::SetClaimable(bool on) { ExComParts::SetClickable(button_Claim.get(), button_Claim.get() ? button_Claim->transform() : nullptr, on); }
 
 void ExComMonthlyCard::RefreshSalesState() {
+    PickSalesState();
+    // The buy and claim buttons lie on the same spot: only the one the state offers shows.
+    if (exCom_BuyBtn) ExComParts::Show(exCom_BuyBtn->recTrans, salesState == Buyable);
+    ExComParts::Show(button_Claim, salesState == Waiting || salesState == Claimed);
+}
+
+void ExComMonthlyCard::PickSalesState() {
     MonthlyCardManager& cards = MonthlyCardManager::Instance();
     ExComParts::Show(recTrans_DaysLeft, false);
     if (cards.IsCanBuy(cardID)) {

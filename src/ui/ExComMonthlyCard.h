@@ -48,6 +48,8 @@ public:
 protected:
     void RefreshAwardParts() override;
     void RefreshSalesState() override;
+    /// Sets the sales state from the held card and its claim.
+    void PickSalesState();
     void OnOtherCardRefreshed(int id) override;
     void OnSecond() override;
     void ClearLists() override;

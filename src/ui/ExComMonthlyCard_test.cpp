@@ -151,11 +151,13 @@ TEST_F(ExComMonthlyCardTest, TheSalesStateFollowsTheHeldCardAndItsClaim) {
         bool claimed;
         int state;
         bool claimable;
+        bool buyShown;
+        bool claimShown;
     } cases[] = {
-        {"not held", 13, false, false, ExComMonthlyCard::Buyable, true},
-        {"held, award waiting", 80, true, false, ExComMonthlyCard::Waiting, true},
-        {"held, claimed today", 90, true, true, ExComMonthlyCard::Claimed, false},
-        {"held, no daily award", 10, true, false, ExComMonthlyCard::NoDailyAward, true},
+        {"not held", 13, false, false, ExComMonthlyCard::Buyable, true, true, false},
+        {"held, award waiting", 80, true, false, ExComMonthlyCard::Waiting, true, false, true},
+        {"held, claimed today", 90, true, true, ExComMonthlyCard::Claimed, false, false, true},
+        {"held, no daily award", 10, true, false, ExComMonthlyCard::NoDailyAward, true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,6 +168,9 @@ TEST_F(ExComMonthlyCardTest, TheSalesStateFollowsTheHeldCardAndItsClaim) {
         EXPECT_EQ(w.lookState, MonthlyCardConfig::GetConfigByID(c.id)->Type);
         EXPECT_EQ(w.IsShowNextTimeDown, c.claimed);
         EXPECT_EQ(w.button_Claim->interactable(), c.claimable);
+        // The two buttons share a spot: a tap reaches only the one shown.
+        EXPECT_EQ(w.exCom_BuyBtn->recTrans->gameObject()->IsActiveSelf(), c.buyShown);
+        EXPECT_EQ(w.button_Claim->gameObject()->IsActiveSelf(), c.claimShown);
     }
     EXPECT_EQ(Bind(13).text_Value->text(), "3倍");
 }

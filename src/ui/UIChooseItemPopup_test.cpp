@@ -60,6 +60,9 @@ TEST_F(ChooserTest, OneAllowedIgnoresASecondChoiceUntilTheFirstIsFreed) {
     UIChooseItemPopup* p = Show({100, 103, 106}, {5, 6, 7}, 1);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Rows(p), (std::vector<std::string>{"100x5", "103x6", "106x7"}));
+    auto* second = dynamic_cast<ElementChooseItem*>(RondixTemplateSource::GetBindElementScript(p->loop_List1.get(), 1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->recTrans->gameObject()->name(), "103") << "a cell is named after its item";
     EXPECT_EQ(Desc(p), "剩余选择 : 1");
     Tap(p, 0);
     EXPECT_EQ(Desc(p), "剩余选择 : 0");

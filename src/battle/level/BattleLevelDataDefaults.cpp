@@ -60,16 +60,6 @@ void Open(const std::string& path, const UIManager::ShowArgs& args = {}) {
     }
 }
 
-/// The top bar centred, showing coins, bricks, diamonds and wood without their plus
-/// buttons, and the main menu's buttons under it.
-void CloseToMenu() {
-    Open(UI::UIHUD);
-    MsgArgs bar(MsgArgs::Array{engine::TextAlignment::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK,
-                               ItemManager::DIAMONDS, ItemManager::WOOD});
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
-    Open(UI::UIMAINMENUBTNS);
-}
-
 void Uninstall() {
     SGameManager::Instance().Uninstall();
 }
@@ -118,6 +108,15 @@ void MinerEnd(BattleLevelData& data, bool success) {
 }
 
 }  // namespace
+
+// The top bar centred, showing coins, bricks, diamonds and wood without their plus buttons.
+void CloseToMenu() {
+    Open(UI::UIHUD);
+    MsgArgs bar(MsgArgs::Array{engine::TextAlignment::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK,
+                               ItemManager::DIAMONDS, ItemManager::WOOD});
+    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
+    Open(UI::UIMAINMENUBTNS);
+}
 
 void MainOnEnter(BattleLevelData& data) {
     ReportEntering(data, MainLevelManager::FUNC_ID);

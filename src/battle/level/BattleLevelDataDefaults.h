@@ -21,6 +21,8 @@ struct ModeCallbacks {
 
 /// The four defaults of a mode; the skill preview's do nothing.
 const ModeCallbacks& Of(BattleTP mode);
+/// Back from a battle: the top bar and the main menu's buttons, which bring the home page.
+void CloseToMenu();
 
 void MainOnEnter(BattleLevelData& data);
 void MainOnSuccess(BattleLevelData& data);

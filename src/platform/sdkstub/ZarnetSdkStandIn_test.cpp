@@ -157,15 +157,21 @@ TEST_F(ZarnetSdkStandInTest, OtherServicesKeepTheirStateInTheFile) {
     EXPECT_EQ(saved.activities.at("3"), "[1,2]");
 }
 
-TEST_F(ZarnetSdkStandInTest, AFreshStateServesOneSampleActivityOfEachType) {
+TEST_F(ZarnetSdkStandInTest, AFreshStateServesTheSampleActivitiesOfEachType) {
     ZarnetSdkStandIn fresh(tempDir + "/none.json");
     const auto& activities = fresh.State().activities;
     ASSERT_EQ(activities.size(), 3u);
-    for (const char* type : {"1", "3", "4"}) {
-        SCOPED_TRACE(type);
-        const nlohmann::json list = nlohmann::json::parse(activities.at(type));
-        ASSERT_EQ(list.size(), 1u);
-        EXPECT_EQ(std::to_string(list[0].at("activityType").get<int>()), type);
+    // Two combination activities: one opens after the first stage, one much later.
+    const struct {
+        const char* type;
+        std::size_t count;
+    } cases[] = {{"1", 1}, {"3", 1}, {"4", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const nlohmann::json list = nlohmann::json::parse(activities.at(c.type));
+        ASSERT_EQ(list.size(), c.count);
+        for (const nlohmann::json& activity : list)
+            EXPECT_EQ(std::to_string(activity.at("activityType").get<int>()), c.type);
     }
 }
 

@@ -94,6 +94,8 @@ TEST_F(ActivityPassTabTest, ARowShowsItsLevelItsLockAndTheMarksOfEachTier) {
     Cell* locked = CellOf(tab, 3);
     ASSERT_TRUE(open && locked);
     EXPECT_EQ(open->text_Lv->text(), "1");
+    EXPECT_EQ(open->linkedTrans()->gameObject()->name(), "1") << "a row is named after its level";
+    EXPECT_EQ(locked->linkedTrans()->gameObject()->name(), "4");
     EXPECT_EQ(open->free.text_Num->text(), "x1");
     EXPECT_TRUE(On(open->free.recTrans_CanClaim));
     EXPECT_TRUE(On(open->vip[0].recTrans_CanClaim)) << "tier 0 is bought";
@@ -136,6 +138,7 @@ TEST_F(ActivityPassTabTest, TheExtraChestCountsTheLevelsBeyondTheCap) {
         Cell* chest = CellOf(tab, 30);
         ASSERT_TRUE(chest) << "nothing to claim below the cap: the list shows its end";
         EXPECT_TRUE(On(chest->recTrans_Chest));
+        EXPECT_EQ(chest->linkedTrans()->gameObject()->name(), "Chest");
         EXPECT_FALSE(On(chest->recTrans_Row));
         EXPECT_EQ(chest->text_ChestProgress->text(), c.shown);
         EXPECT_EQ(chest->text_ChestDesc->text(), "每100经验5箱");

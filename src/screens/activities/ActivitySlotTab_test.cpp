@@ -6,6 +6,7 @@
 
 #include "config/ActivityGachaConfig.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Console.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Transform.h"
 #include "resources/SpawnManager.h"
@@ -193,9 +194,13 @@ TEST_F(SlotTabTest, TheFruitCellsFollowTheirHitLimitsAndRefreshThemAfterAReset) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         SetPools("21;22;23;24", "1;2;3;1000", c.limits, "3001");
+        engine::Console::ClearLines();
         auto fruit = Make<ExComCombinationActivityFruitSlotTab>();
         EXPECT_EQ(fruit->gachaHitLimitDropId[c.cell], c.key);
         EXPECT_EQ(fruit->rewardItems[c.cell]->recTrans_LeftNum->gameObject()->IsActiveSelf(), c.key > 0);
+        // Keys naming items (3001, 2001) have no drop group, and that is no fault.
+        for (const auto& line : engine::Console::Lines())
+            EXPECT_EQ(line.text.find("DropItemConfig"), std::string::npos) << line.text;
     }
 
     SetPools("21;22;23;24", "1;2;3;1000", "3001|1", "3001");

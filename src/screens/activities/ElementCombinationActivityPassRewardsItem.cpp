@@ -88,6 +88,8 @@ void ElementCombinationActivityPassRewardsItem::UpdateInfo(MsgArgs* args) {
 
 void ElementCombinationActivityPassRewardsItem::FillChest() {
     m_reward = -1;
+    // Named after what they show, so that each row has a path of its own.
+    if (engine::Transform* root = linkedTrans()) root->gameObject()->SetName("Chest");
     ExComParts::Show(recTrans_Row, false);
     ExComParts::Show(recTrans_Chest, true);
     const std::shared_ptr<ZarnetCombinationActivity> activity = parent->curActivity;
@@ -116,6 +118,7 @@ void ElementCombinationActivityPassRewardsItem::FillRow(int index) {
     ExComParts::Show(recTrans_Row, true);
     ExComParts::Show(recTrans_Chest, false);
     m_reward = index;
+    if (engine::Transform* root = linkedTrans()) root->gameObject()->SetName(std::to_string(index + 1));
     const PassRewardByPool* pass = parent->curActivity->FuncPassReward();
     const PoolPassReward* row = pass ? pass->GetPoolPassReward(index) : nullptr;
     const PassRewardsPoolConfig* config = row ? row->Config() : nullptr;

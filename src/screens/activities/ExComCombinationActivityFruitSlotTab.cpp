@@ -38,7 +38,9 @@ int ExComCombinationActivityFruitSlotTab::HitLimitKey(const GachaByTotalTimesCon
     int key = -1;
     for (const auto& [drop, limit] : config.GachaHitTimeLimit) {
         if (drop == id) return drop;
-        const DropItemConfig* group = DropItemConfig::GetConfigByID(drop);
+        // A key may name the item itself rather than a drop group: no group is no fault.
+        DropItemConfig* const* found = DropItemConfig::ConfigDic().TryGet(drop);
+        const DropItemConfig* group = found ? *found : nullptr;
         for (std::size_t p = 0; group && p < group->Content1.size(); ++p)
             if (group->Content1[p] == id && p < group->Content2.size() && group->Content2[p] == count) key = drop;
     }

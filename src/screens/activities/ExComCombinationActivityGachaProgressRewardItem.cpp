@@ -71,6 +71,8 @@ void ExComCombinationActivityGachaProgressRewardItem::SetExCom(int idx,
     const int* times = config ? At(config->GachaExtraRewardTotalTimes, idx) : nullptr;
     if (text_Num) text_Num->SetText(num ? "x" + Formula::FormatNumber(*num) : std::string());
     if (text_Times) text_Times->SetText(times ? std::to_string(*times) : std::string());
+    // Named after its draw count, so that each milestone has a path of its own.
+    if (recTrans && times) recTrans->gameObject()->SetName(std::to_string(*times));
     Refresh();
 }
 

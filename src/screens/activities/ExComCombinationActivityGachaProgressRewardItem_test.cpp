@@ -60,6 +60,7 @@ TEST_F(GachaProgressRewardItemTest, ShowsLockedClaimableAndClaimedByTheDrawTotal
         EXPECT_EQ(CanGetPlaying(), c.canGet);
     }
     EXPECT_EQ(item->text_Times->text(), "3");
+    EXPECT_EQ(item->recTrans->gameObject()->name(), "3") << "named after its draw count";
     EXPECT_EQ(item->text_Num->text(), "x20");
     EXPECT_FALSE(Shown(item->recTrans_Double.get()));
 }

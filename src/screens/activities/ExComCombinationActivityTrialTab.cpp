@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/level/BattleLevelData.h"
+#include "battle/level/BattleLevelDataDefaults.h"
 #include "battle/modes/trial/TrialBattleRunner.h"
 #include "config/CombinationActivityConfig.h"
 #include "config/PlayerCharacterConfig.h"
@@ -185,6 +186,9 @@ void ExComCombinationActivityTrialTab::OnClickChallenge() {
         [activity, trialId](BattleLevelData& data) {
             if (TrialLevel* record = TrialLevelManager::Instance().GetRecord(trialId); record && data.battleResult)
                 record->CompleteLevel();
+            // The battle closed the menus: bring them back under the activity, so that
+            // closing it leads home.
+            BattleLevelDataDefaults::CloseToMenu();
             const CombinationActivityConfig* config = activity->Config();
             if (!config || !IsListed(*activity) || !activity->IsActive()) return;
             UIManager::Instance().ShowFromRow(

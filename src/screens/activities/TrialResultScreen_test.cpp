@@ -130,7 +130,9 @@ TEST_F(TrialResultScreenTest, AWonChainGoesBattleByBattleThenCountsAClearAndReop
     EXPECT_EQ(Level(), 2);
     End(true);
     EXPECT_EQ(Trial().dailyCompleteLevelCount, 0) << "counted when the chain ends";
+    const int menusBefore = Shown(MainGameMgr::MainMenuBtnsPath);
     Confirm<UICombinationActivityTrialWin>();
+    EXPECT_EQ(Shown(MainGameMgr::MainMenuBtnsPath), menusBefore + 1) << "the menu is back under the activity";
 
     EXPECT_EQ(Level(), 0);
     EXPECT_EQ(TrialBattleRunner::Instance().CurBattleIdx(1), -1);
@@ -154,7 +156,9 @@ TEST_F(TrialResultScreenTest, AChainLostInItsSecondBattleCountsNoClear) {
     Confirm<UICombinationActivityTrialWin>();
     End(false);
     EXPECT_FALSE(Open<UICombinationActivityTrialWin>());
+    const int menusBefore = Shown(MainGameMgr::MainMenuBtnsPath);
     Confirm<UICombinationActivityTrialFail>();
+    EXPECT_EQ(Shown(MainGameMgr::MainMenuBtnsPath), menusBefore + 1) << "a lost chain leads home too";
     EXPECT_EQ(Level(), 0);
     EXPECT_EQ(Trial().dailyCompleteLevelCount, 0);
     EXPECT_EQ(Trial().dailyBattleCount, 2);

@@ -237,6 +237,8 @@ void UICombinationActivityMain::CheckActivity() {
 }
 
 void UICombinationActivityMain::OnClickClose() {
+    // Stop keeping the HUD hidden now: the closing animation still ticks.
+    Listen(false);
     UIManager::Instance().Close(OwnPath());
     UIManager::Instance().Show(HudPath, {});
     ActivityScreenEvents::CombinationActivityClosed().Invoke();

@@ -239,6 +239,7 @@ TEST_F(ContainerTest, ClosingShowsTheHudTellsTheHomePageAndRunsTheCallbackOnce) 
     ASSERT_TRUE(ui);
     ui->OnClickClose();
     Settle();
+    EXPECT_TRUE(HudShowing()) << "the closing container no longer hides it";
     ui->OnClickClose();
     ActivityScreenEvents::CombinationActivityClosed().Remove(key);
     EXPECT_FALSE(Showing<UICombinationActivityWheelSlot>(UICombinationActivityWheelSlot::Path));
