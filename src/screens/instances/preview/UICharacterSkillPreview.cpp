@@ -48,7 +48,7 @@ int UICharacterSkillPreview::RegistSystem(const std::string& className) {
     return 1;
 }
 
-void UICharacterSkillPreview::Show(int roleId) { UIManager::Instance().Show(Path, {roleId}); }
+void UICharacterSkillPreview::Show(int roleId) { UIManager::Instance().ShowOrLog(Path, "UICharacterSkillPreview", {roleId}); }
 
 void UICharacterSkillPreview::SetUIType() { InstanceHubParts::SetPopUpType(*this); }
 
