@@ -53,7 +53,9 @@ void UICommInfo::OnShow(const ShowArgs&) {
     const int level = community.CommunityLevel();
     if (text_RankNum) text_RankNum->SetText(Formula::FormatLanguage(RankText, level));
     if (text_RanTitle && lastCommunityArea) text_RanTitle->SetText(Formula::GetLanguage(lastCommunityArea->Name));
-    nextCommunityArea = CommunityAreaConfig::GetConfigByID(community.CheckAreaUnlock(level + 1));
+    // -1: no area waits for the next level.
+    const int nextArea = community.CheckAreaUnlock(level + 1);
+    nextCommunityArea = nextArea != -1 ? CommunityAreaConfig::GetConfigByID(nextArea) : nullptr;
     const int newBuildings = nextCommunityArea ? static_cast<int>(nextCommunityArea->BuildIDList.size()) : 0;
     ExComParts::Show(recTrans_Buildings, newBuildings > 0);
     CommAreaParts::Refill(loop_NewBuildList.get(), newBuildings);

@@ -83,8 +83,9 @@ void UICharacterSkillPreview::OnAwake() {
 }
 
 void UICharacterSkillPreview::OnShow(const ShowArgs& args) {
-    const int* roleId = ShowArg<int>(args, 0);
-    InitConfigs(roleId ? *roleId : -1);
+    const int* roleId = RequiredShowArg<int>(args, 0, "UICharacterSkillPreview", "a role id");
+    if (!roleId) return;
+    InitConfigs(*roleId);
     Refresh();
 }
 
