@@ -11,6 +11,10 @@
 
 namespace NuvoFramework::UI::Base {
 
+void LogMissingShowArg(const std::string& owner, const std::string& what) {
+    Log::Error(owner + ": opened without " + what, LogColor::red);
+}
+
 void BaseUICore::Initialize() {
     IBaseUI& ui = *_operateUI;
     engine::SceneObject* instance = ui.SceneObjectInstance();

@@ -21,6 +21,18 @@ const T* ShowArg(const ShowArgs& args, std::size_t i) {
     return i < args.size() ? std::any_cast<T>(&args[i]) : nullptr;
 }
 
+/// Logs "<owner>: opened without <what>".
+void LogMissingShowArg(const std::string& owner, const std::string& what);
+
+/// `ShowArg` for an argument the screen cannot show without: null, and the line of
+/// `LogMissingShowArg`, when it is missing.
+template <class T>
+const T* RequiredShowArg(const ShowArgs& args, std::size_t i, const std::string& owner, const std::string& what) {
+    const T* arg = ShowArg<T>(args, i);
+    if (!arg) LogMissingShowArg(owner, what);
+    return arg;
+}
+
 /// What the screen manager works with on every screen.
 class IBaseUI {
 public:

@@ -89,6 +89,8 @@ public:
     void OnEscapeCallback();
     /// A screen class registered under `path`; the developers' script screens are not counted.
     bool IsRegisteredScreen(const std::string& path) const;
+    /// Every registered path with its screen class, developer and script screens included.
+    const std::map<std::string, std::string>& RegisteredScreens() const { return _allRegisterUIDict; }
     /// A loaded screen, hidden ones included; null when never shown or destroyed.
     IBaseUI* GetUIByName(const std::string& name) const;
     const std::vector<Screen>& GetListCurrentPopupShowUIs() const { return _listCurrentPopupShowUIs; }

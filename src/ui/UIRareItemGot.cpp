@@ -55,20 +55,20 @@ void UIRareItemGot::OnAwake() {
 
 void UIRareItemGot::OnShow(const ShowArgs& args) {
     if (aniamtor) aniamtor->Rebind();
-    const int* id = ShowArg<int>(args, 0);
+    const int* id = RequiredShowArg<int>(args, 0, "UIRareItemGot", "an item id");
     itemID = id ? *id : 0;
     const auto* then = args.size() >= 2 ? ShowArg<std::function<void()>>(args, 1) : nullptr;
     callBack = then ? *then : nullptr;
 
-    const ItemConfig* item = ItemConfig::GetConfigByID(itemID);
+    const ItemConfig* item = id ? ItemConfig::GetConfigByID(itemID) : nullptr;
     const PlayerQualityConfig* quality = item ? PlayerQualityConfig::GetConfigByID(item->Color1) : nullptr;
     if (item) rankVfx.Show(recTrans_RankVfxParent.get(), item->Color1);
     else rankVfx.Clear();
     if (quality) RankVfx::Tint(image_QualityBG.get(), quality->Color1);
     if (text_Name) text_Name->SetText(item ? Formula::GetLanguage(item->Name) : std::string());
     if (text_Des) text_Des->SetText(item ? Formula::GetLanguage(item->Desc) : std::string());
-    if (exCom_ItemIcon) exCom_ItemIcon->SetExCom(itemID);
-    if (exCom_ItemIconBg) exCom_ItemIconBg->SetExCom(itemID);
+    if (exCom_ItemIcon && item) exCom_ItemIcon->SetExCom(itemID);
+    if (exCom_ItemIconBg && item) exCom_ItemIconBg->SetExCom(itemID);
     Reveal();
 
     if (aniamtor) {

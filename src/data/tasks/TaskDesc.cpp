@@ -29,6 +29,8 @@ std::optional<int> WholeNumber(const std::string& cell) {
 
 template <class Row>
 std::string NameOf(int id) {
+    // 0 stands for any row ("greater than 0"): there is no name to look up.
+    if (id == 0) return {};
     const Row* row = Row::GetConfigByID(id);
     return row ? Formula::GetLanguage(row->Name) : std::string();
 }

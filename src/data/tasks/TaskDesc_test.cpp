@@ -26,6 +26,7 @@ TEST_F(TaskDescTest, CellsBecomeNamesByTypeAndBadCellsBecomeEmpty) {
         {10, {"100", "101"}, false, "coin|gem|5"},       // items in every cell
         {1, {"1001", "2", "7"}, false, "hero|green|7|5"},
         {11, {"1001", "2", "7"}, true, "hero|green|7|5"},
+        {1, {"0", "0", "7"}, false, "||7|5"},            // any role of any quality
         {9, {"11000", "3"}, false, "bank|3|5"},
         {12, {"501", "2"}, false, "axe|lv2|5"},
         {2, {"1", "100002"}, true, "1|1-2|5"},           // a pool row shows the stage
@@ -36,6 +37,7 @@ TEST_F(TaskDescTest, CellsBecomeNamesByTypeAndBadCellsBecomeEmpty) {
     for (const auto& c : cases)
         EXPECT_EQ(TaskDesc::Of(static_cast<int>(c.args.size()), c.type, c.args, 5, c.poolRow), c.text) << c.type << " " << c.args[0];
     EXPECT_EQ(TaskDesc::Of(99, 3, {"1"}, 5, false), "");  // no text
+    EXPECT_FALSE(Logged("没有ID:0")) << "0 is no row to look up";
 }
 
 }  // namespace

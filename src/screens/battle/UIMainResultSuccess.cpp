@@ -121,6 +121,11 @@ void UIMainResultSuccess::OnAwake() {
 void UIMainResultSuccess::OnShow(const ShowArgs&) {
     CancelDelays();
     chosen_ = false;
+    // Nothing to book or pay out without the battle it reports.
+    if (!SGameManager::Instance().battleLevelData) {
+        Log::Error("UIMainResultSuccess: opened without a main battle", LogColor::red);
+        return;
+    }
     const int id = StageId();
     const CommonData& common = CommonData::Current();
     SGameManager& game = SGameManager::Instance();

@@ -50,7 +50,8 @@ void UICommLevelup::OnShow(const ShowArgs&) {
     UIManager::Instance().Close(UIHud::Path);
     CommunityManager& community = CommunityManager::Instance();
     unlockAreaID = community.CheckAreaUnlock(community.CommunityLevel());
-    curCommunityArea = CommunityAreaConfig::GetConfigByID(unlockAreaID);
+    // -1: this level opens no area.
+    curCommunityArea = unlockAreaID != -1 ? CommunityAreaConfig::GetConfigByID(unlockAreaID) : nullptr;
     const int newBuildings = curCommunityArea ? static_cast<int>(curCommunityArea->BuildIDList.size()) : 0;
     ExComParts::Show(recTrans_BuildList, newBuildings > 0);
     CommAreaParts::Refill(loop_NewBuildList.get(), newBuildings);

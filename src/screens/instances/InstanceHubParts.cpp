@@ -18,7 +18,7 @@ void SetPopUpType(NuvoFramework::HotFix::BaseUI& ui, UIFlag flag) {
 }
 
 void Leave(const std::string& hubPath) {
-    UIManager::Instance().Show(HudPath);
+    UIManager::Instance().ShowOrLog(HudPath, "InstanceHubParts");
     UIManager::Instance().Close(hubPath, false, true);
 }
 

@@ -166,7 +166,7 @@ void UIMainMenuBtns::MainMenuBtnsSwith(MsgArgs* args) {
     btsTP = *tp;
     // Its show opens the home page and records Board, so a request sent while the bar is
     // hidden ends there.
-    if (!IsShowing()) UIManager::Instance().Show(Path);
+    if (!IsShowing()) UIManager::Instance().ShowOrLog(Path, "UIMainMenuBtns");
     SetToggle();
 }
 

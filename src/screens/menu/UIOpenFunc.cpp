@@ -45,12 +45,12 @@ void UIOpenFunc::OnAwake() {
 
 void UIOpenFunc::OnShow(const ShowArgs& args) {
     UIManager::Instance().Close(UIHud::Path);
-    const int* id = ShowArg<int>(args, 0);
+    const int* id = RequiredShowArg<int>(args, 0, "UIOpenFunc", "a feature id");
     _ID = id ? *id : 0;
     if (recTrans_MoveRoot) recTrans_MoveRoot->SetAnchorPosition({0, 0});
     if (button_Return) button_Return->SetInteractable(true);
     OpenFuncManager::Instance().ShowAniPaneID = -1;
-    openConfig = FuncOpenConfig::GetConfigByID(_ID);
+    openConfig = id ? FuncOpenConfig::GetConfigByID(_ID) : nullptr;
     if (!openConfig) return;
     if (image_Icon) {
         SpriteAtlasHelper& atlases = SpriteAtlasHelper::Instance();

@@ -67,7 +67,8 @@ void UIAdsCharacter::OnShow(const ShowArgs& args) {
         if (data->SellPlayerID < 1 || (role && FuncOpen(role->FuncOpenOld))) levels.RefreshBuySellFrag();
     }
     OfferTopBar::Set({4, true, ItemManager::BRICK, ItemManager::DIAMONDS});
-    if (const MainLevelLocalData* data = Offer()) {
+    // No item while the stages reached offer no role's fragments.
+    if (const MainLevelLocalData* data = Offer(); data && data->SellFragNorItemID > 0) {
         const ItemConfigData item(data->SellFragNorItemID);
         if (text_Name) text_Name->SetText(Formula::GetLanguage(item.Name));
         if (image_Icon) ItemManager::Instance().SetItemIcon(item, image_Icon.get());

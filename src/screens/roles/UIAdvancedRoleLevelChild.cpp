@@ -118,8 +118,9 @@ void UIAdvancedRoleLevelChild::OnAwake() {
 
 void UIAdvancedRoleLevelChild::OnShow(const ShowArgs& args) {
     const int* id = ShowArg<int>(args, 0);
-    role = CharacterManager::Instance().GetRoleInfo(id ? *id : 0);
+    role = id ? CharacterManager::Instance().GetRoleInfo(*id) : nullptr;
     UIRoleLevelChild::OnShow(args);
+    if (!id) return;
     RefreshEquipment();
     ListenMore(true);
 }

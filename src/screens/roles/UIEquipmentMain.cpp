@@ -166,8 +166,12 @@ void UIEquipmentMain::OnAwake() {
 }
 
 void UIEquipmentMain::OnShow(const ShowArgs& args) {
-    const int* role = ShowArg<int>(args, 0);
+    const int* role = RequiredShowArg<int>(args, 0, "UIEquipmentMain", "a role id");
     roleID = role ? *role : 0;
+    if (!role) {
+        m_config = nullptr;
+        return;
+    }
     m_config = CharacterManager::Instance().GetCharacterEquipmentConfig(roleID);
     ExComParts::Show(recTrans_Entries, true);
     ExComParts::Show(recTrans_RuneBag, false);

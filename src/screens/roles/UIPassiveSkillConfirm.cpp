@@ -34,7 +34,7 @@ void UIPassiveSkillConfirm::OnAwake() {
 }
 
 void UIPassiveSkillConfirm::OnShow(const ShowArgs& args) {
-    const int* role = ShowArg<int>(args, 0);
+    const int* role = RequiredShowArg<int>(args, 0, "UIPassiveSkillConfirm", "a role id");
     const int* skillId = ShowArg<int>(args, 1);
     roleID = role ? *role : 0;
     passiveID = skillId ? *skillId : 0;
@@ -45,8 +45,10 @@ void UIPassiveSkillConfirm::OnShow(const ShowArgs& args) {
         IconSprites::SetByLang(image_Icon.get(), SkillTexts::PassiveIconName(*skill));
     }
     RoleModelStage::GiveBack(model);
-    model = RoleModelStage::Place(recTrans_RoleRoot.get(), roleID);
-    RoleModelStage::PlaySkillThenIdle(model.get());
+    if (role) {
+        model = RoleModelStage::Place(recTrans_RoleRoot.get(), roleID);
+        RoleModelStage::PlaySkillThenIdle(model.get());
+    }
     IconSprites::SetByLang(image_Title.get(), TitleSprite);
 }
 

@@ -111,10 +111,11 @@ void UIRoleLevelChild::OnAwake() {
 }
 
 void UIRoleLevelChild::OnShow(const ShowArgs& args) {
-    const int* role = ShowArg<int>(args, 0);
+    const int* role = RequiredShowArg<int>(args, 0, ScreenPath(), "a role id");
     roleID = role ? *role : 0;
     const bool* viewOnly = ShowArg<bool>(args, 1);
-    ExComParts::Show(recTrans_ButtonRoot, !(viewOnly && *viewOnly));
+    ExComParts::Show(recTrans_ButtonRoot, !(viewOnly && *viewOnly) && role);
+    if (!role) return;
     roleConfig = RoleTypeConfig::GetConfigByID(roleID);
     RefreshBase();
     ShowNorSkill();

@@ -36,8 +36,9 @@ void UIRoleLevelChildStarup::OnAwake() {
 
 void UIRoleLevelChildStarup::OnShow(const ShowArgs& args) {
     if (button_Return) button_Return->SetInteractable(true);
-    const int* role = ShowArg<int>(args, 0);
+    const int* role = RequiredShowArg<int>(args, 0, "UIRoleLevelChildStarup", "a role id");
     roleID = role ? *role : 0;
+    if (!role) return;
     CharacterManager& roles = CharacterManager::Instance();
     config = roles.GetRoleConfig(roleID, -1);
     actionConfig = config ? CharacterActionConfig::GetConfigByID(config->ActionID) : nullptr;

@@ -77,8 +77,9 @@ void UISkillEvolution::Listen(bool on) {
 }
 
 void UISkillEvolution::OnShow(const ShowArgs& args) {
-    const int* role = ShowArg<int>(args, 0);
+    const int* role = RequiredShowArg<int>(args, 0, "UISkillEvolution", "a role id");
     roleId = role ? *role : -1;
+    if (!role) return;
     const CharacterSkillEvolutionConfig* first = Row(roleId, 1);
     itemType = first ? first->CostItemType : -1;
     Refresh();

@@ -73,13 +73,13 @@ void UISkillEvolutionInfo::OnAwake() {
 }
 
 void UISkillEvolutionInfo::OnShow(const ShowArgs& args) {
-    const int* role = ShowArg<int>(args, 0);
+    const int* role = RequiredShowArg<int>(args, 0, AssetsName(), "a role id");
     const int* level = ShowArg<int>(args, 1);
     const auto* result = ShowArg<std::function<void(int)>>(args, 2);
     _id = role ? *role : -1;
     _idx = level ? *level : -1;
     _callBack = result ? *result : nullptr;
-    Refresh();
+    if (role) Refresh();
 }
 
 void UISkillEvolutionInfo::Refresh() {

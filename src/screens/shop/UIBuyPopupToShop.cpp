@@ -34,7 +34,8 @@ void UIBuyPopupToShop::OnShow(const ShowArgs& args) {
     m_itemID = ShopPopups::ArgAt<int>(args, 0);
     m_Num = ShopPopups::ArgAt<std::int64_t>(args, 1);
     m_langID = ShopPopups::ArgAt<int>(args, 2);
-    const ItemConfig* item = ItemConfig::GetConfigByID(m_itemID);
+    const ItemConfig* item =
+        RequiredShowArg<int>(args, 0, "UIBuyPopupToShop", "an item id") ? ItemConfig::GetConfigByID(m_itemID) : nullptr;
     if (text_Name) text_Name->SetText(item ? Formula::GetLanguage(item->Name) : std::string());
     if (text_Num) text_Num->SetText("+" + Formula::FormatNumber(static_cast<double>(m_Num)));
     if (text_Tip) text_Tip->SetText(Formula::GetLanguage(m_langID));

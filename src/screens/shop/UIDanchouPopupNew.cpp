@@ -39,7 +39,7 @@ void UIDanchouPopupNew::OnShow(const ShowArgs& args) {
         MsgManager::Instance().UnRegister(BattleMsg::RecruitNewRoleUIClose, closeHandler);
         MsgManager::Instance().Register(BattleMsg::RecruitNewRoleUIClose, closeHandler);
     }
-    if (!exCom_Card) return;
+    if (!exCom_Card || !RequiredShowArg<int>(args, 0, "UIDanchouPopupNew", "a drawn item id")) return;
     if (isNew) exCom_Card->SetExCom(id, count, true, false, true, nullptr);
     else exCom_Card->SetExCom(id, count, false, false, true, [this] { AnimationManager::Restart(anims, "title"); });
 }

@@ -71,18 +71,19 @@ void UIQiHuoItemShell::OnAwake() {
 }
 
 void UIQiHuoItemShell::OnShow(const ShowArgs& args) {
-    const int* item = ShowArg<int>(args, 0);
+    const int* item = RequiredShowArg<int>(args, 0, "UIQiHuoItemShell", "a goods id");
     const int* price = ShowArg<int>(args, 1);
     const float* change = ShowArg<float>(args, 2);
     itemID = item ? *item : 0;
     orPrice = price ? *price : 0;
     updown = change ? *change : 0;
-    sold_ = false;
+    // Without goods there is nothing to sell: every sale button stays spent.
+    sold_ = !item;
     TradingScreenParts::Arm(exCom_Button_DoubleVideo.get(), AD_Placement::QihuoDoubleVideo,
                             [this] { Sell(2 * curPrice, VideoDouble); });
     TradingScreenParts::Arm(exCom_Button_OrGetVideo.get(), AD_Placement::QihuoGetOrVideo,
                             [this] { Sell(curPrice, VideoFall); });
-    if (const QiHuoItemConfig* row = Formula::GetConfig(QiHuoItemConfig::ConfigDic(), itemID)) {
+    if (const QiHuoItemConfig* row = item ? Formula::GetConfig(QiHuoItemConfig::ConfigDic(), itemID) : nullptr) {
         if (image_Icon) image_Icon->SetSprite(SpriteAtlasHelper::Instance().GetSprite(row->Icon));
         if (text_Name) text_Name->SetText(Formula::GetLanguage(row->Name));
     }

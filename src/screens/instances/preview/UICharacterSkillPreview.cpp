@@ -48,7 +48,7 @@ int UICharacterSkillPreview::RegistSystem(const std::string& className) {
     return 1;
 }
 
-void UICharacterSkillPreview::Show(int roleId) { UIManager::Instance().Show(Path, {roleId}); }
+void UICharacterSkillPreview::Show(int roleId) { UIManager::Instance().ShowOrLog(Path, "UICharacterSkillPreview", {roleId}); }
 
 void UICharacterSkillPreview::SetUIType() { InstanceHubParts::SetPopUpType(*this); }
 
@@ -83,8 +83,9 @@ void UICharacterSkillPreview::OnAwake() {
 }
 
 void UICharacterSkillPreview::OnShow(const ShowArgs& args) {
-    const int* roleId = ShowArg<int>(args, 0);
-    InitConfigs(roleId ? *roleId : -1);
+    const int* roleId = RequiredShowArg<int>(args, 0, "UICharacterSkillPreview", "a role id");
+    if (!roleId) return;
+    InitConfigs(*roleId);
     Refresh();
 }
 

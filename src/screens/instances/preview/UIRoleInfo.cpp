@@ -47,10 +47,11 @@ void UIRoleInfo::OnAwake() {
 }
 
 void UIRoleInfo::OnShow(const ShowArgs& args) {
-    const int* id = ShowArg<int>(args, 0);
+    const int* id = RequiredShowArg<int>(args, 0, "UIRoleInfo", "a role id");
     roleID = id ? *id : 0;
     CharacterManager& roles = CharacterManager::Instance();
     RoleModelStage::GiveBack(model);
+    if (!id) return;
     model = RoleModelStage::Place(recTrans_char.get(), roleID);
     RoleModelStage::PlaySkillThenIdle(model.get());
 
