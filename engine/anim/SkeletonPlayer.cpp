@@ -29,6 +29,8 @@ namespace {
 
 // Far more than the game uses; bounds a bad index from data.
 constexpr int kMaxTracks = 16;
+// How many fired events a player remembers for `firedEvents`.
+constexpr std::size_t kFiredKept = 64;
 
 }  // namespace
 
@@ -187,6 +189,9 @@ void SkeletonPlayer::Notify(const Pending& p) {
         case Notice::End: entry.end.Invoke(entry); break;
         case Notice::Complete: entry.complete.Invoke(entry); break;
         case Notice::Event:
+            // The latest events only: a battle's players fire one every few frames for as
+            // long as they live.
+            if (fired_.size() >= kFiredKept) fired_.erase(fired_.begin(), fired_.begin() + kFiredKept / 2);
             fired_.push_back(p.event);
             onEvent.Invoke(entry, p.event);
             break;

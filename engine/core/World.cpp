@@ -9,6 +9,17 @@
 #include "engine/core/ScratchList.h"
 
 namespace engine {
+namespace {
+
+// Behaviours destroyed since the last flush (the world is one, on the main thread): the
+// flush finds them by their place in the ordered list instead of reading every live
+// behaviour, which at a battle's peak would touch thousands of objects every frame.
+std::vector<Behaviour*>& DeadBehaviours() {
+    static auto* dead = new std::vector<Behaviour*>();
+    return *dead;
+}
+
+}  // namespace
 
 World& World::Get() {
     static World world;
@@ -205,6 +216,7 @@ void World::DestroyComponentNow(Component* c) {
         CallDisable(b);
         InvokeGuarded(b, "OnDestroy", [b] { b->OnDestroy(); });
         behavioursDirty_ = true;
+        DeadBehaviours().push_back(b);
     }
     c->MarkDead();
     auto& list = owner->components_;
@@ -219,13 +231,16 @@ void World::DestroyObjectNow(SceneObject* obj) {
     if (!obj->IsAlive()) return;
     UIChanges::Note();
     // Children go first, so each sees its parent still standing.
-    std::vector<Transform*> kids = obj->transform_->children_;
-    for (Transform* k : kids) DestroyObjectNow(k->gameObject());
+    {
+        ScratchList<Transform*> kids;
+        kids->assign(obj->transform_->children_.begin(), obj->transform_->children_.end());
+        for (Transform* k : *kids) DestroyObjectNow(k->gameObject());
+    }
 
-    std::vector<Behaviour*> behaviours;
+    ScratchList<Behaviour*> behaviours;
     for (auto& c : obj->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
-    for (Behaviour* b : behaviours) CallDisable(b);
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours->push_back(b);
+    for (Behaviour* b : *behaviours) CallDisable(b);
     for (auto& fn : destroyListeners_) fn(obj);
     Transform* t = obj->transform_;
     if (t->parent_) {
@@ -234,11 +249,12 @@ void World::DestroyObjectNow(SceneObject* obj) {
         auto& roots = obj->scene_->roots;
         roots.erase(std::remove(roots.begin(), roots.end(), t), roots.end());
     }
-    for (Behaviour* b : behaviours)
+    for (Behaviour* b : *behaviours)
         if (b->awoken_) InvokeGuarded(b, "OnDestroy", [b] { b->OnDestroy(); });
     for (auto& c : obj->components_) c->MarkDead();
     obj->MarkDead();
     behavioursDirty_ = true;
+    DeadBehaviours().insert(DeadBehaviours().end(), behaviours->begin(), behaviours->end());
     auto it = objects_.find(obj->GetInstanceID());
     if (it != objects_.end()) {
         graveyard_.push_back(std::move(it->second));
@@ -249,9 +265,9 @@ void World::DestroyObjectNow(SceneObject* obj) {
 void World::FlushDestroyQueue() {
     // Destroy callbacks may queue more; keep going until the queue is empty.
     while (!destroyQueue_.empty()) {
-        std::vector<InstanceId> queue;
-        queue.swap(destroyQueue_);
-        for (InstanceId id : queue) {
+        ScratchList<InstanceId> queue;
+        queue->swap(destroyQueue_);
+        for (InstanceId id : *queue) {
             Object* o = Object::FindById(id);
             if (!o) continue;
             if (auto* so = dynamic_cast<SceneObject*>(o))
@@ -261,7 +277,31 @@ void World::FlushDestroyQueue() {
         }
     }
     if (behavioursDirty_) {
-        std::erase_if(behaviours_, [](Behaviour* b) { return !b->IsAlive(); });
+        std::vector<Behaviour*>& dead = DeadBehaviours();
+        ScratchList<std::size_t> at;
+        bool found = true;
+        for (Behaviour* b : dead) {
+            const auto it = std::lower_bound(behaviours_.begin(), behaviours_.end(), b, RunsBefore);
+            if (it == behaviours_.end() || *it != b) {
+                found = false;
+                break;
+            }
+            at->push_back(static_cast<std::size_t>(it - behaviours_.begin()));
+        }
+        dead.clear();
+        if (!found) {
+            std::erase_if(behaviours_, [](Behaviour* b) { return !b->IsAlive(); });
+        } else if (!at->empty()) {
+            std::sort(at->begin(), at->end());
+            at->erase(std::unique(at->begin(), at->end()), at->end());
+            // Everything before the first dead one stays where it is.
+            std::size_t write = at->front();
+            for (std::size_t k = 0; k < at->size(); ++k) {
+                const std::size_t end = k + 1 < at->size() ? (*at)[k + 1] : behaviours_.size();
+                for (std::size_t read = (*at)[k] + 1; read < end; ++read) behaviours_[write++] = behaviours_[read];
+            }
+            behaviours_.resize(write);
+        }
         behavioursDirty_ = false;
     }
     graveyard_.clear();
@@ -309,6 +349,7 @@ void World::Reset() {
     graveyard_.clear();
     destroyQueue_.clear();
     behaviours_.clear();
+    DeadBehaviours().clear();
     enabled_.clear();
     ++enabledVersion_;
     behavioursDirty_ = false;

@@ -58,7 +58,10 @@ engine::TrackPlay* PlayOtherInsertCharacterAction::LiveTrack(const CharacterActi
 void PlayOtherInsertCharacterAction::OnUpdate() {
     CharacterActionControl* c = Character();
     engine::SkeletonPlayer* sk = c ? c->SkAni() : nullptr;
-    if (sk && sk->CurrentName() != nowAniName) StopAction(true);
+    if (!sk) return;
+    // Every frame: the name on the track is compared where it stands.
+    const engine::TrackPlay* entry = sk->GetCurrent(0);
+    if (entry ? entry->animationName != nowAniName : !nowAniName.empty()) StopAction(true);
 }
 
 void PlayOtherInsertCharacterAction::OnPlayEnd(engine::TrackPlay& entry) {

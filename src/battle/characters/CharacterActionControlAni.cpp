@@ -6,10 +6,20 @@
 #include "battle/SGameManager.h"
 #include "engine/core/Transform.h"
 
+namespace {
+
+/// Whether track 0 plays `name`; asked every frame, so the name is not copied out.
+bool Plays(const engine::SkeletonPlayer& sk, const std::string& name) {
+    const engine::TrackPlay* entry = sk.GetCurrent(0);
+    return entry ? entry->animationName == name : name.empty();
+}
+
+}  // namespace
+
 void CharacterActionControl::PlayWalkAni() {
     engine::SkeletonPlayer* sk = SkAni();
     if (!sk || curWalkAni.empty()) return;
-    if (sk->CurrentName() == curWalkAni) {
+    if (Plays(*sk, curWalkAni)) {
         AniBaseScale = std::abs(Speed()) * moveAniBaseScale;
         ApplyAniTimeScale();
         if (engine::TrackPlay* entry = sk->GetCurrent(0)) entry->loop = true;
@@ -24,7 +34,7 @@ void CharacterActionControl::PlayWalkAni() {
 
 void CharacterActionControl::PlayIdleAni() {
     engine::SkeletonPlayer* sk = SkAni();
-    if (!sk || curIdleAni.empty() || sk->CurrentName() == curIdleAni) return;
+    if (!sk || curIdleAni.empty() || Plays(*sk, curIdleAni)) return;
     if (isDead() || !isCanPlayIdle || !isMoveEnd()) return;
     if (!sk->SetAnimation(0, curIdleAni, true)) return;
     AniBaseScale = 1;

@@ -81,12 +81,21 @@ void CharacterActionControl::OnUnlockShow() {
 
 bool CharacterActionControl::Touches(const CharacterContrBase& c, engine::Vector3 start, engine::Vector3 dir,
                                      float length, float width) const {
-    engine::Vector2 corner = c.transform()->position();
-    if (collider_)
-        if (auto* theirs = c.gameObject()->GetComponentInChildren<engine::BoxCollider>(true)) {
-            const engine::Rect box = theirs->WorldRect();
-            corner = {box.xMin(), box.yMin()};
-        }
+    // Asked for every candidate of every search, every frame: an enemy's or soldier's
+    // collider is the one it found when it woke, so only other kinds are searched for.
+    const engine::BoxCollider* theirs = nullptr;
+    if (collider_) {
+        const auto* character = dynamic_cast<const CharacterActionControl*>(&c);
+        theirs = character && character->collider_ ? character->collider_.get()
+                                                   : c.gameObject()->GetComponentInChildren<engine::BoxCollider>(true);
+    }
+    engine::Vector2 corner;
+    if (theirs) {
+        const engine::Rect box = theirs->WorldRect();
+        corner = {box.xMin(), box.yMin()};
+    } else {
+        corner = c.transform()->position();
+    }
     const engine::Rect box{corner.x, corner.y, c.rect.width, c.rect.height};
     return BattleSkillCheck::RectRectCheck(box, start, dir, length, width);
 }

@@ -10,6 +10,7 @@
 #include "data/battledata/BattleSkillData.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/Time.h"
 #include "framework/Log.h"
 
@@ -76,8 +77,10 @@ void BattleSkillBulletControl::BroadcastListening(int aType, const ObjArray& asg
     if (found == bulletActionEventDic.end() || !found->second->HasSubscribers()) return;
     // Held here: a handler may end the bullet, which empties the table.
     const std::shared_ptr<MsgEvent> handlers = found->second;
-    const ObjArray args = asgs;
-    handlers->Invoke(aType, args);
+    // Copied, as `asgs` may be a list a handler clears, into a list whose room is reused.
+    engine::ScratchList<std::any> args;
+    args->assign(asgs.begin(), asgs.end());
+    handlers->Invoke(aType, *args);
 }
 
 void BattleSkillBulletControl::AddDelayFunc(float time, const DelayEvent::Handler& aFunc) {

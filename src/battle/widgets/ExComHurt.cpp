@@ -5,7 +5,7 @@
 #include "battle/widgets/BattleWidgetPool.h"
 #include "battle/SGameManager.h"
 #include "engine/core/SceneObject.h"
-#include "framework/ExecutionFirstGameDriver.h"
+#include "engine/core/Time.h"
 #include "framework/Formula.h"
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
@@ -28,20 +28,8 @@ ExComHurt::ExComHurt(engine::Transform* root) : recTrans(root) {
         SetActive(recTrans_HurtArray[i], false);
     }
     aniArr = AnimationManager::GetAllAnim(root->gameObject());
-    self_ = std::make_shared<ExComHurt*>(this);
-    resetKey_ = ExecutionFirstGameDriver::Instance()->UpdateEventHandler.Add([self = std::weak_ptr<ExComHurt*>(self_)] {
-        if (auto widget = self.lock()) (*widget)->ResetFrameSums();
-    });
     SetNormalHurt(false);
     SetMassiveHurtActive(false);
-}
-
-ExComHurt::~ExComHurt() { StopFrameReset(); }
-
-void ExComHurt::StopFrameReset() {
-    if (!self_) return;
-    self_.reset();
-    if (ExecutionFirstGameDriver::HasInstance()) ExecutionFirstGameDriver::Instance()->UpdateEventHandler.Remove(resetKey_);
 }
 
 std::shared_ptr<ExComHurt> ExComHurt::CreateInstance() {
@@ -62,6 +50,10 @@ void ExComHurt::SetExCom(std::int64_t amount, int slot, bool isCritical) {
     SetActive(recTrans_HurtArray[slot], true);
     if (recTrans_HurtArray[slot]) recTrans_HurtArray[slot]->SetLocalScale(engine::Vector3::one() * (isCritical ? 1.2f : 1.0f));
     SetActive(recTrans_CriticalArray[slot], isCritical);
+    if (const int frame = engine::Time::frameCount(); frame != sumsFrame_) {
+        sumsFrame_ = frame;
+        aHurtNumDicOnFrame.fill(0);
+    }
     aHurtNumDicOnFrame[slot] += amount;
     if (text_HurtArray[slot]) text_HurtArray[slot]->SetText(Formula::FormatNumber(static_cast<double>(aHurtNumDicOnFrame[slot])));
     AnimationManager::Restart(aniArr, "Show" + std::to_string(slot));
@@ -83,7 +75,6 @@ void ExComHurt::SetMassiveHurtActive(bool isActive) {
 void ExComHurt::Recycle() { BattleWidgetPool<ExComHurt>::Recycle(this); }
 
 void ExComHurt::Destroy() {
-    StopFrameReset();
     for (const auto& a : aniArr)
         if (a) a->Kill();
     if (!recTrans) return;

@@ -31,12 +31,10 @@ public:
     /// Slot to the sum shown in it during the current frame.
     std::array<std::int64_t, SlotCount> aHurtNumDicOnFrame{};
 
-    /// Binds the slots by name, hides them and starts the per-frame reset of the sums.
+    /// Binds the slots by name and hides them.
     explicit ExComHurt(engine::Transform* root);
     ExComHurt(const ExComHurt&) = delete;
     ExComHurt& operator=(const ExComHurt&) = delete;
-    /// Stops the per-frame reset when `Destroy` did not.
-    ~ExComHurt();
     /// A new widget of the template, not parented; null when the template is missing.
     static std::shared_ptr<ExComHurt> CreateInstance();
     /// An idle widget or a new one under `SGameManager::HurtUIRoot`, at the anchor,
@@ -56,17 +54,12 @@ public:
     /// Back to the idle widgets, left as it is until taken again.
     void Recycle();
     void CloseExCom() {}
-    /// Kills its tweens, hides the widget, hands its object back to its pool or destroys
-    /// it, and stops the per-frame reset.
+    /// Kills its tweens, hides the widget and hands its object back to its pool or
+    /// destroys it.
     void Destroy();
 
 private:
-    /// Run by the first driver before any hit of the frame lands.
-    void ResetFrameSums() { aHurtNumDicOnFrame.fill(0); }
-    void StopFrameReset();
-
-    /// What the driver's handler reaches; dropped when the widget goes, so a handler still
-    /// in a running invocation finds nothing.
-    std::shared_ptr<ExComHurt*> self_;
-    engine::HandlerKey resetKey_;
+    /// The frame `aHurtNumDicOnFrame` counts; the first hit of a later frame starts the
+    /// sums again, so that idle widgets cost no frame.
+    int sumsFrame_ = -1;
 };

@@ -95,25 +95,22 @@ TEST_F(HurtTest, NumbersNeedTheOwnersLeaveAndAllowingAloneShowsNothing) {
     }
 }
 
-TEST_F(HurtTest, EmptyingThePoolStopsEveryWidgetsFrameReset) {
-    auto& resets = ExecutionFirstGameDriver::Instance()->UpdateEventHandler;
-    const std::size_t withOne = resets.Count();
+TEST_F(HurtTest, EmptyingThePoolReleasesTheIdleAndTheShownWidgets) {
     ExComHurt* second = ExComHurt::GetExComHurtByPool(nullptr);
     ASSERT_NE(second, nullptr);
+    const engine::Ref<engine::Transform> idle = second->recTrans;
     second->Recycle();
-    EXPECT_EQ(resets.Count(), withOne + 1);
     const engine::Ref<engine::Transform> root = hurt->recTrans;
     ExComHurt::RecyclePool();
     EXPECT_TRUE(BattleWidgetPool<ExComHurt>::pool.empty());
     EXPECT_TRUE(BattleWidgetPool<ExComHurt>::curList.empty());
-    EXPECT_EQ(resets.Count(), withOne - 1);
     engine::Loop::Step(0.02);
     EXPECT_FALSE(root) << "released";
+    EXPECT_FALSE(idle) << "released";
 }
 
-TEST_F(HurtTest, AWidgetReleasedEarlierInTheFrameIsNotResetAfterwards) {
+TEST_F(HurtTest, AWidgetReleasedByAFrameHandlerLeavesThePoolEmpty) {
     ExecutionFirstGameDriver::Instance()->UpdateEventHandler.Add([] { ExComHurt::RecyclePool(); });
-    // Its reset comes after the handler above in the frame that frees it.
     ASSERT_NE(ExComHurt::GetExComHurtByPool(nullptr), nullptr);
     engine::Loop::Step(0.02);
     EXPECT_TRUE(BattleWidgetPool<ExComHurt>::curList.empty());
