@@ -30,8 +30,9 @@ private:
     Delegate<void()> handlers_;
 };
 
-/// A control that raises `onClick` when tapped while enabled and interactable.
-class Button : public Behaviour, public IPointerClick {
+/// A control that raises `onClick` when tapped while enabled and interactable. It takes
+/// the press itself, so a press handler above it (a drag area) does not take its taps.
+class Button : public Behaviour, public IPointerDown, public IPointerUp, public IPointerClick {
 public:
     ButtonClickedEvent& onClick() { return onClick_; }
     bool interactable() const { return interactable_; }
@@ -45,6 +46,8 @@ public:
     bool Press();
     /// A pointer click from the event system: a press that reached the listeners is recorded.
     void OnPointerClick(PointerEvent& e) override;
+    void OnPointerDown(PointerEvent&) override {}
+    void OnPointerUp(PointerEvent&) override {}
 
 private:
     ButtonClickedEvent onClick_;

@@ -32,8 +32,9 @@ private:
 };
 
 /// An on/off control. A tap flips it while it runs; in a group a tap cannot switch off the
-/// toggle that is on, and turning one on turns the group's others off.
-class Toggle : public Behaviour, public IPointerClick {
+/// toggle that is on, and turning one on turns the group's others off. Like a button it
+/// takes the press itself.
+class Toggle : public Behaviour, public IPointerDown, public IPointerUp, public IPointerClick {
 public:
     bool isOn() const { return isOn_; }
     /// Listeners hear only a change; in a group the others go off first, each telling its
@@ -53,6 +54,8 @@ public:
 
     /// A tap from the event system.
     void OnPointerClick(PointerEvent& e) override;
+    void OnPointerDown(PointerEvent&) override {}
+    void OnPointerUp(PointerEvent&) override {}
 
 protected:
     void OnDestroy() override { SetGroup(nullptr); }

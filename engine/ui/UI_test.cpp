@@ -262,6 +262,38 @@ TEST_F(UITest, ClicksNeedThePressAndTheReleaseOnOneButtonOfALiveEventSystem) {
     EXPECT_EQ(clicks, 4);
 }
 
+// A drag area's press handler, as over a row of pages with buttons on them.
+struct PressArea : Behaviour, IPointerDown, IPointerUp, IDrag {
+    void OnPointerDown(PointerEvent&) override { ++downs; }
+    void OnPointerUp(PointerEvent&) override {}
+    void OnDrag(PointerEvent&) override { ++drags; }
+    int downs = 0;
+    int drags = 0;
+};
+
+TEST_F(UITest, AButtonUnderAPressHandlerTakesItsOwnTapsAndADragStillGoesToTheArea) {
+    SceneObject* root = Make();
+    auto* area = root->AddComponent<PressArea>();
+    int clicks = 0;
+    root->transform()->Find("Btn")->gameObject()->GetComponent<Button>()->onClick().AddListener([&] { ++clicks; });
+    EXPECT_NE(UITestHooks::TapPoint({540, 960}), nullptr);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(area->downs, 0) << "the button took the press";
+    // Dragged from the button, the area moves and the button does not click.
+    InputInjection::MousePosition({540, 960});
+    InputInjection::MouseButton(0, true);
+    Loop::Step(1.0 / 30);
+    InputInjection::MousePosition({700, 960});
+    Loop::Step(1.0 / 30);
+    InputInjection::MouseButton(0, false);
+    Loop::StepFrames(2, 1.0 / 30);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GE(area->drags, 1);
+    // Off the button the area has the press.
+    UITestHooks::TapPoint({5, 5});
+    EXPECT_EQ(area->downs, 1);
+}
+
 TEST(TextLayout, FixedMetricWrapsAndSkipsTags) {
     TextGenerationSettings s;
     s.fontSize = 20;

@@ -230,7 +230,7 @@ TEST_F(MinerManagerTest, TheOfferDrawsFromTheChoicesPoolHelpsAWeakHouseAndLeaves
 TEST_F(MinerManagerTest, StagesUnlockInOrderAndShowTheirProgress) {
     // Sample stages 1 and 2 are the mode's (row 3 is not); 2 needs 1 done and a main stage.
     ASSERT_EQ(Miner().MinerStageList().size(), 2u);
-    EXPECT_EQ(Miner().UnlockMinerStage(), -1) << "stage 1 waits for main stage 100003";
+    EXPECT_EQ(Miner().UnlockMinerStage(), -1) << "stage 1 waits for main stage 100001 to be cleared";
 
     MainLevelManager::Instance().SwitchToCloudData();
     MainLevelManager::Instance().LocalData()->currentStage = 100006;

@@ -204,8 +204,8 @@ TEST_F(UIEquipmentMainTest, ATypeWithNoRunesLeadsToTheirSource) {
     EXPECT_TRUE(Shown(Sec(ui, 2).noRune.get()));
     EXPECT_TRUE(Shown(Sec(ui, 2).noRuneLocked.get()));
     EXPECT_FALSE(Shown(Sec(ui, 2).noRuneUnlocked.get()));
-    // Function 137 opens at stage 100005 of chapter 1.
-    EXPECT_EQ(Sec(ui, 2).noRuneCondition->text(), "通关1-5");
+    // Function 137 opens at stage 100001 of chapter 1; the test's player has not cleared it.
+    EXPECT_EQ(Sec(ui, 2).noRuneCondition->text(), "通关1-1");
     Click(Sec(ui, 2).toStages.get());
     EXPECT_EQ(tabs, std::vector<int>{2});
     MsgManager::Instance().UnRegister(BattleMsg::MainMenuBtnsSwith, tab);

@@ -192,6 +192,11 @@ void MinerGameMgr::EndShowUI() {
     // The callbacks may start the next battle: keep this one's description alive.
     const auto data = battleLevelData;
     if (!data) return;
+    // The callbacks save the description's snapshot, the one the run started from: it takes
+    // the run's progress first, or the waves fought would go unbooked.
+    if (const auto* run = std::any_cast<std::shared_ptr<MinerBattleData>>(&data->customData);
+        run && *run && battleData)
+        **run = *battleData;
     if (SGameManager::Instance().IsSuccess) {
         if (data->onSuccess) data->onSuccess(*data);
     } else if (data->onFail) {

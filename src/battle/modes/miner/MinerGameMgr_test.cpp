@@ -254,6 +254,37 @@ TEST_F(MinerGameMgrTest, TheResultGoesToItsCallbackAndLeavingReturnsHomeAMomentL
     EXPECT_TRUE(Showing(MinerGameMgr::MainMenuBtnsPath));
 }
 
+TEST_F(MinerGameMgrTest, TheResultCallbacksSaveTheRunAsFoughtNotAsItStarted) {
+    // The callbacks book the drops from the description's snapshot; the battle fought on
+    // its own copy, so the copy's waves, experience and choices must reach the snapshot.
+    for (bool success : {true, false}) {
+        SCOPED_TRACE(success);
+        auto run = std::make_shared<MinerBattleData>();
+        run->StageID = 1;
+        auto data = Start(run);
+        MinerBattleData& fought = *Miner().battleData;
+        fought.CurWave = 2;
+        fought.CurExp = 30;
+        fought.SeletectBuffCount = 1;
+        fought.BuffDic = {{3, 1}};
+        MinerBattleData seen;
+        const auto save = [&](BattleLevelData& d) {
+            seen = **std::any_cast<std::shared_ptr<MinerBattleData>>(&d.customData);
+        };
+        data->onSuccess = save;
+        data->onFail = save;
+        SGameManager::Instance().EndBattle(success);
+        Miner().EndShowUI();
+        EXPECT_EQ(seen.StageID, 1);
+        EXPECT_EQ(seen.CurWave, 2);
+        EXPECT_EQ(seen.CurExp, 30);
+        EXPECT_EQ(seen.SeletectBuffCount, 1);
+        EXPECT_EQ(seen.BuffDic, (std::map<int, int>{{3, 1}}));
+        SGameManager::Instance().Uninstall();
+        Miner().SeceneToUI();
+    }
+}
+
 TEST_F(MinerGameMgrTest, TheStarterOpensAFreshRunOrTheSavedOneAndARunLeftBeforeItsSceneStaysUnbuilt) {
     MinerManager& data = MinerManager::Instance();
     EXPECT_FALSE(MinerBattleStarter::ContinueEnterBattle(1)) << "no run open";

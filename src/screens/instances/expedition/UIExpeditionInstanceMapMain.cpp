@@ -272,6 +272,8 @@ void UIExpeditionInstanceMapMain::OnRoleRow(int row, ElementExpeditionInstanceMa
     const std::vector<int>& list = e.UnlockedList();
     if (row >= static_cast<int>(list.size())) return;
     const int r = list[static_cast<std::size_t>(row)];
+    // Named by row, so each row can be told from the others by its path.
+    if (engine::Transform* t = cell.linkedTrans()) t->gameObject()->SetName(std::to_string(row));
     cell.role.Fill(r);
     if (cell.image_IconOnline) {
         IconSprites::SetByLang(cell.image_IconOnline.get(), SeatedSprite);

@@ -239,6 +239,8 @@ TEST_F(UIExpeditionInstanceMapMainTest, TheRolePanelOpensFromAnEmptyLineUpAndThe
     const std::size_t owned = E().UnlockedList().size();
     ASSERT_GE(owned, 1u);
     EXPECT_EQ(Rows(hub).size(), owned);
+    for (std::size_t i = 0; i < Rows(hub).size(); ++i)
+        EXPECT_EQ(Rows(hub)[i]->gameObject()->name(), std::to_string(i)) << "each row is named by its index";
 
     // A row click selects its role, a second clears it; a seat click then opens nothing new.
     const int first = E().UnlockedList()[0];

@@ -233,6 +233,13 @@ void UIMinerMain::SetContent(int slot, int index) {
             });
         }
     }
+    // A page reused for a stage with fewer milestones keeps no box, nor the buttons of the
+    // stage it showed before.
+    for (std::size_t i = row->SpecificDropKey.size();; ++i) {
+        engine::UiRect* box = ChildRect(page.root.get(), "Image_Bg/Wave_Reward_Box" + std::to_string(i));
+        if (!box) break;
+        box->gameObject()->SetActive(false);
+    }
 }
 
 void UIMinerMain::ClaimStageReward(int stageId, const std::vector<int>& waveKeys, Granted callBack) {

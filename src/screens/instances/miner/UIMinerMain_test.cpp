@@ -188,6 +188,12 @@ TEST_F(UIMinerMainTest, EachWaveBoxShowsWhetherItsRewardWaitsWasTakenOrIsAhead) 
         EXPECT_EQ(On(Box(hub, 1, 0, "Img_Box_Close")), c.close);
     }
     EXPECT_EQ(TextOf(Box(hub, 1, 1, "Text_WaveIdx")->gameObject()->GetComponent<engine::Text>()), "Wave 3");
+    // Stage 2 on the next page has one milestone: its second box is not there to tap.
+    const auto box = [hub](int i) {
+        return EngineHelper::FindTheChildNode(hub->pages[2].root.get(), "Image_Bg/Wave_Reward_Box" + std::to_string(i));
+    };
+    EXPECT_TRUE(On(box(0)));
+    EXPECT_FALSE(On(box(1)));
 
     Box(hub, 1, 0, "Img_Box_Close")->gameObject()->GetComponent<engine::Button>()->onClick().Invoke();
     EXPECT_TRUE(On(hub->rewardPreview));
