@@ -31,7 +31,7 @@ private:
 };
 
 /// A control that raises `onClick` when tapped while enabled and interactable.
-class Button : public Behaviour, public IPointerClick {
+class Button : public Behaviour, public IPointerDown, public IPointerClick {
 public:
     ButtonClickedEvent& onClick() { return onClick_; }
     bool interactable() const { return interactable_; }
@@ -43,6 +43,9 @@ public:
     bool IsInteractable() const { return interactable_ && IsRunning(); }
     /// A tap: the listeners run when the button is interactable; answers whether they did.
     bool Press();
+    /// Takes the press itself, so that a press or drag receiver above it (a paging row)
+    /// does not keep the tap from it.
+    void OnPointerDown(PointerEvent&) override {}
     /// A pointer click from the event system: a press that reached the listeners is recorded.
     void OnPointerClick(PointerEvent& e) override;
 

@@ -33,7 +33,7 @@ private:
 
 /// An on/off control. A tap flips it while it runs; in a group a tap cannot switch off the
 /// toggle that is on, and turning one on turns the group's others off.
-class Toggle : public Behaviour, public IPointerClick {
+class Toggle : public Behaviour, public IPointerDown, public IPointerClick {
 public:
     bool isOn() const { return isOn_; }
     /// Listeners hear only a change; in a group the others go off first, each telling its
@@ -51,6 +51,8 @@ public:
     /// group's others off.
     void SetGroup(ToggleGroup* g);
 
+    /// Takes the press itself, as a button does.
+    void OnPointerDown(PointerEvent&) override {}
     /// A tap from the event system.
     void OnPointerClick(PointerEvent& e) override;
 

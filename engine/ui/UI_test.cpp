@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIHitTester.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -260,6 +261,45 @@ TEST_F(UITest, ClicksNeedThePressAndTheReleaseOnOneButtonOfALiveEventSystem) {
         [&] { events->SetEnabled(false); });
     UITestHooks::TapPoint(onButton);
     EXPECT_EQ(clicks, 4);
+}
+
+/// A paging row: it hears presses and drags over everything on it.
+struct PagingRow : Behaviour, IPointerDown, IDrag, IDragEnd {
+    void OnPointerDown(PointerEvent&) override { ++presses; }
+    void OnDrag(PointerEvent&) override {}
+    void OnDragEnded(PointerEvent&) override { ++drags; }
+    int presses = 0;
+    int drags = 0;
+};
+
+TEST_F(UITest, AButtonOnARowThatHearsPressesAndDragsTakesTheTapAndTheRowTheDrag) {
+    auto t = Template::FromJson("Canvas_Row", R"({
+      "name": "Canvas_Row",
+      "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [540, 960]},
+                     {"type": "UIHitTester"}],
+      "children": [{"name": "Row", "rect": {"sizeOffset": [500, 200]}, "components": [{"type": "Image"}],
+                    "children": [{"name": "Add", "rect": {"sizeOffset": [100, 50]},
+                                  "components": [{"type": "Image"}, {"type": "Button"}]}]}]})");
+    SceneObject* root = Instantiate(t.get());
+    auto* row = root->transform()->Find("Row")->gameObject()->AddComponent<PagingRow>();
+    int clicks = 0;
+    root->transform()->Find("Row/Add")->gameObject()->GetComponent<Button>()->onClick().AddListener([&] { ++clicks; });
+    const Vector2 onButton{540, 960};
+    EXPECT_EQ(UITestHooks::TapPoint(onButton), root->transform()->Find("Row/Add")->gameObject());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(row->presses, 0) << "the button took the press";
+    // A drag that starts on the button pages the row and clicks nothing.
+    InputInjection::TouchBegin(0, onButton);
+    Loop::Step(1.0 / 30);
+    InputInjection::TouchMove(0, onButton + Vector2{150, 0});
+    Loop::Step(1.0 / 30);
+    InputInjection::TouchEnd(0, onButton + Vector2{150, 0});
+    Loop::StepFrames(2, 1.0 / 30);
+    EXPECT_EQ(row->drags, 1);
+    EXPECT_EQ(clicks, 1);
+    // Beside the button the row hears the press.
+    UITestHooks::TapPoint(onButton + Vector2{300, 0});
+    EXPECT_EQ(row->presses, 1);
 }
 
 TEST(TextLayout, FixedMetricWrapsAndSkipsTags) {
