@@ -150,12 +150,12 @@ TEST_F(CharFragInstanceManagerTest, AFirstFreeClearSpendsNothingARepeatSpendsAnd
 
 TEST_F(CharFragInstanceManagerTest, UnlocksFollowTheMainStageAndTheRequiredLevel) {
     OpenAndInstall();
-    const CharFragInstanceLevel& first = *Mode().GetLevelById(1);   // stage 100003, no level
+    const CharFragInstanceLevel& first = *Mode().GetLevelById(1);   // stage 100001, no level
     const CharFragInstanceLevel& second = *Mode().GetLevelById(2);  // stage 100005, level 1
     MainLevelManager::Instance().SwitchToCloudData();
     auto& stage = MainLevelManager::Instance().LocalData()->currentStage;
 
-    stage = 100003;
+    stage = 100001;
     EXPECT_FALSE(first.UnlockedByMainStage()) << "the named stage itself is not cleared yet";
     EXPECT_TRUE(first.UnlockedByLevel());
     EXPECT_EQ(Mode().GetCurLevelIdx(), 0) << "nothing unlocked";

@@ -121,8 +121,8 @@ TEST_F(SkillEvolutionTest, TheMaterialPanelLocksBelowLevelTwoAndFollowsTheMateri
     Hold(7);
     ui = OpenTree();
     EXPECT_FALSE(Shown(ui->text_Locked.get()));
-    // Function 134 opens at stage 100004, chapter 1.
-    EXPECT_EQ(ui->text_Source->text(), Formula::FormatLanguage(UISkillEvolution::SourceText, "1-4"));
+    // Function 134 opens at stage 100001, chapter 1.
+    EXPECT_EQ(ui->text_Source->text(), Formula::FormatLanguage(UISkillEvolution::SourceText, "1-1"));
     EXPECT_EQ(ui->text_Num->text(), "7");
     // A change of the count alone: the tree is not drawn again.
     CharacterManager::Instance().GetRoleInfo(1006)->SkillEvolutionLevel = 5;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "config/CharFragInstanceLevelConfig.h"
 #include "config/ItemConfig.h"
@@ -104,7 +105,11 @@ void UICharFragInstanceChooseFragPopup::OnRefreshItem(int row, ElementCharFragIn
     if (cell->exCom_ItemIcon) cell->exCom_ItemIcon->SetExCom(frag, nullptr, false);
     ExComParts::Show(cell->select, curSelect == frag);
     if (cell->bg) cell->bg->SetEnabled(item && item->Color == HighlightColor);
-    if (engine::Transform* t = cell->linkedTrans()) CSExtention::SetGray<engine::Graphic>(t->gameObject(), owned);
+    if (engine::Transform* t = cell->linkedTrans()) {
+        // Named by its fragment, as the reward rows are, so that each cell has its own path.
+        t->gameObject()->SetName(std::to_string(frag));
+        CSExtention::SetGray<engine::Graphic>(t->gameObject(), owned);
+    }
     if (!cell->hitzone) return;
     cell->hitzone->onClick().RemoveAllListeners();
     cell->hitzone->onClick().AddListener([this, frag, owned] {

@@ -62,6 +62,7 @@ TEST_F(UICharFragInstanceChooseFragPopupTest, ThePoolListsOwnedRolesFirstGreysTh
     EXPECT_TRUE(Grey(cells[2004]));
     EXPECT_TRUE(cells[2004]->bg->enabled()) << "item colour 4 has the background";
     EXPECT_FALSE(cells[2001]->bg->enabled());
+    for (auto& [frag, cell] : cells) EXPECT_EQ(cell->linkedTrans()->gameObject()->name(), std::to_string(frag));
 
     Tap(cells[2004]->hitzone);
     EXPECT_EQ(LastToast(), Formula::GetLanguage(640017));

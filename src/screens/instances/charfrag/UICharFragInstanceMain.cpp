@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <functional>
+#include <string>
 
 #include "battle/SGameManager.h"
 #include "battle/level/BattleLevelData.h"
@@ -332,12 +333,16 @@ void UICharFragInstanceMain::SetTimer() {
 bool UICharFragInstanceMain::CheckAndTipCanAction() {
     CharFragInstanceLevel* level = CurLevel();
     if (!level) return false;
+    // The toast tells the player; the log keeps why the battle did not start.
     if (level->ChoosedFrag < 1) {
+        Log::Info(std::string(Path) + ": level " + std::to_string(level->Id) + " has no fragment chosen, no battle",
+                  LogColor::yellow);
         ExComHitMessage::Hit(LangChooseFrag);
         OpenChooseFrag(level->Id);
         return false;
     }
     if (Instance().Data().BattleRoleDic.empty()) {
+        Log::Info(std::string(Path) + ": nobody is seated, no battle", LogColor::yellow);
         ExComHitMessage::Hit(LangNoLineUp);
         OpenRoleArray(true, true);
         return false;

@@ -157,6 +157,7 @@ TEST_F(UICharFragInstanceMainTest, TheGateAsksForAFragmentThenALineUpAndNothingI
 
     hub->exCom_DiamondBtnChallenge->OnBtnClicked();
     EXPECT_EQ(LastToast(), "Choose a fragment first");
+    EXPECT_TRUE(Logged(std::string(Hub::Path) + ": level 1 has no fragment chosen, no battle"));
     auto* choice = dynamic_cast<UICharFragInstanceChooseFragPopup*>(
         UIManager::Instance().GetUIByName(UICharFragInstanceChooseFragPopup::Path));
     ASSERT_TRUE(choice && choice->IsShowing());
@@ -168,6 +169,7 @@ TEST_F(UICharFragInstanceMainTest, TheGateAsksForAFragmentThenALineUpAndNothingI
     Mode().SetCurSelectRoleID(1001);
     hub->exCom_DiamondBtnChallenge->OnBtnClicked();
     EXPECT_EQ(LastToast(), "Seat a role first");
+    EXPECT_TRUE(Logged(std::string(Hub::Path) + ": nobody is seated, no battle"));
     EXPECT_TRUE(hub->lineUp.rolePanel.m_isOpenRoleArray);
     EXPECT_TRUE(On(hub->lineUp.rolePanel.button_OfflineReturn));
     EXPECT_EQ(Mode().CurSelectRoleID(), -1);

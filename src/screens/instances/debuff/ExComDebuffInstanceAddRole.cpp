@@ -70,12 +70,14 @@ void ExComDebuffInstanceAddRole::SetExCom(int index, std::function<void()> callB
     playID = -1;
     const HouseManager& house = HouseManager::Instance();
     const bool open = house.IsUnlockFloor(index);
-    ExComParts::Show(text_Condition, !open);
+    // A floor no house level opens has no condition to tell.
+    const int unlockLevel = house.UnlockFloorLevel(index);
+    ExComParts::Show(text_Condition, !open && unlockLevel >= 0);
     ExComParts::Show(add, open);
     if (button_Add) button_Add->SetInteractable(open);
     if (recTrans) recTrans->gameObject()->SetName(open ? "0" : "-1");
-    if (!open && text_Condition)
-        text_Condition->SetText(Formula::FormatLanguage(ConditionText, house.UnlockFloorLevel(index)));
+    if (!open && unlockLevel >= 0 && text_Condition)
+        text_Condition->SetText(Formula::FormatLanguage(ConditionText, unlockLevel));
 }
 
 void ExComDebuffInstanceAddRole::CloseExCom() {

@@ -71,6 +71,8 @@ TEST_F(UIDebuffInstanceRoleArrayTest, AnEmptyLineUpShowsNoPowerNoBondAndNoStart)
 }
 
 TEST_F(UIDebuffInstanceRoleArrayTest, ASeatShowsItsRoleAnOpenPlusOrTheHouseLevelThatOpensIt) {
+    // The house has five floors: the sixth seat has no level to name.
+    HouseManager::Instance().FloorUnlockLevels.resize(5);
     Mode().SetRoleInfoSite(0, 1001);
     Screen* s = OpenScreen();
     ASSERT_TRUE(s);
@@ -81,7 +83,8 @@ TEST_F(UIDebuffInstanceRoleArrayTest, ASeatShowsItsRoleAnOpenPlusOrTheHouseLevel
     };
     const Case cases[] = {{0, "1001", true, false, false, true},
                           {1, "0", false, true, false, true},
-                          {3, "-1", false, false, true, false}};
+                          {3, "-1", false, false, true, false},
+                          {5, "-1", false, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.site);
         ExComDebuffInstanceAddRole& seat = *s->seats[static_cast<std::size_t>(c.site)];
