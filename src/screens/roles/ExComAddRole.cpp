@@ -77,10 +77,13 @@ void ExComAddRole::SetExCom(int site, std::function<void()> aCallBack) {
         ExComParts::Show(recTrans_Role, false);
         HouseManager& house = HouseManager::Instance();
         const bool open = house.IsUnlockFloor(site);
-        ExComParts::Show(text_Condition, !open);
+        // A floor no house level opens has no condition to tell.
+        const int unlockLevel = house.UnlockFloorLevel(site);
+        ExComParts::Show(text_Condition, !open && unlockLevel >= 0);
         ExComParts::Show(button_Add, open);
         SetName(recTrans, open ? "0" : "-1");
-        if (!open && text_Condition) text_Condition->SetText(Formula::FormatLanguage(LockedText, house.UnlockFloorLevel(site)));
+        if (!open && unlockLevel >= 0 && text_Condition)
+            text_Condition->SetText(Formula::FormatLanguage(LockedText, unlockLevel));
     }
     callBack = std::move(aCallBack);
 }

@@ -32,7 +32,7 @@ protected:
         HouseManager& house = HouseManager::Instance();
         house.SwitchToCloudData();
         // House level 1 opens the first four floors.
-        house.FloorUnlockLevels = {1, 1, 1, 1, 3, 5};
+        house.FloorUnlockLevels = {1, 1, 1, 1, 3};  // the sixth floor: no house level opens it
         for (const char* model : {"Prefabs/Role/Role1001ui", "Prefabs/Role/Role1002ui", "Prefabs/Role/Role1004ui"})
             engine::AssetTestHooks::Add(model, engine::Template::FromJson("m", R"({"name": "m"})"));
     }
@@ -78,12 +78,13 @@ TEST_F(UIHouseRoleArrayTest, ShowingDrawsTheLineUpWithoutCelebratingBondsAlready
     const auto& roles = CharacterManager::Instance();
     EXPECT_EQ(page->loop_RoleList->totalCount, static_cast<int>(roles.UnlockedList.size() + roles.LockedList.size()));
 
-    // Site names: occupant, empty open, locked with its house level.
+    // Site names: occupant, empty open, locked with its house level, locked with none to tell.
     struct Case {
         int site;
         std::string name;
         bool add, condition;
-    } cases[] = {{0, "1001", false, false}, {1, "1002", false, false}, {3, "0", true, false}, {4, "-1", false, true}};
+    } cases[] = {{0, "1001", false, false}, {1, "1002", false, false}, {3, "0", true, false}, {4, "-1", false, true},
+                 {5, "-1", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.site);
         const ExComAddRole& site = *page->exCom_AddRole[c.site];
