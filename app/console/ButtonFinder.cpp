@@ -16,8 +16,8 @@ ButtonFinder::Result ButtonFinder::Find(const std::vector<ScreenCanvas>& canvase
         if (matches.size() > 1) {
             std::string error = "\"" + path + "\" names " + std::to_string(matches.size()) + " buttons or toggles:";
             for (const ScreenLine* m : matches) error += " " + m->fullPath;
-            return {nullptr, error + "; give more of the path"};
+            return {nullptr, error + "; give more of the path", true};
         }
     }
-    return {nullptr, "no button or toggle shows at \"" + path + "\" (show lists them)"};
+    return {nullptr, "no button, toggle or scene object shows at \"" + path + "\" (show lists them)"};
 }

@@ -11,6 +11,7 @@ public:
     struct Result {
         const ScreenLine* button = nullptr;  // null when none or several match
         std::string error;                   // why not, for the user
+        bool several = false;                // the path names more than one
     };
     static Result Find(const std::vector<ScreenCanvas>& canvases, const std::string& path);
 };

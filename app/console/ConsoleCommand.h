@@ -31,8 +31,10 @@ struct ConsoleCommand {
     static ConsoleCommand Parse(std::string_view line);
     /// The commands, one a line, for `help` and for a line that names none of them.
     static constexpr const char* kHelp =
-        "  show                     print the open screens by layer: texts, images, buttons, toggles by path\n"
-        "  tap PATH                 tap the button or toggle at PATH: under its screen, from the screen's root or the scene root\n"
+        "  show                     print the open screens by layer: texts, images, buttons, toggles by path; then the\n"
+        "                           scene objects that take taps, with their screen points\n"
+        "  tap PATH                 tap the button or toggle at PATH: under its screen, from the screen's root or the scene root;\n"
+        "                           or the scene object at PATH (from its scene root or under it) at its screen point\n"
         "  tap X Y                  tap the screen point (pixels from the lower left)\n"
         "  drag X1 Y1 X2 Y2         put a finger down at the first point, move it to the second and lift it\n"
         "  type TEXT                type TEXT into the one text field that shows, as the phone's keyboard would\n"

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "app/console/ButtonFinder.h"
+#include "app/console/SceneTargets.h"
 #include "app/console/ScreenDump.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputInjection.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/ColliderHitTester.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerClicks.h"
@@ -30,7 +32,8 @@ std::string Number(double v) {
 std::string PointText(engine::Vector2 p) { return "(" + Number(p.x) + ", " + Number(p.y) + ")"; }
 
 std::string ScreenText() {
-    return ScreenDump::Print(ScreenLines::Collect()) + ScreenDump::PrintLabels(engine::ImmediateGui::FrameLabels());
+    return ScreenDump::Print(ScreenLines::Collect()) + ScreenDump::PrintTargets(SceneTargets::Collect()) +
+           ScreenDump::PrintLabels(engine::ImmediateGui::FrameLabels());
 }
 
 bool Shows(const std::string& text) { return ScreenText().find(text) != std::string::npos; }
@@ -41,10 +44,14 @@ std::string_view Trimmed(std::string_view s) {
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// What a player would touch at a point, for the report; taken before the touch, which may
-// close the screen there.
-std::string UnderFinger(engine::Vector2 at, const char* landedOn) {
-    engine::SceneObject* hit = engine::UIRaycast::Hit(at);
+// What a player would touch at a point, the UI over the scene; taken before the touch, which
+// may close the screen there.
+engine::SceneObject* UnderFinger(engine::Vector2 at) {
+    if (engine::SceneObject* ui = engine::UIRaycast::Hit(at)) return ui;
+    return engine::ColliderHitTester::Hit(at);
+}
+
+std::string UnderFingerText(engine::SceneObject* hit, const char* landedOn) {
     if (!engine::EventSystem::current()) return "input is off";
     return hit ? landedOn + engine::UITestHooks::PathOf(hit) : "nothing of the UI is there";
 }
@@ -175,7 +182,9 @@ void ConsoleRunner::TapPath(const std::string& path) {
     const auto shown = ScreenLines::Collect();
     const auto found = ButtonFinder::Find(shown, path);
     engine::Vector2 at;
-    if (!found.button) {
+    if (!found.button && !found.several) {
+        TapSceneObject(path, found.error);
+    } else if (!found.button) {
         out_ << "tap: " << found.error << "\n";
     } else if (!engine::UITestHooks::CenterOf(found.button->object.get(), at)) {
         out_ << "tap: " << found.button->fullPath << " has no place on the screen\n";
@@ -183,6 +192,33 @@ void ConsoleRunner::TapPath(const std::string& path) {
         out_ << "tap: " << found.button->fullPath << " lies off the screen, at " << PointText(at) << "\n";
     } else {
         TapPoint(at, "tap " + path);
+    }
+}
+
+void ConsoleRunner::TapSceneObject(const std::string& path, const std::string& noButton) {
+    using Reach = SceneTarget::Reach;
+    const auto targets = SceneTargets::Collect();
+    const auto found = SceneTargets::Find(targets, path);
+    if (!found.target) {
+        out_ << "tap: " << (found.error.empty() ? noButton : found.error) << "\n";
+        return;
+    }
+    const SceneTarget& t = *found.target;
+    const std::string where = t.fullPath + " lies ";
+    switch (t.reach) {
+        case Reach::Yes:
+            TapPoint(t.point, "tap " + path);
+            return;
+        case Reach::OffScreen:
+            out_ << "tap: " << where << "off the screen, at " << PointText(t.point) << "\n";
+            return;
+        case Reach::UnderUi:
+        case Reach::UnderObject:
+            out_ << "tap: " << where << "under " << t.cover << ", at " << PointText(t.point) << "\n";
+            return;
+        case Reach::Missed:
+            out_ << "tap: " << where << "where a tap reaches nothing, at " << PointText(t.point) << "\n";
+            return;
     }
 }
 
@@ -213,13 +249,22 @@ void ConsoleRunner::TapPoint(engine::Vector2 at, const std::string& what) {
         out_ << what << ": " << PointText(at) << " lies off the screen\n";
         return;
     }
-    const std::string under = UnderFinger(at, "it landed on ");
+    engine::SceneObject* hit = UnderFinger(at);
+    const std::string under = UnderFingerText(hit, "it landed on ");
+    // A scene object's handler records no click: what it touched is told by the hit.
+    const bool sceneTap =
+        engine::EventSystem::current() && hit && !engine::UIRaycast::Hit(at) && SceneTargets::TakesTaps(hit);
+    const std::string touched = sceneTap ? engine::UITestHooks::PathOf(hit) : std::string();
     engine::UITestHooks::TapPoint(at, FrameSeconds());
     frames_ += 2;
     out_ << what << ": ";
     // By the path taken at the click: the click may have closed its screen.
     if (const std::string& clicked = engine::PointerClicks::lastClickedPath(); !clicked.empty()) {
         out_ << "clicked " << clicked << "\n";
+        return;
+    }
+    if (!touched.empty()) {
+        out_ << "touched " << touched << "\n";
         return;
     }
     out_ << "no button took the tap at " << PointText(at) << "; " << under << "\n";
@@ -234,7 +279,7 @@ void ConsoleRunner::Drag(engine::Vector2 from, engine::Vector2 to) {
         out_ << "drag " << PointText(from) << " to " << PointText(to) << ": it leaves the screen\n";
         return;
     }
-    const std::string under = UnderFinger(from, "began on ");
+    const std::string under = UnderFingerText(UnderFinger(from), "began on ");
     const double frame = FrameSeconds();
     // Down, then a few even moves a frame apart, then up.
     constexpr int moves = 4;

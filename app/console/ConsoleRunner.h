@@ -36,6 +36,8 @@ public:
 
 private:
     void TapPath(const std::string& path);
+    /// A scene object that takes taps, tapped at its screen point when a finger reaches it there.
+    void TapSceneObject(const std::string& path, const std::string& noButton);
     void TapPoint(engine::Vector2 at, const std::string& what);
     void Drag(engine::Vector2 from, engine::Vector2 to);
     void Type(const std::string& text);

@@ -10,14 +10,18 @@
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/core/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColliderHitTester.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/InputField.h"
@@ -132,7 +136,7 @@ TEST_F(ConsoleRunnerTest, AScriptShowsTapsAndStepsAndGoesOnAfterBadLines) {
               "> help\n"
               "the commands:\n" + ConsoleCommand::kHelp + "\n"
               "> tap Nope\n"
-              "tap: no button or toggle shows at \"Nope\" (show lists them)\n"
+              "tap: no button, toggle or scene object shows at \"Nope\" (show lists them)\n"
               "> tap Off\n"
               "tap Off: no button took the tap at (270, 580); it landed on Canvas_Test(Clone)/Off\n"
               "> tap 270 480\n"
@@ -234,6 +238,82 @@ TEST_F(ConsoleRunnerTest, ScreensShowByLayerAndTapsMeetTheMaskAsAPlayersWould) {
               "tap Canvas_Root(Clone)/Canvas_RootPopUp/Canvas_Pop/Btn: no button took the tap at (270, 680); "
               "input is off\n");
     EXPECT_EQ(*popup, 1);
+}
+
+struct ClickCounter : engine::Behaviour, engine::IPointerClick {
+    int clicks = 0;
+    void OnPointerClick(engine::PointerEvent&) override { ++clicks; }
+};
+
+// A map scene under a world camera of half-height 10: 48 pixels a unit, the screen's centre
+// at the world's origin. A finger reaches a point of it only where nothing lies over it.
+TEST_F(ConsoleRunnerTest, SceneObjectsThatTakeTapsShowWithTheirPointsAndTakeTapsOnlyWhereAFingerReaches) {
+    SceneObject* cam = SceneObject::Create("MapCamera");
+    cam->transform()->SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    auto* tester = cam->AddComponent<engine::ColliderHitTester>();
+    SceneObject* map = SceneObject::Create("Map");
+    const auto box = [map](const char* name, engine::Vector3 at, bool handler = true) -> ClickCounter* {
+        SceneObject* o = SceneObject::Create(name);
+        o->transform()->SetParent(map->transform(), false);
+        o->transform()->SetPosition(at);
+        o->AddComponent<engine::BoxCollider>()->SetSize({2, 2});
+        return handler ? o->AddComponent<ClickCounter>() : nullptr;
+    };
+    ClickCounter* point = box("Point", {2, 0, 0});
+    ClickCounter* far = box("Far", {20, 0, 0});
+    ClickCounter* covered = box("Covered", {0, -5, 0});
+    ClickCounter* behind = box("Behind", {-4, 0, 5});
+    box("Front", {-4, 0, 0}, false);
+    box("Plain", {-2, 5, 0}, false);
+    box("Twin", {0, 5, 0});
+    box("Twin", {0, 7, 0});
+    Make("Canvas_Cover", R"({
+      "name": "Canvas_Cover",
+      "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [540, 960]},
+                     {"type": "UIHitTester"}],
+      "children": [{"name": "Panel", "rect": {"anchorPosition": [0, -240], "sizeOffset": [200, 100]},
+                    "components": [{"type": "Image"}]}]})");
+    ConsoleRunner console(out, false);
+    EXPECT_EQ(Run(console, "show\n"),
+              "> show\n"
+              "canvas Canvas_Cover(Clone)\n"
+              "  image Panel: (none)\n"
+              "scene object Map/Point at (366, 480)\n"
+              "scene object Map/Far at (1230, 480) (off the screen)\n"
+              "scene object Map/Covered at (270, 240) (under the UI)\n"
+              "scene object Map/Behind at (78, 480) (under Map/Front)\n"
+              "scene object Map/Twin at (270, 720)\n"
+              "scene object Map/Twin at (270, 816)\n");
+    EXPECT_EQ(Run(console, "tap Point\ntap Map/Far\ntap Covered\ntap Behind\ntap Twin\ntap Plain\ntap 366 470\n"),
+              "> tap Point\n"
+              "tap Point: touched Map/Point\n"
+              "> tap Map/Far\n"
+              "tap: Map/Far lies off the screen, at (1230, 480)\n"
+              "> tap Covered\n"
+              "tap: Map/Covered lies under Canvas_Cover(Clone)/Panel, at (270, 240)\n"
+              "> tap Behind\n"
+              "tap: Map/Behind lies under Map/Front, at (78, 480)\n"
+              "> tap Twin\n"
+              "tap: \"Twin\" names 2 scene objects: Map/Twin Map/Twin; no longer path tells them apart\n"
+              "> tap Plain\n"
+              "tap: no button, toggle or scene object shows at \"Plain\" (show lists them)\n"
+              "> tap 366 470\n"
+              "tap (366, 470): touched Map/Point\n");
+    EXPECT_EQ(point->clicks, 2) << "the path and the point tap through the same input";
+    EXPECT_EQ(far->clicks + covered->clicks + behind->clicks, 0);
+
+    // Without a camera that lets taps reach the scene, no object of it takes one.
+    tester->SetEnabled(false);
+    EXPECT_EQ(Run(console, "show\ntap Point\n"),
+              "> show\n"
+              "canvas Canvas_Cover(Clone)\n"
+              "  image Panel: (none)\n"
+              "> tap Point\n"
+              "tap: no button, toggle or scene object shows at \"Point\" (show lists them)\n");
+    EXPECT_EQ(point->clicks, 2);
 }
 
 TEST_F(ConsoleRunnerTest, ATapThatClosesItsScreenStillReportsTheClick) {

@@ -22,6 +22,24 @@ std::string ItemText(const ScreenLine& line) {
     return {};
 }
 
+// The UI over an object is listed above it; its path would only repeat it.
+std::string ReachText(const SceneTarget& t) {
+    using R = SceneTarget::Reach;
+    switch (t.reach) {
+        case R::Yes:
+            return {};
+        case R::OffScreen:
+            return " (off the screen)";
+        case R::UnderUi:
+            return " (under the UI)";
+        case R::UnderObject:
+            return " (under " + t.cover + ")";
+        case R::Missed:
+            return " (a tap there reaches nothing)";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string ScreenDump::Print(const std::vector<ScreenCanvas>& canvases) {
@@ -44,6 +62,14 @@ std::string ScreenDump::Print(const std::vector<ScreenCanvas>& canvases) {
             const std::string indent = line.layer.empty() ? "  " : line.screen.empty() ? "    " : "      ";
             out += indent + ItemText(line) + "\n";
         }
+    }
+    return out;
+}
+
+std::string ScreenDump::PrintTargets(const std::vector<SceneTarget>& targets) {
+    std::string out;
+    for (const SceneTarget& t : targets) {
+        out += fmt::format("scene object {} at ({:.0f}, {:.0f}){}\n", t.fullPath, t.point.x, t.point.y, ReachText(t));
     }
     return out;
 }

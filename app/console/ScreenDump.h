@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/console/SceneTargets.h"
 #include "app/console/ScreenLines.h"
 #include "engine/ui/ImmediateGui.h"
 
@@ -11,6 +12,9 @@
 class ScreenDump {
 public:
     static std::string Print(const std::vector<ScreenCanvas>& canvases);
+    /// The scene objects that take taps, each with its screen point and, when a tap there
+    /// would not reach it, why.
+    static std::string PrintTargets(const std::vector<SceneTarget>& targets);
     /// The labels of the last immediate-mode GUI pass, each with its pixel rectangle;
     /// nothing when there are none.
     static std::string PrintLabels(const std::vector<engine::GuiLabel>& labels);

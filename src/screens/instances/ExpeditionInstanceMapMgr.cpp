@@ -319,6 +319,8 @@ ExpeditionInstanceMapPoint* ExpeditionInstanceMapMgr::AddMapPoint(const Expediti
         Log::Error(std::string("ExpeditionInstanceMapMgr: no map point at ") + PointPath, LogColor::red);
         return nullptr;
     }
+    // Named by its key, so a point can be told from its like in the scene.
+    obj->SetName(std::string(PointName) + data.Key());
     obj->transform()->SetParent(MapPointsRoot.get(), false);
     obj->transform()->SetLocalPosition({data.PosX(), data.PosY(), 0});
     auto controller = std::make_unique<ExpeditionInstanceMapPoint>();

@@ -23,6 +23,8 @@ public:
     static constexpr const char* ScenePath = "ExpeditionScene/Scene_Expedition";
     static constexpr const char* PointPath = "ExpeditionScene/P_MapPoint";
     static constexpr const char* EdgePointPath = "ExpeditionScene/P_MapEdgePoint";
+    /// A point object's name before its key.
+    static constexpr const char* PointName = "P_MapPoint_";
     static constexpr const char* MapMainPath = "Prefabs/UI/ExpeditionInstance/Canvas_ExpeditionInstanceMapMain";
     static constexpr const char* SpringPath = "Prefabs/UI/ExpeditionInstance/Canvas_ExpeditionInstanceSpring";
     static constexpr const char* PostStationPath = "Prefabs/UI/ExpeditionInstance/Canvas_ExpeditionInstanceHR";

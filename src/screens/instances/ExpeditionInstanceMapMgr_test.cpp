@@ -90,6 +90,7 @@ TEST_F(ExpeditionInstanceMapMgrTest, TheSceneHoldsOnePointPerMapPointWithItsEdge
             edgeCount += p->HasLChild() + p->HasRChild();
             ExpeditionInstanceMapPoint& c = At(p->Key());
             ASSERT_TRUE(c.m_obj);
+            EXPECT_EQ(c.m_obj->name(), "P_MapPoint_" + p->Key());
             EXPECT_EQ(c.m_obj->transform()->parent(), points);
             EXPECT_EQ(c.m_obj->transform()->localPosition(), (engine::Vector3{p->PosX(), p->PosY(), 0}));
             if (p->HasLChild() && c.LEdge && p->Status != Status::UnReachAble)
@@ -98,7 +99,7 @@ TEST_F(ExpeditionInstanceMapMgrTest, TheSceneHoldsOnePointPerMapPointWithItsEdge
     int objects = 0, edges = 0;
     for (int i = 0; i < points->childCount(); ++i) {
         const std::string& name = points->GetChild(i)->gameObject()->name();
-        objects += name == "P_MapPoint(Clone)";
+        objects += name.starts_with("P_MapPoint_");
         edges += name == "Edge";
     }
     EXPECT_EQ(objects, pointCount);
