@@ -11,6 +11,7 @@
 #include "battle/modes/preview/SkillPreviewGameMgr.h"
 #include "config/CharacterSkillEvolutionConfig.h"
 #include "config/CharacterSkillPreviewConfig.h"
+#include "config/CombinationActivityConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "config/SkillBaseConfig.h"
 #include "engine/anim/SkeletonPlayer.h"
@@ -115,6 +116,26 @@ TEST_F(SkillPreviewTest, RowsAreKeyedByTheSkillOfTheMainSeatsLevelUpToThreeOrOne
     ui->configDic.pop_back();
     ui->InitConfigs(1001);
     EXPECT_TRUE(ui->configDic.empty()) << "the same role builds nothing anew";
+}
+
+// The skill button of an activity's gacha tab opens the pop-up for the activity's featured
+// role: the sample table gives each of them a battle to play.
+TEST_F(SkillPreviewTest, TheSampleTableHasABattleForEveryActivitysFeaturedRole) {
+    const char* dir = std::getenv("HD_DATA_DIR");
+    std::ifstream file(std::string(dir ? dir : "data") + "/csv/CharacterSkillPreviewConfig.csv");
+    std::stringstream sample;
+    sample << file.rdbuf();
+    CharacterSkillPreviewConfig::SetString(sample.str());
+    CharacterSkillPreviewConfig::SetValue();
+    ASSERT_FALSE(CombinationActivityConfig::ConfigList().empty());
+    for (const CombinationActivityConfig* activity : CombinationActivityConfig::ConfigList()) {
+        UICharacterSkillPreview* ui = Open(activity->RoleID);
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->configDic.size(), 1u) << "activity " << activity->ID;
+        Play(1.2);
+        EXPECT_TRUE(PreviewRuns()) << "activity " << activity->ID;
+        ui->OnClickClose();
+    }
 }
 
 TEST_F(SkillPreviewTest, AnEvolvableRoleShowsThreeStagesWithTheFirstChosenAndAFrozenPose) {
