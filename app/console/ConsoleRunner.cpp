@@ -56,11 +56,6 @@ std::string UnderFingerText(engine::SceneObject* hit, const char* landedOn) {
     return hit ? landedOn + engine::UITestHooks::PathOf(hit) : "nothing of the UI is there";
 }
 
-/// A finger reaches only what lies on the screen.
-bool OnScreen(engine::Vector2 at) {
-    return at.x >= 0 && at.y >= 0 && at.x < engine::Screen::width() && at.y < engine::Screen::height();
-}
-
 }  // namespace
 
 bool ConsoleRunner::Execute(std::string_view line) {
@@ -188,7 +183,7 @@ void ConsoleRunner::TapPath(const std::string& path) {
         out_ << "tap: " << found.error << "\n";
     } else if (!engine::UITestHooks::CenterOf(found.button->object.get(), at)) {
         out_ << "tap: " << found.button->fullPath << " has no place on the screen\n";
-    } else if (!OnScreen(at)) {
+    } else if (!SceneTargets::OnScreen(at)) {
         out_ << "tap: " << found.button->fullPath << " lies off the screen, at " << PointText(at) << "\n";
     } else {
         TapPoint(at, "tap " + path);
@@ -245,7 +240,7 @@ void ConsoleRunner::Type(const std::string& text) {
 }
 
 void ConsoleRunner::TapPoint(engine::Vector2 at, const std::string& what) {
-    if (!OnScreen(at)) {
+    if (!SceneTargets::OnScreen(at)) {
         out_ << what << ": " << PointText(at) << " lies off the screen\n";
         return;
     }
@@ -275,7 +270,7 @@ void ConsoleRunner::Drag(engine::Vector2 from, engine::Vector2 to) {
     // A finger on the phones, the mouse elsewhere, as a tap goes down.
     const engine::Platform platform = engine::Application::platform();
     const bool finger = platform == engine::Platform::Android || platform == engine::Platform::IOS;
-    if (!OnScreen(from) || !OnScreen(to)) {
+    if (!SceneTargets::OnScreen(from) || !SceneTargets::OnScreen(to)) {
         out_ << "drag " << PointText(from) << " to " << PointText(to) << ": it leaves the screen\n";
         return;
     }

@@ -19,10 +19,6 @@ namespace {
 
 bool OnLayers(int mask, int layer) { return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u); }
 
-bool OnScreen(engine::Vector2 at) {
-    return at.x >= 0 && at.y >= 0 && at.x < engine::Screen::width() && at.y < engine::Screen::height();
-}
-
 // The cameras that let taps reach colliders, on top first, as the hit test asks them.
 std::vector<std::pair<engine::Camera*, int>> TesterCameras() {
     std::vector<std::pair<engine::Camera*, int>> cameras;
@@ -47,7 +43,7 @@ bool PointOf(const engine::BoxCollider& box, const std::vector<std::pair<engine:
         const engine::Vector3 s = camera->WorldToScreenPoint(centre);
         if (!found) point = {s.x, s.y};
         found = true;
-        if (s.z > 0 && OnScreen({s.x, s.y})) {
+        if (s.z > 0 && SceneTargets::OnScreen({s.x, s.y})) {
             point = {s.x, s.y};
             break;
         }
@@ -57,7 +53,7 @@ bool PointOf(const engine::BoxCollider& box, const std::vector<std::pair<engine:
 
 void Reach(SceneTarget& t) {
     using R = SceneTarget::Reach;
-    if (!OnScreen(t.point)) {
+    if (!SceneTargets::OnScreen(t.point)) {
         t.reach = R::OffScreen;
         return;
     }
@@ -74,6 +70,10 @@ void Reach(SceneTarget& t) {
 }
 
 }  // namespace
+
+bool SceneTargets::OnScreen(engine::Vector2 at) {
+    return at.x >= 0 && at.y >= 0 && at.x < engine::Screen::width() && at.y < engine::Screen::height();
+}
 
 bool SceneTargets::TakesTaps(engine::SceneObject* obj) {
     using engine::PointerEvents;

@@ -27,6 +27,8 @@ public:
         const SceneTarget* target = nullptr;  // null when none or several match
         std::string error;                    // why not, for the user
     };
+    /// A finger reaches only what lies on the screen.
+    static bool OnScreen(engine::Vector2 at);
     /// Whether a tap on the object reaches a pointer handler at or above it.
     static bool TakesTaps(engine::SceneObject* obj);
     /// The target at a full path or a path under its scene root, tried in that order.
