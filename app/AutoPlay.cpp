@@ -115,13 +115,21 @@ std::int64_t ClearOfDayEnds(std::int64_t utcSeconds, std::int64_t boundSeconds) 
     return utcSeconds;
 }
 
-void StartClock(double boundSeconds) {
+std::int64_t HeldSecond(std::int64_t utcSeconds, std::int64_t intoDaySeconds, std::int64_t boundSeconds) {
+    const std::int64_t day = TimeTools::DaySeconds;
+    const std::int64_t wall = utcSeconds + TimeTools::CurTimeZone;
+    const std::int64_t dayStart = (wall / day - (wall % day < 0)) * day - TimeTools::CurTimeZone;
+    return ClearOfDayEnds(dayStart + intoDaySeconds, boundSeconds);
+}
+
+void StartClock(double boundSeconds, std::int64_t intoDaySeconds) {
     std::int64_t now = engine::SystemClock::UtcNowMicroseconds() / 1000000;
     if (const char* fixed = std::getenv("HD_TEST_UTC_NOW"); fixed && *fixed) now = std::strtoll(fixed, nullptr, 10);
     // A day ending midway would reset the daily tasks, the sign-in and the cards under the
-    // run; the held clock also makes the login's server time the same on every run.
+    // run. A fixed second of the day shows every timer the same on every run of that day,
+    // and the login's server time with it.
     const auto bound = static_cast<std::int64_t>(boundSeconds) + 60;
-    engine::SystemClock::SetUtcNow(ClearOfDayEnds(now, bound) * 1000000);
+    engine::SystemClock::SetUtcNow(HeldSecond(now, intoDaySeconds, bound) * 1000000);
 }
 
 int Run(const std::string& point, double limitSeconds) {

@@ -20,10 +20,17 @@ void SeedDraws();
 /// `utcSeconds`, or the first second of the next day when a day ends (in the game's zone
 /// or the machine's) within `boundSeconds` of it.
 std::int64_t ClearOfDayEnds(std::int64_t utcSeconds, std::int64_t boundSeconds);
-/// Holds the clock at a whole second clear of day ends for a run of `boundSeconds` of game
+/// `intoDaySeconds` after the start of the game's day that holds `utcSeconds`, moved clear
+/// of day ends for a run of `boundSeconds`.
+std::int64_t HeldSecond(std::int64_t utcSeconds, std::int64_t intoDaySeconds, std::int64_t boundSeconds);
+/// Seconds into the game's day at which an autoplay run holds the clock, and a script run
+/// without it (later than any autoplay run of the same day can reach).
+inline constexpr std::int64_t AutoPlayIntoDay = 60;
+inline constexpr std::int64_t ScriptIntoDay = 2 * 3600;
+/// Holds the clock at `HeldSecond` of the wall clock for a run of `boundSeconds` of game
 /// time, from which the game then counts on with its frames; call before the start-up.
 /// "HD_TEST_UTC_NOW" (seconds, test-only) stands for the wall clock.
-void StartClock(double boundSeconds);
+void StartClock(double boundSeconds, std::int64_t intoDaySeconds = AutoPlayIntoDay);
 /// Runs frames until `point` is reached or `limitSeconds` of game time passed (a
 /// negative limit takes the default), prints one summary line to standard output and
 /// answers the exit code: 0 when the point was reached, 2 for an unknown point.

@@ -51,6 +51,34 @@ TEST(HomeTour, AStartJustBeforeTheGamesMidnightStillFindsTheFirstBattlesKills) {
     EXPECT_NE(run.output.find("Content/1001/Text_TaskProgress: 20/20"), std::string::npos);
 }
 
+// Every timer a tour reads counts from the held clock, which stands at one second of the
+// game's day: runs hours apart on that day show the same, before and after a restart.
+TEST(HomeTour, RunsOnOneGameDayShowTheSameTimersBeforeAndAfterARestart) {
+    const std::filesystem::path base = TempHome("hd_tour_one_day");
+    std::filesystem::create_directories(base);
+    const std::string script = (base / "menu.txt").string();
+    std::ofstream(script) << "expect-screen Prefabs/UI/MainMenu/Canvas_MainMenu\n";
+    struct Runs {
+        apptest::AppRun tour, restart;
+    };
+    auto play = [&](const std::string& folder, const std::string& utcNow) {
+        const std::string environment = "HD_TEST_UTC_NOW=" + utcNow + " ";
+        Runs runs;
+        runs.tour = Tour(base / folder, script, environment);
+        runs.restart = apptest::RunGame(base / folder, "--fast --script " + script, environment);
+        return runs;
+    };
+    // 16:30 and 22:10 UTC of one game day.
+    const Runs early = play("early", "1798734600");
+    const Runs late = play("late", "1798755000");
+    std::filesystem::remove_all(base);
+    ASSERT_EQ(early.tour.exitCode, 0) << FailedCheck(early.tour.output);
+    EXPECT_NE(early.tour.output.find("Text_CombinationActivityTimer: "), std::string::npos) << "a timer shows";
+    EXPECT_EQ(late.tour.output, early.tour.output);
+    EXPECT_EQ(early.restart.exitCode, 0) << FailedCheck(early.restart.output);
+    EXPECT_EQ(late.restart.output, early.restart.output);
+}
+
 TEST(HomeTour, AFailedCheckOrAnUnreadableScriptEndsTheRunWithCodeOne) {
     const std::filesystem::path base = TempHome("hd_tour_checks");
     std::filesystem::create_directories(base);

@@ -83,6 +83,9 @@ int main(int argc, char** argv) {
         AutoPlay::SeedDraws();
         const double limit = seconds >= 0 ? seconds : AutoPlay::DefaultLimitSeconds;
         AutoPlay::StartClock(scriptFile.empty() ? limit : 2 * limit);
+    } else if (!scriptFile.empty()) {
+        // A script checks what the screens show, timers too.
+        AutoPlay::StartClock(seconds >= 0 ? seconds : AutoPlay::DefaultLimitSeconds, AutoPlay::ScriptIntoDay);
     }
     LoadingStart::BuildFirstScene();
 
