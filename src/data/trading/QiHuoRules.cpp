@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <fmt/format.h>
+
 #include "config/QiHuoItemConfig.h"
 #include "config/QiHuoLineConfig.h"
 #include "config/StageConfig.h"
@@ -18,6 +20,12 @@ int Round(float v) { return engine::FloatMath::RoundToInt(v); }
 int OfferPrice(float factor, int basePrice) { return Round(factor * static_cast<float>(basePrice)); }
 
 int PriceAt(int orPrice, float v) { return Round((v + 1) * static_cast<float>(orPrice)); }
+
+std::string ChangeText(float v) {
+    // Seven digits: 0.3 × 100 is 30.000002 in single precision, which a player reads as 30.
+    const std::string number = fmt::format("{:.7g}", v * 100);
+    return (v > 0 ? "+" : "") + number + "%";
+}
 
 float NodeValue(const QiHuoLineConfig* line, int k) {
     if (!line || k < 1 || k > static_cast<int>(line->NodeList.size())) return 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 struct QiHuoLineConfig;
@@ -29,6 +30,9 @@ int PriceAt(int orPrice, float v);
 /// The change at node `k` (1 to 5) of `line`; 0 for a missing line or node, so a short
 /// table shows a flat line instead of failing.
 float NodeValue(const QiHuoLineConfig* line, int k);
+/// A change `v` (a fraction) as the chart and the sale panel write it, to a float's own
+/// precision: "+12.5%", "+30%", "-20%", "0%".
+std::string ChangeText(float v);
 
 /// Waiting: the reached node moves on, uncovering the next node first when it is the last
 /// one shown; both stop at the last node.

@@ -73,6 +73,15 @@ TEST_F(QiHuoRulesTest, NodeValuesAreReadFromTheLineAndMissingOnesAreFlat) {
     EXPECT_EQ(QiHuoRules::NodeValue(nullptr, 1), 0);
 }
 
+// A change times 100 in single precision carries noise ("30.000002") no player should read.
+TEST_F(QiHuoRulesTest, ChangesShowAsPercentagesWithoutSinglePrecisionNoise) {
+    const struct {
+        float v;
+        const char* text;
+    } cases[] = {{0.3f, "+30%"}, {0.7f, "+70%"}, {0.125f, "+12.5%"}, {-0.1f, "-10%"}, {-0.2f, "-20%"}, {0, "0%"}};
+    for (const auto& c : cases) EXPECT_EQ(QiHuoRules::ChangeText(c.v), c.text) << c.v;
+}
+
 TEST_F(QiHuoRulesTest, OffersAreThreeCommoditiesOnOneLineOfEachTypeInEveryOrder) {
     SetStages({{{"ID", "100003"}, {"QiHuoBasePrice", "1000"}}});
     Data().currentStage = 100003;

@@ -1,6 +1,5 @@
 #include "screens/trading/UIQiHuoItemShell.h"
 
-#include <fmt/format.h>
 
 #include "config/QiHuoItemConfig.h"
 #include "data/CommonData.h"
@@ -95,8 +94,8 @@ void UIQiHuoItemShell::OnShow(const ShowArgs& args) {
     ExComParts::Show(recTrans_up, rise);
     ExComParts::Show(recTrans_down, fall);
     ExComParts::Show(recTrans_No, !rise && !fall);
-    if (rise && text_Up) text_Up->SetText(fmt::format("+{0}%", updown * 100));
-    if (fall && text_Down) text_Down->SetText(fmt::format("{0}%", updown * 100));
+    if (rise && text_Up) text_Up->SetText(QiHuoRules::ChangeText(updown));
+    if (fall && text_Down) text_Down->SetText(QiHuoRules::ChangeText(updown));
     if (exCom_Button_DoubleVideo) exCom_Button_DoubleVideo->SetActive(!fall);
     if (exCom_DiamondBtn1) exCom_DiamondBtn1->SetActive(!fall);
     if (exCom_Button_OrGetVideo) exCom_Button_OrGetVideo->SetActive(fall);

@@ -40,9 +40,6 @@ std::string TimeText(float seconds) {
     return TimeTools::GetTimeWithFreeFormat(static_cast<std::int64_t>(std::nearbyint(seconds)));
 }
 
-/// A node's change as the chart writes it: "+12.5%", "-20%", "0%".
-std::string ChangeText(float v) { return v > 0 ? fmt::format("+{0}%", v * 100) : fmt::format("{0}%", v * 100); }
-
 float X(const engine::Ref<engine::UiRect>& line) { return line ? line->anchorPosition().x : 0; }
 
 }  // namespace
@@ -251,7 +248,7 @@ void UIQihuo::NextPrice() {
         const float v = NodeValue(k);
         if (dot->text_Num) {
             dot->text_Num->SetColor(v > 0 ? addColor : v < 0 ? delColor : Black);
-            dot->text_Num->SetText(ChangeText(v));
+            dot->text_Num->SetText(QiHuoRules::ChangeText(v));
         }
         dot->recTrans->SetAnchorPosition({X(lineX[k]), orY + v * space});
     }
