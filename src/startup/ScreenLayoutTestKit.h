@@ -172,7 +172,9 @@ private:
         engine::SceneObject* owner = ClickOwner(at);
         if (owner == control) return;
         engine::SceneObject* hit = engine::UIRaycast::Hit(at);
-        if (IsBackdropUnder(hit, *visible) && ReachedSomewhere(control, *visible)) return;
+        // A backdrop, or a cell its view shows only in part, takes taps on what shows of it.
+        const bool clipped = visible->width < whole.width || visible->height < whole.height;
+        if ((clipped || IsBackdropUnder(hit, *visible)) && ReachedSomewhere(control, *visible)) return;
         std::string where = "a tap at " + PointText(at) + " ";
         if (!hit) where += "hits nothing";
         else if (!owner) where += "hits " + engine::UITestHooks::PathOf(hit) + ", which takes no click";

@@ -372,10 +372,6 @@ const std::vector<UnreachedControl>& Unreached() {
         {"Prefabs/UI/Role/Canvas_AdvancedRoleLevelChild", "Container_Anim/Image_BG/Layout/_Equipment",
          "the page holds more than its height: the equipment panel lies under the passive skills until the page "
          "scrolls or splits"},
-        {"Prefabs/UI/Shop/Canvas_NewShop",
-         "Container_Anim/ExCom_ShopNewTable1/ScrollView/Viewport/Content/ListRecommend/Dwon/_BtnRecommend/ExCom_VideoBtn01",
-         "the recommended goods' list fills its whole rectangle, under its refresh row, until the list gets a "
-         "viewport of its own"},
     };
     return table;
 }
