@@ -176,9 +176,12 @@ private:
         const bool clipped = visible->width < whole.width || visible->height < whole.height;
         if ((clipped || IsBackdropUnder(hit, *visible)) && ReachedSomewhere(control, *visible)) return;
         std::string where = "a tap at " + PointText(at) + " ";
-        if (!hit) where += "hits nothing";
-        else if (!owner) where += "hits " + engine::UITestHooks::PathOf(hit) + ", which takes no click";
-        else where += "goes to " + engine::UITestHooks::PathOf(owner);
+        if (!hit)
+            where += "hits nothing";
+        else if (!owner)
+            where += "hits " + engine::UITestHooks::PathOf(hit) + ", which takes no click";
+        else
+            where += "goes to " + engine::UITestHooks::PathOf(owner);
         out.push_back({LayoutFinding::Kind::Covered, path, where});
     }
 };

@@ -367,7 +367,8 @@ struct UnreachedControl {
 
 const std::vector<UnreachedControl>& Unreached() {
     static const std::vector<UnreachedControl> table = {
-        {"Prefabs/UI/CombinationActivity/Canvas_RareItemGot", "Container_Anim/Mask_Spine/Image_Mask1/ItemBg/ExCom_ItemIconBg/Hitzone",
+        {"Prefabs/UI/CombinationActivity/Canvas_RareItemGot",
+         "Container_Anim/Mask_Spine/Image_Mask1/ItemBg/ExCom_ItemIconBg/Hitzone",
          "the enlarged copy of the item behind its icon is decor: the icon in front takes the tap"},
         {"Prefabs/UI/Role/Canvas_AdvancedRoleLevelChild", "Container_Anim/Image_BG/Layout/_Equipment",
          "the page holds more than its height: the equipment panel lies under the passive skills until the page "
@@ -378,7 +379,8 @@ const std::vector<UnreachedControl>& Unreached() {
 
 std::string Describe(const std::string& screen, const startup_test::LayoutFinding& f) {
     using Kind = startup_test::LayoutFinding::Kind;
-    return screen + ": " + f.control + (f.kind == Kind::OffScreen ? " lies off the screen " : " is covered: ") + f.detail;
+    return screen + ": " + f.control + (f.kind == Kind::OffScreen ? " lies off the screen " : " is covered: ") +
+           f.detail;
 }
 
 TEST_F(ScreenSweepTest, EveryShownControlLiesOnTheScreenAndTakesATapAtItsCentre) {
@@ -405,7 +407,8 @@ TEST_F(ScreenSweepTest, EveryShownControlLiesOnTheScreenAndTakesATapAtItsCentre)
             else ADD_FAILURE() << Describe(path, f);
         }
     };
-    for (const std::string& path : home) judge(path, startup_test::ScreenLayout::Check(ui.GetUIByName(path)->SceneObjectInstance()));
+    for (const std::string& path : home)
+        judge(path, startup_test::ScreenLayout::Check(ui.GetUIByName(path)->SceneObjectInstance()));
     std::vector<std::string> paths;
     for (const auto& [path, cls] : ui.RegisteredScreens())
         if (path.starts_with("Prefabs/") && !home.contains(path)) paths.push_back(path);
