@@ -370,9 +370,6 @@ const std::vector<UnreachedControl>& Unreached() {
         {"Prefabs/UI/CombinationActivity/Canvas_RareItemGot",
          "Container_Anim/Mask_Spine/Image_Mask1/ItemBg/ExCom_ItemIconBg/Hitzone",
          "the enlarged copy of the item behind its icon is decor: the icon in front takes the tap"},
-        {"Prefabs/UI/Role/Canvas_AdvancedRoleLevelChild", "Container_Anim/Image_BG/Layout/_Equipment",
-         "the page holds more than its height: the equipment panel lies under the passive skills until the page "
-         "scrolls or splits"},
     };
     return table;
 }
