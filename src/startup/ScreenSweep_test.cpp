@@ -366,11 +366,7 @@ struct UnreachedControl {
 };
 
 const std::vector<UnreachedControl>& Unreached() {
-    static const std::vector<UnreachedControl> table = {
-        {"Prefabs/UI/CombinationActivity/Canvas_RareItemGot",
-         "Container_Anim/Mask_Spine/Image_Mask1/ItemBg/ExCom_ItemIconBg/Hitzone",
-         "the enlarged copy of the item behind its icon is decor: the icon in front takes the tap"},
-    };
+    static const std::vector<UnreachedControl> table = {};
     return table;
 }
 
