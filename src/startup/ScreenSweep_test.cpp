@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/CharacterManager.h"
 #include "data/GuideManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/core/Console.h"
@@ -199,10 +200,11 @@ protected:
     /// Opens `path` with no arguments and lets its opening play out; then the findings of
     /// the layout check on it, and what it left shown is closed.
     static std::vector<startup_test::LayoutFinding> OpenForLayout(const std::string& path,
-                                                                  const std::set<std::string>& home) {
+                                                                  const std::set<std::string>& home,
+                                                                  const UIManager::ShowArgs& args = {}) {
         UIManager& ui = UIManager::Instance();
         std::vector<startup_test::LayoutFinding> findings;
-        auto* shown = ui.Show(path);
+        auto* shown = ui.Show(path, args);
         Frames(5);
         // Until its opening tweens end and no cover holds taps off (a screen that flies out
         // on its own holds one).
@@ -406,6 +408,13 @@ TEST_F(ScreenSweepTest, EveryShownControlLiesOnTheScreenAndTakesATapAtItsCentre)
     for (const auto& [path, cls] : ui.RegisteredScreens())
         if (path.starts_with("Prefabs/") && !home.contains(path)) paths.push_back(path);
     for (const std::string& path : paths) judge(path, OpenForLayout(path, home));
+    // The role pages again, filled with a role the player holds.
+    const auto& roles = CharacterManager::Instance().GetRoleInfoList();
+    ASSERT_FALSE(roles.empty());
+    for (const char* path : {"Prefabs/UI/Common/Canvas_RoleInfo", "Prefabs/UI/Role/Canvas_RoleLevelChild",
+                             "Prefabs/UI/Role/Canvas_AdvancedRoleLevelChild", "Prefabs/UI/Role/Canvas_EquipmentMain",
+                             "Prefabs/UI/Role/Canvas_RoleLevelChildStarup", "Prefabs/UI/Role/Canvas_SkillEvolution"})
+        judge(path, OpenForLayout(path, home, {roles.front()->roleId}));
     for (const UnreachedControl& u : Unreached())
         EXPECT_TRUE(seen.contains(&u)) << u.screen << ": " << u.control << " is reached now (it was not: " << u.why
                                        << "); take it off the list";
