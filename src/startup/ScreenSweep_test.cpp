@@ -12,12 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "data/CharacterManager.h"
 #include "data/GuideManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/core/Console.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/ThreadPool.h"
 #include "startup/FrameworkController.h"
+#include "startup/ScreenLayoutTestKit.h"
 #include "startup/StartupTestKit.h"
 #include "ui/UIManager.h"
 
@@ -181,6 +183,41 @@ protected:
                 out.push_back(FirstLine(l.text));
         return out;
     }
+    /// The screens that show now.
+    static std::set<std::string> ShowingScreens() {
+        std::set<std::string> out;
+        UIManager& ui = UIManager::Instance();
+        for (const auto& [path, cls] : ui.RegisteredScreens())
+            if (auto* s = ui.GetUIByName(path); s && s->IsShowing()) out.insert(path);
+        return out;
+    }
+    /// Closes what shows beyond `keep`, at once.
+    static void CloseAllBut(const std::set<std::string>& keep) {
+        for (const std::string& path : ShowingScreens())
+            if (!keep.contains(path)) UIManager::Instance().Close(path, false, false, true);
+        Frames(2);
+    }
+    /// Opens `path` with no arguments and lets its opening play out; then the findings of
+    /// the layout check on it, and what it left shown is closed.
+    static std::vector<startup_test::LayoutFinding> OpenForLayout(const std::string& path,
+                                                                  const std::set<std::string>& home,
+                                                                  const UIManager::ShowArgs& args = {}) {
+        UIManager& ui = UIManager::Instance();
+        std::vector<startup_test::LayoutFinding> findings;
+        auto* shown = ui.Show(path, args);
+        Frames(5);
+        // Until its opening tweens end and no cover holds taps off (a screen that flies out
+        // on its own holds one).
+        const auto settling = [&ui] {
+            auto* cover = ui.GetUIByName(GuideManager::ClickMaskPath);
+            return ui.AnimationsInFlight() > 0 || (cover && cover->IsShowing());
+        };
+        for (int i = 0; i < 60 && settling(); ++i) Frames(1);
+        if (shown && shown->IsShowing()) findings = startup_test::ScreenLayout::Check(shown->SceneObjectInstance());
+        ui.Close(path, false, false, true);
+        CloseAllBut(home);
+        return findings;
+    }
     /// Opens `path` with no arguments, lets it show, closes it; the error lines meanwhile.
     static Opening Open(const std::string& path) {
         engine::Console::ClearLines();
@@ -321,6 +358,66 @@ TEST_F(ScreenSweepTest, EveryRegisteredScreenOpensWithoutArgumentsAndClosesWitho
         for (const std::string& line : e.lines)
             EXPECT_TRUE(seen.contains({e.path, line})) << e.path << " no longer logs \"" << line << "\" (it needs " << e.why << ")";
     }
+}
+
+/// Controls a finger does not reach on a screen opened from the home page, each with why.
+struct UnreachedControl {
+    const char* screen;
+    const char* control;
+    const char* why;
+};
+
+const std::vector<UnreachedControl>& Unreached() {
+    static const std::vector<UnreachedControl> table = {};
+    return table;
+}
+
+std::string Describe(const std::string& screen, const startup_test::LayoutFinding& f) {
+    using Kind = startup_test::LayoutFinding::Kind;
+    return screen + ": " + f.control + (f.kind == Kind::OffScreen ? " lies off the screen " : " is covered: ") +
+           f.detail;
+}
+
+TEST_F(ScreenSweepTest, EveryShownControlLiesOnTheScreenAndTakesATapAtItsCentre) {
+    using NuvoFramework::UI::Base::UINodeTypeEnum;
+    StartAtHome();
+    UIManager& ui = UIManager::Instance();
+    // Each screen as a returning player sees it over the home page: the guides done, the
+    // home's own pop-ups dismissed.
+    for (const auto& [group, ids] : GuideManager::Instance().TutorialData)
+        for (int id : ids) GuideManager::Instance().SaveGuide(id);
+    std::set<std::string> home;
+    for (const std::string& path : ShowingScreens()) {
+        const UINodeTypeEnum layer = ui.GetUIByName(path)->CurrentUIType().uiNodeType;
+        if (layer == UINodeTypeEnum::Normal || layer == UINodeTypeEnum::Fixed) home.insert(path);
+    }
+    CloseAllBut(home);
+    std::map<std::pair<std::string, std::string>, const UnreachedControl*> expected;
+    for (const UnreachedControl& u : Unreached()) expected.emplace(std::make_pair(u.screen, u.control), &u);
+    std::set<const UnreachedControl*> seen;
+    const auto judge = [&](const std::string& path, const std::vector<startup_test::LayoutFinding>& findings) {
+        for (const auto& f : findings) {
+            const auto it = expected.find({path, f.control});
+            if (it != expected.end()) seen.insert(it->second);
+            else ADD_FAILURE() << Describe(path, f);
+        }
+    };
+    for (const std::string& path : home)
+        judge(path, startup_test::ScreenLayout::Check(ui.GetUIByName(path)->SceneObjectInstance()));
+    std::vector<std::string> paths;
+    for (const auto& [path, cls] : ui.RegisteredScreens())
+        if (path.starts_with("Prefabs/") && !home.contains(path)) paths.push_back(path);
+    for (const std::string& path : paths) judge(path, OpenForLayout(path, home));
+    // The role pages again, filled with a role the player holds.
+    const auto& roles = CharacterManager::Instance().GetRoleInfoList();
+    ASSERT_FALSE(roles.empty());
+    for (const char* path : {"Prefabs/UI/Common/Canvas_RoleInfo", "Prefabs/UI/Role/Canvas_RoleLevelChild",
+                             "Prefabs/UI/Role/Canvas_AdvancedRoleLevelChild", "Prefabs/UI/Role/Canvas_EquipmentMain",
+                             "Prefabs/UI/Role/Canvas_RoleLevelChildStarup", "Prefabs/UI/Role/Canvas_SkillEvolution"})
+        judge(path, OpenForLayout(path, home, {roles.front()->roleId}));
+    for (const UnreachedControl& u : Unreached())
+        EXPECT_TRUE(seen.contains(&u)) << u.screen << ": " << u.control << " is reached now (it was not: " << u.why
+                                       << "); take it off the list";
 }
 
 /// Openings that may stay a logged line: screens that cannot be built here, with why.
