@@ -178,6 +178,24 @@ TEST_F(UIMainMenuDockTest, AnActivityUnderANewObjectIsOneRemovalAndOneAddition) 
     EXPECT_EQ(items[1].m_arg, copy);
 }
 
+TEST_F(UIMainMenuDockTest, ActivityButtonsAreNamedApartByTheirInstance) {
+    UseFakes();
+    auto first = Activity(401, 3600);
+    auto second = Activity(402, 7200);
+    auto report = [&](std::vector<std::shared_ptr<ZarnetCombinationActivity>> list) {
+        std::vector<State> states;
+        for (const auto& a : list) states.push_back({true, a, Type::CombinationActivity});
+        dock.UpdateButtonState(Group::Activity, Type::CombinationActivity, states);
+        engine::Loop::Step(0.05);
+    };
+    report({first, second});
+    EXPECT_EQ(Children(Row(Group::Activity)), (std::vector<std::string>{"Activity (401)", "Activity (402)"}));
+    EXPECT_EQ(Children(Entry(Group::Activity)), std::vector<std::string>{"ActivityEntry"});
+    report({second});
+    EXPECT_EQ(Children(Entry(Group::Activity)), std::vector<std::string>{"Activity (402)"}) << "alone in the entry slot";
+    EXPECT_TRUE(Children(Row(Group::Activity)).empty());
+}
+
 TEST_F(UIMainMenuDockTest, ARowFoldsOutByItsPivotAndBackIgnoringPressesWhileItMoves) {
     UseFakes();
     for (Group g : {Group::Daily, Group::TimeLimitPack}) {
@@ -190,8 +208,11 @@ TEST_F(UIMainMenuDockTest, ARowFoldsOutByItsPivotAndBackIgnoringPressesWhileItMo
     } cases[] = {{Group::Daily, -480}, {Group::TimeLimitPack, 480}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.group));
+        // Folded in, the row would lie under the entry and take its taps.
+        EXPECT_FALSE(Row(c.group)->gameObject()->IsActiveSelf()) << "hidden while folded in";
         dock.ChangeContentList(c.group);
         EXPECT_EQ(AniState(c.group), "expanding");
+        EXPECT_TRUE(Row(c.group)->gameObject()->IsActiveSelf());
         Play(0.1);
         dock.ChangeContentList(c.group);  // ignored while it moves
         EXPECT_EQ(AniState(c.group), "expanding");
@@ -203,9 +224,11 @@ TEST_F(UIMainMenuDockTest, ARowFoldsOutByItsPivotAndBackIgnoringPressesWhileItMo
         EXPECT_EQ(AniState(c.group), "collapsing");
         dock.ChangeContentList(c.group);
         EXPECT_EQ(AniState(c.group), "collapsing");
+        EXPECT_TRUE(Row(c.group)->gameObject()->IsActiveSelf()) << "shown while it folds in";
         Play(0.4);
         EXPECT_EQ(AniState(c.group), "collapsed");
         EXPECT_FLOAT_EQ(Row(c.group)->localPosition().x, 0);
+        EXPECT_FALSE(Row(c.group)->gameObject()->IsActiveSelf());
     }
 
     dock.ChangeContentList(Group::Daily);
