@@ -73,7 +73,8 @@ TEST(HomeTour, RunsOnOneGameDayShowTheSameTimersBeforeAndAfterARestart) {
     const Runs late = play("late", "1798755000");
     std::filesystem::remove_all(base);
     ASSERT_EQ(early.tour.exitCode, 0) << FailedCheck(early.tour.output);
-    EXPECT_NE(early.tour.output.find("Text_CombinationActivityTimer: "), std::string::npos) << "a timer shows";
+    EXPECT_NE(early.tour.output.find("Entry/ExCom_Button_Activity/Text_ActivityTimer: "), std::string::npos)
+        << "a timer shows: the activities' entry counts down to the first end";
     EXPECT_EQ(late.tour.output, early.tour.output);
     EXPECT_EQ(early.restart.exitCode, 0) << FailedCheck(early.restart.output);
     EXPECT_EQ(late.restart.output, early.restart.output);

@@ -11,6 +11,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/UITestHooks.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -52,6 +53,26 @@ TEST_F(RawImageTest, ARenderTargetShowsUntilItIsReleased) {
     RenderTexture::ReleaseTemporary(rt);
     EXPECT_EQ(image->texture(), nullptr);
     image->SetNativeSize();  // nothing to size by: the rectangle stays
+}
+
+TEST_F(RawImageTest, TheScreenDumpListsAPictureByItsTexture) {
+    Texture2D* loaded = AssetTestHooks::Add(
+        "Tex/Pic", std::unique_ptr<Texture2D>(new Texture2D(20, 10, TextureFormat::RGBA32, false, false)));
+    auto t = Template::FromJson("Canvas_Pic", R"({"name": "Canvas_Pic", "components": [{"type": "Canvas"}],
+        "children": [{"name": "Pic", "rect": {"sizeOffset": [100, 100]}, "components": [{"type": "RawImage"}]}]})");
+    SceneObject* root = Instantiate(t.get());
+    ASSERT_NE(root, nullptr);
+    auto* image = root->transform()->Find("Pic")->gameObject()->GetComponent<RawImage>();
+    ASSERT_NE(image, nullptr);
+    const std::string head = "canvas Canvas_Pic(Clone)\n  image Canvas_Pic(Clone)/Pic: ";
+    EXPECT_EQ(UITestHooks::VisibleScreen(), head + "(none)\n");
+    RenderTexture* rt = RenderTexture::Create(64, 32, 0);
+    image->SetTexture(rt);
+    EXPECT_EQ(UITestHooks::VisibleScreen(), head + "texture 64x32\n") << "a camera's target has no name";
+    RenderTexture::ReleaseTemporary(rt);
+    loaded->SetName("Pic");
+    image->SetTexture(loaded);
+    EXPECT_EQ(UITestHooks::VisibleScreen(), head + "Pic\n");
 }
 
 TEST_F(RawImageTest, CameraDrawsOnlyTheLayersOfItsMask) {

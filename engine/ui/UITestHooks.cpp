@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScreenRect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/PointerClicks.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,17 @@
 #include "engine/ui/UIRaycast.h"
 
 namespace engine {
+
+namespace {
+
+/// A loaded texture by its name; a camera's render target has none, so its size tells it.
+std::string TextureText(const Texture* texture) {
+    if (!texture) return "(none)";
+    if (!texture->name().empty()) return texture->name();
+    return "texture " + std::to_string(texture->width()) + "x" + std::to_string(texture->height());
+}
+
+}  // namespace
 
 std::string UITestHooks::PathOf(const SceneObject* obj) {
     std::string path = obj->name();
@@ -35,6 +47,8 @@ std::vector<UITestHooks::VisibleCanvas> UITestHooks::VisibleCanvases() {
             } else if (auto* image = dynamic_cast<Image*>(g)) {
                 Sprite* s = image->activeSprite();
                 shown.items.push_back({Kind::Image, obj, s ? s->name() : std::string("(none)")});
+            } else if (auto* picture = dynamic_cast<RawImage*>(g)) {
+                shown.items.push_back({Kind::Image, obj, TextureText(picture->texture())});
             }
             if (auto* button = obj->GetComponent<Button>(); button && button->enabled())
                 shown.items.push_back({Kind::Button, obj, {}, button->interactable()});

@@ -17,7 +17,7 @@ public:
         enum class Kind { Text, Image, Button, Toggle };
         Kind kind;
         SceneObject* object;
-        std::string value;  // the text, the sprite name ("(none)"), or a toggle's "on"/"off"
+        std::string value;  // the text, the sprite or texture name ("(none)"), or a toggle's "on"/"off"
         bool interactable = true;
     };
 

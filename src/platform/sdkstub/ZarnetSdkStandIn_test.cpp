@@ -161,11 +161,11 @@ TEST_F(ZarnetSdkStandInTest, AFreshStateServesTheSampleActivitiesOfEachType) {
     ZarnetSdkStandIn fresh(tempDir + "/none.json");
     const auto& activities = fresh.State().activities;
     ASSERT_EQ(activities.size(), 3u);
-    // Two combination activities: one opens after the first stage, one much later.
+    // Three combination activities: two open after the first stage, one much later.
     const struct {
         const char* type;
         std::size_t count;
-    } cases[] = {{"1", 1}, {"3", 1}, {"4", 2}};
+    } cases[] = {{"1", 1}, {"3", 1}, {"4", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         const nlohmann::json list = nlohmann::json::parse(activities.at(c.type));

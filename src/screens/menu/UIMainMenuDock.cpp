@@ -61,6 +61,11 @@ std::string WithoutClone(std::string name) {
     return name;
 }
 
+/// Several activities share one template: the instance id tells their buttons apart to a path.
+std::string NameSuffix(const UIMainMenuDock::ButtonState& item) {
+    return item.m_arg ? " (" + std::to_string(item.m_arg->instanceID) + ")" : std::string();
+}
+
 }  // namespace
 
 UIMainMenuDock::UIMainMenuDock() {
@@ -145,6 +150,7 @@ void UIMainMenuDock::Rebuild(ButtonGroupType group) {
         row->SetLocalPosition(at);
     }
     m_groupContentListAniState[group] = Collapsed;
+    ShowRow(group, false);
 
     const auto rootIt = GroupToRootTrans.find(group);
     engine::Transform* root = rootIt == GroupToRootTrans.end() ? nullptr : rootIt->second.get();
@@ -154,25 +160,27 @@ void UIMainMenuDock::Rebuild(ButtonGroupType group) {
     engine::Transform* slot = EngineHelper::FindTheChildNode(root, "Entry");
     auto argOf = [](const ButtonState& item) { return item.m_arg ? std::any(item.m_arg) : std::any(); };
     if (visible.size() == 1) {
-        m_groupEntryExComDic[group] = CreateExCom(ItemToClass[visible.front().m_type], slot, argOf(visible.front()));
+        m_groupEntryExComDic[group] =
+            CreateExCom(ItemToClass[visible.front().m_type], slot, argOf(visible.front()), NameSuffix(visible.front()));
         return;
     }
     std::vector<std::unique_ptr<ExCom>>& list = m_groupContentListExComDic[group];
     for (const ButtonState& item : visible)
-        if (auto button = CreateExCom(ItemToClass[item.m_type], Row(group), argOf(item))) list.push_back(std::move(button));
+        if (auto button = CreateExCom(ItemToClass[item.m_type], Row(group), argOf(item), NameSuffix(item)))
+            list.push_back(std::move(button));
     const std::function<void()> toggle = [this, group] { ChangeContentList(group); };
     m_groupEntryExComDic[group] = CreateExCom(GroupToClass[group], slot, std::any(toggle));
 }
 
 std::unique_ptr<ExCom> UIMainMenuDock::CreateExCom(const Factory& factory, engine::Transform* parent,
-                                                   const std::any& arg) {
+                                                   const std::any& arg, const std::string& nameSuffix) {
     std::unique_ptr<ExCom> button = factory ? factory() : nullptr;
     engine::UiRect* root = button ? button->recTrans() : nullptr;
     if (!root) return nullptr;
     root->SetParent(parent, false);
     CSExtention::IdentityTransform(root);
     root->SetAnchorPosition({0, 0});
-    root->gameObject()->SetName(WithoutClone(root->gameObject()->name()));
+    root->gameObject()->SetName(WithoutClone(root->gameObject()->name()) + nameSuffix);
     button->SetExCom(arg);
     return button;
 }
@@ -208,6 +216,7 @@ void UIMainMenuDock::ChangeContentList(ButtonGroupType group) {
         auto* row = dynamic_cast<engine::UiRect*>(Row(group));
         if (!row) return;
         const float w = row->rect().width;
+        ShowRow(group, true);
         Fold(group, row->pivot().x > 0 ? w : -w, Expanding, Expanded);
     } else if (state == Expanded) {
         Fold(group, 0, Collapsing, Collapsed);
@@ -228,8 +237,16 @@ void UIMainMenuDock::Fold(ButtonGroupType group, float x, const char* moving, co
     m_groupContentListAniState[group] = moving;
     std::weak_ptr<int> alive = alive_;
     TimeTools::DelayPlayFunction(FoldSeconds, [this, alive, group, settled] {
-        if (!alive.expired()) m_groupContentListAniState[group] = settled;
+        if (alive.expired()) return;
+        m_groupContentListAniState[group] = settled;
+        if (std::string_view(settled) == Collapsed) ShowRow(group, false);
     });
+}
+
+void UIMainMenuDock::ShowRow(ButtonGroupType group, bool shown) {
+    // Folded in, the row lies under the entry slot and would take its taps: nothing
+    // clips it but being hidden.
+    if (engine::Transform* row = Row(group)) row->gameObject()->SetActive(shown);
 }
 
 void UIMainMenuDock::Dispose() {

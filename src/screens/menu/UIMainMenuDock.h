@@ -98,10 +98,14 @@ public:
 private:
     void Rebuild(ButtonGroupType group);
     void DestroyExCom(ButtonGroupType group);
-    std::unique_ptr<ExCom> CreateExCom(const Factory& factory, engine::Transform* parent, const std::any& arg);
+    /// The button's root is named after its template, without "(Clone)", then `nameSuffix`.
+    std::unique_ptr<ExCom> CreateExCom(const Factory& factory, engine::Transform* parent, const std::any& arg,
+                                       const std::string& nameSuffix = {});
     engine::Transform* Row(ButtonGroupType group) const;
     /// Moves the row to local x `x` and sets `moving`, then `settled` once the move is done.
     void Fold(ButtonGroupType group, float x, const char* moving, const char* settled);
+    /// The row shows only while it is out or moving.
+    void ShowRow(ButtonGroupType group, bool shown);
 
     /// Lets a delayed fold end find out that the dock is gone.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

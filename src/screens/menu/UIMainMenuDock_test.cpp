@@ -82,6 +82,12 @@ protected:
         return names;
     }
     const std::string& AniState(Group g) { return dock.m_groupContentListAniState[g]; }
+    /// The running activities, each visible, as the home page reports them.
+    void Report(const std::vector<std::shared_ptr<ZarnetCombinationActivity>>& list) {
+        std::vector<State> states;
+        for (const auto& a : list) states.push_back({true, a, Type::CombinationActivity});
+        dock.UpdateButtonState(Group::Activity, Type::CombinationActivity, states);
+    }
 
     // The log outlives the dock, whose fakes still write to it as it goes.
     std::vector<std::string> log;
@@ -157,25 +163,33 @@ TEST_F(UIMainMenuDockTest, AnActivityUnderANewObjectIsOneRemovalAndOneAddition) 
     UseFakes();
     auto first = Activity(1, 3600);
     auto second = Activity(2, 7200);
-    auto report = [&](std::vector<std::shared_ptr<ZarnetCombinationActivity>> list) {
-        std::vector<State> states;
-        for (const auto& a : list) states.push_back({true, a, Type::CombinationActivity});
-        dock.UpdateButtonState(Group::Activity, Type::CombinationActivity, states);
-    };
-    report({first, second});
+    Report({first, second});
     log.clear();
-    report({first, second});
+    Report({first, second});
     EXPECT_EQ(log, (std::vector<std::string>{"refresh ActivityEntry", "refresh Activity", "refresh Activity"}));
 
     log.clear();
     auto copy = std::make_shared<ZarnetCombinationActivity>(*first);  // same content, another object
-    report({copy, second});
+    Report({copy, second});
     EXPECT_EQ(log, (std::vector<std::string>{"close ActivityEntry", "close Activity", "close Activity", "set Activity(arg)",
                                              "set Activity(arg)", "set ActivityEntry(arg)"}));
     const auto& items = dock.m_groupStateDic[Group::Activity].front().second;
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].m_arg, second) << "the kept one stays first, the added one goes last";
     EXPECT_EQ(items[1].m_arg, copy);
+}
+
+TEST_F(UIMainMenuDockTest, ActivityButtonsAreNamedApartByTheirInstance) {
+    UseFakes();
+    auto first = Activity(401, 3600);
+    auto second = Activity(402, 7200);
+    Report({first, second});
+    EXPECT_EQ(Children(Row(Group::Activity)), (std::vector<std::string>{"Activity (401)", "Activity (402)"}));
+    EXPECT_EQ(Children(Entry(Group::Activity)), std::vector<std::string>{"ActivityEntry"});
+    Report({second});
+    engine::Loop::Step(0.05);  // the old buttons' roots go at the frame's end
+    EXPECT_EQ(Children(Entry(Group::Activity)), std::vector<std::string>{"Activity (402)"}) << "alone in the entry slot";
+    EXPECT_TRUE(Children(Row(Group::Activity)).empty());
 }
 
 TEST_F(UIMainMenuDockTest, ARowFoldsOutByItsPivotAndBackIgnoringPressesWhileItMoves) {
@@ -190,8 +204,11 @@ TEST_F(UIMainMenuDockTest, ARowFoldsOutByItsPivotAndBackIgnoringPressesWhileItMo
     } cases[] = {{Group::Daily, -480}, {Group::TimeLimitPack, 480}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.group));
+        // Folded in, the row would lie under the entry and take its taps.
+        EXPECT_FALSE(Row(c.group)->gameObject()->IsActiveSelf()) << "hidden while folded in";
         dock.ChangeContentList(c.group);
         EXPECT_EQ(AniState(c.group), "expanding");
+        EXPECT_TRUE(Row(c.group)->gameObject()->IsActiveSelf());
         Play(0.1);
         dock.ChangeContentList(c.group);  // ignored while it moves
         EXPECT_EQ(AniState(c.group), "expanding");
@@ -203,9 +220,11 @@ TEST_F(UIMainMenuDockTest, ARowFoldsOutByItsPivotAndBackIgnoringPressesWhileItMo
         EXPECT_EQ(AniState(c.group), "collapsing");
         dock.ChangeContentList(c.group);
         EXPECT_EQ(AniState(c.group), "collapsing");
+        EXPECT_TRUE(Row(c.group)->gameObject()->IsActiveSelf()) << "shown while it folds in";
         Play(0.4);
         EXPECT_EQ(AniState(c.group), "collapsed");
         EXPECT_FLOAT_EQ(Row(c.group)->localPosition().x, 0);
+        EXPECT_FALSE(Row(c.group)->gameObject()->IsActiveSelf());
     }
 
     dock.ChangeContentList(Group::Daily);

@@ -47,7 +47,7 @@ TEST_F(UIMainMenuTest, TheTabBarOpensTheHomePageWithEachItemReportedByItsRule) {
     EXPECT_FALSE(Visible(*menu, Group::TimeLimitPack));
     EXPECT_EQ(Names(Node(*menu, Group::Activity, "Entry")), std::vector<std::string>{"ExCom_Button_Activity"});
     EXPECT_EQ(Names(Node(*menu, Group::Activity, "Mask/Content")),
-              (std::vector<std::string>{"ExCom_Button_CombinationActivity", "ExCom_Button_CombinationActivity"}));
+              (std::vector<std::string>{"ExCom_Button_CombinationActivity (2)", "ExCom_Button_CombinationActivity (1)"}));
     EXPECT_FLOAT_EQ(menu->image_UpperRightBg->color().a, 1);
     EXPECT_FLOAT_EQ(menu->image_DownLeftBg->color().a, 1);
     EXPECT_FLOAT_EQ(menu->image_UpperLeftBg->color().a, 0) << "an area with no button shows no background";
