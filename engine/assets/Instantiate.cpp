@@ -69,7 +69,7 @@ SceneObject* Instantiate(const Template* original, Transform* parent, bool world
                                   component->gameObject()->name() + "\": " + e.what());
             }
         }
-        if (auto* b = dynamic_cast<Behaviour*>(component); b && !entry->enabled) b->SetEnabled(false);
+        if (auto* b = component->AsBehaviour(); b && !entry->enabled) b->SetEnabled(false);
     }
 
     if (parent) root->transform()->SetParent(parent, worldPositionStays);

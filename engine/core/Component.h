@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
 
 namespace engine {
 
+class Behaviour;
 class SceneObject;
 class Transform;
 
@@ -19,16 +21,25 @@ public:
     /// Calls a registered message method by name (see `MessageTable`).
     virtual bool ReceiveMessage(const std::string& method, const std::string* arg) { return false; }
 
+    /// This component as a behaviour, or null: without a `dynamic_cast`, which turning
+    /// objects on and off would otherwise take for every component.
+    Behaviour* AsBehaviour();
+
 protected:
     Component() = default;
 
 private:
+    friend class Behaviour;
     friend class SceneObject;
     friend class World;
     friend class FrameDriver;
     SceneObject* gameObject_ = nullptr;
     bool pendingDestroy_ = false;
+    bool isBehaviour_ = false;
 };
+
+/// The frame's passes over the enabled behaviours, each with its own list.
+enum class FramePass : std::uint8_t { FixedUpdate, Start, Update, LateUpdate, ImmediateGui, Count };
 
 /// A component with an `enabled` flag and the per-frame callbacks.
 class Behaviour : public Component {
@@ -39,13 +50,16 @@ public:
     bool IsRunning() const;
 
 protected:
+    Behaviour() { isBehaviour_ = true; }
+    // A class that leaves one of the frame callbacks as it is here leaves that frame pass
+    // at its first call: the passes then never look at it again.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnImmediateGui() {}
+    virtual void FixedUpdate() { LeavePass(FramePass::FixedUpdate); }
+    virtual void Update() { LeavePass(FramePass::Update); }
+    virtual void LateUpdate() { LeavePass(FramePass::LateUpdate); }
+    virtual void OnImmediateGui() { LeavePass(FramePass::ImmediateGui); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -53,6 +67,8 @@ private:
     friend class SceneObject;
     friend class World;
     friend class FrameDriver;
+    void LeavePass(FramePass pass);
+    std::uint8_t idlePasses_ = 0;  // bits of the passes whose callback this class left empty
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -60,5 +76,7 @@ private:
     bool hierarchyActive_ = false;  // cached: its object is active in the tree
     int executionOrder_ = 0;
 };
+
+inline Behaviour* Component::AsBehaviour() { return isBehaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
 
 }  // namespace engine

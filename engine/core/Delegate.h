@@ -24,7 +24,21 @@ struct HandlerKey {
 
 namespace detail {
 std::uint64_t NextHandlerToken();
-}
+
+/// The lock of a handler list: held only to take or swap the list, so it is one atomic
+/// exchange where a mutex costs two calls into the thread library at every invocation.
+class ListLock {
+public:
+    void lock() {
+        if (busy_.exchange(true, std::memory_order_acquire)) WaitFree();
+    }
+    void unlock() { busy_.store(false, std::memory_order_release); }
+
+private:
+    void WaitFree();  // yields to the holder until the lock is free, then takes it
+    std::atomic<bool> busy_{false};
+};
+}  // namespace detail
 
 template <class Sig>
 class Delegate;
@@ -91,17 +105,17 @@ public:
     }
 
     void Clear() {
-        std::lock_guard lock(state_->mutex);
+        std::lock_guard hold(state_->lock);
         if (state_->list && state_->list.use_count() > 1) state_->list.reset();
         else if (state_->list) Writable(*state_).clear();
+        state_->count.store(0, std::memory_order_relaxed);
     }
-    std::size_t Count() const {
-        auto list = Snapshot();
-        return list ? list->size() : 0;
-    }
+    std::size_t Count() const { return state_->count.load(std::memory_order_acquire); }
     bool HasSubscribers() const { return Count() > 0; }
 
     void Invoke(Args... args) const {
+        // A list without handlers is left without taking its lock: most are, most of the time.
+        if (Count() == 0) return;
         auto list = Snapshot();
         if (!list) return;
         for (const Handler& h : *list) {
@@ -147,14 +161,18 @@ public:
 private:
     using List = std::vector<Handler>;
     struct State {
-        std::mutex mutex;
+        detail::ListLock lock;
         // Null until the first handler. An invocation holds the list it runs over; a
         // change while one does goes to a copy, any other is made in place.
         std::shared_ptr<List> list;
+        // The list's size, kept by every change under the lock.
+        std::atomic<std::size_t> count{0};
     };
     void Push(Handler&& h) {
-        std::lock_guard lock(state_->mutex);
-        Writable(*state_).push_back(std::move(h));
+        std::lock_guard hold(state_->lock);
+        List& list = Writable(*state_);
+        list.push_back(std::move(h));
+        state_->count.store(list.size(), std::memory_order_release);
     }
     /// The list to change, under the state's lock.
     static List& Writable(State& s) {
@@ -169,13 +187,14 @@ private:
         return *s.list;
     }
     static void RemoveFrom(State& s, const HandlerKey& key) {
-        std::lock_guard lock(s.mutex);
+        std::lock_guard hold(s.lock);
         if (!s.list) return;
         const List& cur = *s.list;
         for (auto i = cur.size(); i-- > 0;)
             if (cur[i].key == key) {
                 List& list = Writable(s);
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                s.count.store(list.size(), std::memory_order_release);
                 return;
             }
     }
@@ -194,13 +213,23 @@ private:
         // Never destroyed: screens held by singletons still bind while statics go away at exit.
         static std::mutex* mutex = new std::mutex;
         static std::deque<Method>* kept = new std::deque<Method>;
-        std::lock_guard lock(*mutex);
+        // Kept members never move: the last one found is read without the lock, and a
+        // type's handlers are mostly bound to the same member again and again.
+        static std::atomic<const Method*> last{nullptr};
+        if (const Method* l = last.load(std::memory_order_acquire); l && *l == method) return l;
+        std::lock_guard hold(*mutex);
+        const Method* found = nullptr;
         for (const Method& m : *kept)
-            if (m == method) return &m;
-        return &kept->emplace_back(method);
+            if (m == method) {
+                found = &m;
+                break;
+            }
+        if (!found) found = &kept->emplace_back(method);
+        last.store(found, std::memory_order_release);
+        return found;
     }
     std::shared_ptr<const List> Snapshot() const {
-        std::lock_guard lock(state_->mutex);
+        std::lock_guard hold(state_->lock);
         return state_->list;
     }
     std::shared_ptr<State> state_;

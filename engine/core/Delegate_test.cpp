@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -51,6 +52,40 @@ TEST(Delegate, InvocationRunsOverTheListAsItStoodWhenItBegan) {
     log.clear();
     d.Invoke();
     EXPECT_EQ(log, (std::vector<std::string>{"first", "added"}));
+}
+
+// An invocation of a list whose count reads 0 is skipped: the count must follow every
+// change, the ones made while an invocation holds the list included.
+TEST(Delegate, CountFollowsEveryChangeAlsoDuringAnInvocation) {
+    engine::Delegate<void()> d;
+    std::vector<std::size_t> seen;
+    auto second = engine::Delegate<void()>::Make([&] { seen.push_back(d.Count()); });
+    struct Case {
+        const char* what;
+        std::function<void()> inside;  // run by the first handler
+        std::size_t after;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [] {}, 2},
+        {"an add", [&] { d.Add([] {}); }, 3},
+        {"a removal", [&] { d.Remove(second); }, 1},
+        {"a clear", [&] { d.Clear(); }, 0},
+    };
+    for (const Case& c : cases) {
+        d.Clear();
+        seen.clear();
+        d.Add([&] {
+            c.inside();
+            seen.push_back(d.Count());
+        });
+        d.Add(second);
+        EXPECT_EQ(d.Count(), 2u) << c.what;
+        d.Invoke();
+        EXPECT_EQ(d.Count(), c.after) << c.what;
+        // The second handler still runs: the invocation holds the list as it began.
+        EXPECT_EQ(seen, (std::vector<std::size_t>{c.after, c.after})) << c.what;
+        EXPECT_EQ(d.HasSubscribers(), c.after > 0) << c.what;
+    }
 }
 
 TEST(Delegate, ThrowingHandlerEndsTheInvocation) {

@@ -36,10 +36,10 @@ void RunHooks(Phase p) {
 }
 
 template <class F>
-void ForEachBehaviour(F&& call) {
+void ForEachBehaviour(FramePass pass, F&& call) {
     // What is added during the pass first runs next frame; what is destroyed or
     // disabled before it is reached is skipped.
-    World::Get().ForEachEnabled([&call](Behaviour* b) {
+    World::Get().ForEachInPass(pass, [&call](Behaviour* b) {
         if (b->IsRunning()) call(b);
     });
 }
@@ -98,17 +98,19 @@ public:
 
         g_phase = Phase::FixedUpdate;
         while (Time::ConsumeFixedStep())
-            ForEachBehaviour([](Behaviour* b) { InvokeGuarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
+            ForEachBehaviour(FramePass::FixedUpdate,
+                             [](Behaviour* b) { InvokeGuarded(b, "FixedUpdate", [b] { b->FixedUpdate(); }); });
 
         // Start runs before a component's first Update, for all new ones first.
         g_phase = Phase::Update;
-        ForEachBehaviour([](Behaviour* b) {
+        ForEachBehaviour(FramePass::Start, [&w](Behaviour* b) {
             if (!b->started_) {
                 b->started_ = true;
+                w.OnStarted(b);
                 InvokeGuarded(b, "Start", [b] { b->Start(); });
             }
         });
-        ForEachBehaviour([](Behaviour* b) {
+        ForEachBehaviour(FramePass::Update, [](Behaviour* b) {
             if (b->started_) InvokeGuarded(b, "Update", [b] { b->Update(); });
         });
         HoldMainThread();
@@ -120,14 +122,15 @@ public:
         RunHooks(Phase::Animation);
 
         g_phase = Phase::LateUpdate;
-        ForEachBehaviour([](Behaviour* b) {
+        ForEachBehaviour(FramePass::LateUpdate, [](Behaviour* b) {
             if (b->started_) InvokeGuarded(b, "LateUpdate", [b] { b->LateUpdate(); });
         });
 
         g_phase = Phase::UI;
         RunHooks(Phase::UI);
         ImmediateGui::BeginPass();
-        ForEachBehaviour([](Behaviour* b) { InvokeGuarded(b, "OnImmediateGui", [b] { b->OnImmediateGui(); }); });
+        ForEachBehaviour(FramePass::ImmediateGui,
+                         [](Behaviour* b) { InvokeGuarded(b, "OnImmediateGui", [b] { b->OnImmediateGui(); }); });
         ImmediateGui::EndPass();
 
         g_phase = Phase::EndOfFrame;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,7 +24,8 @@ public:
     /// immediate destroy). The memory may still be readable until the flush.
     bool IsAlive() const { return alive_; }
 
-    /// The live object with this id, or null.
+    /// The live object with this id, or null. Every `Ref` read and handler call takes it,
+    /// so it stays inline.
     static Object* FindById(InstanceId id);
     static bool IsAliveId(InstanceId id) { return FindById(id) != nullptr; }
     /// Number of live objects of every kind (for leak checks in tests).
@@ -42,5 +44,39 @@ private:
     std::string name_;
     bool alive_ = true;
 };
+
+/// Live objects by id in pages of consecutive ids, since ids are handed out in order and
+/// never reused: a look-up is two index steps. A page whose objects are all gone is
+/// freed, so a long run of short-lived objects costs no memory. Main thread only.
+class ObjectRegistry {
+public:
+    static constexpr int kPageBits = 12;
+    struct Slots {
+        Object* objects[std::size_t{1} << kPageBits] = {};
+        std::size_t live = 0;
+    };
+    static Object* Find(InstanceId id) {
+        if (id <= 0) return nullptr;
+        const std::size_t page = Page(id);
+        if (page >= table_.count || !table_.pages[page]) return nullptr;
+        return table_.pages[page]->objects[Slot(id)];
+    }
+    static void Add(InstanceId id, Object* o);
+    static void Remove(InstanceId id);
+    static std::size_t Live();
+
+private:
+    static std::size_t Page(InstanceId id) { return static_cast<std::size_t>(id) >> kPageBits; }
+    static std::size_t Slot(InstanceId id) { return static_cast<std::size_t>(id) & ((std::size_t{1} << kPageBits) - 1); }
+    // Constant-initialised and never destroyed: objects made or ended by other statics
+    // find it at any time.
+    struct Table {
+        Slots** pages;
+        std::size_t count;
+    };
+    static inline constinit Table table_{};
+};
+
+inline Object* Object::FindById(InstanceId id) { return ObjectRegistry::Find(id); }
 
 }  // namespace engine

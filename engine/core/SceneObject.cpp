@@ -60,7 +60,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, const std::type_info& typ
     UIChanges::Note();
     raw->SetName(name());
     components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* b = raw->AsBehaviour()) {
         b->executionOrder_ = ExecutionOrder::Get(std::type_index(type));
         b->hierarchyActive_ = IsActiveInTree();
         World::Get().RegisterBehaviour(b);
@@ -167,6 +167,8 @@ void Behaviour::SetEnabled(bool on) {
         InvokeGuarded(this, "OnDisable", [this] { OnDisable(); });
     }
 }
+
+void Behaviour::LeavePass(FramePass pass) { World::Get().LeavePass(this, pass); }
 
 bool Behaviour::IsRunning() const {
     return enabled_ && hierarchyActive_ && !IsPendingDestroy() && IsAlive();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,42 @@ TEST_F(SceneObjectTest, ComponentAddedDuringUpdateStartsNextFrame) {
     engine::Loop::Step(0.02);
     EXPECT_EQ(trace, (std::vector<std::string>{"p.Awake", "p.OnEnable", "late.Start", "late.Update",
                                                "late.LateUpdate"}));
+}
+
+// A pass drops a component whose class leaves the pass's callback as the base has it:
+// the other passes, and the component's next enabling, must not lose it.
+TEST_F(SceneObjectTest, AComponentLeavesOnlyThePassesItHasNoCallbackFor) {
+    struct LateOnly : engine::Behaviour {
+        int late = 0;
+        void LateUpdate() override { ++late; }
+    };
+    struct UpdateOnly : engine::Behaviour {
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    auto* o = engine::SceneObject::Create("o");
+    auto* late = o->AddComponent<LateOnly>();
+    auto* update = o->AddComponent<UpdateOnly>();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int late, updates;
+    };
+    const std::vector<Step> steps = {
+        {"first frame", [] {}, 1, 1},
+        {"second frame", [] {}, 2, 2},
+        {"object off", [o] { o->SetActive(false); }, 2, 2},
+        {"object on again", [o] { o->SetActive(true); }, 3, 3},
+        {"late one off", [late] { late->SetEnabled(false); }, 3, 4},
+        {"late one on again", [late] { late->SetEnabled(true); }, 4, 5},
+        {"update one off and on", [update] { update->SetEnabled(false), update->SetEnabled(true); }, 5, 6},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        engine::Loop::Step(0.02);
+        EXPECT_EQ(late->late, step.late) << step.what;
+        EXPECT_EQ(update->updates, step.updates) << step.what;
+    }
 }
 
 TEST_F(SceneObjectTest, TransformHierarchyAndWorldPositions) {

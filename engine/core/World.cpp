@@ -103,18 +103,40 @@ bool World::RunsBefore(const Behaviour* a, const Behaviour* b) {
                                                     : a->GetInstanceID() < b->GetInstanceID();
 }
 
+bool World::TakesPart(const Behaviour* b, FramePass pass) const {
+    if (pass == FramePass::Start) return !b->started_;
+    return (b->idlePasses_ & (1u << static_cast<unsigned>(pass))) == 0;
+}
+
+void World::Insert(FramePass pass, Behaviour* b) {
+    PassList& p = passes_[static_cast<std::size_t>(pass)];
+    const PassEntry e = EntryOf(b);
+    const auto at = std::lower_bound(p.list.begin(), p.list.end(), e, RunsBeforeEntry);
+    if (at != p.list.end() && at->b == b) return;
+    p.list.insert(at, e);
+    ++p.version;
+}
+
+void World::Drop(FramePass pass, Behaviour* b) {
+    PassList& p = passes_[static_cast<std::size_t>(pass)];
+    const auto at = std::lower_bound(p.list.begin(), p.list.end(), EntryOf(b), RunsBeforeEntry);
+    if (at == p.list.end() || at->b != b) return;
+    p.list.erase(at);
+    ++p.version;
+}
+
 void World::OnEnableCalled(Behaviour* b) {
-    const auto at = std::lower_bound(enabled_.begin(), enabled_.end(), b, RunsBefore);
-    if (at != enabled_.end() && *at == b) return;
-    enabled_.insert(at, b);
-    ++enabledVersion_;
+    for (std::size_t i = 0; i < passes_.size(); ++i)
+        if (TakesPart(b, static_cast<FramePass>(i))) Insert(static_cast<FramePass>(i), b);
 }
 
 void World::OnDisableCalled(Behaviour* b) {
-    const auto at = std::lower_bound(enabled_.begin(), enabled_.end(), b, RunsBefore);
-    if (at == enabled_.end() || *at != b) return;
-    enabled_.erase(at);
-    ++enabledVersion_;
+    for (std::size_t i = 0; i < passes_.size(); ++i) Drop(static_cast<FramePass>(i), b);
+}
+
+void World::LeavePass(Behaviour* b, FramePass pass) {
+    b->idlePasses_ |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(pass));
+    if (b->enableCalled_) Drop(pass, b);
 }
 
 void World::CallEnable(Behaviour* b) {
@@ -161,7 +183,7 @@ void World::OnActiveChanged(SceneObject* root, bool wasActive) {
         comps->clear();
         for (auto& c : o->components_) comps->push_back(c.get());
         for (Component* c : *comps) {
-            auto* b = dynamic_cast<Behaviour*>(c);
+            auto* b = c->AsBehaviour();
             if (!b || !b->IsAlive()) continue;
             b->hierarchyActive_ = nowActive;
             if (nowActive)
@@ -212,7 +234,7 @@ void World::DestroyComponentNow(Component* c) {
     UIChanges::Note();
     SceneObject* owner = c->gameObject();
     c->pendingDestroy_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = c->AsBehaviour()) {
         CallDisable(b);
         InvokeGuarded(b, "OnDestroy", [b] { b->OnDestroy(); });
         behavioursDirty_ = true;
@@ -239,7 +261,7 @@ void World::DestroyObjectNow(SceneObject* obj) {
 
     ScratchList<Behaviour*> behaviours;
     for (auto& c : obj->components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours->push_back(b);
+        if (auto* b = c->AsBehaviour()) behaviours->push_back(b);
     for (Behaviour* b : *behaviours) CallDisable(b);
     for (auto& fn : destroyListeners_) fn(obj);
     Transform* t = obj->transform_;
@@ -350,8 +372,10 @@ void World::Reset() {
     destroyQueue_.clear();
     behaviours_.clear();
     DeadBehaviours().clear();
-    enabled_.clear();
-    ++enabledVersion_;
+    for (PassList& p : passes_) {
+        p.list.clear();
+        ++p.version;
+    }
     behavioursDirty_ = false;
     scenes_.clear();
     dontDestroy_ = nullptr;

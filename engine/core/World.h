@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -27,37 +28,35 @@ public:
     /// Per-frame components in (execution order, creation order), possibly holding
     /// entries already dead; callers check `IsRunning`.
     const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
-    /// Those of them whose OnEnable ran and whose OnDisable has not, in the same order:
-    /// the only ones a frame phase can run. A battle holds thousands of components of
-    /// hidden screens and pooled objects, which the phases need not look at.
-    const std::vector<Behaviour*>& Enabled() const { return enabled_; }
-    /// Calls `f` on the enabled components in order, as the list stands when each is
-    /// reached: one enabled before its turn is called, one disabled or destroyed before
-    /// it is not, and one added during the pass waits for the next pass.
+    /// Calls `f` on the components whose OnEnable ran and whose OnDisable has not and
+    /// that take part in `pass` (one not yet started for the start pass; for the others,
+    /// one whose class gives that callback), in (execution order, creation order), as
+    /// the list stands when each is reached: one enabled before its turn is called, one
+    /// disabled or destroyed before it is not, and one added during the pass waits for
+    /// the next pass. A battle holds thousands of components of hidden screens and
+    /// pooled objects, and most of the rest do nothing in most passes: each pass reads
+    /// only its own list.
     template <class F>
-    void ForEachEnabled(F&& f) {
+    void ForEachInPass(FramePass pass, F&& f) {
+        PassList& p = passes_[static_cast<std::size_t>(pass)];
         const InstanceId lastBefore = lastRegistered_;
-        std::uint64_t seen = enabledVersion_;
-        for (std::size_t i = 0; i < enabled_.size();) {
-            Behaviour* b = enabled_[i];
-            // Read before the call, which may free it.
-            const int order = b->executionOrder_;
-            const InstanceId id = b->GetInstanceID();
-            if (id <= lastBefore) f(b);
-            if (enabledVersion_ == seen) {
+        std::uint64_t seen = p.version;
+        for (std::size_t i = 0; i < p.list.size();) {
+            // Read before the call, which may free the component or change the list.
+            const PassEntry e = p.list[i];
+            if (e.id <= lastBefore) f(e.b);
+            if (p.version == seen) {
                 ++i;
                 continue;
             }
-            seen = enabledVersion_;
-            i = static_cast<std::size_t>(
-                std::upper_bound(enabled_.begin(), enabled_.end(), std::pair{order, id},
-                                 [](const std::pair<int, InstanceId>& k, const Behaviour* x) {
-                                     return k.first != x->executionOrder_ ? k.first < x->executionOrder_
-                                                                          : k.second < x->GetInstanceID();
-                                 }) -
-                enabled_.begin());
+            seen = p.version;
+            i = static_cast<std::size_t>(std::upper_bound(p.list.begin(), p.list.end(), e, RunsBeforeEntry) - p.list.begin());
         }
     }
+    /// Takes a component out of the start pass's list, once it started.
+    void OnStarted(Behaviour* b) { Drop(FramePass::Start, b); }
+    /// Takes a component out of a pass whose callback its class leaves empty, for good.
+    void LeavePass(Behaviour* b, FramePass pass);
     /// Kept by the enable and disable calls.
     void OnEnableCalled(Behaviour* b);
     void OnDisableCalled(Behaviour* b);
@@ -103,12 +102,30 @@ private:
     // The order of `behaviours_`: execution order, then creation.
     static bool RunsBefore(const Behaviour* a, const Behaviour* b);
 
+    // A component of a pass's list with the keys of its place, so that a pass reads no
+    // component it does not call.
+    struct PassEntry {
+        Behaviour* b;
+        int order;
+        InstanceId id;
+    };
+    static bool RunsBeforeEntry(const PassEntry& a, const PassEntry& b) {
+        return a.order != b.order ? a.order < b.order : a.id < b.id;
+    }
+    struct PassList {
+        std::vector<PassEntry> list;
+        std::uint64_t version = 0;  // changes with every insertion and removal
+    };
+    static PassEntry EntryOf(Behaviour* b) { return {b, b->executionOrder_, b->GetInstanceID()}; }
+    bool TakesPart(const Behaviour* b, FramePass pass) const;
+    void Insert(FramePass pass, Behaviour* b);
+    void Drop(FramePass pass, Behaviour* b);
+
     std::unordered_map<InstanceId, std::unique_ptr<SceneObject>> objects_;
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<InstanceId> destroyQueue_;
     std::vector<Behaviour*> behaviours_;
-    std::vector<Behaviour*> enabled_;
-    std::uint64_t enabledVersion_ = 0;
+    std::array<PassList, static_cast<std::size_t>(FramePass::Count)> passes_;
     InstanceId lastRegistered_ = 0;
     bool behavioursDirty_ = false;
     std::list<Scene> scenes_;

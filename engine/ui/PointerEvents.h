@@ -35,7 +35,7 @@ template <class T>
 T* PointerEvents::FindHandler(SceneObject* obj, SceneObject** owner) {
     for (Transform* t = obj ? obj->transform() : nullptr; t; t = t->parent()) {
         for (Component* c : t->gameObject()->GetComponents<Component>()) {
-            auto* b = dynamic_cast<Behaviour*>(c);
+            auto* b = c->AsBehaviour();
             if (b && !b->IsRunning()) continue;
             if (auto* h = dynamic_cast<T*>(c)) {
                 if (owner) *owner = t->gameObject();

@@ -8,6 +8,7 @@
 #include "battle/buffs/BuffRootContr.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/ScratchList.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
@@ -191,9 +192,10 @@ void BuffActionContr::RecoveryDestroy() {
         DestroyCallBack.Invoke(this);
         DestroyCallBack.Clear();
     }
-    std::vector<std::shared_ptr<BuffActionElementInterface>> actions = std::move(buffElementList);
-    buffElementList.clear();
-    for (auto it = actions.rbegin(); it != actions.rend(); ++it) (*it)->RecoveryDestroy();
+    // Swapped out, so that the pooled buff keeps the list's room.
+    engine::ScratchList<std::shared_ptr<BuffActionElementInterface>> actions;
+    actions->swap(buffElementList);
+    for (auto it = actions->rbegin(); it != actions->rend(); ++it) (*it)->RecoveryDestroy();
     if (isStartAction && holdsState) {
         holdsState = false;
         if (CharacterContrBase* host = HostCharacter()) host->RemoveState(State);

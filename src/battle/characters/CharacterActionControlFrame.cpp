@@ -231,7 +231,7 @@ BattleSkillControl* CharacterActionControl::CreateNorSkill(int, int) {
     BattleSkillControl* cast =
         StartCast(NorSkillID(), Star(), m_skillNorControlList, &CharacterActionControl::RemoveNorSkill);
     if (!cast) return nullptr;
-    BroadcastListening(CharacterEventTP::NorSkill, {CastArg(cast)});
+    if (IsListened(CharacterEventTP::NorSkill)) BroadcastListening(CharacterEventTP::NorSkill, {CastArg(cast)});
     norSkillCdDownTime = NorSkillCD();
     NorSkillIsStopMove = true;
     return cast;
@@ -242,7 +242,7 @@ BattleSkillControl* CharacterActionControl::CreateOtherSkill(int skillId, int st
     BattleSkillControl* cast =
         StartCast(skillId, star, m_skillOtherControlList, &CharacterActionControl::RemoveOtherSkill);
     if (!cast) return nullptr;
-    BroadcastListening(CharacterEventTP::OtherSkill, {CastArg(cast)});
+    if (IsListened(CharacterEventTP::OtherSkill)) BroadcastListening(CharacterEventTP::OtherSkill, {CastArg(cast)});
     OtherSkillIsStopMove = true;
     MsgArgs args(MsgArgs::Array{CastArg(cast)});
     MsgManager::Instance().Broadcast(BattleMsg::CreateOtherSkill, &args);

@@ -46,14 +46,14 @@ void CharacterContrBase::RemoveNorSkill(BattleSkillControl* cast) {
     if (!cast || !TakeCast(m_skillNorControlList, cast)) return;
     const int id = cast->SkillConfigID;
     cast->FromCharacterRecoveryDestroy();
-    BroadcastListening(CharacterEventTP::RemoveSkill, {id});
+    if (IsListened(CharacterEventTP::RemoveSkill)) BroadcastListening(CharacterEventTP::RemoveSkill, {id});
 }
 
 void CharacterContrBase::RemoveOtherSkill(BattleSkillControl* cast) {
     if (!cast || !TakeCast(m_skillOtherControlList, cast)) return;
     const int id = cast->SkillConfigID;
     cast->FromCharacterRecoveryDestroy();
-    BroadcastListening(CharacterEventTP::RemoveSkill, {id});
+    if (IsListened(CharacterEventTP::RemoveSkill)) BroadcastListening(CharacterEventTP::RemoveSkill, {id});
 }
 
 void CharacterContrBase::RemoveBigSkill(BattleSkillControl* cast) {

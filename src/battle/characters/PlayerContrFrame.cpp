@@ -58,7 +58,7 @@ BattleSkillControl* PlayerContr::CreateNorSkill(int, int) {
     if (!cast) return nullptr;
     cast->StartLuancher(this);
     norSkillCdDownTime = NorSkillCD();
-    BroadcastListening(CharacterEventTP::NorSkill, {CastArg(cast)});
+    if (IsListened(CharacterEventTP::NorSkill)) BroadcastListening(CharacterEventTP::NorSkill, {CastArg(cast)});
     return cast;
 }
 
@@ -72,7 +72,7 @@ BattleSkillControl* PlayerContr::CreateMaxSkill() {
     // for the rest of the battle.
     if (!CharacterRefs::Contains(m_skillMaxControlList, cast)) return nullptr;
     SetMaxSkillStopNorSkillState(true);
-    BroadcastListening(CharacterEventTP::MaxSkill, {CastArg(cast)});
+    if (IsListened(CharacterEventTP::MaxSkill)) BroadcastListening(CharacterEventTP::MaxSkill, {CastArg(cast)});
     return cast;
 }
 
@@ -81,7 +81,7 @@ void PlayerContr::RemoveBigSkill(BattleSkillControl* cast) {
     BroadcastListening(CharacterEventTP::WillRemoveMaxSkill, {CastArg(cast)});
     const int id = cast->SkillConfigID;
     CharacterContrBase::RemoveBigSkill(cast);
-    BroadcastListening(CharacterEventTP::RemoveSkill, {id});
+    if (IsListened(CharacterEventTP::RemoveSkill)) BroadcastListening(CharacterEventTP::RemoveSkill, {id});
     std::erase_if(m_skillMaxControlList, [](const engine::Ref<BattleSkillControl>& c) { return !c; });
     SetMaxSkillStopNorSkillState(!m_skillMaxControlList.empty());
 }

@@ -2,6 +2,7 @@
 
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "data/battledata/BattleSkillElementBase.h"
+#include "engine/core/ScratchList.h"
 
 namespace {
 
@@ -62,7 +63,12 @@ void BattleSkillActionCommon::StopAction(bool IsToNext) {
         OnStop(IsToNext);
     }
     if (BaseData()->IsAtionOne) Unlisten();
-    if (bullet) bullet->BroadcastListening(SkillBulletMsg::Stop, {static_cast<BattleSkillActionInterface*>(this)});
+    if (bullet) {
+        // Every stop of every element broadcasts: the argument list's room is reused.
+        engine::ScratchList<std::any> args;
+        args->emplace_back(static_cast<BattleSkillActionInterface*>(this));
+        bullet->BroadcastListening(SkillBulletMsg::Stop, *args);
+    }
     if (IsToNext) RealizationElementEnd();
     isStop = true;
 }

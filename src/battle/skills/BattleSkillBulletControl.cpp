@@ -114,7 +114,11 @@ void BattleSkillBulletControl::AddSelect(CharacterContrBase* character) {
         return;
     if (SelectFiltCallBack && SelectFiltCallBack(character)) return;
     m_SelectCharacterContrList.emplace_back(character);
-    BroadcastListening(SkillBulletMsg::AddSelected, {character});
+    {
+        engine::ScratchList<std::any> args;
+        args->emplace_back(character);
+        BroadcastListening(SkillBulletMsg::AddSelected, *args);
+    }
     AddSelectCallBack.Invoke(character);
 }
 
@@ -123,7 +127,11 @@ void BattleSkillBulletControl::RemoveSelect(CharacterContrBase* character) {
                               [&](const auto& r) { return r.get() == character; });
     if (!character || found == m_SelectCharacterContrList.end()) return;
     m_SelectCharacterContrList.erase(found);
-    BroadcastListening(SkillBulletMsg::RemoveSelected, {character});
+    {
+        engine::ScratchList<std::any> args;
+        args->emplace_back(character);
+        BroadcastListening(SkillBulletMsg::RemoveSelected, *args);
+    }
     RemoveSelectCallBack.Invoke(character);
 }
 
@@ -137,9 +145,10 @@ void BattleSkillBulletControl::RemoveAction(int aIndex) {
 
 void BattleSkillBulletControl::SkillActionEnd() {
     if (isDestroy) return;
-    const auto actions = std::move(ActionList);
-    ActionList.clear();
-    for (const auto& action : actions) action->RecoveryDestroy();
+    // Swapped out, so that the pooled bullet keeps the list's room for its next flight.
+    engine::ScratchList<std::shared_ptr<BattleSkillActionInterface>> actions;
+    actions->swap(ActionList);
+    for (const auto& action : *actions) action->RecoveryDestroy();
     if (BattleSkillLauncherControl* launcher = SkillLauncher.get())
         launcher->RemoveBullet(this);
     else
@@ -158,9 +167,9 @@ void BattleSkillBulletControl::RecoveryDestroy() {
     RemoveSelectCallBack.Clear();
     DestroyCallBack.Invoke();
     DestroyCallBack.Clear();
-    const auto actions = std::move(ActionList);
-    ActionList.clear();
-    for (const auto& action : actions) action->RecoveryDestroy();
+    engine::ScratchList<std::shared_ptr<BattleSkillActionInterface>> actions;
+    actions->swap(ActionList);
+    for (const auto& action : *actions) action->RecoveryDestroy();
     StopCallBack.Clear();
     engine::TweenManager::Kill(this);
     engine::TweenManager::Kill(transform());

@@ -12,6 +12,7 @@
 #include "data/battledata/BattleSkillData.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScratchList.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 
@@ -124,9 +125,10 @@ void BattleSkillControl::FromCharacterRecoveryDestroy() {
     FormRemoveSkill = nullptr;
     engine::TweenManager::Kill(this);
     engine::TweenManager::Kill(transform());
-    const auto launchers = std::move(LauncherList);
-    LauncherList.clear();
-    for (const auto& launcher : launchers)
+    // Swapped out, so that the pooled cast keeps the list's room.
+    engine::ScratchList<engine::Ref<BattleSkillLauncherControl>> launchers;
+    launchers->swap(LauncherList);
+    for (const auto& launcher : *launchers)
         if (BattleSkillLauncherControl* l = launcher.get()) KeepSpare(l);
     const int configId = SkillConfigID;
     FromCharacter = nullptr;

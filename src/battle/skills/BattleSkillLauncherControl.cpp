@@ -11,6 +11,7 @@
 #include "engine/anim/TweenManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
+#include "engine/core/ScratchList.h"
 #include "framework/Log.h"
 
 float BattleSkillLauncherControl::FanAngle(int i, int n, float range) {
@@ -114,9 +115,10 @@ void BattleSkillLauncherControl::RecoveryDestroy() {
     // The timed end goes with the rest: a spare launcher must not be ended by its last run.
     engine::Routines::Stop(std::exchange(creation, {}));
     engine::Routines::Stop(std::exchange(timedEnd, {}));
-    const auto bullets = std::move(BulletControlList);
-    BulletControlList.clear();
-    for (const auto& bullet : bullets)
+    // Swapped out, so that the pooled launcher keeps the list's room.
+    engine::ScratchList<engine::Ref<BattleSkillBulletControl>> bullets;
+    bullets->swap(BulletControlList);
+    for (const auto& bullet : *bullets)
         if (BattleSkillBulletControl* b = bullet.get()) b->RecoveryDestroy();
     engine::TweenManager::Kill(this);
     engine::TweenManager::Kill(transform());

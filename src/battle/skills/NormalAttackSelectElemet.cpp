@@ -36,8 +36,8 @@ void NormalAttackSelectSkillAction::Hurt() {
         CharacterContrBase* c = struck.get();
         if (!c) continue;
         if (bullet->SkillID == caster->NorSkillID()) {
-            caster->BroadcastListening(CharacterEventTP::NorSkillAttackBegin,
-                                       {v, struck, bullet->SkillID});
+            if (caster->IsListened(CharacterEventTP::NorSkillAttackBegin))
+                caster->BroadcastListening(CharacterEventTP::NorSkillAttackBegin, {v, struck, bullet->SkillID});
             v = Value(*caster);
         }
         const std::int64_t hit = v + NormalAttackStrike::HouseRaise(c, data->AttackCount);

@@ -43,7 +43,8 @@ void NormalAttackTargetSkillAction::Hurt() {
     std::int64_t v = NormalAttackTargetElemet::StrikeValue(data->AttackPreAdd, caster->Attack());
     const engine::Ref<CharacterContrBase> target = caster->TargetCharacter();
     if (bullet->SkillID == caster->NorSkillID()) {
-        caster->BroadcastListening(CharacterEventTP::NorSkillAttackBegin, {v, target, bullet->SkillID});
+        if (caster->IsListened(CharacterEventTP::NorSkillAttackBegin))
+            caster->BroadcastListening(CharacterEventTP::NorSkillAttackBegin, {v, target, bullet->SkillID});
         v = NormalAttackTargetElemet::StrikeValue(data->AttackPreAdd, caster->Attack());
     }
     if (!target) {
