@@ -6,8 +6,13 @@
 
 namespace {
 
-std::map<std::string, BattleElementRegistry::Factory>& Table() {
-    static std::map<std::string, BattleElementRegistry::Factory> table;
+struct Kind {
+    BattleElementRegistry::Factory factory;
+    BattleElementRegistry::Copier copier = nullptr;
+};
+
+std::map<std::string, Kind>& Table() {
+    static std::map<std::string, Kind> table;
     return table;
 }
 
@@ -19,7 +24,7 @@ BattleElementPtr ReadOne(const data::JsonValue& entry, const std::string& source
         Log::Error("策划数据错误: " + source + " 的元素类型 \"" + name + "\" 不存在, 已跳过", LogColor::red);
         return nullptr;
     }
-    BattleElementPtr element = found->second();
+    BattleElementPtr element = found->second.factory();
     element->TypeName = name;
     try {
         element->Read(entry);
@@ -32,7 +37,18 @@ BattleElementPtr ReadOne(const data::JsonValue& entry, const std::string& source
 
 }  // namespace
 
-void BattleElementRegistry::Regist(const std::string& typeName, Factory factory) { Table()[typeName] = std::move(factory); }
+void BattleElementRegistry::Regist(const std::string& typeName, Factory factory, Copier copier) {
+    Table()[typeName] = Kind{std::move(factory), copier};
+}
+
+BattleElementPtr BattleElementRegistry::CopyUnused(const BattleElementData& element, const std::string& source) {
+    auto found = Table().find(element.TypeName);
+    if (found != Table().end() && found->second.copier) return found->second.copier(element);
+    data::JsonValue entry = data::JsonValue::object();
+    entry[TypeKey] = element.TypeName;
+    element.Write(entry);
+    return ReadOne(entry, source);
+}
 
 const data::JsonValue* BattleElementRegistry::Member(const data::JsonValue& json, const char* key) {
     auto it = json.find(key);

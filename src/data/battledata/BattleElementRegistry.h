@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "data/battledata/BattleElementData.h"
@@ -13,12 +14,27 @@ public:
     /// The member of an element object that names its kind.
     static constexpr const char* TypeKey = "$type";
     using Factory = std::function<BattleElementPtr()>;
+    /// A copy of an element of the kind, as `Factory` and reading would make it again.
+    using Copier = BattleElementPtr (*)(const BattleElementData&);
 
-    static void Regist(const std::string& typeName, Factory factory);
+    static void Regist(const std::string& typeName, Factory factory, Copier copier = nullptr);
     template <class T>
     static void Regist(const std::string& typeName) {
-        Regist(typeName, [] { return std::make_shared<T>(); });
+        Copier copier = nullptr;
+        // Only a kind whose file form is its member list comes back from the file as it
+        // was read; another one is copied through the file form.
+        if constexpr (std::is_copy_constructible_v<T>) {
+            if (ByFields<T>(&T::Read) && ByFields<T>(&T::Write))
+                copier = [](const BattleElementData& e) -> BattleElementPtr {
+                    return std::make_shared<T>(static_cast<const T&>(e));
+                };
+        }
+        Regist(typeName, [] { return std::make_shared<T>(); }, copier);
     }
+    /// A copy of an element read from a file and neither levelled nor used since: the
+    /// same as writing it and reading it back, without the file form where its kind allows.
+    /// Null, with the reading's data error, when it cannot be read back.
+    static BattleElementPtr CopyUnused(const BattleElementData& element, const std::string& source);
     static bool IsRegisted(const std::string& typeName);
     /// The member `key` of a JSON object, or null.
     static const data::JsonValue* Member(const data::JsonValue& json, const char* key);
@@ -50,4 +66,18 @@ public:
     /// Levels every element of `copy` from the one at the same place in `master`.
     static void SetListLevel(const std::vector<BattleElementPtr>& copy, const std::vector<BattleElementPtr>& master,
                              int level);
+
+private:
+    template <class T, class B>
+    static constexpr bool ByFields(void (BattleElementFields<T, B>::*)(const data::JsonValue&)) {
+        return true;
+    }
+    template <class T, class B>
+    static constexpr bool ByFields(void (BattleElementFields<T, B>::*)(data::JsonValue&) const) {
+        return true;
+    }
+    template <class T, class M>
+    static constexpr bool ByFields(M) {
+        return false;
+    }
 };

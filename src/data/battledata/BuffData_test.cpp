@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/BuffManager.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "data/battledata/BuffData.h"
@@ -27,6 +29,17 @@ struct ValueElement : BuffElementDataBase {
     std::shared_ptr<BuffActionElementInterface> GetAction() override { return nullptr; }
 };
 
+/// A buff element whose file form is its member list.
+struct ListedElement : BattleElementFields<ListedElement, BuffElementDataBase> {
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        BuffElementDataBase::Fields(self, io);
+        io("Value", self.Value);
+    }
+    std::shared_ptr<BuffActionElementInterface> GetAction() override { return nullptr; }
+    float Value = 0;
+};
+
 /// An element kind of another family.
 struct OtherElement : BattleElementData {};
 
@@ -36,6 +49,7 @@ protected:
         EngineTest::SetUp();
         BattleElementRegistry::Regist<ValueElement>("ValueElement");
         BattleElementRegistry::Regist<OtherElement>("OtherElement");
+        BattleElementRegistry::Regist<ListedElement>("ListedElement");
     }
     void TearDown() override {
         BuffData::IsEditorPreview = nullptr;
@@ -113,6 +127,44 @@ TEST_F(BuffDataTest, CopiesStayAtLevelZeroInPreviewsAndReusedCopiesServeTheNewSo
     EXPECT_EQ(again, copy);
     EXPECT_EQ(again->FromID, 6);
     EXPECT_EQ(again->UpDesList, std::vector<std::string>{"kept"}) << "the same level is not levelled again";
+}
+
+TEST_F(BuffDataTest, EveryNewCopyEqualsTheFileFormOfItsMasterWithElementsOfItsOwn) {
+    // The first copy of an id goes through the file form; the later ones do not.
+    auto master = Read(R"({"BuffID":91,"LifeTime":2,"LifeTimeUpCoefficient":1,"IsShowLifeTime":true,
+        "ElementIniteArray":[{"$type":"ListedElement","Value":1.5,"StartDelayTime":0.25,"UpLanguageID":2}],
+        "ElementLoopArray":[{"$type":"ValueElement","Value":1,"UpRota":0.5,"UpLanguageID":1}],
+        "ElementEndArray":[{"$type":"ListedElement","Value":-3}]})");
+    ASSERT_EQ(master->ElementIniteArray.size(), 1u);
+    // Not part of the file: a copy starts without it.
+    master->ElementIniteArray[0]->equipValue = 7;
+    std::vector<std::shared_ptr<BuffData>> copies;
+    std::set<const BuffElementDataBase*> elements;
+    for (int fromId : {5, 6, 7}) copies.push_back(BuffData::CopyData(master, 2, fromId));
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& copy = copies[i];
+        ASSERT_TRUE(copy);
+        EXPECT_TRUE(copy->IsLevelCopy());
+        EXPECT_EQ(copy->FromID, 5 + static_cast<int>(i));
+        data::JsonValue form = copy->ToJson();
+        form["FromID"] = 5;
+        EXPECT_EQ(form.dump(), copies[0]->ToJson().dump());
+        EXPECT_EQ(copy->UpDesList, (std::vector<std::string>{"4", "v=2"}));
+        for (auto lists : {std::pair{&copy->ElementIniteArray, &master->ElementIniteArray},
+                           std::pair{&copy->ElementLoopArray, &master->ElementLoopArray},
+                           std::pair{&copy->ElementEndArray, &master->ElementEndArray}}) {
+            ASSERT_EQ(lists.first->size(), 1u);
+            const BuffElementPtr& element = lists.first->front();
+            EXPECT_NE(element, lists.second->front());
+            EXPECT_EQ(element->parent, copy.get());
+            EXPECT_EQ(element->equipValue, 0);
+            EXPECT_EQ(element->CurLevel, 2);
+            elements.insert(element.get());
+        }
+    }
+    EXPECT_EQ(elements.size(), 3 * copies.size()) << "no two copies share an element";
+    EXPECT_EQ(master->ElementIniteArray[0]->equipValue, 7);
 }
 
 TEST_F(BuffDataTest, ValuesNamingNoMemberAndForeignElementsAreDataErrors) {
