@@ -239,23 +239,23 @@ protected:
 TEST(ScreenSweepScan, FindsThePathsHandedToOpenersDirectlyOrThroughTheirConstants) {
     const std::vector<Source> sources = {
         {"src/screens/UIA.h", "UIA",
-         "class UIA {\n    static constexpr const char* Path = \"Prefabs/UI/A/Canvas_A\";\n"
-         "    static constexpr const char* CellPath = \"Prefabs/UI/A/Element_Cell\";\n};\n"},
+         "class UIA {\n    static constexpr const char* Path = \"Prefabs/UI/Set/Canvas_Set\";\n"
+         "    static constexpr const char* CellPath = \"Prefabs/UI/Set/Element_ChooseItem\";\n};\n"},
         {"src/screens/UIA.cpp", "UIA",
          "void UIA::Open() { UIManager::Instance().Show(Path, {1}); }\n"
          "void UIA::Fill() { SpawnManager::Instance().CreatePool(CellPath, \"UI\", 4); }\n"},
         {"src/data/ResPath.h", "ResPath",
-         "#define LIST X(UIB, \"Prefabs/UI/B/Canvas_B\") X(UIUNUSED, \"Prefabs/UI/B/Canvas_Unused\")\n"
+         "#define LIST X(UIB, \"Prefabs/UI/Score/Canvas_Score\") X(UIUNUSED, \"Prefabs/UI/Set/Canvas_RedemptionCode\")\n"
          "class ResPath {\n    class UI {\n    };\n};\n"},
         {"src/screens/Other.cpp", "Other",
          "void Go() {\n    ShowOrLog(ResPath::UI::UIB, \"Other\");\n    UIHud::TryOpenScreen(UIA::Path);\n"
-         "    OpenScreen(\"Prefabs/UI/C/Canvas_C\", {});\n    ExComParts::Show(recTrans_Path, true);\n}\n"},
+         "    OpenScreen(\"Prefabs/UI/PiggyBank/Canvas_PiggyBank\", {});\n    ExComParts::Show(recTrans_Path, true);\n}\n"},
     };
     std::vector<PathConstant> constants;
     for (const Source& s : sources) ScanConstants(s, constants);
     std::set<std::string> opened;
     for (const auto& [path, where] : OpenedPaths(sources, constants)) opened.insert(path);
-    EXPECT_EQ(opened, (std::set<std::string>{"Prefabs/UI/A/Canvas_A", "Prefabs/UI/B/Canvas_B", "Prefabs/UI/C/Canvas_C"}));
+    EXPECT_EQ(opened, (std::set<std::string>{"Prefabs/UI/Set/Canvas_Set", "Prefabs/UI/Score/Canvas_Score", "Prefabs/UI/PiggyBank/Canvas_PiggyBank"}));
 }
 
 /// The lines a screen logs when it is opened bare from the home page: those that need
