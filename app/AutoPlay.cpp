@@ -101,14 +101,23 @@ void SeedDraws() {
     engine::Random::InitState(Seed);
 }
 
-std::int64_t ClearOfDayEnds(std::int64_t utcSeconds, std::int64_t boundSeconds) {
+namespace {
+
+/// The first second of the day holding `utcSeconds` in the zone `offset` seconds east of UTC.
+std::int64_t DayStart(std::int64_t utcSeconds, std::int64_t offset) {
     const std::int64_t day = TimeTools::DaySeconds;
+    const std::int64_t wall = utcSeconds + offset;
+    return (wall / day - (wall % day < 0)) * day - offset;
+}
+
+}  // namespace
+
+std::int64_t ClearOfDayEnds(std::int64_t utcSeconds, std::int64_t boundSeconds) {
     // Moving past one zone's midnight may bring the other's within reach: look twice.
     for (int pass = 0; pass < 2; ++pass) {
         for (const std::int64_t offset : {TimeTools::CurTimeZone,
                                           std::int64_t{engine::SystemClock::LocalOffsetSeconds(utcSeconds)}}) {
-            const std::int64_t wall = utcSeconds + offset;
-            const std::int64_t dayEnd = (wall / day - (wall % day < 0) + 1) * day - offset;
+            const std::int64_t dayEnd = DayStart(utcSeconds, offset) + TimeTools::DaySeconds;
             if (dayEnd - utcSeconds < boundSeconds) utcSeconds = dayEnd;
         }
     }
@@ -116,10 +125,7 @@ std::int64_t ClearOfDayEnds(std::int64_t utcSeconds, std::int64_t boundSeconds) 
 }
 
 std::int64_t HeldSecond(std::int64_t utcSeconds, std::int64_t intoDaySeconds, std::int64_t boundSeconds) {
-    const std::int64_t day = TimeTools::DaySeconds;
-    const std::int64_t wall = utcSeconds + TimeTools::CurTimeZone;
-    const std::int64_t dayStart = (wall / day - (wall % day < 0)) * day - TimeTools::CurTimeZone;
-    return ClearOfDayEnds(dayStart + intoDaySeconds, boundSeconds);
+    return ClearOfDayEnds(DayStart(utcSeconds, TimeTools::CurTimeZone) + intoDaySeconds, boundSeconds);
 }
 
 void StartClock(double boundSeconds, std::int64_t intoDaySeconds) {
