@@ -9,6 +9,8 @@
 #include <sys/resource.h>
 
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -24,6 +26,7 @@
 #include "battle/sides/BattleHouseManager.h"
 #include "battle/level/BattleLevelData.h"
 #include "battle/sides/BattlePlayerManager.h"
+#include "battle/characters/PlayerContr.h"
 #include "battle/characters/CharacterActionControl.h"
 #include "battle/CharacterTP.h"
 #include "battle/characters/HouseContr.h"
@@ -151,6 +154,26 @@ void ToggleProfile() {
 }
 
 double Count(const auto* list) { return list ? static_cast<double>(list->size()) : 0.0; }
+
+/// A digest of every character's place and health: two builds that play the same battle
+/// show the same figure, so a change that was to keep the battle as it was can be checked.
+double BattleDigest() {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    auto add = [&](const auto* list) {
+        if (!list) return;
+        for (const auto& ref : *list) {
+            const auto* c = ref.get();
+            if (!c) continue;
+            const engine::Vector3 p = c->transform()->position();
+            for (float f : {p.x, p.y, p.z}) mix(std::bit_cast<std::uint32_t>(f));
+            mix(static_cast<std::uint64_t>(c->HP()));
+        }
+    };
+    add(BattleEnemyManager::Instance().EnemyList());
+    add(BattlePlayerManager::Instance().PlayerList());
+    return static_cast<double>(h % 1'000'000'007ull);
+}
 double Enemies() { return Count(BattleEnemyManager::Instance().EnemyList()); }
 
 /// The first battle at its peak, playing: false, with the reason given to `state`,
@@ -223,6 +246,7 @@ void BM_FirstBattleThreeMinutesAtPeak(benchmark::State& state) {
         engine::Loop::StepFrames(frames, Frame);
         const long long allocations = g_allocations.load() - allocationsBefore;
         state.PauseTiming();
+        state.counters["digest"] = BattleDigest();
         ReportPeak(state, enemiesBefore, allocations, frames);
         state.ResumeTiming();
     }

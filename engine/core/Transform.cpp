@@ -66,9 +66,15 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 Matrix4x4 Transform::WorldMatrix() const {
     if (!worldDirty_) return world_;
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    const Quaternion r = localRotation_;
+    const Vector3 s = localScale_;
     // The parent is made clean first, which keeps a stale subtree under every stale one.
-    world_ = parent_ ? parent_->WorldMatrix() * local : local;
+    if (parent_ && r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1 && s.x == 1 && s.y == 1 && s.z == 1)
+        world_ = parent_->WorldMatrix().Translated(localPosition_);
+    else if (parent_)
+        world_ = parent_->WorldMatrix() * Matrix4x4::TRS(localPosition_, r, s);
+    else
+        world_ = Matrix4x4::TRS(localPosition_, r, s);
     worldDirty_ = false;
     return world_;
 }
@@ -111,7 +117,12 @@ void Transform::SetUp(Vector3 direction) {
     SetRotation(Quaternion{axis.x, axis.y, axis.z, 1 + dot}.normalized());
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    if (!rotationDirty_) return rotation_;
+    rotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    rotationDirty_ = false;
+    return rotation_;
+}
 
 void Transform::SetRotation(Quaternion world) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);

@@ -80,15 +80,15 @@ private:
     /// A change of the local values or the parent: this and every descendant's world
     /// matrix must be made again.
     void Touch() {
-        worldDirty_ = true;
+        worldDirty_ = rotationDirty_ = true;
         for (Transform* c : children_) c->Invalidate();
-        UIChanges::NoteLayout();
+        UIChanges::NoteMove();
     }
-    // A kept matrix below one made again is stale as well, so a stale transform's whole
-    // subtree is stale and the walk stops there.
+    // A kept value below one made again is stale as well, so a stale transform's whole
+    // subtree is stale and the walk stops where both kept values already are.
     void Invalidate() {
-        if (worldDirty_) return;
-        worldDirty_ = true;
+        if (worldDirty_ && rotationDirty_) return;
+        worldDirty_ = rotationDirty_ = true;
         for (Transform* c : children_) c->Invalidate();
     }
 
@@ -101,7 +101,11 @@ private:
     // code asks for positions many times a frame and most objects stand still, so a
     // change marks the subtree instead of every question walking up to the root.
     mutable Matrix4x4 world_;
+    // The world rotation is a product of quaternions up the chain, not read from the
+    // matrix, so it is kept beside it, made again the same way.
+    mutable Quaternion rotation_;
     mutable bool worldDirty_ = true;
+    mutable bool rotationDirty_ = true;
 };
 
 }  // namespace engine

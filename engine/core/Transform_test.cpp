@@ -66,5 +66,30 @@ TEST_F(TransformTest, AWorldPositionFollowsEveryChangeAboveItAfterItWasRead) {
     EXPECT_TRUE(near({5, 2, 0}));
 }
 
+// World rotations are kept between reads as well, apart from the matrix: a read of one
+// must not leave the other stale.
+TEST_F(TransformTest, AWorldRotationFollowsEveryTurnAboveItAfterItWasRead) {
+    SceneObject* top = SceneObject::Create("top");
+    SceneObject* mid = SceneObject::Create("mid");
+    SceneObject* leaf = SceneObject::Create("leaf");
+    mid->transform()->SetParent(top->transform(), false);
+    leaf->transform()->SetParent(mid->transform(), false);
+    leaf->transform()->SetLocalPosition({1, 0, 0});
+    auto angle = [&] { return leaf->transform()->eulerAngles().z; };
+    EXPECT_NEAR(angle(), 0, 1e-4f);
+    top->transform()->SetEulerAngles({0, 0, 90});
+    EXPECT_NEAR(angle(), 90, 1e-4f);
+    mid->transform()->SetLocalEulerAngles({0, 0, 30});
+    EXPECT_NEAR(angle(), 120, 1e-4f);
+    // Only the matrix read between two turns: the rotation must still follow the second.
+    top->transform()->SetEulerAngles({0, 0, 10});
+    EXPECT_LT(Vector3::Distance(leaf->transform()->position(), mid->transform()->TransformPoint({1, 0, 0})), 1e-5f);
+    top->transform()->SetEulerAngles({0, 0, 20});
+    EXPECT_NEAR(angle(), 50, 1e-4f);
+    EXPECT_LT(Vector3::Distance(leaf->transform()->position(), {0.6427876f, 0.7660444f, 0}), 1e-5f);
+    leaf->transform()->SetParent(nullptr, false);
+    EXPECT_NEAR(angle(), 0, 1e-4f);
+}
+
 }  // namespace
 }  // namespace engine

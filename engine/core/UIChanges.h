@@ -13,19 +13,30 @@ public:
     static void Note() {
         ++count_;
         ++structure_;
+        ++layout_;
     }
-    /// A change that only moves or resizes (transforms, rectangles, texts): the same
-    /// things are drawn and hit, perhaps elsewhere. Battle characters move every frame,
+    /// A change that only resizes or redraws (rectangles, texts, pictures): the same
+    /// things are drawn and hit, perhaps elsewhere. Battle widgets change every frame,
     /// so this must not send the hit test looking for its targets again.
-    static void NoteLayout() { ++count_; }
+    static void NoteLayout() {
+        ++count_;
+        ++layout_;
+    }
+    /// A transform moved, turned or scaled: no layout reads those, so the layout pass
+    /// leaves them alone (a layout group places its children only when their sizes, the
+    /// structure or the group change, and a child moved by hand keeps its place until then).
+    static void NoteMove() { ++count_; }
     /// Every change.
     static std::uint64_t Count() { return count_; }
     /// Only the changes given to `Note`.
     static std::uint64_t StructureCount() { return structure_; }
+    /// Every change but moves.
+    static std::uint64_t LayoutCount() { return layout_; }
 
 private:
     static inline std::uint64_t count_ = 1;
     static inline std::uint64_t structure_ = 1;
+    static inline std::uint64_t layout_ = 1;
 };
 
 }  // namespace engine

@@ -120,6 +120,22 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     return r;
 }
 
+Matrix4x4 Matrix4x4::Translated(Vector3 t) const {
+    // The product's sums start at zero and add exact zeros beside each unit column, so
+    // its first three columns are these plus zero (which makes a negative zero positive).
+    Matrix4x4 r;
+    for (int i = 0; i < 12; ++i) r.m[i] = 0.0f + m[i];
+    for (int row = 0; row < 4; ++row) {
+        float sum = 0;
+        sum += m[row] * t.x;
+        sum += m[4 + row] * t.y;
+        sum += m[8 + row] * t.z;
+        sum += m[12 + row];
+        r.m[12 + row] = sum;
+    }
+    return r;
+}
+
 Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
     const Matrix4x4& a = *this;
     return {a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),

@@ -16,6 +16,8 @@ struct Matrix4x4 {
     float& operator()(int row, int col) { return m[col * 4 + row]; }
 
     Matrix4x4 operator*(const Matrix4x4& o) const;
+    /// `*this * TRS(t, identity, one)`, the same values, without the three columns' sums.
+    Matrix4x4 Translated(Vector3 t) const;
     Vector3 MultiplyPoint(Vector3 p) const;
     Vector3 MultiplyPoint3x4(Vector3 p) const;
     Vector3 MultiplyVector(Vector3 v) const;

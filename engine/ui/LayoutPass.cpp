@@ -80,8 +80,8 @@ void LayoutPass::EnsureHooked() {
     Loop::AddPhaseHook(Phase::UI, [] {
         // Nothing that a layout reads changed since the last pass: it would change nothing.
         static std::uint64_t seen = 0;
-        if (seen == UIChanges::Count()) return;
-        seen = UIChanges::Count();
+        if (seen == UIChanges::LayoutCount()) return;
+        seen = UIChanges::LayoutCount();
         RebuildAll();
     });
 }

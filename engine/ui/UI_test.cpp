@@ -350,6 +350,15 @@ TEST_F(UITest, TheLayoutRunsAgainOnlyAfterAChangeOfTheUI) {
         EXPECT_EQ(group->layouts, after) << "idle after " << change.what;
     }
     EXPECT_FLOAT_EQ(UiRect::Ensure(root)->rect().height, 960) << "the new screen over the scale by its height";
+
+    // Battle widgets move every frame; no layout reads a place, a turn or a scale.
+    const int before = group->layouts;
+    label->transform()->SetLocalPosition({7, 8, 0});
+    btn->SetLocalEulerAngles({0, 0, 15});
+    root->transform()->Find("Btn")->SetLocalScale({2, 2, 1});
+    Loop::StepFrames(2, 1.0 / 30);
+    EXPECT_EQ(group->layouts, before) << "moves only";
+    EXPECT_EQ(label->transform()->localPosition().x, 7);
 }
 
 TEST_F(UITest, TheLayoutFindsItsGroupsAgainAfterAChangeOfTheHierarchy) {
@@ -360,11 +369,11 @@ TEST_F(UITest, TheLayoutFindsItsGroupsAgainAfterAChangeOfTheHierarchy) {
     SceneObject* box = SceneObject::Create("Box");
     UiRect::Ensure(box)->SetParent(root->transform(), false);
     auto* inner = box->AddComponent<CountingGroup>();
-    // A move is a change of the layout alone: the roots found before are laid out again,
+    // A resize is a change of the layout alone: the roots found before are laid out again,
     // each group once.
     const auto moved = [&] {
         const int o = outer->layouts, i = inner->layouts;
-        UiRect::Ensure(label)->SetAnchorPosition(UiRect::Ensure(label)->anchorPosition() + Vector2{1, 0});
+        UiRect::Ensure(label)->SetSizeOffset(UiRect::Ensure(label)->sizeOffset() + Vector2{1, 0});
         Loop::Step(1.0 / 30);
         return std::pair{outer->layouts - o, inner->layouts - i};
     };
