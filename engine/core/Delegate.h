@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -47,7 +48,7 @@ class Delegate;
 /// order; one added twice runs twice; `Remove` drops its last subscription; an
 /// invocation runs over the list as it stood when it began; an exception thrown by a
 /// handler propagates and the later handlers do not run. Add, remove and invoke are
-/// safe from any thread (the list is copied on write).
+/// safe from any thread (the list is copied on write, into a spare kept for that).
 template <class... Args>
 class Delegate<void(Args...)> {
 public:
@@ -167,6 +168,11 @@ private:
         std::shared_ptr<List> list;
         // The list's size, kept by every change under the lock.
         std::atomic<std::size_t> count{0};
+        // The list an invocation ran over when a change was made during it: the next such
+        // change copies into it once the invocation is done, instead of allocating.
+        std::shared_ptr<List> spare;
+        // The spare still holds handlers that were removed; they go at the next invocation.
+        bool spareStale = false;
     };
     void Push(Handler&& h) {
         std::lock_guard hold(state_->lock);
@@ -179,7 +185,14 @@ private:
         if (!s.list) {
             s.list = std::make_shared<List>();
         } else if (s.list.use_count() > 1) {
-            s.list = std::make_shared<List>(*s.list);
+            if (s.spare && !s.spareStale && s.spare.use_count() == 1) {
+                std::atomic_thread_fence(std::memory_order_acquire);
+                *s.spare = *s.list;
+                s.list.swap(s.spare);
+            } else {
+                s.spare = std::exchange(s.list, std::make_shared<List>(*s.list));
+            }
+            s.spareStale = true;
         } else {
             // The last invocation to let go of the list may have done so on another thread.
             std::atomic_thread_fence(std::memory_order_acquire);
@@ -229,8 +242,26 @@ private:
         return found;
     }
     std::shared_ptr<const List> Snapshot() const {
-        std::lock_guard hold(state_->lock);
-        return state_->list;
+        std::shared_ptr<List> stale;
+        std::shared_ptr<const List> list;
+        {
+            std::lock_guard hold(state_->lock);
+            list = state_->list;
+            if (state_->spareStale && state_->spare.use_count() == 1) {
+                stale = std::move(state_->spare);
+                state_->spareStale = false;
+            }
+        }
+        if (stale) DropStale(state_, std::move(stale));
+        return list;
+    }
+    /// Empties a spare that no invocation holds, outside the lock: a handler's captures
+    /// may remove handlers or end the delegate when they go.
+    static void DropStale(std::shared_ptr<State> state, std::shared_ptr<List> stale) {
+        std::atomic_thread_fence(std::memory_order_acquire);
+        stale->clear();
+        std::lock_guard hold(state->lock);
+        if (!state->spare) state->spare = std::move(stale);
     }
     std::shared_ptr<State> state_;
 };

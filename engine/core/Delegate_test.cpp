@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -85,6 +87,91 @@ TEST(Delegate, CountFollowsEveryChangeAlsoDuringAnInvocation) {
         // The second handler still runs: the invocation holds the list as it began.
         EXPECT_EQ(seen, (std::vector<std::size_t>{c.after, c.after})) << c.what;
         EXPECT_EQ(d.HasSubscribers(), c.after > 0) << c.what;
+    }
+}
+
+// A handler that leaves during its own broadcast and comes back before the next, at each
+// place in the list: the change goes to the spare list from the second broadcast on.
+TEST(Delegate, AHandlerLeavingDuringItsBroadcastKeepsTheOthersCalledOnce) {
+    for (std::size_t place = 0; place < 3; ++place) {
+        engine::Delegate<void()> d;
+        std::vector<std::string> log;
+        engine::Delegate<void()>::Handler leaver;
+        leaver = engine::Delegate<void()>::Make([&] {
+            log.push_back("leaver");
+            d.Remove(leaver);
+        });
+        std::vector<std::string> order;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (i == place) {
+                order.push_back("leaver");
+                d.Add(leaver);
+            } else {
+                const std::string name = "h" + std::to_string(i);
+                order.push_back(name);
+                d.Add([&log, name] { log.push_back(name); });
+            }
+        }
+        for (int round = 0; round < 4; ++round) {
+            log.clear();
+            d.Invoke();
+            EXPECT_EQ(log, order) << "place " << place << " round " << round;
+            EXPECT_EQ(d.Count(), 2u);
+            log.clear();
+            d.Invoke();
+            order.erase(std::find(order.begin(), order.end(), "leaver"));
+            EXPECT_EQ(log, order) << "place " << place << " round " << round << ", after it left";
+            order.push_back("leaver");
+            d.Add(leaver);
+        }
+    }
+}
+
+// The list a removal ran under is kept for the next copy: what its removed handlers hold
+// must still go, by the next broadcast at the latest.
+TEST(Delegate, AHandlerThatLeftDuringItsBroadcastLetsGoOfWhatItHolds) {
+    engine::Delegate<void()> d;
+    auto held = std::make_shared<int>(1);
+    const std::weak_ptr<int> watch = held;
+    engine::HandlerKey key{};
+    key = d.Add([&d, &key, held] { d.Remove(key); });
+    held.reset();
+    int calls = 0;
+    d.Add([&] { ++calls; });
+    d.Invoke();
+    d.Invoke();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(calls, 2);
+}
+
+// A removal during a broadcast nested in another broadcast of the same list, while the
+// outer one still holds the list the spare would be.
+TEST(Delegate, LeavingDuringANestedBroadcast) {
+    engine::Delegate<void()> d;
+    std::vector<std::string> log;
+    int depth = 0;
+    d.Add([&] {
+        log.push_back("outer" + std::to_string(depth));
+        if (depth++ == 0) d.Invoke();
+        --depth;
+    });
+    engine::Delegate<void()>::Handler leaver;
+    leaver = engine::Delegate<void()>::Make([&] {
+        log.push_back("leaver");
+        d.Remove(leaver);
+    });
+    d.Add(leaver);
+    d.Add([&] { log.push_back("tail"); });
+    // The nested broadcast runs whole inside the first handler; the outer one then goes
+    // on over the list as it began, the leaver included. Back, the leaver comes last.
+    const std::vector<std::string> first = {"outer0", "outer1", "leaver", "tail", "leaver", "tail"};
+    const std::vector<std::string> later = {"outer0", "outer1", "tail", "leaver", "tail", "leaver"};
+    for (int round = 0; round < 3; ++round) {
+        log.clear();
+        d.Invoke();
+        EXPECT_EQ(log, round == 0 ? first : later) << "round " << round;
+        EXPECT_EQ(d.Count(), 2u);
+        d.Add(leaver);
     }
 }
 
