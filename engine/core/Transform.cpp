@@ -80,7 +80,10 @@ Matrix4x4 Transform::WorldMatrix() const {
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->WorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    // Asked millions of times a battle: the parent's kept matrix is read in place.
+    if (parent_->worldDirty_) parent_->WorldMatrix();
+    return parent_->world_.MultiplyPoint3x4(localPosition_);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

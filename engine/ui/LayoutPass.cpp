@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutPass.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Loop.h"
@@ -19,6 +20,35 @@ bool HasLayout(const SceneObject* o) {
     return (g && g->IsRunning()) || (f && f->IsRunning());
 }
 
+// The objects that carry a layout group or a size fitter, sorted, as the structure stood
+// at `at`. Asking every object of a walk for those components costs a type check per
+// component; most objects carry neither, which the list tells at once.
+struct Carriers {
+    std::vector<const SceneObject*> list;
+    std::uint64_t at = 0;
+};
+
+Carriers& KnownCarriers() {
+    static Carriers carriers;
+    return carriers;
+}
+
+void FindCarriers() {
+    Carriers& c = KnownCarriers();
+    c.list.clear();
+    for (LayoutGroup* g : LayoutGroup::All()) c.list.push_back(g->gameObject());
+    for (SizeFitter* f : SizeFitter::All()) c.list.push_back(f->gameObject());
+    std::sort(c.list.begin(), c.list.end());
+    c.at = UIChanges::StructureCount();
+}
+
+/// False only where `o` surely carries no layout component: with a list of the structure
+/// as it stands (layout code may change it while a pass runs).
+bool MayCarry(const Carriers* carriers, const SceneObject* o) {
+    return !carriers || carriers->at != UIChanges::StructureCount() ||
+           std::binary_search(carriers->list.begin(), carriers->list.end(), o);
+}
+
 // The children each level of a rebuild walks, as they stood when it reached them; one
 // buffer for every level, kept between passes, as a layout runs after every change.
 std::vector<Transform*>& Walked() {
@@ -26,15 +56,16 @@ std::vector<Transform*>& Walked() {
     return walked;
 }
 
-void Rebuild(Transform* t) {
+void Rebuild(Transform* t, const Carriers* carriers) {
     if (!t->gameObject()->IsActiveInTree()) return;
     std::vector<Transform*>& walked = Walked();
     const std::size_t from = walked.size();
     walked.insert(walked.end(), t->children().begin(), t->children().end());
     const std::size_t to = walked.size();
-    for (std::size_t i = from; i < to; ++i) Rebuild(walked[i]);
+    for (std::size_t i = from; i < to; ++i) Rebuild(walked[i], carriers);
     walked.resize(from);
     SceneObject* o = t->gameObject();
+    if (!MayCarry(carriers, o)) return;
     if (auto* f = o->GetComponent<SizeFitter>()) f->SetLayout();
     if (auto* g = o->GetComponent<LayoutGroup>(); g && g->IsRunning()) g->SetLayout();
 }
@@ -42,7 +73,8 @@ void Rebuild(Transform* t) {
 }  // namespace
 
 void LayoutPass::ForceRebuildLayoutImmediate(UiRect* rect) {
-    if (rect) Rebuild(rect);
+    // Called from layout code too, when the structure may have changed since the last pass.
+    if (rect) Rebuild(rect, nullptr);
 }
 
 void LayoutPass::RebuildAll() {
@@ -53,13 +85,15 @@ void LayoutPass::RebuildAll() {
     std::vector<Transform*> roots;
     roots.swap(kept);
     std::uint64_t at = keptAt;
+    const Carriers& carriers = KnownCarriers();
     if (at != UIChanges::StructureCount()) {
         roots.clear();
+        FindCarriers();
         auto consider = [&](Behaviour* b) {
             if (!b->IsAlive() || !b->IsRunning()) return;
             Transform* t = b->gameObject()->transform();
             for (Transform* p = t->parent(); p; p = p->parent())
-                if (HasLayout(p->gameObject())) return;
+                if (MayCarry(&carriers, p->gameObject()) && HasLayout(p->gameObject())) return;
             if (std::find(roots.begin(), roots.end(), t) == roots.end()) roots.push_back(t);
         };
         // Finding the roots runs no layout code, so the lists stay as they are meanwhile.
@@ -67,7 +101,7 @@ void LayoutPass::RebuildAll() {
         for (SizeFitter* f : SizeFitter::All()) consider(f);
         at = UIChanges::StructureCount();
     }
-    for (Transform* t : roots) Rebuild(t);
+    for (Transform* t : roots) Rebuild(t, &carriers);
     // A pass nested in this one kept its own roots meanwhile; these are the ones found at `at`.
     kept.swap(roots);
     keptAt = at;
