@@ -4,18 +4,29 @@
 // battle from its install to its end. Every heap allocation of the program is counted,
 // so a counter shows what one frame allocates; the process's peak memory is one too.
 // Under `valgrind --tool=callgrind --collect-atstart=no` only the timed peak frames are
-// collected.
+// collected; with HD_BENCH_ALLOC_TRACE=<n> the first n allocations of the measured
+// frames are traced to their callers.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <link.h>
+#include <execinfo.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define HD_CALLGRIND 1
@@ -55,17 +66,99 @@ namespace {
 
 std::atomic<long long> g_allocations{0};
 
+const void* ProgramBase() {
+    static const void* base = [] {
+        Dl_info info{};
+        dladdr(reinterpret_cast<const void*>(&ProgramBase), &info);
+        return info.dli_fbase;
+    }();
+    return base;
+}
+/// Where the program was loaded against the addresses its file gives (0 unless PIE).
+std::uintptr_t ProgramBias() {
+    static const std::uintptr_t bias = [] {
+        std::uintptr_t first = 0;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, std::size_t, void* out) {
+                *static_cast<std::uintptr_t*>(out) = info->dlpi_addr;
+                return 1;  // the program comes first
+            },
+            &first);
+        return first;
+    }();
+    return bias;
+}
+
+/// With HD_BENCH_ALLOC_TRACE=<n>, the first n allocations of the measured frames keep
+/// their call stacks, and the commonest are printed after each benchmark.
+struct AllocTrace {
+    static constexpr int Depth = 14;
+    using Stack = std::array<void*, Depth>;
+    std::vector<Stack> stacks;
+    std::atomic<std::size_t> used{0};
+    std::atomic<bool> on{false};
+
+    void Record() {
+        thread_local bool inside = false;
+        if (!on.load(std::memory_order_relaxed) || inside) return;
+        const std::size_t i = used.fetch_add(1, std::memory_order_relaxed);
+        if (i >= stacks.size()) return;
+        inside = true;  // the unwinder may allocate on its first use
+        stacks[i].fill(nullptr);
+        backtrace(stacks[i].data(), Depth);
+        inside = false;
+    }
+    void Start() {
+        static const char* wanted = std::getenv("HD_BENCH_ALLOC_TRACE");
+        if (!wanted) return;
+        if (stacks.empty()) stacks.resize(std::strtoul(wanted, nullptr, 10));
+        if (stacks.empty()) return;
+        backtrace(stacks.data()->data(), 1);  // loads the unwinder before the frames
+        used = 0;
+        on = true;
+    }
+    /// The commonest stacks, symbolised by addr2line, leaving out the allocator's frames.
+    void Report(const char* what) {
+        if (!on.exchange(false)) return;
+        const std::size_t n = std::min(used.load(), stacks.size());
+        std::map<Stack, int> counts;
+        for (std::size_t i = 0; i < n; ++i) ++counts[stacks[i]];
+        std::vector<std::pair<int, Stack>> ranked;
+        for (const auto& [stack, count] : counts) ranked.emplace_back(count, stack);
+        std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::printf("-- %s: %zu allocations traced, %zu stacks\n", what, n, ranked.size());
+        for (std::size_t r = 0; r < ranked.size() && r < 25; ++r) {
+            std::printf("%d x\n", ranked[r].first);
+            std::fflush(stdout);
+            std::string command = "addr2line -Cfip -e /proc/" + std::to_string(getpid()) + "/exe";
+            for (void* frame : ranked[r].second) {
+                Dl_info info{};
+                if (!frame || !dladdr(frame, &info) || info.dli_fbase != ProgramBase()) continue;
+                char address[24];
+                std::snprintf(address, sizeof address, " %#zx",
+                              static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(frame) - ProgramBias() - 1));
+                command += address;
+            }
+            command += " | grep -v 'operator new' | sed 's/^/    /'";
+            if (std::system(command.c_str()) != 0) std::printf("    (addr2line failed)\n");
+        }
+    }
+};
+AllocTrace g_trace;
+
 }  // namespace
 
 // Every allocation of the program passes here, the pool's threads included.
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    g_trace.Record();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return ::operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    g_trace.Record();
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
@@ -226,7 +319,9 @@ void BM_FirstBattlePeakFrame(benchmark::State& state) {
     const double enemiesBefore = Enemies();
     const long long allocationsBefore = g_allocations.load();
     ToggleProfile();
+    g_trace.Start();
     for (auto _ : state) engine::Loop::Step(Frame);
+    g_trace.Report("peak frame");
     ToggleProfile();
     ReportPeak(state, enemiesBefore, g_allocations.load() - allocationsBefore, static_cast<double>(state.iterations()));
 }
@@ -243,10 +338,12 @@ void BM_FirstBattleThreeMinutesAtPeak(benchmark::State& state) {
         if (!built) return;
         const double enemiesBefore = Enemies();
         const long long allocationsBefore = g_allocations.load();
+        g_trace.Start();
         engine::Loop::StepFrames(frames, Frame);
         const long long allocations = g_allocations.load() - allocationsBefore;
         state.PauseTiming();
         state.counters["digest"] = BattleDigest();
+        g_trace.Report("three minutes");
         ReportPeak(state, enemiesBefore, allocations, frames);
         state.ResumeTiming();
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/anim/LapTime.h"
 #include "engine/assets/Material.h"
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr int kMaxTracks = 16;
 // How many fired events a player remembers for `firedEvents`.
 constexpr std::size_t kFiredKept = 64;
+// Entries a player keeps for reuse; one is plenty unless handlers hold on to them.
+constexpr std::size_t kSpareEntriesKept = 4;
 
 }  // namespace
 
@@ -55,7 +58,7 @@ TrackPlay* SkeletonPlayer::SetAnimation(int track, const std::string& name, bool
         return nullptr;
     }
     if (static_cast<int>(tracks_.size()) <= track) tracks_.resize(track + 1);
-    auto entry = std::make_shared<TrackPlay>();
+    std::shared_ptr<TrackPlay> entry = TakeEntry();
     entry->animationName = name;
     entry->loop = loop;
     entry->duration = anim->duration;
@@ -63,10 +66,33 @@ TrackPlay* SkeletonPlayer::SetAnimation(int track, const std::string& name, bool
     if (auto old = std::exchange(tracks_[track], entry)) {
         Queue(Notice::Interrupt, old);
         Queue(Notice::End, old);
+        GiveUp(std::move(old));
     }
     Queue(Notice::Start, entry);
     Deliver();
     return entry.get();
+}
+
+std::shared_ptr<TrackPlay> SkeletonPlayer::TakeEntry() {
+    for (auto i = spareEntries_.size(); i-- > 0;) {
+        if (spareEntries_[i].use_count() > 1) continue;
+        std::shared_ptr<TrackPlay> entry = std::move(spareEntries_[i]);
+        spareEntries_.erase(spareEntries_.begin() + static_cast<std::ptrdiff_t>(i));
+        entry->loop = false;
+        entry->timeScale = 1;
+        entry->trackTime = 0;
+        entry->finished_ = false;
+        for (TrackPlay::Event* event : {&entry->start, &entry->interrupt, &entry->complete, &entry->end})
+            event->Clear();
+        return entry;
+    }
+    return std::make_shared<TrackPlay>();
+}
+
+void SkeletonPlayer::GiveUp(std::shared_ptr<TrackPlay> entry) {
+    if (spareEntries_.capacity() == 0) spareEntries_.reserve(kSpareEntriesKept);
+    if (spareEntries_.size() >= kSpareEntriesKept) spareEntries_.erase(spareEntries_.begin());
+    spareEntries_.push_back(std::move(entry));
 }
 
 TrackPlay* SkeletonPlayer::GetCurrent(int track) const {
@@ -139,7 +165,7 @@ void SkeletonPlayer::AdvanceTrack(const std::shared_ptr<TrackPlay>& entry, float
         Queue(Notice::Complete, entry);
         return;
     }
-    float local = std::fmod(from, d);
+    float local = LapTime(from, d);
     float left = step;
     // A long step completes at most twice: no frame stands for many loops.
     for (int laps = 0; left > 0 && laps < 2; ++laps) {

@@ -14,7 +14,7 @@ namespace engine {
 class Material;
 
 /// One animation playing on one track of a skeleton. Owned by its player; hold it only
-/// until the next `SetAnimation` on its track.
+/// until the next `SetAnimation` on its track (the player reuses it after that).
 class TrackPlay {
 public:
     using Event = Delegate<void(TrackPlay&)>;
@@ -105,6 +105,9 @@ private:
         std::string event;
     };
     void Queue(Notice notice, const std::shared_ptr<TrackPlay>& entry, const std::string& event = {});
+    /// A cleared entry: the latest one given up that no notice holds any more, or a new one.
+    std::shared_ptr<TrackPlay> TakeEntry();
+    void GiveUp(std::shared_ptr<TrackPlay> entry);
     void Deliver();
     void Notify(const Pending& p);
 
@@ -113,6 +116,9 @@ private:
     std::string skin_;
     std::vector<Color> slotColors_;
     std::vector<std::shared_ptr<TrackPlay>> tracks_;
+    // Entries replaced on their track, kept for reuse: a battle's characters change
+    // animation every few frames.
+    std::vector<std::shared_ptr<TrackPlay>> spareEntries_;
     // Notices in the order raised, from `delivered_` on; kept as plain records with the
     // list's room reused, since every looping track raises one each lap.
     std::vector<Pending> pending_;

@@ -100,6 +100,49 @@ TEST_F(SkeletonPlayerTest, AThrowingHandlerLeavesTheLaterNoticesToTheNextDeliver
     EXPECT_EQ(completes, 1);
 }
 
+// An entry given up is reused by a later animation: it starts as a new one would, and
+// what was said to its earlier animation never reaches the new one.
+TEST_F(SkeletonPlayerTest, AReusedEntryStartsClean) {
+    SkeletonPlayer* s = Make();
+    std::vector<std::string> heard;
+    TrackPlay* attack = s->SetAnimation(0, "attack", true);
+    attack->timeScale = 3;
+    for (TrackPlay::Event* event : {&attack->start, &attack->interrupt, &attack->complete, &attack->end})
+        event->Add([&](TrackPlay& e) { heard.push_back("old " + e.animationName); });
+    s->Advance(0.3f);
+    s->SetAnimation(0, "idle", true);
+    heard.clear();
+    TrackPlay* again = s->SetAnimation(0, "attack", false);
+    ASSERT_EQ(again, attack) << "the entry given up first is reused";
+    EXPECT_EQ(again->animationName, "attack");
+    EXPECT_FALSE(again->loop);
+    EXPECT_EQ(again->timeScale, 1);
+    EXPECT_EQ(again->trackTime, 0);
+    EXPECT_EQ(again->duration, 0.4f);
+    int completes = 0;
+    again->complete.Add([&](TrackPlay&) { ++completes; });
+    const std::vector<std::string> before = s->firedEvents();
+    for (int i = 0; i < 3; ++i) s->Advance(0.3f);
+    std::vector<std::string> events(s->firedEvents().begin() + static_cast<std::ptrdiff_t>(before.size()),
+                                    s->firedEvents().end());
+    EXPECT_EQ(events, (std::vector<std::string>{"hit", "last"})) << "played once, at its own speed";
+    EXPECT_EQ(completes, 1);
+    EXPECT_TRUE(heard.empty());
+
+    // An entry still held by a notice in flight is not taken: a handler that chains the
+    // next animation from an end gets a fresh entry.
+    TrackPlay* chained = nullptr;
+    TrackPlay* current = s->GetCurrent(0);
+    current->end.Add([&](TrackPlay& ended) {
+        chained = s->SetAnimation(0, "idle", true);
+        EXPECT_NE(chained, &ended);
+    });
+    s->SetAnimation(0, "attack", false);
+    ASSERT_NE(chained, nullptr);
+    EXPECT_EQ(s->GetCurrent(0), chained);
+    EXPECT_EQ(s->CurrentName(), "idle");
+}
+
 TEST_F(SkeletonPlayerTest, NonLoopingEntryHoldsItsLastFrameWithoutCompletingAgain) {
     SkeletonPlayer* s = Make();
     TrackPlay* attack = s->SetAnimation(1, "attack", false);

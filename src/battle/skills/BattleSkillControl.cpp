@@ -73,10 +73,17 @@ BattleSkillLauncherControl* BattleSkillControl::CreateOtherLuancher(BattleSkillL
 
 BattleSkillLauncherControl* BattleSkillControl::TakeLauncher(BattleSkillLauncherData* data) {
     if (isDestroy || !data) return nullptr;
-    if (auto found = LauncherControlPool.find(data); found != LauncherControlPool.end()) {
-        engine::Ref<BattleSkillLauncherControl> spare = found->second;
-        LauncherControlPool.erase(found);
-        if (spare) return spare.get();
+    auto found = LauncherControlPool.find(data);
+    // Each cast brings a skill copy of its own: its top launcher takes the spare of an
+    // earlier copy's, which would otherwise stay unused.
+    if ((found == LauncherControlPool.end() || !found->second) && SkillData && data == &SkillData->LauncherData)
+        found = std::find_if(LauncherControlPool.begin(), LauncherControlPool.end(),
+                             [](const auto& entry) { return entry.second && entry.second->IsTopLauncher; });
+    if (found != LauncherControlPool.end() && found->second) {
+        BattleSkillLauncherControl* spare = found->second.get();
+        // The entry stays for the next spare: keeping one then allocates nothing.
+        found->second = nullptr;
+        return spare;
     }
     auto* object = engine::SceneObject::Create("SkillLauncher");
     object->SetActive(false);
@@ -88,9 +95,21 @@ void BattleSkillControl::KeepSpare(BattleSkillLauncherControl* launcher) {
     launcher->RecoveryDestroy();
     const BattleSkillLauncherData* data = launcher->SkillLauncherData;
     auto found = LauncherControlPool.find(data);
-    if (found == LauncherControlPool.end() || !found->second) {
+    if (found == LauncherControlPool.end()) {
         launcher->gameObject()->SetActive(false);
-        LauncherControlPool[data] = launcher;
+        auto empty = std::find_if(LauncherControlPool.begin(), LauncherControlPool.end(),
+                                  [](const auto& entry) { return !entry.second; });
+        if (empty == LauncherControlPool.end()) {
+            LauncherControlPool.emplace(data, launcher);
+        } else {
+            auto entry = LauncherControlPool.extract(empty);
+            entry.key() = data;
+            entry.mapped() = launcher;
+            LauncherControlPool.insert(std::move(entry));
+        }
+    } else if (!found->second) {
+        launcher->gameObject()->SetActive(false);
+        found->second = launcher;
     } else if (found->second.get() != launcher) {
         // One spare per launcher data; a cast that makes many would otherwise keep them all.
         engine::Destroy(launcher->gameObject());

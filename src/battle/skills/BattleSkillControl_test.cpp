@@ -216,3 +216,31 @@ TEST_F(SkillTest, AnotherLauncherStartsWhereItIsToldAndKeepsTheCastAliveUntilItE
     EXPECT_EQ(cast->LauncherControlPool.size(), 1u) << "one spare per launcher data";
     EXPECT_EQ(cast->CreateOtherLuancher(&skill->LauncherData, {}), nullptr) << "recycled";
 }
+
+// A pooled cast gets another skill copy at each cast: its top launcher still comes back,
+// and the spares stay one per launcher.
+TEST_F(SkillTest, ARecycledCastTakesItsSpareTopLauncherWhicheverCopyItCasts) {
+    ProbeCharacter* caster = Make(CampTP::Player, {0, 0, 0});
+    auto first = Skill(json::array({E("end", 0, -1, {{"EndBullet", true}})}));
+    BattleSkillControl* cast = Cast(caster, first);
+    ASSERT_EQ(cast->LauncherList.size(), 1u);
+    const engine::Ref<BattleSkillLauncherControl> launcher = cast->LauncherList[0];
+    Frames(3);
+    ASSERT_EQ(ended, std::vector<BattleSkillControl*>{cast});
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        // The spare copy is held elsewhere: the next cast plays a new one.
+        copies.push_back(BattleSkillData::CopyData(masters.back(), 1, 7));
+        auto next = BattleSkillData::CopyData(masters.back(), 1, 7);
+        ASSERT_NE(next, copies.back());
+        BattleSkillControl* again = Cast(caster, next);
+        ASSERT_EQ(again, cast);
+        ASSERT_EQ(again->LauncherList.size(), 1u);
+        EXPECT_EQ(again->LauncherList[0], launcher);
+        EXPECT_EQ(launcher->SkillLauncherData, &next->LauncherData);
+        Frames(3);
+        EXPECT_EQ(ended.back(), cast);
+        EXPECT_EQ(cast->LauncherControlPool.size(), 1u);
+    }
+}

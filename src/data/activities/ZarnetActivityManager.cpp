@@ -14,6 +14,7 @@
 #include "data/activities/GachaByTotalTimesManager.h"
 #include "data/activities/GiftPackByPoolManager.h"
 #include "data/activities/PassRewardsByPoolManager.h"
+#include "engine/core/ScratchList.h"
 #include "framework/GameDriver.h"
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
@@ -198,8 +199,9 @@ void ZarnetActivityManager::Update() {
     if (m_lastRequestActivityTime && TimeTools::GetTimeStamp() - *m_lastRequestActivityTime > RequestIntervalSeconds)
         GetActivity();
     // A listener may change the list.
-    const std::vector<ZarnetActivityPtr> activities = activityRecordList;
-    for (const auto& activity : activities) {
+    engine::ScratchList<ZarnetActivityPtr> activities;
+    activities->assign(activityRecordList.begin(), activityRecordList.end());
+    for (const auto& activity : *activities) {
         ZarnetActivity& a = *activity;
         if (!a.IsPreview && a.previewTime < TimeTools::GetTimeStamp()) a.IsPreview = true;
         if (!a.IsStart && a.startTime < TimeTools::GetTimeStamp()) {

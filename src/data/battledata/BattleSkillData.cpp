@@ -34,6 +34,29 @@ std::shared_ptr<BattleSkillData> BattleSkillData::FromJson(const data::JsonValue
     return d;
 }
 
+std::shared_ptr<BattleSkillData> BattleSkillData::CopyOfSeed() const {
+    auto copy = std::make_shared<BattleSkillData>();
+    static_cast<LevelCopies&>(*copy) = *this;
+    copy->Des = Des;
+    copy->ConfigId = ConfigId;
+    copy->_level = _level;
+    copy->SkillSpceTimeRota = SkillSpceTimeRota;
+    copy->SkillSpceTime = SkillSpceTime;
+    copy->IsDestroyFloorFromDie = IsDestroyFloorFromDie;
+    copy->UpDesList = UpDesList;
+    copy->FromID = FromID;
+    copy->LauncherData = LauncherData;
+    copy->LauncherData.OfSkill = copy.get();
+    BattleSkillBulletData& bullet = copy->LauncherData.SkillBullet;
+    bullet.OfLauncherData = &copy->LauncherData;
+    for (BattleSkillElementPtr& element : bullet.SkillElements) {
+        element = std::dynamic_pointer_cast<BattleSkillElementBase>(BattleElementRegistry::CopyUnused(*element, source));
+        if (!element) return nullptr;
+        element->BulletData = &bullet;
+    }
+    return copy;
+}
+
 void BattleSkillLauncherData::Read(const data::JsonValue& l, const std::string& source) {
     BattleDataValue::ReadCount(l, "BulletNum", BulletNum, source, MaxBulletNum);
     BattleDataValue::Read(l, "LauncherAngleRange", LauncherAngleRange, source);

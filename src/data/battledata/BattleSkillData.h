@@ -61,6 +61,8 @@ public:
     data::JsonValue ToJson() const;
 
     int PoolKey() const { return ConfigId; }
+    /// A copy of an unlevelled, unused copy, for the pool; its links point inside itself.
+    std::shared_ptr<BattleSkillData> CopyOfSeed() const;
     int CurLevel() const { return _level; }
     /// Cascades a changed level to the launcher, its bullet and every element.
     void SetCurLevel(int level);

@@ -1,11 +1,9 @@
 #include "data/battledata/BuffData.h"
 
 #include <cmath>
-#include <map>
 
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleElementRegistry.h"
-#include "engine/core/Engine.h"
 #include "engine/math/NumberText.h"
 #include "framework/Log.h"
 
@@ -49,44 +47,12 @@ void LevelElements(BuffData& copy, const std::vector<BuffElementPtr>& list, cons
     }
 }
 
-/// One unlevelled copy per buff id, made once through the file form and never handed
-/// out: new level copies are copied from it directly, which a steady battle needs for
-/// every buff it puts on.
-struct Seed {
-    std::weak_ptr<const BuffData> master;
-    std::shared_ptr<BuffData> copy;
-};
-
-std::map<int, Seed>& Seeds() {
-    static std::map<int, Seed> seeds;
-    static const bool hooked = (engine::AddResetHook([] { seeds.clear(); }), true);
-    (void)hooked;
-    return seeds;
-}
-
 bool CopyElements(std::vector<BuffElementPtr>& list, const std::string& source) {
     for (BuffElementPtr& element : list) {
         element = std::dynamic_pointer_cast<BuffElementDataBase>(BattleElementRegistry::CopyUnused(*element, source));
         if (!element) return false;
     }
     return true;
-}
-
-/// Puts a spare copy of `master` in its pool when the pool has none, so that the pool
-/// does not make one through the file form. The pool refuses it until it has made a
-/// copy of this master itself.
-void SpareFromSeed(const std::shared_ptr<BuffData>& master, const std::string& source) {
-    if (LevelDataPool<BuffData>::SpareCount(master->PoolKey()) > 0) return;
-    Seed& seed = Seeds()[master->PoolKey()];
-    if (!seed.copy || seed.master.lock() != master) {
-        seed.master = master;
-        seed.copy = master->Clone();
-        seed.copy->levelMaster = master;
-    }
-    auto spare = std::make_shared<BuffData>(*seed.copy);
-    for (auto* list : {&spare->ElementIniteArray, &spare->ElementLoopArray, &spare->ElementEndArray})
-        if (!CopyElements(*list, source)) return;
-    LevelDataPool<BuffData>::Recovery(spare);
 }
 
 }  // namespace
@@ -147,10 +113,16 @@ data::JsonValue BuffData::ToJson() const {
 std::shared_ptr<BuffData> BuffData::CopyData(const std::shared_ptr<BuffData>& data, int aLevel, int aFromID) {
     if (!data) return nullptr;
     const bool shared = aLevel == 0 || (IsEditorPreview && IsEditorPreview());
-    SpareFromSeed(data, data->source);
     std::shared_ptr<BuffData> copy = LevelCopies<BuffData>::CopyData(data, shared ? 0 : aLevel, aFromID);
     // A reused copy serves a new source too.
     if (copy && copy != data) copy->FromID = aFromID;
+    return copy;
+}
+
+std::shared_ptr<BuffData> BuffData::CopyOfSeed() const {
+    auto copy = std::make_shared<BuffData>(*this);
+    for (auto* list : {&copy->ElementIniteArray, &copy->ElementLoopArray, &copy->ElementEndArray})
+        if (!CopyElements(*list, source)) return nullptr;
     return copy;
 }
 

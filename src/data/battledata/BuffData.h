@@ -71,6 +71,8 @@ public:
     static std::shared_ptr<BuffData> CopyData(const std::shared_ptr<BuffData>& data, int aLevel, int aFromID);
 
     int PoolKey() const { return BuffID; }
+    /// A copy of an unlevelled, unused copy, for the pool.
+    std::shared_ptr<BuffData> CopyOfSeed() const;
     int CurLevel() const { return _level; }
     int CueLevel() const { return _level; }
     /// Sets the level; a different one also goes to every element.

@@ -10,7 +10,10 @@
 
 /// The per-level copies of one kind of battle data, pooled by the data's id. `T` gives
 /// `PoolKey()`, `CurLevel()`, `SetCurLevel(int)`, `FromID`, `Clone()`, `IsLevelCopy()`,
-/// `levelMaster` and `SetDataLevel(master, level)`. Main thread only.
+/// `levelMaster` and `SetDataLevel(master, level)`. A `T` with `CopyOfSeed()` (a deep
+/// copy made member by member, null when an element cannot be copied) has its new copies
+/// made so from one unlevelled copy per id, which `Clone()` makes once through the file
+/// form: a battle makes them at every cast while its pool grows. Main thread only.
 ///
 /// Every caller gets a copy of its own, at every level: copies are written by their
 /// users (counts, equipment rewrites), and the loaded master must stay as it was read.
@@ -28,12 +31,13 @@ public:
         if (spares.master.lock() != master) {
             spares.master = master;
             spares.copies.clear();
+            spares.seed.reset();
         }
         if (!spares.copies.empty()) {
             copy = spares.copies.front();
             spares.copies.erase(spares.copies.begin());
         } else {
-            copy = master->Clone();
+            copy = NewCopy(spares, master);
             copy->levelMaster = master;
         }
         copy->FromID = fromId;
@@ -65,7 +69,18 @@ private:
     struct Spares {
         std::weak_ptr<const T> master;
         std::vector<std::shared_ptr<T>> copies;
+        std::shared_ptr<T> seed;  // never handed out
     };
+    static std::shared_ptr<T> NewCopy(Spares& spares, const std::shared_ptr<T>& master) {
+        if constexpr (requires(const T& t) { t.CopyOfSeed(); }) {
+            if (!spares.seed) {
+                spares.seed = master->Clone();
+                spares.seed->levelMaster = master;
+            }
+            if (std::shared_ptr<T> copy = spares.seed->CopyOfSeed()) return copy;
+        }
+        return master->Clone();
+    }
     static std::map<int, Spares>& Pool() {
         static std::map<int, Spares> pool;
         static const bool hooked = (engine::AddResetHook([] { pool.clear(); }), true);

@@ -7,6 +7,7 @@
 #include "data/OpenFuncManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/progression/MainLevelManager.h"
+#include "engine/core/ScratchList.h"
 #include "framework/BattleMsg.h"
 #include "framework/GameDriver.h"
 #include "framework/Log.h"
@@ -268,8 +269,9 @@ void ShopNewManager::UpdateRecommend() {
 void ShopNewManager::UpdateEvolution() {
     const std::int64_t now = TimeTools::GetTimeStamp();
     // A draw may rebuild nothing, but it writes into records; walk a copy all the same.
-    const std::vector<ShopNewProductPtr> products = evolutionProductList;
-    for (const ShopNewProductPtr& product : products) {
+    engine::ScratchList<ShopNewProductPtr> products;
+    products->assign(evolutionProductList.begin(), evolutionProductList.end());
+    for (const ShopNewProductPtr& product : *products) {
         if (!product->IsHeroSharp()) continue;
         const ShopRefreshRecord* record = product->refreshRecord();
         if (record && record->cdEndTimeStamp < now) TryToRefreshNewHeroSharp(product);
