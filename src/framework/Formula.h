@@ -28,7 +28,7 @@ public:
     /// missing id is logged "策划策划策划检查！！！配置<Class>不存在ID:<id>" and gives null.
     template <class T, template <class...> class Map, class... Rest>
     static T* GetConfig(Map<int, T*, Rest...>& dic, int aID) {
-        if (T* row = Override<T>(ConfigHooks::OverrideById(engine::SimpleTypeName<T>(), aID))) return row;
+        if (T* row = Override<T>(ConfigHooks::OverrideById(TableName<T>(), aID))) return row;
         if (T* const* found = Find<T>(dic, aID)) return *found;
         engine::Console::LogError("策划策划策划检查！！！配置" + engine::DemangledName(typeid(T)) + "不存在ID:" + std::to_string(aID));
         return nullptr;
@@ -37,10 +37,10 @@ public:
     template <class T, class Alloc>
     static T* GetConfig(std::vector<T*, Alloc>& list, int aIndex) {
         if (aIndex < 0 || static_cast<std::size_t>(aIndex) >= list.size()) {
-            engine::Console::LogError("配置" + engine::SimpleTypeName<T>() + "索引越界" + std::to_string(aIndex));
+            engine::Console::LogError("配置" + TableName<T>() + "索引越界" + std::to_string(aIndex));
             return nullptr;
         }
-        if (T* row = Override<T>(ConfigHooks::OverrideByIndex(engine::SimpleTypeName<T>(), aIndex))) return row;
+        if (T* row = Override<T>(ConfigHooks::OverrideByIndex(TableName<T>(), aIndex))) return row;
         return list[static_cast<std::size_t>(aIndex)];
     }
 
@@ -125,6 +125,12 @@ public:
     static std::string DecryptDESOrPlain(const std::string& str);
 
 private:
+    /// Worked out once per table: rows are looked up every frame.
+    template <class T>
+    static const std::string& TableName() {
+        static const std::string name = engine::SimpleTypeName<T>();
+        return name;
+    }
     template <class T, class Map>
     static T* const* Find(Map& dic, int aID) {
         if constexpr (requires { dic.TryGet(aID); }) {

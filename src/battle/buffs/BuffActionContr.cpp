@@ -62,17 +62,15 @@ void BuffActionContr::Hook() {
     Unhook();
     BuffContrManager* manager = contrManager.get();
     if (!manager) return;
-    std::weak_ptr<BuffActionContr> weak = weak_from_this();
-    hookKey = manager->UpdateAction.Add([weak, hookedLife = life] {
-        if (auto buff = weak.lock(); buff && buff->life == hookedLife) buff->OnUpdate();
-    });
+    manager->UpdateAction.Add(this, life);
     hooked = true;
 }
 
 void BuffActionContr::Unhook() {
     if (!hooked) return;
     hooked = false;
-    if (BuffContrManager* manager = contrManager.get()) manager->UpdateAction.Remove(hookKey);
+    // Also from the destructor: a freed buff is never ticked.
+    if (BuffContrManager* manager = contrManager.get()) manager->UpdateAction.Remove(this);
 }
 
 void BuffActionContr::OnUpdate() {

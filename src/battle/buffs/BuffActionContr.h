@@ -109,6 +109,7 @@ private:
     // Counts initialisations, so that a tick meant for an earlier life of this object
     // (still in the frame's snapshot) does not reach the next one.
     std::uint64_t life = 0;
-    engine::HandlerKey hookKey;
     bool hooked = false;
+
+    friend class BuffTickList;
 };

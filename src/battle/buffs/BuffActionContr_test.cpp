@@ -189,3 +189,51 @@ TEST_F(BuffActionTest, ABuffAddedDuringATickIsFirstTickedNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuffActionTest, ATickRunsInHookOrderAndSkipsWhatItUnhooksEvenWhenTheObjectIsReusedAtOnce) {
+    for (int id = 720; id <= 724; ++id) Define(R"({"BuffID":)" + std::to_string(id) + R"(,"LifeTime":-1})");
+    ProbeCharacter* host = Host();
+    std::vector<int> ticked;
+    std::function<void()> duringFirst;
+    const auto add = [&](int id) {
+        BuffActionContr* buff = Add(host, id);
+        buff->UpdateAction.Add([&ticked, &duringFirst, id] {
+            ticked.push_back(id);
+            if (id == 720 && duringFirst) std::exchange(duringFirst, nullptr)();
+        });
+        return buff;
+    };
+    const auto frame = [&] {
+        ticked.clear();
+        Frames(1);
+        return ticked;
+    };
+    add(720);
+    BuffActionContr* second = add(721);
+    add(722);
+    BuffContrManager* manager = BuffContrManager::Instance();
+    const std::size_t hooks = manager->UpdateAction.Count();
+
+    duringFirst = [&] { host->buffManager->RemoveBuffAction(721, false); };
+    EXPECT_EQ(frame(), (std::vector<int>{720, 722})) << "unhooked before its turn";
+    EXPECT_EQ(manager->UpdateAction.Count(), hooks - 1);
+    EXPECT_EQ(add(723), second) << "the spare object is taken again";
+    EXPECT_EQ(frame(), (std::vector<int>{720, 722, 723}));
+
+    // The object of 722 goes back and is taken for 724 before the pass reaches its place.
+    BuffActionContr* reused = nullptr;
+    duringFirst = [&] {
+        BuffActionContr* third = host->buffManager->GetBuff(722);
+        host->buffManager->RemoveBuffAction(722, false);
+        reused = add(724);
+        EXPECT_EQ(reused, third);
+    };
+    EXPECT_EQ(frame(), (std::vector<int>{720, 723})) << "hooked during the pass: next frame";
+    EXPECT_EQ(reused->CurTime(), 0);
+    EXPECT_EQ(frame(), (std::vector<int>{720, 723, 724}));
+    EXPECT_EQ(manager->UpdateAction.Count(), hooks) << "two out, two in";
+}
+
+}  // namespace

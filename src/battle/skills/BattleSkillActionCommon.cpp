@@ -4,21 +4,14 @@
 #include "data/battledata/BattleSkillElementBase.h"
 #include "engine/core/ScratchList.h"
 
-namespace {
-
-using Msg = BattleSkillBulletControl::MsgEvent;
-using Delay = BattleSkillBulletControl::DelayEvent;
-
-}  // namespace
-
 void BattleSkillActionCommon::StartAction(BattleSkillBulletControl* bullet) {
     mBattleSkillBullet = bullet;
     isStop = false;
     isRealization = false;
     if (!bullet) return;
     const int id = BaseData()->StarMsgIndex;
-    bullet->RemoveListening(id, Msg::Bind(this, &BattleSkillActionCommon::OnStartMsg));
-    bullet->AddListening(id, Msg::Bind(this, &BattleSkillActionCommon::OnStartMsg));
+    bullet->RemoveListening(id, onStartMsg);
+    bullet->AddListening(id, onStartMsg);
 }
 
 void BattleSkillActionCommon::OnStartMsg(int id, const ObjArray& args) {
@@ -27,8 +20,7 @@ void BattleSkillActionCommon::OnStartMsg(int id, const ObjArray& args) {
     if (d->IsAtionOne) Unlisten();
     startParamsObjs = args;
     NextMsgIndex = d->NextMsgIndex;
-    if (BattleSkillBulletControl* bullet = Bullet())
-        bullet->AddDelayFunc(d->StartDelayTime, Delay::Bind(this, &BattleSkillActionCommon::Realize));
+    if (BattleSkillBulletControl* bullet = Bullet()) bullet->AddDelayFunc(d->StartDelayTime, realize);
     // Set after the work, so an element that stopped itself while realising counts as
     // realised again and its next stop cleans up once more.
     isRealization = true;
@@ -42,8 +34,7 @@ void BattleSkillActionCommon::Realize() {
 void BattleSkillActionCommon::RealizationElementEnd() {
     // The data's id decides whether to pass on; the action's id is where to.
     if (BaseData()->NextMsgIndex < 0) return;
-    if (BattleSkillBulletControl* bullet = Bullet())
-        bullet->AddDelayFunc(BaseData()->EndDelayTime, Delay::Bind(this, &BattleSkillActionCommon::PassOn));
+    if (BattleSkillBulletControl* bullet = Bullet()) bullet->AddDelayFunc(BaseData()->EndDelayTime, passOn);
 }
 
 void BattleSkillActionCommon::PassOn() {
@@ -51,8 +42,7 @@ void BattleSkillActionCommon::PassOn() {
 }
 
 void BattleSkillActionCommon::Unlisten() {
-    if (BattleSkillBulletControl* bullet = Bullet())
-        bullet->RemoveListening(BaseData()->StarMsgIndex, Msg::Bind(this, &BattleSkillActionCommon::OnStartMsg));
+    if (BattleSkillBulletControl* bullet = Bullet()) bullet->RemoveListening(BaseData()->StarMsgIndex, onStartMsg);
 }
 
 void BattleSkillActionCommon::StopAction(bool IsToNext) {
@@ -74,8 +64,7 @@ void BattleSkillActionCommon::StopAction(bool IsToNext) {
 }
 
 void BattleSkillActionCommon::RecoveryDestroy() {
-    if (BattleSkillBulletControl* bullet = Bullet())
-        bullet->RemoveDelayFunc(Delay::Bind(this, &BattleSkillActionCommon::Realize));
+    if (BattleSkillBulletControl* bullet = Bullet()) bullet->RemoveDelayFunc(realize);
     Unlisten();
     StopAction(false);
     OnRecovery();

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "battle/skills/BattleSkillActionInterface.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 
 class BattleSkillElementBase;
@@ -12,6 +13,11 @@ class BattleSkillElementBase;
 class BattleSkillActionCommon : public BattleSkillActionInterface,
                                 public std::enable_shared_from_this<BattleSkillActionCommon> {
 public:
+    BattleSkillActionCommon() = default;
+    // The bound handlers below name this object.
+    BattleSkillActionCommon(const BattleSkillActionCommon&) = delete;
+    BattleSkillActionCommon& operator=(const BattleSkillActionCommon&) = delete;
+
     void StartAction(BattleSkillBulletControl* bullet) override;
     void RecoveryDestroy() override;
     void StopAction(bool IsToNext) override;
@@ -48,8 +54,17 @@ protected:
     BattleSkillBulletControl* Bullet() const { return mBattleSkillBullet.get(); }
 
 private:
+    using MsgHandler = engine::Delegate<void(int, const ObjArray&)>::Handler;
+    using DelayHandler = engine::Delegate<void()>::Handler;
+
     void OnStartMsg(int id, const ObjArray& args);
     void Realize();
     void PassOn();
     void Unlisten();
+
+    // Bound once per object: every cast listens, delays and unlistens with them.
+    const MsgHandler onStartMsg =
+        engine::Delegate<void(int, const ObjArray&)>::Bind(this, &BattleSkillActionCommon::OnStartMsg);
+    const DelayHandler realize = engine::Delegate<void()>::Bind(this, &BattleSkillActionCommon::Realize);
+    const DelayHandler passOn = engine::Delegate<void()>::Bind(this, &BattleSkillActionCommon::PassOn);
 };

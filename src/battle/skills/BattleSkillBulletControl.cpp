@@ -21,7 +21,6 @@ void BattleSkillBulletControl::IniteData(BattleSkillLauncherControl* launcher, B
         SkillID = launcher->SkillID;
         LauncherIndex = launcher->LauncherIndex;
         SkillLevel = launcher->SkillLevel;
-        transform()->SetParent(launcher->transform());
         BattleSkillControl* cast = launcher->SkillControl.get();
         FromCharacter = cast ? cast->FromCharacter : nullptr;
         CampType = launcher->TP;

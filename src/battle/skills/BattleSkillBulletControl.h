@@ -33,7 +33,7 @@ public:
         return static_cast<std::int64_t>(skillId) * 100 + launcherIndex;
     }
 
-    /// Takes the launcher's ids, camp and caster; parents itself under the launcher.
+    /// Takes the launcher's ids, camp and caster; the launcher places it.
     void IniteData(BattleSkillLauncherControl* launcher, BattleSkillBulletData* bulletData);
     /// Starts the elements in list order, then broadcasts `Start`.
     void StartLauncher();

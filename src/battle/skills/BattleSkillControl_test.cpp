@@ -1,5 +1,6 @@
-#include "battle/skills/SkillTestKit.h"
+#include <cstring>
 
+#include "battle/skills/SkillTestKit.h"
 #include "engine/core/SceneObject.h"
 
 namespace {
@@ -69,6 +70,49 @@ TEST_F(SkillTest, BulletsTakeTheLauncherPlaceAndFanOutOverTheRange) {
         EXPECT_EQ(bullets[i]->FromCharacter.get(), caster);
         EXPECT_EQ(bullets[i]->CampType, CampTP::Player);
     }
+}
+
+TEST_F(SkillTest, ASpareBulletFiredAgainLandsLastUnderTheSkillRootWithTheValuesOfItsFirstFlight) {
+    engine::Transform* root = engine::SceneObject::Create("@SkillRoot")->transform();
+    BattleSkillManager::Instance().Install();
+    ProbeCharacter* caster = Make(CampTP::Player, {3, 2, 0});
+    caster->transform()->SetEulerAngles({0, 0, 10});
+    caster->transform()->SetLocalScale({2, 0.5f, 1});
+    const auto fire = [&] {
+        BattleSkillControl* cast =
+            Cast(caster, Skill(json::array({E("held", 0, -1, {{"Hold", true}})}), {{"LauncherAngleRange", 60}}));
+        Frames(1);
+        return cast;
+    };
+    struct Placed {
+        engine::Vector3 local, scale;
+        engine::Quaternion rotation;
+    };
+    const auto placed = [](const engine::Transform* t) {
+        return Placed{t->localPosition(), t->localScale(), t->localRotation()};
+    };
+
+    BattleSkillControl* first = fire();
+    ASSERT_EQ(first->LauncherList[0]->BulletControlList.size(), 1u);
+    BattleSkillBulletControl* bullet = first->LauncherList[0]->BulletControlList[0].get();
+    ASSERT_EQ(bullet->transform()->parent(), root) << "a new bullet goes the long way";
+    const Placed before = placed(bullet->transform());
+    first->FromCharacterRecoveryDestroy();
+    ASSERT_EQ(BattleSkillManager::Instance().SpareBullets(3100), 1u);
+    engine::SceneObject::Create("later")->transform()->SetParent(root);
+
+    BattleSkillControl* second = fire();
+    ASSERT_EQ(second->LauncherList[0]->BulletControlList[0].get(), bullet) << "the spare is reused";
+    engine::Transform* t = bullet->transform();
+    EXPECT_EQ(t->parent(), root);
+    EXPECT_EQ(root->children().back(), t) << "as if it had passed under the launcher";
+    EXPECT_EQ(root->childCount(), 2);
+    const Placed after = placed(t);
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    EXPECT_TRUE(same(after.local, before.local));
+    EXPECT_TRUE(same(after.scale, before.scale));
+    EXPECT_TRUE(same(after.rotation, before.rotation));
+    second->FromCharacterRecoveryDestroy();
 }
 
 TEST_F(SkillTest, ACastWhoseBulletEndsAtOnceStillEnds) {

@@ -67,7 +67,7 @@ engine::Routine BattleSkillLauncherControl::CreateBullets() {
         bullet->IniteData(this, &SkillLauncherData->SkillBullet);
         bullet->gameObject()->SetName(fmt::format("SkillBullet{0}_{1}_{2}", SkillID, LauncherIndex, i));
         engine::Transform* t = bullet->transform();
-        t->SetParent(BattleSkillManager::Instance().SkillRoot.get(), false);
+        PlaceUnderSkillRoot(t);
         t->SetPosition(transform()->position());
         t->SetLocalScale(transform()->lossyScale());
         const float angle = FanAngle(i, count, data->LauncherAngleRange);
@@ -90,6 +90,19 @@ engine::Routine BattleSkillLauncherControl::CreateBullets() {
         isCreateEnd = true;
         CheckEnd();
     }
+}
+
+void BattleSkillLauncherControl::PlaceUnderSkillRoot(engine::Transform* bullet) {
+    engine::Transform* root = BattleSkillManager::Instance().SkillRoot.get();
+    // A bullet passes under the launcher on its way to the skill root, which leaves it
+    // last among the root's children. A spare one already waits there: it is only moved
+    // last, without working out world values that its placing overwrites.
+    if (root && bullet->parent() == root) {
+        bullet->SetAsLastSibling();
+        return;
+    }
+    bullet->SetParent(transform());
+    bullet->SetParent(root, false);
 }
 
 void BattleSkillLauncherControl::RemoveBullet(BattleSkillBulletControl* bullet) {

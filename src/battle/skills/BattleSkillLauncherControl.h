@@ -52,6 +52,8 @@ protected:
 
 private:
     engine::Routine CreateBullets();
+    /// Parents a bullet being fired under the battle's skill root.
+    void PlaceUnderSkillRoot(engine::Transform* bullet);
     engine::Routine TimedEnd(float seconds);
     void CheckEnd();
 

@@ -62,9 +62,10 @@ bool SelectEnemyAmongBulletsSkillAction::Selected() {
 
     CharacterContrBase* pick = nullptr;
     float best = Raduis;
+    const float fromX = SelectGroups::BulletX(*bullet);
     SelectGroups::WalkList(SelectGroups::EnemyList(), [&](CharacterContrBase* c) {
         float d = 0;
-        if (!SelectGroups::IsEligibleEnemy(*c) || !SelectGroups::XDistance(*bullet, *c, d) || d > best) return;
+        if (!SelectGroups::IsEligibleEnemy(*c) || !SelectGroups::XDistance(fromX, *c, d) || d > best) return;
         if (std::any_of(counted.begin(), counted.end(), [c](const auto& e) { return e.first == c; })) return;
         best = d;  // the later of equal distances wins
         pick = c;

@@ -79,10 +79,8 @@ engine::Vector3 FlatPosition(const BattleSkillBulletControl& bullet) {
     return p;
 }
 
-bool XDistance(const BattleSkillBulletControl& bullet, const CharacterContrBase& c, float& distance) {
-    if (!c.CheckTrans) return false;
-    distance = std::fabs(bullet.transform()->position().x - c.CheckTrans->position().x);
-    return true;
+float BulletX(const BattleSkillBulletControl& bullet) {
+    return bullet.transform()->position().x;
 }
 
 CharacterContrBase* EventCharacter(const CharacterContrBase::EventArgs& args, std::size_t i) {

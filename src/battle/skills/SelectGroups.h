@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -80,9 +81,15 @@ bool IsSelected(const BattleSkillBulletControl& bullet, const CharacterContrBase
 engine::Vector3 HitPoint(const CharacterContrBase& c);
 /// The bullet's position on the plane z = 0.
 engine::Vector3 FlatPosition(const BattleSkillBulletControl& bullet);
-/// |x of the bullet - x of the character's check point|; false when the character has
-/// no check point.
-bool XDistance(const BattleSkillBulletControl& bullet, const CharacterContrBase& c, float& distance);
+/// |`fromX` - x of the character's check point|; false when the character has no check
+/// point. A search takes the bullet's x once (`BulletX`), not once per character.
+inline bool XDistance(float fromX, const CharacterContrBase& c, float& distance) {
+    const engine::Transform* check = c.CheckTrans.get();
+    if (!check) return false;
+    distance = std::fabs(fromX - check->position().x);
+    return true;
+}
+float BulletX(const BattleSkillBulletControl& bullet);
 /// The character at `i` of a character event's arguments, or null.
 CharacterContrBase* EventCharacter(const CharacterContrBase::EventArgs& args, std::size_t i);
 /// Whether the bullet is cast by the player's side; otherwise logs `error`, the text of

@@ -15,10 +15,11 @@ void SelectNearestEnemySkillAction::RealizationElement() {
     if (bullet && SelectGroups::IsPlayerCast(*bullet, SelectNearestEnemySkillData::NotPlayerError)) {
         CharacterContrBase* nearest = nullptr;
         float best = Raduis;
+        const float fromX = SelectGroups::BulletX(*bullet);
         SelectGroups::WalkList(SelectGroups::EnemyList(), [&](CharacterContrBase* c) {
             float d = 0;
             // The later of equal distances wins.
-            if (SelectGroups::IsEligibleEnemy(*c) && SelectGroups::XDistance(*bullet, *c, d) && d <= best) {
+            if (SelectGroups::IsEligibleEnemy(*c) && SelectGroups::XDistance(fromX, *c, d) && d <= best) {
                 best = d;
                 nearest = c;
             }
