@@ -39,6 +39,9 @@ struct Scheduler {
     std::uint64_t nextId = 1;
     RoutineState* current = nullptr;
     bool listening = false;
+    // States stopped or finished and not erased yet: a sweep without any has nothing to
+    // do, and every stop of a launcher's empty handle asks for one.
+    std::size_t ended = 0;
 };
 
 Scheduler& S() {
@@ -46,9 +49,19 @@ Scheduler& S() {
     return s;
 }
 
+void MarkStopped(RoutineState& st) {
+    if (!st.stopped && !st.finished) ++S().ended;
+    st.stopped = true;
+}
+
+void MarkFinished(RoutineState& st) {
+    if (!st.stopped && !st.finished) ++S().ended;
+    st.finished = true;
+}
+
 void StopOnObject(SceneObject* obj) {
     for (auto& st : S().states)
-        if (st->hostObjectId == obj->GetInstanceID()) st->stopped = true;
+        if (st->hostObjectId == obj->GetInstanceID()) MarkStopped(*st);
 }
 
 void EnsureListening() {
@@ -68,7 +81,7 @@ void Resume(RoutineState* st, std::coroutine_handle<> h) {
     st->running = false;
     S().current = outer;
     if (st->root.done()) {
-        st->finished = true;
+        MarkFinished(*st);
         auto ex = st->root.handle().promise().exception;
         if (ex) {
             try {
@@ -97,7 +110,8 @@ bool Ready(const RoutineState& st, bool endOfFrame) {
 }
 
 void Sweep() {
-    std::erase_if(S().states, [](auto& st) { return (st->stopped || st->finished) && !st->running; });
+    if (S().ended == 0) return;
+    S().ended -= std::erase_if(S().states, [](auto& st) { return (st->stopped || st->finished) && !st->running; });
 }
 
 void RunReady(bool endOfFrame) {
@@ -119,7 +133,7 @@ void RunReady(bool endOfFrame) {
             ready = Ready(*st, endOfFrame);
         } catch (const std::exception& e) {
             Console::LogException(std::string("routine wait condition threw: ") + e.what());
-            st->finished = true;
+            MarkFinished(*st);
         }
         if (ready) Resume(st, st->leaf);
     }
@@ -167,15 +181,20 @@ RoutineHandle Routines::Start(Behaviour* host, Routine routine) {
 }
 
 void Routines::Stop(RoutineHandle h) {
-    for (auto& st : S().states)
-        if (st->id == h.id) st->stopped = true;
+    // Ids start at 1 and are never reused: an empty handle names none.
+    if (h.id != 0)
+        for (auto& st : S().states)
+            if (st->id == h.id) {
+                MarkStopped(*st);
+                break;
+            }
     if (!S().current) Sweep();
 }
 
 void Routines::StopAll(const Behaviour* host) {
     if (!host) return;
     for (auto& st : S().states)
-        if (st->hostId == host->GetInstanceID()) st->stopped = true;
+        if (st->hostId == host->GetInstanceID()) MarkStopped(*st);
     if (!S().current) Sweep();
 }
 
@@ -202,6 +221,7 @@ void Routines::RunEndOfFrame() { RunReady(true); }
 void Routines::Reset() {
     S().current = nullptr;
     S().states.clear();
+    S().ended = 0;
 }
 
 }  // namespace engine

@@ -148,6 +148,32 @@ TEST_F(RoutineTest, StopFromInsideItsOwnBodyFinishesThatStep) {
     EXPECT_EQ(log, (std::vector<std::string>{"1:rest-of-step"}));
 }
 
+TEST_F(RoutineTest, ARoutineStoppedFromInsideAnotherIsFreedAtTheNextStopOutsideAny) {
+    struct Flag {
+        bool* freed;
+        ~Flag() { *freed = true; }
+    };
+    bool freed = false;
+    auto held = [&]() -> engine::Routine {
+        const Flag flag{&freed};
+        co_await engine::WaitSeconds{100};
+    };
+    const engine::RoutineHandle victim = engine::Routines::Start(host, held());
+    auto stopper = [&]() -> engine::Routine {
+        engine::Routines::Stop(victim);
+        co_await engine::NextFrame{};
+        Note("stopper goes on");
+    };
+    const engine::RoutineHandle other = engine::Routines::Start(host, stopper());
+    EXPECT_FALSE(freed) << "no sweep inside a routine";
+    EXPECT_FALSE(engine::Routines::IsRunning(victim));
+    engine::Routines::Stop({});
+    EXPECT_TRUE(freed) << "an empty handle still sweeps what ended";
+    EXPECT_TRUE(engine::Routines::IsRunning(other));
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"1:stopper goes on"}));
+}
+
 TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
     int other = 0;
     auto bad = []() -> engine::Routine {
