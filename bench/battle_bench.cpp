@@ -127,20 +127,46 @@ struct AllocTrace {
         for (const auto& [stack, count] : counts) ranked.emplace_back(count, stack);
         std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         std::printf("-- %s: %zu allocations traced, %zu stacks\n", what, n, ranked.size());
-        for (std::size_t r = 0; r < ranked.size() && r < 25; ++r) {
-            std::printf("%d x\n", ranked[r].first);
-            std::fflush(stdout);
-            std::string command = "addr2line -Cfip -e /proc/" + std::to_string(getpid()) + "/exe";
-            for (void* frame : ranked[r].second) {
+        ranked.resize(std::min<std::size_t>(ranked.size(), 25));
+        // One run of addr2line for every frame shown: it reads the program's debug data once.
+        std::map<void*, std::string> lines;
+        std::string command = "addr2line -afiCp -e /proc/" + std::to_string(getpid()) + "/exe";
+        for (const auto& [count, stack] : ranked)
+            for (void* frame : stack) {
                 Dl_info info{};
-                if (!frame || !dladdr(frame, &info) || info.dli_fbase != ProgramBase()) continue;
-                char address[24];
-                std::snprintf(address, sizeof address, " %#zx",
-                              static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(frame) - ProgramBias() - 1));
-                command += address;
+                if (frame && dladdr(frame, &info) && info.dli_fbase == ProgramBase()) lines[frame];
             }
-            command += " | grep -v 'operator new' | sed 's/^/    /'";
-            if (std::system(command.c_str()) != 0) std::printf("    (addr2line failed)\n");
+        for (const auto& [frame, text] : lines) {
+            char address[24];
+            std::snprintf(address, sizeof address, " %#zx",
+                          static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(frame) - ProgramBias() - 1));
+            command += address;
+        }
+        if (FILE* out = popen(command.c_str(), "r")) {
+            auto at = lines.end();
+            char* line = nullptr;
+            std::size_t room = 0;
+            // Per address, in the order given: "0x...: function at file:line", then a line
+            // for each caller it was inlined into.
+            while (getline(&line, &room, out) > 0) {
+                std::string text = line;
+                if (text.starts_with("0x")) {
+                    at = at == lines.end() ? lines.begin() : std::next(at);
+                    if (at == lines.end()) break;
+                    text.erase(0, text.find(": ") + 2);
+                } else {
+                    text.insert(0, "    ");
+                }
+                if (at != lines.end()) at->second += text;
+            }
+            std::free(line);
+            pclose(out);
+        }
+        for (const auto& [count, stack] : ranked) {
+            std::printf("%d x\n", count);
+            for (void* frame : stack)
+                if (auto found = lines.find(frame); found != lines.end() && !found->second.starts_with("operator new"))
+                    std::printf("    %s", found->second.c_str());
         }
     }
 };
