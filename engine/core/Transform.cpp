@@ -146,18 +146,20 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
-    Vector3 pos = position();
-    Quaternion rot = rotation();
-    Vector3 scale = lossyScale();
-    World::Get().Reparent(this, newParent);
-    if (worldPositionStays) {
-        SetPosition(pos);
-        SetRotation(rot);
-        Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
-        auto div = [](float a, float s) { return s != 0 ? a / s : a; };
-        localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
-        Touch();
+    if (!worldPositionStays) {
+        World::Get().Reparent(this, newParent);
+        return;
     }
+    const Vector3 pos = position();
+    const Quaternion rot = rotation();
+    const Vector3 scale = lossyScale();
+    World::Get().Reparent(this, newParent);
+    SetPosition(pos);
+    SetRotation(rot);
+    const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
+    auto div = [](float a, float s) { return s != 0 ? a / s : a; };
+    localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+    Touch();
 }
 
 }  // namespace engine

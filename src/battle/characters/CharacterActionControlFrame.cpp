@@ -217,9 +217,20 @@ BattleSkillControl* CharacterActionControl::StartCast(int skillId, int star,
     cast->IniteData(SkillManager::Instance().GetBattleSkillData(skillId, star, ID), skillId, Level());
     list.emplace_back(cast);
     const engine::Ref<CharacterActionControl> self(this);
-    cast->FormRemoveSkill = [self, remove](BattleSkillControl* c) {
-        if (self) (self.get()->*remove)(c);
-    };
+    // A handler holding the reference alone fits in its function's own room, so the
+    // casts of every frame start without a heap allocation.
+    if (remove == &CharacterActionControl::RemoveNorSkill)
+        cast->FormRemoveSkill = [self](BattleSkillControl* c) {
+            if (self) self.get()->RemoveNorSkill(c);
+        };
+    else if (remove == &CharacterActionControl::RemoveOtherSkill)
+        cast->FormRemoveSkill = [self](BattleSkillControl* c) {
+            if (self) self.get()->RemoveOtherSkill(c);
+        };
+    else
+        cast->FormRemoveSkill = [self, remove](BattleSkillControl* c) {
+            if (self) (self.get()->*remove)(c);
+        };
     cast->StartLuancher(this);
     return cast;
 }
