@@ -42,11 +42,11 @@ void FindCarriers() {
     c.at = UIChanges::StructureCount();
 }
 
-/// False only where `o` surely carries no layout component: with a list of the structure
-/// as it stands (layout code may change it while a pass runs).
-bool MayCarry(const Carriers* carriers, const SceneObject* o) {
-    return !carriers || carriers->at != UIChanges::StructureCount() ||
-           std::binary_search(carriers->list.begin(), carriers->list.end(), o);
+/// False only where `o` surely carries no layout component: the list is read only while
+/// the structure stands as it was found (layout code may change it while a pass runs).
+bool MayCarry(const SceneObject* o) {
+    const Carriers& c = KnownCarriers();
+    return c.at != UIChanges::StructureCount() || std::binary_search(c.list.begin(), c.list.end(), o);
 }
 
 // The children each level of a rebuild walks, as they stood when it reached them; one
@@ -56,16 +56,16 @@ std::vector<Transform*>& Walked() {
     return walked;
 }
 
-void Rebuild(Transform* t, const Carriers* carriers) {
+void Rebuild(Transform* t) {
     if (!t->gameObject()->IsActiveInTree()) return;
     std::vector<Transform*>& walked = Walked();
     const std::size_t from = walked.size();
     walked.insert(walked.end(), t->children().begin(), t->children().end());
     const std::size_t to = walked.size();
-    for (std::size_t i = from; i < to; ++i) Rebuild(walked[i], carriers);
+    for (std::size_t i = from; i < to; ++i) Rebuild(walked[i]);
     walked.resize(from);
     SceneObject* o = t->gameObject();
-    if (!MayCarry(carriers, o)) return;
+    if (!MayCarry(o)) return;
     if (auto* f = o->GetComponent<SizeFitter>()) f->SetLayout();
     if (auto* g = o->GetComponent<LayoutGroup>(); g && g->IsRunning()) g->SetLayout();
 }
@@ -73,8 +73,7 @@ void Rebuild(Transform* t, const Carriers* carriers) {
 }  // namespace
 
 void LayoutPass::ForceRebuildLayoutImmediate(UiRect* rect) {
-    // Called from layout code too, when the structure may have changed since the last pass.
-    if (rect) Rebuild(rect, nullptr);
+    if (rect) Rebuild(rect);
 }
 
 void LayoutPass::RebuildAll() {
@@ -85,7 +84,6 @@ void LayoutPass::RebuildAll() {
     std::vector<Transform*> roots;
     roots.swap(kept);
     std::uint64_t at = keptAt;
-    const Carriers& carriers = KnownCarriers();
     if (at != UIChanges::StructureCount()) {
         roots.clear();
         FindCarriers();
@@ -93,7 +91,7 @@ void LayoutPass::RebuildAll() {
             if (!b->IsAlive() || !b->IsRunning()) return;
             Transform* t = b->gameObject()->transform();
             for (Transform* p = t->parent(); p; p = p->parent())
-                if (MayCarry(&carriers, p->gameObject()) && HasLayout(p->gameObject())) return;
+                if (MayCarry(p->gameObject()) && HasLayout(p->gameObject())) return;
             if (std::find(roots.begin(), roots.end(), t) == roots.end()) roots.push_back(t);
         };
         // Finding the roots runs no layout code, so the lists stay as they are meanwhile.
@@ -101,7 +99,7 @@ void LayoutPass::RebuildAll() {
         for (SizeFitter* f : SizeFitter::All()) consider(f);
         at = UIChanges::StructureCount();
     }
-    for (Transform* t : roots) Rebuild(t, &carriers);
+    for (Transform* t : roots) Rebuild(t);
     // A pass nested in this one kept its own roots meanwhile; these are the ones found at `at`.
     kept.swap(roots);
     keptAt = at;
