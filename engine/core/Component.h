@@ -47,7 +47,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     /// Enabled, not pending destruction, and on an object active in the tree.
-    bool IsRunning() const;
+    bool IsRunning() const { return enabled_ && hierarchyActive_ && !IsPendingDestroy() && IsAlive(); }
 
 protected:
     Behaviour() { isBehaviour_ = true; }

@@ -170,8 +170,4 @@ void Behaviour::SetEnabled(bool on) {
 
 void Behaviour::LeavePass(FramePass pass) { World::Get().LeavePass(this, pass); }
 
-bool Behaviour::IsRunning() const {
-    return enabled_ && hierarchyActive_ && !IsPendingDestroy() && IsAlive();
-}
-
 }  // namespace engine

@@ -63,6 +63,10 @@ public:
     Vector3 lossyScale() const;
 
     Matrix4x4 WorldMatrix() const;
+    /// True while the world matrix made last is still valid: neither this transform nor
+    /// one above it changed since. Whoever read the world matrix can tell from it that
+    /// nothing in the chain moved.
+    bool WorldKept() const { return !worldDirty_; }
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     /// Turns the object the shortest way from no rotation so that its up axis points

@@ -19,7 +19,13 @@ struct Matrix4x4 {
     /// `*this * TRS(t, identity, one)`, the same values, without the three columns' sums.
     Matrix4x4 Translated(Vector3 t) const;
     Vector3 MultiplyPoint(Vector3 p) const;
-    Vector3 MultiplyPoint3x4(Vector3 p) const;
+    // Inline: asked for every position read in a battle frame.
+    Vector3 MultiplyPoint3x4(Vector3 p) const {
+        const Matrix4x4& a = *this;
+        return {a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
+                a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
+                a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3)};
+    }
     Vector3 MultiplyVector(Vector3 v) const;
 };
 

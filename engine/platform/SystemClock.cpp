@@ -1,5 +1,6 @@
 #include "engine/platform/SystemClock.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -21,9 +22,21 @@ std::int64_t SystemClock::UtcNowMicroseconds() {
 int SystemClock::LocalOffsetSeconds(std::int64_t utcSeconds) {
     std::int64_t fixed = g_fixedOffset.load();
     if (fixed != kNoValue) return static_cast<int>(fixed);
+    // The day clocks ask for the same few seconds every frame, and each answer is a walk
+    // through the zone's rules. The zone is read once per run, so an answer stays true.
+    struct Answer {
+        std::int64_t utc = kNoValue;
+        int offset = 0;
+    };
+    thread_local std::array<Answer, 4> answers;
+    thread_local std::size_t next = 0;
+    for (const Answer& a : answers)
+        if (a.utc == utcSeconds) return a.offset;
     std::time_t t = static_cast<std::time_t>(utcSeconds);
     std::tm local{};
     if (!localtime_r(&t, &local)) return 0;
+    answers[next] = {utcSeconds, static_cast<int>(local.tm_gmtoff)};
+    next = (next + 1) % answers.size();
     return static_cast<int>(local.tm_gmtoff);
 }
 

@@ -13,6 +13,8 @@ void LocalDataBase::SaveImmit() {
 }
 
 void LocalDataBase::SaveQueued() {
+    // Every record is asked every frame; most have neither a change nor a failed write.
+    if (!isCanSave && !LocalDataHandle::AnyWriteFailure()) return;
     if (LocalDataHandle::TakeWriteFailure(RecordName())) isCanSave = true;
     if (!isCanSave) return;
     if (LocalDataHandle::QueueSave(*this)) isCanSave = false;

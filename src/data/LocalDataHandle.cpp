@@ -79,6 +79,8 @@ void LocalDataHandle::WaitForWrites() {
     ReportWrites();
 }
 
+bool LocalDataHandle::AnyWriteFailure() { return !Fails().toMark.empty(); }
+
 bool LocalDataHandle::TakeWriteFailure(const std::string& name) {
     Failures& f = Fails();
     return !f.toMark.empty() && f.toMark.erase(name) > 0;

@@ -43,6 +43,9 @@ public:
     /// True once after a queued write of the record `name` failed: its record must be
     /// marked changed again.
     static bool TakeWriteFailure(const std::string& name);
+    /// Whether any record waits for `TakeWriteFailure`: a save pass over unchanged records
+    /// then costs one look each.
+    static bool AnyWriteFailure();
 
     /// The record of class `T` from its file in the persistent folder, else from the
     /// packaged folder, else a fresh one.

@@ -7,6 +7,7 @@
 #include "battle/characters/CharacterActionBaseStruct.h"
 #include "battle/characters/CharacterContrBase.h"
 #include "battle/characters/CharacterHookList.h"
+#include "battle/characters/FollowPlacement.h"
 #include "engine/anim/Tween.h"
 #include "engine/math/Vector3.h"
 #include "framework/MsgManager.h"
@@ -170,6 +171,7 @@ private:
     void OnGameDeceleration(MsgArgs* args);
     void ApplyAniTimeScale();
 
+    FollowPlacement hpBarPlacement_;
     MsgManager::Handler decelerationHandler_;
     bool listensToSpeed_ = false;
     engine::Ref<engine::BoxCollider> collider_;

@@ -48,7 +48,7 @@ void CharacterActionControl::Update() {
     if (!SGameManager::Instance().GameIsStart || !isInite || isDead()) return;
     FirstViewCheck();
     if (auto bar = exComSceneHP.lock(); bar && bar->recTrans && hpUITranRoot)
-        bar->recTrans->SetPosition(hpUITranRoot->position());
+        hpBarPlacement_.Place(*bar->recTrans, hpUITranRoot->position());
     CurTime += engine::Time::deltaTime();
     if (LifeTime != -1 && CurTime >= LifeTime) {
         RecoveryDestroy();
