@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/ThreadCheck.h"
 
@@ -22,7 +23,19 @@ void ObjectRegistry::Add(InstanceId id, Object* o) {
         table_.pages = grown;
         table_.count = count;
     }
-    if (!table_.pages[page]) table_.pages[page] = new Slots();
+    if (!table_.pages[page]) {
+        // The page before was kept while the next id was on it; emptied since, it goes.
+        if (page > 0 && table_.pages[page - 1] && table_.pages[page - 1]->live == 0) {
+            table_.pages[page - 1]->nextSpare = table_.spare;
+            table_.spare = std::exchange(table_.pages[page - 1], nullptr);
+        }
+        Slots* fresh = table_.spare;
+        if (fresh)
+            table_.spare = std::exchange(fresh->nextSpare, nullptr);
+        else
+            fresh = new Slots();
+        table_.pages[page] = fresh;
+    }
     Slots& slots = *table_.pages[page];
     slots.objects[Slot(id)] = o;
     ++slots.live;
@@ -37,7 +50,8 @@ void ObjectRegistry::Remove(InstanceId id) {
     --g_live;
     // The page of the next id stays: new objects are about to fill it.
     if (--slots.live == 0 && page != Page(g_nextId)) {
-        delete table_.pages[page];
+        slots.nextSpare = table_.spare;
+        table_.spare = &slots;
         table_.pages[page] = nullptr;
     }
 }
@@ -51,6 +65,14 @@ Object::Object() : id_(g_nextId++) {
 
 Object::~Object() {
     if (alive_) ObjectRegistry::Remove(id_);
+}
+
+void Object::TakeNewId() {
+    AssertMainThread();
+    if (alive_) ObjectRegistry::Remove(id_);
+    id_ = g_nextId++;
+    alive_ = true;
+    ObjectRegistry::Add(id_, this);
 }
 
 void Object::MarkDead() {

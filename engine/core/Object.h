@@ -40,20 +40,26 @@ protected:
     void MarkDead();
 
 private:
+    friend class World;
+    /// Brings a dead object back under the next id, as if it had just been made.
+    void TakeNewId();
+
     InstanceId id_;
     std::string name_;
     bool alive_ = true;
 };
 
 /// Live objects by id in pages of consecutive ids, since ids are handed out in order and
-/// never reused: a look-up is two index steps. A page whose objects are all gone is
-/// freed, so a long run of short-lived objects costs no memory. Main thread only.
+/// never reused: a look-up is two index steps. A page whose objects are all gone leaves
+/// the table and waits for the ids of a later page, so a long run of short-lived objects
+/// neither grows the memory nor allocates pages. Main thread only.
 class ObjectRegistry {
 public:
     static constexpr int kPageBits = 12;
     struct Slots {
         Object* objects[std::size_t{1} << kPageBits] = {};
         std::size_t live = 0;
+        Slots* nextSpare = nullptr;
     };
     static Object* Find(InstanceId id) {
         if (id <= 0) return nullptr;
@@ -73,6 +79,7 @@ private:
     struct Table {
         Slots** pages;
         std::size_t count;
+        Slots* spare;  // emptied pages, every slot null
     };
     static inline constinit Table table_{};
 };

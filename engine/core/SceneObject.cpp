@@ -39,6 +39,10 @@ Transform* SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement)
 
 SceneObject* SceneObject::Create(std::string name) { return World::Get().CreateObject(std::move(name)); }
 
+SceneObject* SceneObject::Revive(const std::type_info& kind, std::string& name, bool active) {
+    return World::Get().Revive(kind, name, active);
+}
+
 Scene* SceneObject::scene() const { return transform_->root()->gameObject()->scene_; }
 
 bool SceneObject::IsActiveInTree() const {
@@ -58,8 +62,12 @@ void SceneObject::Attach(std::unique_ptr<Component> c, const std::type_info& typ
     Component* raw = c.get();
     raw->gameObject_ = this;
     UIChanges::Note();
-    raw->SetName(name());
     components_.push_back(std::move(c));
+    Join(raw, type);
+}
+
+void SceneObject::Join(Component* raw, const std::type_info& type) {
+    raw->SetName(name());
     if (auto* b = raw->AsBehaviour()) {
         b->executionOrder_ = ExecutionOrder::Get(std::type_index(type));
         b->hierarchyActive_ = IsActiveInTree();
@@ -143,6 +151,10 @@ std::vector<SceneObject*> LoadedRootObjects() {
 
 void Destroy(Object* obj) { World::Get().Destroy(obj); }
 void DestroyNow(Object* obj) { World::Get().DestroyNow(obj); }
+void Retire(SceneObject* obj) { World::Get().Retire(obj); }
+void KeepRetired(const std::type_info& kind) { World::Get().KeepRetired(kind); }
+void FreeRetired(const std::type_info& kind) { World::Get().FreeRetired(kind); }
+std::size_t RetiredCount(const std::type_info& kind) { return World::Get().RetiredCount(kind); }
 
 void KeepAcrossScenes(SceneObject* obj) {
     if (!obj) return;

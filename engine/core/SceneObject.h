@@ -20,6 +20,13 @@ class SceneObject : public Object {
 public:
     /// An active object at the root of the active scene.
     static SceneObject* Create(std::string name = "New Object");
+    /// What `Create(name)`, then `SetActive(false)` unless `active`, then `AddComponent<T>()`
+    /// give. Where objects carrying a T are kept (`KeepRetired<T>`), a retired one is
+    /// revived instead, which nothing can tell from a new one: it takes the next ids in
+    /// the same order, starts at the root, and its component gets a new one's state from
+    /// `T::Renew()`, keeping only the room of its lists, before it wakes.
+    template <class T>
+    static T* CreateWith(std::string name, bool active = true);
 
     Transform* transform() const { return transform_; }
     Scene* scene() const;
@@ -115,6 +122,9 @@ private:
     friend class Transform;
     SceneObject();
     void Attach(std::unique_ptr<Component> c, const std::type_info& type);
+    // The part of `Attach` after the component is in the list: name, order, waking.
+    void Join(Component* c, const std::type_info& type);
+    static SceneObject* Revive(const std::type_info& kind, std::string& name, bool active);
     template <class F>
     void Walk(bool includeInactive, F&& visit) const;
     bool WalkImpl(bool includeInactive, const std::function<bool(const SceneObject*)>& visit) const;
@@ -124,6 +134,7 @@ private:
     Scene* scene_ = nullptr;  // the scene of the root; children read their root's
     bool selfActive_ = true;
     bool pendingDestroy_ = false;
+    bool retire_ = false;  // parked instead of freed when its destruction runs
     bool hidden_ = false;
     int layer_ = 0;
     std::string tag_ = "Untagged";
@@ -134,10 +145,44 @@ void SceneObject::Walk(bool includeInactive, F&& visit) const {
     WalkImpl(includeInactive, std::function<bool(const SceneObject*)>(std::forward<F>(visit)));
 }
 
+template <class T>
+T* SceneObject::CreateWith(std::string name, bool active) {
+    if (SceneObject* o = Revive(typeid(T), name, active)) {
+        auto* t = static_cast<T*>(o->components_[1].get());
+        t->Renew();
+        o->Join(t, typeid(T));
+        return t;
+    }
+    SceneObject* o = Create(std::move(name));
+    if (!active) o->SetActive(false);
+    return o->AddComponent<T>();
+}
+
 /// Deferred destruction: the object stops running now and goes at the end of the frame.
 void Destroy(Object* obj);
 /// Destruction at once; `Ref`s read null immediately, memory stays until the frame ends.
 void DestroyNow(Object* obj);
+/// `Destroy` for objects that are made again and again: each object of the subtree that
+/// carries only one component, of a kind kept by `KeepRetired`, is parked for
+/// `SceneObject::CreateWith` instead of freed. To everyone else it is destroyed alike.
+void Retire(SceneObject* obj);
+/// Starts keeping retired objects whose component is of exactly this kind.
+void KeepRetired(const std::type_info& kind);
+/// Frees the parked objects of the kind and keeps none from now on.
+void FreeRetired(const std::type_info& kind);
+std::size_t RetiredCount(const std::type_info& kind);
+template <class T>
+void KeepRetired() {
+    KeepRetired(typeid(T));
+}
+template <class T>
+void FreeRetired() {
+    FreeRetired(typeid(T));
+}
+template <class T>
+std::size_t RetiredCount() {
+    return RetiredCount(typeid(T));
+}
 /// The object and its subtree survive single scene loads.
 void KeepAcrossScenes(SceneObject* obj);
 

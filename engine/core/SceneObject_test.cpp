@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/testing/EngineTest.h"
@@ -22,6 +24,10 @@ class Probe : public engine::Behaviour {
 public:
     std::string tag = "p";
     bool destroySelfInUpdate = false;
+    void Renew() {
+        tag = "p";
+        destroySelfInUpdate = false;
+    }
 
 protected:
     void Awake() override { Note("Awake"); }
@@ -339,6 +345,164 @@ TEST_F(SceneObjectTest, FixedStepsFollowScaledTime) {
     EXPECT_EQ(f->steps, 3);
     EXPECT_FLOAT_EQ(engine::Time::unscaledTime(), 1.06f);
     EXPECT_FLOAT_EQ(engine::Time::deltaTime(), 0.0f);
+}
+
+engine::Routine CountFrames(int& frames) {
+    for (;;) {
+        ++frames;
+        co_await engine::NextFrame{};
+    }
+}
+
+std::vector<std::string> Updates(const std::vector<std::string>& trace) {
+    std::vector<std::string> out;
+    for (const auto& t : trace)
+        if (t.ends_with(".Update")) out.push_back(t);
+    return out;
+}
+
+// What the game makes again and again comes back from the retired ones: destroyed for
+// everyone at the end of its frame, and made again it is a new object in all but memory.
+TEST_F(SceneObjectTest, ARetiredObjectDiesForAllAndComesBackAsANewOne) {
+    engine::KeepRetired<Probe>();
+    auto* first = engine::SceneObject::CreateWith<Probe>("first");
+    first->tag = "first";
+    engine::SceneObject* object = first->gameObject();
+    auto* holder = engine::SceneObject::Create("holder");
+    object->transform()->SetParent(holder->transform());
+    object->transform()->SetLocalPosition({1, 2, 3});
+    object->transform()->SetLocalScale({2, 2, 2});
+    object->SetTag("Player");
+    object->SetLayer(5);
+    int frames = 0;
+    engine::Routines::Start(first, CountFrames(frames));
+    engine::SceneObject::CreateWith<Probe>("before")->tag = "before";
+    engine::Loop::Step(0.02);
+    const engine::Ref<engine::SceneObject> oldObject(object);
+    const engine::Ref<engine::Transform> oldTransform(object->transform());
+    const engine::Ref<Probe> oldProbe(first);
+    const std::size_t live = engine::Object::LiveCount();
+
+    trace.clear();
+    engine::Retire(object);
+    const int framesAtRetire = frames;
+    EXPECT_GT(frames, 0);
+    EXPECT_TRUE(oldProbe) << "readable until the frame ends, as a destroyed one";
+    engine::Loop::Step(0.02);
+    engine::Loop::Step(0.02);
+    EXPECT_FALSE(oldObject);
+    EXPECT_FALSE(oldTransform);
+    EXPECT_FALSE(oldProbe);
+    EXPECT_EQ(engine::Object::LiveCount(), live - 3);
+    EXPECT_TRUE(holder->transform()->children().empty());
+    EXPECT_EQ(engine::SceneObject::Find("first"), nullptr);
+    EXPECT_EQ(engine::RetiredCount<Probe>(), 1u);
+    EXPECT_EQ(frames, framesAtRetire) << "its routine stopped with it";
+    EXPECT_EQ(Updates(trace), (std::vector<std::string>{"before.Update", "before.Update"}));
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "first.OnDestroy"), trace.end());
+
+    const engine::InstanceId last = engine::SceneObject::Create("last")->transform()->GetInstanceID();
+    trace.clear();
+    Probe* again = engine::SceneObject::CreateWith<Probe>("again");
+    const engine::InstanceId next = engine::SceneObject::Create("next")->GetInstanceID();
+    ASSERT_EQ(again, first) << "the retired one came back";
+    EXPECT_EQ(engine::RetiredCount<Probe>(), 0u);
+    engine::SceneObject* o = again->gameObject();
+    engine::Transform* t = again->transform();
+    EXPECT_EQ(o->GetInstanceID(), last + 1);
+    EXPECT_EQ(t->GetInstanceID(), last + 2);
+    EXPECT_EQ(again->GetInstanceID(), last + 3);
+    EXPECT_EQ(next, last + 4);
+    EXPECT_EQ(engine::Object::FindById(again->GetInstanceID()), again);
+    EXPECT_FALSE(oldProbe) << "old handles stay dead";
+    EXPECT_EQ(o->name(), "again");
+    EXPECT_EQ(again->name(), "again");
+    EXPECT_EQ(again->tag, "p");
+    EXPECT_EQ(o->tag(), "Untagged");
+    EXPECT_EQ(o->layer(), 0);
+    EXPECT_TRUE(o->IsActiveInTree());
+    EXPECT_FALSE(o->IsPendingDestroy());
+    EXPECT_EQ(t->parent(), nullptr);
+    const auto& roots = engine::World::Get().RootTransforms(o->scene());
+    ASSERT_GE(roots.size(), 2u);
+    EXPECT_EQ(roots[roots.size() - 2], t) << "at the active scene's root, before the one made after it";
+    EXPECT_EQ(engine::SceneObject::Find("again"), o);
+    EXPECT_EQ(t->position(), engine::Vector3::zero());
+    EXPECT_EQ(t->localScale(), engine::Vector3::one());
+    EXPECT_EQ(trace, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(Updates(trace), (std::vector<std::string>{"before.Update", "p.Update"}))
+        << "runs after what was made before it, as a new one";
+}
+
+TEST_F(SceneObjectTest, RetiringParksOnlyObjectsWithOneComponentOfAKeptKind) {
+    struct Other : engine::Behaviour {
+        void Renew() {}
+    };
+    engine::KeepRetired<Probe>();
+    auto* root = engine::SceneObject::CreateWith<Probe>("root");
+    auto* child = engine::SceneObject::CreateWith<Probe>("child");
+    child->transform()->SetParent(root->transform());
+    auto* two = engine::SceneObject::CreateWith<Probe>("two");
+    two->gameObject()->AddComponent<Other>();
+    two->transform()->SetParent(root->transform());
+    engine::SceneObject::CreateWith<Other>("other")->transform()->SetParent(child->transform());
+    engine::Retire(root->gameObject());
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(engine::RetiredCount<Probe>(), 2u) << "root and child";
+    EXPECT_EQ(engine::RetiredCount<Other>(), 0u) << "not kept";
+
+    // Asked for asleep, it wakes when switched on, as a new one would.
+    trace.clear();
+    Probe* asleep = engine::SceneObject::CreateWith<Probe>("asleep", false);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(asleep->gameObject()->IsActiveSelf());
+    asleep->gameObject()->SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+    EXPECT_TRUE(asleep->transform()->children().empty());
+
+    engine::FreeRetired<Probe>();
+    EXPECT_EQ(engine::RetiredCount<Probe>(), 0u);
+    engine::Retire(asleep->gameObject());
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(engine::RetiredCount<Probe>(), 0u) << "no longer kept: freed";
+}
+
+// The flush takes a retired component out of the ordered list under its old id, so one
+// made by a destroy callback of that same flush must be a new one.
+TEST_F(SceneObjectTest, AnObjectMadeWhileOthersRetireIsNew) {
+    struct Maker : engine::Behaviour {
+        Probe* made = nullptr;
+        void OnDestroy() override {
+            made = engine::SceneObject::CreateWith<Probe>("made");
+            made->tag = "made";
+        }
+    };
+    engine::KeepRetired<Probe>();
+    Probe* retired = engine::SceneObject::CreateWith<Probe>("retired");
+    auto* maker = engine::SceneObject::Create("maker")->AddComponent<Maker>();
+    engine::Retire(retired->gameObject());
+    engine::Destroy(maker->gameObject());
+    engine::Loop::Step(0.02);
+    EXPECT_NE(maker->made, retired);
+    EXPECT_EQ(engine::RetiredCount<Probe>(), 1u);
+    trace.clear();
+    engine::Loop::Step(0.02);
+    EXPECT_EQ(Updates(trace), (std::vector<std::string>{"made.Update"}));
+    EXPECT_EQ(engine::SceneObject::CreateWith<Probe>("again"), retired);
+}
+
+// Pages of ids whose objects are all gone serve later ids: what lived there must not.
+TEST_F(SceneObjectTest, IdsResolveOnlyToTheirOwnObjectsAcrossEmptiedPages) {
+    std::vector<engine::Ref<engine::SceneObject>> old, fresh;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 5000; ++i) old.emplace_back(engine::SceneObject::Create("o"));
+        for (auto& r : old)
+            if (r) engine::DestroyNow(r.get());
+    }
+    for (int i = 0; i < 5000; ++i) fresh.emplace_back(engine::SceneObject::Create("f"));
+    for (auto& r : old) EXPECT_EQ(engine::Object::FindById(r.id()), nullptr);
+    for (auto& r : fresh) EXPECT_EQ(engine::Object::FindById(r.id()), r.raw());
 }
 
 }  // namespace

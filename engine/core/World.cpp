@@ -194,12 +194,13 @@ void World::OnActiveChanged(SceneObject* root, bool wasActive) {
     }
 }
 
-void World::MarkPending(SceneObject* obj) {
+void World::MarkPending(SceneObject* obj, bool retire) {
     UIChanges::Note();
     obj->pendingDestroy_ = true;
+    obj->retire_ = retire;
     for (auto& fn : deactivateListeners_) fn(obj);
     for (auto& c : obj->components_) c->pendingDestroy_ = true;
-    for (Transform* c : obj->transform_->children_) MarkPending(c->gameObject());
+    for (Transform* c : obj->transform_->children_) MarkPending(c->gameObject(), retire);
 }
 
 void World::Destroy(Object* obj) {
@@ -215,6 +216,12 @@ void World::Destroy(Object* obj) {
         obj->DestroyDetached();
         return;
     }
+    destroyQueue_.push_back(obj->GetInstanceID());
+}
+
+void World::Retire(SceneObject* obj) {
+    if (!obj || !obj->IsAlive() || obj->pendingDestroy_) return;
+    MarkPending(obj, true);
     destroyQueue_.push_back(obj->GetInstanceID());
 }
 
@@ -278,10 +285,101 @@ void World::DestroyObjectNow(SceneObject* obj) {
     behavioursDirty_ = true;
     DeadBehaviours().insert(DeadBehaviours().end(), behaviours->begin(), behaviours->end());
     auto it = objects_.find(obj->GetInstanceID());
-    if (it != objects_.end()) {
-        graveyard_.push_back(std::move(it->second));
-        objects_.erase(it);
+    if (it == objects_.end()) return;
+    if (obj->retire_ && CanPark(*obj)) {
+        retiring_.push_back(objects_.extract(it));
+        return;
     }
+    graveyard_.push_back(std::move(it->second));
+    objects_.erase(it);
+}
+
+std::type_index World::KindOf(const SceneObject& obj) {
+    const Component& c = *obj.components_.back();
+    return typeid(c);
+}
+
+bool World::CanPark(const SceneObject& obj) const {
+    if (obj.components_.size() != 2) return false;
+    const Component& t = *obj.components_.front();
+    if (typeid(t) != typeid(Transform)) return false;
+    return std::any_of(retired_.begin(), retired_.end(), [&](const RetiredKind& k) { return k.kind == KindOf(obj); });
+}
+
+World::RetiredKind* World::Kept(std::type_index kind) {
+    for (RetiredKind& k : retired_)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+void World::ParkRetiring() {
+    for (Parked& p : retiring_)
+        if (RetiredKind* k = Kept(KindOf(*p.mapped()))) k->parked.push_back(std::move(p));
+    // Those of a kind no longer kept are freed here.
+    retiring_.clear();
+}
+
+void World::KeepRetired(std::type_index kind) {
+    if (!Kept(kind)) retired_.push_back(RetiredKind{kind, {}});
+}
+
+void World::FreeRetired(std::type_index kind) {
+    std::erase_if(retired_, [&](const RetiredKind& k) { return k.kind == kind; });
+}
+
+std::size_t World::RetiredCount(std::type_index kind) const {
+    for (const RetiredKind& k : retired_)
+        if (k.kind == kind) return k.parked.size();
+    return 0;
+}
+
+SceneObject* World::Revive(std::type_index kind, std::string& name, bool active) {
+    RetiredKind* k = Kept(kind);
+    if (!k || k->parked.empty()) return nullptr;
+    Parked node = std::move(k->parked.back());
+    k->parked.pop_back();
+    SceneObject* obj = node.mapped().get();
+    Transform* t = obj->transform_;
+    Component* c = obj->components_.back().get();
+    // The ids, in the order a new object and its components take them.
+    obj->TakeNewId();
+    t->TakeNewId();
+    c->TakeNewId();
+
+    obj->selfActive_ = active;
+    obj->pendingDestroy_ = false;
+    obj->retire_ = false;
+    obj->hidden_ = false;
+    obj->layer_ = 0;
+    obj->tag_ = "Untagged";
+    obj->SetName(std::move(name));
+    // A new transform: the destroy steps already took it out of its parent's list.
+    t->pendingDestroy_ = false;
+    if (!t->name().empty()) t->SetName({});
+    t->parent_ = nullptr;
+    t->children_.clear();
+    t->localPosition_ = Vector3();
+    t->localRotation_ = Quaternion();
+    t->localScale_ = Vector3::one();
+    t->world_ = Matrix4x4();
+    t->rotation_ = Quaternion();
+    t->worldDirty_ = t->rotationDirty_ = true;
+    c->pendingDestroy_ = false;
+    if (Behaviour* b = c->AsBehaviour()) {
+        // `idlePasses_` stays: it marks the callbacks the class leaves empty.
+        b->enabled_ = true;
+        b->awoken_ = false;
+        b->started_ = false;
+        b->enableCalled_ = false;
+        b->hierarchyActive_ = false;
+    }
+
+    obj->scene_ = activeScene_;
+    activeScene_->roots.push_back(t);
+    node.key() = obj->GetInstanceID();
+    objects_.insert(std::move(node));
+    UIChanges::Note();
+    return obj;
 }
 
 void World::FlushDestroyQueue() {
@@ -326,6 +424,7 @@ void World::FlushDestroyQueue() {
         }
         behavioursDirty_ = false;
     }
+    ParkRetiring();
     graveyard_.clear();
 }
 
@@ -369,6 +468,8 @@ void World::Reset() {
     }
     objects_.clear();
     graveyard_.clear();
+    retiring_.clear();
+    retired_.clear();
     destroyQueue_.clear();
     behaviours_.clear();
     DeadBehaviours().clear();

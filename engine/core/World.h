@@ -5,6 +5,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +64,14 @@ public:
 
     void Destroy(Object* obj);
     void DestroyNow(Object* obj);
+    /// See `engine::Retire`, `KeepRetired`, `FreeRetired` and `SceneObject::CreateWith`.
+    void Retire(SceneObject* obj);
+    void KeepRetired(std::type_index kind);
+    void FreeRetired(std::type_index kind);
+    std::size_t RetiredCount(std::type_index kind) const;
+    /// A parked object of the kind with the next ids, at the active scene's root, its
+    /// component still asleep and outside every list; null when none is parked.
+    SceneObject* Revive(std::type_index kind, std::string& name, bool active);
     /// Runs the queued destructions and frees the memory of everything destroyed.
     void FlushDestroyQueue();
     std::size_t PendingDestroyCount() const { return destroyQueue_.size(); }
@@ -96,7 +105,7 @@ private:
     World();
     void DestroyObjectNow(SceneObject* obj);
     void DestroyComponentNow(Component* c);
-    void MarkPending(SceneObject* obj);
+    void MarkPending(SceneObject* obj, bool retire = false);
     void CallEnable(Behaviour* b);
     void CallDisable(Behaviour* b);
     // The order of `behaviours_`: execution order, then creation.
@@ -121,8 +130,24 @@ private:
     void Insert(FramePass pass, Behaviour* b);
     void Drop(FramePass pass, Behaviour* b);
 
-    std::unordered_map<InstanceId, std::unique_ptr<SceneObject>> objects_;
+    using Objects = std::unordered_map<InstanceId, std::unique_ptr<SceneObject>>;
+    // Parked with its entry of `objects_`, so that reviving it allocates nothing.
+    using Parked = Objects::node_type;
+    struct RetiredKind {
+        std::type_index kind;
+        std::vector<Parked> parked;
+    };
+    static std::type_index KindOf(const SceneObject& obj);
+    bool CanPark(const SceneObject& obj) const;
+    RetiredKind* Kept(std::type_index kind);
+    void ParkRetiring();
+
+    Objects objects_;
     std::vector<std::unique_ptr<Object>> graveyard_;
+    std::vector<RetiredKind> retired_;
+    // Retired during this flush: revived only once the flush has taken its components
+    // out of the ordered list under their old ids.
+    std::vector<Parked> retiring_;
     std::vector<InstanceId> destroyQueue_;
     std::vector<Behaviour*> behaviours_;
     std::array<PassList, static_cast<std::size_t>(FramePass::Count)> passes_;
