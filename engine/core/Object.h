@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -18,7 +19,9 @@ public:
 
     InstanceId GetInstanceID() const { return id_; }
     const std::string& name() const { return name_; }
-    virtual void SetName(std::string n) { name_ = std::move(n); }
+    /// Copies into the name's own buffer, so renaming a reused object costs no allocation
+    /// once its buffer has held a name that long.
+    virtual void SetName(std::string_view n) { name_.assign(n); }
 
     /// False once the object is destroyed (after the end-of-frame flush, or at once for an
     /// immediate destroy). The memory may still be readable until the flush.

@@ -10,7 +10,75 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define HD_POISON_FRAME(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define HD_UNPOISON_FRAME(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define HD_POISON_FRAME(p, n) ((void)(p), (void)(n))
+#define HD_UNPOISON_FRAME(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace engine {
+
+namespace {
+
+// Coroutine frames by size class, one list per thread since a routine may be written
+// anywhere even though it runs on the main thread. Frames beyond the last class go to the
+// heap directly.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kFrameClasses = 64;
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+std::size_t FrameClass(std::size_t size) { return size == 0 ? 0 : (size - 1) / kFrameStep; }
+std::size_t ClassBytes(std::size_t c) { return (c + 1) * kFrameStep; }
+
+// Trivially destructible, so still readable after the drain below ran at thread exit:
+// frames freed later (by statics at program exit) then go straight back to the heap.
+thread_local constinit FreeFrame* frameHeads[kFrameClasses] = {};
+thread_local constinit bool frameListsClosed = false;
+
+struct FrameDrain {
+    bool armed = false;
+    ~FrameDrain() {
+        frameListsClosed = true;
+        for (std::size_t c = 0; c < kFrameClasses; ++c)
+            while (FreeFrame* f = frameHeads[c]) {
+                HD_UNPOISON_FRAME(f, ClassBytes(c));
+                frameHeads[c] = f->next;
+                ::operator delete(f, ClassBytes(c));
+            }
+    }
+};
+thread_local FrameDrain frameDrain;
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) return ::operator new(size);
+    if (frameListsClosed) return ::operator new(ClassBytes(c));
+    if (FreeFrame* f = frameHeads[c]) {
+        HD_UNPOISON_FRAME(f, ClassBytes(c));
+        frameHeads[c] = f->next;
+        return f;
+    }
+    frameDrain.armed = true;  // registers the drain for this thread's exit
+    return ::operator new(ClassBytes(c));
+}
+
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) return ::operator delete(p, size);
+    if (frameListsClosed) return ::operator delete(p, ClassBytes(c));
+    auto* f = static_cast<FreeFrame*>(p);
+    f->next = frameHeads[c];
+    frameHeads[c] = f;
+    HD_POISON_FRAME(reinterpret_cast<char*>(f) + sizeof(FreeFrame), ClassBytes(c) - sizeof(FreeFrame));
+}
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto c = h.promise().continuation;
@@ -36,12 +104,17 @@ struct RoutineState {
 
 struct Scheduler {
     std::vector<std::unique_ptr<RoutineState>> states;
+    // Ended states, emptied, for the next starts.
+    std::vector<std::unique_ptr<RoutineState>> spare;
     std::uint64_t nextId = 1;
     RoutineState* current = nullptr;
     bool listening = false;
     // States stopped or finished and not erased yet: a sweep without any has nothing to
     // do, and every stop of a launcher's empty handle asks for one.
     std::size_t ended = 0;
+    // Passes under way: their snapshots point at states, so none is swept until the
+    // outermost one ends (a wait condition may stop or start routines).
+    int passes = 0;
 };
 
 Scheduler& S() {
@@ -110,11 +183,37 @@ bool Ready(const RoutineState& st, bool endOfFrame) {
 }
 
 void Sweep() {
-    if (S().ended == 0) return;
-    S().ended -= std::erase_if(S().states, [](auto& st) { return (st->stopped || st->finished) && !st->running; });
+    Scheduler& s = S();
+    if (s.ended == 0 || s.passes > 0) return;
+    const std::size_t firstSpare = s.spare.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < s.states.size(); ++i) {
+        auto& st = s.states[i];
+        if ((st->stopped || st->finished) && !st->running)
+            s.spare.push_back(std::move(st));
+        else if (kept++ != i)
+            s.states[kept - 1] = std::move(st);
+    }
+    s.ended -= s.states.size() - kept;
+    s.states.resize(kept);
+    // Freeing a frame runs its locals' destructors, which may stop routines and sweep
+    // again: the lists are whole by now, and the spare list is read by index.
+    for (std::size_t i = firstSpare; i < s.spare.size(); ++i) {
+        s.spare[i]->root = Routine();
+        s.spare[i]->predicate = nullptr;
+    }
 }
 
-void RunReady(bool endOfFrame) {
+std::unique_ptr<RoutineState> TakeState() {
+    Scheduler& s = S();
+    if (s.spare.empty()) return std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> st = std::move(s.spare.back());
+    s.spare.pop_back();
+    *st = RoutineState();
+    return st;
+}
+
+void ResumeReady(bool endOfFrame) {
     // The list as the pass began, in a buffer kept between passes (a pass runs twice a
     // frame); taken out while in use, so a pass inside a routine starts its own.
     static std::vector<RoutineState*> kept;
@@ -123,10 +222,14 @@ void RunReady(bool endOfFrame) {
     snapshot.clear();
     struct GiveBack {
         std::vector<RoutineState*>& from;
-        ~GiveBack() { kept.swap(from); }
+        ~GiveBack() {
+            kept.swap(from);
+            --S().passes;
+        }
     } giveBack{snapshot};
+    ++S().passes;
     for (auto& st : S().states) snapshot.push_back(st.get());
-    // Nothing erases states during this pass (only marks), so the pointers hold.
+    // Nothing sweeps states during this pass (only marks), so the pointers hold.
     for (RoutineState* st : snapshot) {
         bool ready = false;
         try {
@@ -137,6 +240,10 @@ void RunReady(bool endOfFrame) {
         }
         if (ready) Resume(st, st->leaf);
     }
+}
+
+void RunReady(bool endOfFrame) {
+    ResumeReady(endOfFrame);
     Sweep();
 }
 
@@ -167,7 +274,7 @@ RoutineHandle Routines::Start(Behaviour* host, Routine routine) {
         return {};
     }
     if (routine.done()) return {};
-    auto st = std::make_unique<RoutineState>();
+    auto st = TakeState();
     st->id = S().nextId++;
     st->hostId = host->GetInstanceID();
     st->hostObjectId = host->gameObject()->GetInstanceID();
@@ -220,6 +327,7 @@ void Routines::RunEndOfFrame() { RunReady(true); }
 
 void Routines::Reset() {
     S().current = nullptr;
+    S().passes = 0;
     S().states.clear();
     S().ended = 0;
 }

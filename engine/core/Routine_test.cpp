@@ -174,6 +174,107 @@ TEST_F(RoutineTest, ARoutineStoppedFromInsideAnotherIsFreedAtTheNextStopOutsideA
     EXPECT_EQ(log, (std::vector<std::string>{"1:stopper goes on"}));
 }
 
+// Writes where its frame lies, so a test sees a later routine land in the same frame.
+engine::Routine Probe(const void** frame, int* steps, double seconds) {
+    int local = 0;
+    *frame = &local;
+    for (;;) {
+        ++*steps;
+        ++local;
+        co_await engine::WaitSeconds{seconds};
+        if (local >= 3) co_return;
+    }
+}
+
+TEST_F(RoutineTest, ARoutineEndedAnyWayLeavesItsFrameAndRecordToTheNextWithoutMixingHandles) {
+    enum class End { Finished, StoppedOutside, StoppedFromAnother, StoppedItself, HostDeactivated };
+    for (const End end : {End::Finished, End::StoppedOutside, End::StoppedFromAnother, End::StoppedItself,
+                          End::HostDeactivated}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        engine::Routines::Reset();
+        host->gameObject()->SetActive(true);
+        const void* first = nullptr;
+        int firstSteps = 0;
+        const double seconds = end == End::Finished ? 0.0 : 100.0;
+        engine::RoutineHandle old = engine::Routines::Start(host, Probe(&first, &firstSteps, seconds));
+        ASSERT_TRUE(old);
+        if (end == End::StoppedOutside) engine::Routines::Stop(old);
+        if (end == End::StoppedFromAnother) {
+            auto stopper = [old]() -> engine::Routine {
+                co_await engine::NextFrame{};
+                engine::Routines::Stop(old);
+            };
+            engine::Routines::Start(host, stopper());
+        }
+        if (end == End::StoppedItself) {
+            auto self = [](engine::RoutineHandle* mine) -> engine::Routine {
+                co_await engine::NextFrame{};
+                engine::Routines::Stop(*mine);
+                co_await engine::NextFrame{};
+            };
+            engine::RoutineHandle mine;
+            mine = engine::Routines::Start(host, self(&mine));
+            engine::Loop::StepFrames(2, 0.02);
+            ASSERT_FALSE(engine::Routines::IsRunning(mine));
+            engine::Routines::Stop(old);
+        }
+        if (end == End::HostDeactivated) {
+            host->gameObject()->SetActive(false);
+            host->gameObject()->SetActive(true);
+        }
+        engine::Loop::StepFrames(4, 0.02);
+        ASSERT_FALSE(engine::Routines::IsRunning(old));
+        ASSERT_EQ(engine::Routines::Count(), 0u);
+
+        const void* second = nullptr;
+        int secondSteps = 0;
+        const engine::RoutineHandle fresh = engine::Routines::Start(host, Probe(&second, &secondSteps, 100));
+        EXPECT_EQ(second, first) << "the ended routine's frame is taken again";
+        EXPECT_NE(fresh, old);
+        engine::Routines::Stop(old);
+        EXPECT_TRUE(engine::Routines::IsRunning(fresh)) << "a stale handle reaches no reused record";
+        EXPECT_FALSE(engine::Routines::IsRunning(old));
+        EXPECT_EQ(engine::Routines::Count(), 1u);
+        EXPECT_EQ(engine::Routines::CountOn(host), 1u);
+        EXPECT_EQ(secondSteps, 1);
+        engine::Routines::Stop(fresh);
+        EXPECT_EQ(engine::Routines::Count(), 0u);
+    }
+}
+
+TEST_F(RoutineTest, RoutinesStartedInsideOthersRunTheSameOnReusedFramesAndRecords) {
+    auto leaf = [this](int n) -> engine::Routine {
+        Note("leaf" + std::to_string(n));
+        co_await engine::NextFrame{};
+        Note("leaf" + std::to_string(n) + "-end");
+    };
+    auto starter = [&, this](int n) -> engine::Routine {
+        Note("starter" + std::to_string(n));
+        engine::Routines::Start(host, leaf(n));
+        co_await leaf(n + 10);
+        const engine::WaitUntil started{[&] { return engine::Routines::Start(host, leaf(n + 20)).id != 0; }};
+        co_await started;
+        Note("starter" + std::to_string(n) + "-end");
+    };
+    auto round = [&] {
+        log.clear();
+        const int frame = engine::Time::frameCount();
+        engine::Routines::Start(host, starter(1));
+        engine::Routines::Start(host, starter(2));
+        engine::Loop::StepFrames(3, 0.02);
+        EXPECT_EQ(engine::Routines::Count(), 0u);
+        for (std::string& line : log) line = std::to_string(std::stoi(line) - frame) + line.substr(line.find(':'));
+        return log;
+    };
+    const std::vector<std::string> first = round();
+    const std::vector<std::string> expected = {
+        "0:starter1", "0:leaf1", "0:leaf11", "0:starter2", "0:leaf2", "0:leaf12",
+        "1:leaf11-end", "1:leaf21", "1:starter1-end", "1:leaf1-end", "1:leaf12-end", "1:leaf22",
+        "1:starter2-end", "1:leaf2-end", "2:leaf21-end", "2:leaf22-end"};
+    EXPECT_EQ(first, expected);
+    EXPECT_EQ(round(), expected) << "the same on frames and records given back by the first round";
+}
+
 TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
     int other = 0;
     auto bad = []() -> engine::Routine {

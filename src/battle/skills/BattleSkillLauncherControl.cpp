@@ -1,7 +1,5 @@
 #include "battle/skills/BattleSkillLauncherControl.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "battle/skills/BattleSkillBulletControl.h"
@@ -9,6 +7,7 @@
 #include "battle/skills/BattleSkillManager.h"
 #include "data/battledata/BattleSkillData.h"
 #include "engine/anim/TweenManager.h"
+#include "engine/core/NameFormat.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Random.h"
 #include "engine/core/ScratchList.h"
@@ -45,7 +44,7 @@ void BattleSkillLauncherControl::StartLauncher() {
     isDestroy = false;
     if (SkillLauncherData && SkillLauncherData->DestroyTime > 0)
         timedEnd = engine::Routines::Start(this, TimedEnd(SkillLauncherData->DestroyTime));
-    gameObject()->SetName(fmt::format("SkillLauncher{0}_{1}", SkillID, LauncherIndex));
+    engine::SetNameFormatted(*gameObject(), "SkillLauncher{0}_{1}", SkillID, LauncherIndex);
     creation = engine::Routines::Start(this, CreateBullets());
 }
 
@@ -65,7 +64,7 @@ engine::Routine BattleSkillLauncherControl::CreateBullets() {
     for (int i = 0; i < count && !isDestroy; ++i) {
         BattleSkillBulletControl* bullet = BattleSkillManager::Instance().GetBullet(SkillLauncherID());
         bullet->IniteData(this, &SkillLauncherData->SkillBullet);
-        bullet->gameObject()->SetName(fmt::format("SkillBullet{0}_{1}_{2}", SkillID, LauncherIndex, i));
+        engine::SetNameFormatted(*bullet->gameObject(), "SkillBullet{0}_{1}_{2}", SkillID, LauncherIndex, i);
         engine::Transform* t = bullet->transform();
         PlaceUnderSkillRoot(t);
         t->SetPosition(transform()->position());

@@ -7,6 +7,7 @@
 #include "battle/SGameManager.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/BattleSkillControl.h"
+#include "engine/core/NameFormat.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Log.h"
 
@@ -87,7 +88,7 @@ void BattleSkillManager::RecoveryBullet(BattleSkillBulletControl* bullet, std::i
     engine::SceneObject* object = bullet ? bullet->gameObject() : nullptr;
     if (!object || object->IsPendingDestroy()) return;
     object->SetActive(false);
-    object->SetName("BulletPool" + std::to_string(launcherId));
+    engine::SetNameFormatted(*object, "BulletPool{}", launcherId);
     auto& list = BulletControlPool[launcherId];
     if (std::any_of(list.begin(), list.end(), [&](const auto& r) { return r.get() == bullet; })) {
         Log::Error("重复回收", LogColor::red);
