@@ -22,4 +22,20 @@ inline float LapTime(float t, float d) {
     return std::fmod(t, d);
 }
 
+/// `LapTime(t, d)` trying first the count of whole laps `laps` (a whole number below 2^24
+/// that the last call left, or 0), which a looping animation keeps from step to step: `t`
+/// less that many laps, taken in double, is exact, and in [0, d) it is the remainder. Saves
+/// the division of every step but the one that starts a lap.
+inline float LapTime(float t, float d, double& laps) {
+    const double dd = d;
+    if (laps >= 0 && laps < 16777216.0) {
+        const double r = static_cast<double>(t) - laps * dd;
+        if (r >= 0 && r < dd) return static_cast<float>(r);
+    }
+    const float local = LapTime(t, d);
+    const double whole = (static_cast<double>(t) - local) / dd;
+    laps = whole >= 0 && whole < 16777216.0 && whole == std::floor(whole) ? whole : 0;
+    return local;
+}
+
 }  // namespace engine

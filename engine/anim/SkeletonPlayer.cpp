@@ -82,6 +82,7 @@ std::shared_ptr<TrackPlay> SkeletonPlayer::TakeEntry() {
         entry->timeScale = 1;
         entry->trackTime = 0;
         entry->finished_ = false;
+        entry->laps_ = 0;
         for (TrackPlay::Event* event : {&entry->start, &entry->interrupt, &entry->complete, &entry->end})
             event->Clear();
         return entry;
@@ -144,7 +145,8 @@ void SkeletonPlayer::Advance(float seconds) {
     // before they are delivered after the last track.
     for (const auto& entry : tracks_)
         if (entry) AdvanceTrack(entry, seconds);
-    Deliver();
+    // Most steps raise nothing.
+    if (delivered_ < pending_.size()) Deliver();
 }
 
 void SkeletonPlayer::AdvanceTrack(const std::shared_ptr<TrackPlay>& entry, float seconds) {
@@ -165,7 +167,7 @@ void SkeletonPlayer::AdvanceTrack(const std::shared_ptr<TrackPlay>& entry, float
         Queue(Notice::Complete, entry);
         return;
     }
-    float local = LapTime(from, d);
+    float local = LapTime(from, d, entry->laps_);
     float left = step;
     // A long step completes at most twice: no frame stands for many loops.
     for (int laps = 0; left > 0 && laps < 2; ++laps) {
@@ -177,6 +179,7 @@ void SkeletonPlayer::AdvanceTrack(const std::shared_ptr<TrackPlay>& entry, float
         Queue(Notice::Complete, entry);
         left -= d - local;
         local = 0;
+        entry->laps_ += 1;
     }
 }
 

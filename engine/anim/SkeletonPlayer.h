@@ -31,6 +31,8 @@ private:
     friend class SkeletonPlayer;
     const SkeletonData::Animation* animation_ = nullptr;
     bool finished_ = false;
+    // Whole laps in `trackTime` at the last step, for `LapTime`.
+    double laps_ = 0;
 };
 
 /// Plays a skeleton's animations on tracks, driven by the frame loop: scaled time ×

@@ -17,7 +17,7 @@ SceneObject::SceneObject() {
 SceneObject::~SceneObject() = default;
 
 Transform* SceneObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
-    UIChanges::Note();
+    UIChanges::Note(this);
     Transform* old = transform_;
     Transform* t = replacement.get();
     t->gameObject_ = this;
@@ -61,7 +61,7 @@ void SceneObject::SetActive(bool value) {
 void SceneObject::Attach(std::unique_ptr<Component> c, const std::type_info& type) {
     Component* raw = c.get();
     raw->gameObject_ = this;
-    UIChanges::Note();
+    UIChanges::Note(this);
     components_.push_back(std::move(c));
     Join(raw, type);
 }
@@ -164,7 +164,7 @@ void KeepAcrossScenes(SceneObject* obj) {
 
 void Behaviour::SetEnabled(bool on) {
     if (enabled_ == on) return;
-    UIChanges::Note();
+    UIChanges::Note(gameObject());
     enabled_ = on;
     if (!gameObject() || !gameObject()->IsActiveInTree() || !IsAlive()) return;
     if (on) {

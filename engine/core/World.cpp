@@ -47,7 +47,7 @@ SceneObject* World::CreateObject(std::string name) {
     raw->scene_ = activeScene_;
     activeScene_->roots.push_back(raw->transform_);
     objects_.emplace(raw->GetInstanceID(), std::move(obj));
-    UIChanges::Note();
+    UIChanges::Note(raw);
     return raw;
 }
 
@@ -57,8 +57,9 @@ std::vector<Transform*>& World::RootTransforms(Scene* scene) {
 }
 
 void World::Reparent(Transform* t, Transform* newParent) {
-    UIChanges::Note();
     SceneObject* obj = t->gameObject();
+    // Told at the old place and at the new one.
+    UIChanges::Note(obj);
     bool wasActive = obj->IsActiveInTree();
     if (t->parent_) {
         t->DetachFromParent();
@@ -76,6 +77,7 @@ void World::Reparent(Transform* t, Transform* newParent) {
         obj->scene_ = target;
         target->roots.push_back(t);
     }
+    UIChanges::Note(obj);
     OnActiveChanged(obj, wasActive);
 }
 
@@ -86,7 +88,7 @@ void World::MoveToScene(SceneObject* root, Scene* scene) {
     roots.erase(std::remove(roots.begin(), roots.end(), t), roots.end());
     root->scene_ = scene;
     scene->roots.push_back(t);
-    UIChanges::Note();
+    UIChanges::Note(root);
 }
 
 void World::RegisterBehaviour(Behaviour* b) {
@@ -131,7 +133,10 @@ void World::OnEnableCalled(Behaviour* b) {
 }
 
 void World::OnDisableCalled(Behaviour* b) {
-    for (std::size_t i = 0; i < passes_.size(); ++i) Drop(static_cast<FramePass>(i), b);
+    // A component is in the lists of the passes it takes part in, and only those: it leaves
+    // the start pass when it starts and an idle pass when it is found idle.
+    for (std::size_t i = 0; i < passes_.size(); ++i)
+        if (TakesPart(b, static_cast<FramePass>(i))) Drop(static_cast<FramePass>(i), b);
 }
 
 void World::LeavePass(Behaviour* b, FramePass pass) {
@@ -162,7 +167,7 @@ void World::CallDisable(Behaviour* b) {
 void World::OnActiveChanged(SceneObject* root, bool wasActive) {
     bool nowActive = root->IsActiveInTree();
     if (wasActive == nowActive) return;
-    UIChanges::Note();
+    UIChanges::Note(root);
     // Children inherit the change unless they are inactive themselves; depth first, parents
     // before their children. Pooled objects come and go every frame: the lists are kept.
     ScratchList<SceneObject*> affected, stack;
@@ -195,7 +200,7 @@ void World::OnActiveChanged(SceneObject* root, bool wasActive) {
 }
 
 void World::MarkPending(SceneObject* obj, bool retire) {
-    UIChanges::Note();
+    UIChanges::Note(obj);
     obj->pendingDestroy_ = true;
     obj->retire_ = retire;
     for (auto& fn : deactivateListeners_) fn(obj);
@@ -211,7 +216,7 @@ void World::Destroy(Object* obj) {
     } else if (auto* c = dynamic_cast<Component*>(obj)) {
         if (c->pendingDestroy_ || dynamic_cast<Transform*>(c)) return;
         c->pendingDestroy_ = true;
-        UIChanges::Note();
+        UIChanges::Note(c->gameObject());
     } else {
         obj->DestroyDetached();
         return;
@@ -238,8 +243,8 @@ void World::DestroyNow(Object* obj) {
 }
 
 void World::DestroyComponentNow(Component* c) {
-    UIChanges::Note();
     SceneObject* owner = c->gameObject();
+    UIChanges::Note(owner);
     c->pendingDestroy_ = true;
     if (auto* b = c->AsBehaviour()) {
         CallDisable(b);
@@ -258,7 +263,7 @@ void World::DestroyComponentNow(Component* c) {
 
 void World::DestroyObjectNow(SceneObject* obj) {
     if (!obj->IsAlive()) return;
-    UIChanges::Note();
+    UIChanges::Note(obj);
     // Children go first, so each sees its parent still standing.
     {
         ScratchList<Transform*> kids;

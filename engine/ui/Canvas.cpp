@@ -21,7 +21,7 @@ Canvas::Canvas() {
 
 Canvas::~Canvas() {
     InstanceList<Canvas>::Remove(this);
-    UIChanges::Note();
+    UIChanges::NoteDrawOrder();
 }
 
 const std::vector<Canvas*>& Canvas::All() { return InstanceList<Canvas>::All(); }
@@ -52,7 +52,14 @@ std::pair<int, int> Canvas::SortKey() const {
     return {SortingLayer::GetLayerValueFromID(c->sortingLayerID_), c->sortingOrder_};
 }
 
-bool Canvas::isRootCanvas() const { return rootCanvas() == this; }
+bool Canvas::isRootCanvas() const {
+    // `rootCanvas() == this` without walking past the first canvas above.
+    const Transform* t = transform();
+    if (!t || IsPendingDestroy() || t->gameObject()->GetComponentExact<Canvas>() != this) return false;
+    for (t = t->parent(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponentExact<Canvas>(); c && !c->IsPendingDestroy()) return false;
+    return true;
+}
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
@@ -61,10 +68,9 @@ float Canvas::scaleFactor() const {
     return scaler && scaler->enabled() ? scaler->ComputeScaleFactor() : 1.0f;
 }
 
-void Canvas::LayOverScreen() {
+void Canvas::LayOverScreen(float s) {
     if (renderMode_ == RenderMode::WorldSpace) return;
     auto* rt = UiRect::Ensure(gameObject());
-    const float s = scaleFactor();
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     rt->SetAnchorMin({0, 0});
     rt->SetAnchorMax({0, 0});
@@ -76,17 +82,18 @@ void Canvas::LayOverScreen() {
 }
 
 void Canvas::RefreshRoots() {
-    // The roots and their scalers are found again only after a change of the UI.
+    // The roots and their scalers change only with the structure; a root is laid over
+    // the screen again after any change of the UI, which may have moved or resized it.
     struct Root {
         Canvas* canvas;
         const CanvasScaler* scaler;
     };
     static std::vector<Root> roots;
-    static std::uint64_t seen = 0;
-    bool changed = false;
-    if (seen != UIChanges::Count()) {
-        seen = UIChanges::Count();
-        changed = true;
+    static std::uint64_t seen = 0, structureSeen = 0;
+    const bool changed = seen != UIChanges::Count();
+    seen = UIChanges::Count();
+    if (structureSeen != UIChanges::StructureCount()) {
+        structureSeen = UIChanges::StructureCount();
         roots.clear();
         for (Canvas* c : All())
             if (c->IsAlive() && !c->IsPendingDestroy() && c->gameObject() && c->isRootCanvas())
@@ -98,7 +105,7 @@ void Canvas::RefreshRoots() {
         // The scaler's settings are plain fields: its factor is asked each time.
         const float s = root.scaler && root.scaler->enabled() ? root.scaler->ComputeScaleFactor() : 1.0f;
         if (!changed && c->laidWidth_ == w && c->laidHeight_ == h && c->laidScale_ == s) continue;
-        c->LayOverScreen();
+        c->LayOverScreen(s);
         c->laidWidth_ = w;
         c->laidHeight_ = h;
         c->laidScale_ = s;

@@ -26,7 +26,7 @@ public:
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode m) {
         renderMode_ = m;
-        UIChanges::Note();
+        UIChanges::NoteDrawOrder();
     }
     Camera* worldCamera() const { return worldCamera_.get(); }
     void SetWorldCamera(Camera* c) { worldCamera_ = c; }
@@ -35,19 +35,19 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int o) {
         sortingOrder_ = o;
-        UIChanges::Note();
+        UIChanges::NoteDrawOrder();
     }
     /// A nested canvas that overrides sorting draws and takes hits by its own sorting
     /// layer and order; otherwise it follows its parent canvas.
     bool overrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool on) {
         overrideSorting_ = on;
-        UIChanges::Note();
+        UIChanges::NoteDrawOrder();
     }
     int sortingLayerID() const { return sortingLayerID_; }
     void SetSortingLayerID(int id) {
         sortingLayerID_ = id;
-        UIChanges::Note();
+        UIChanges::NoteDrawOrder();
     }
     std::string sortingLayerName() const;
     void SetSortingLayerName(std::string_view name);
@@ -77,7 +77,7 @@ protected:
     void OnEnable() override { RefreshRoots(); }
 
 private:
-    void LayOverScreen();
+    void LayOverScreen(float scale);
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;

@@ -31,20 +31,20 @@ public:
     void SetRaycastTarget(bool on) {
         if (raycastTarget_ == on) return;
         raycastTarget_ = on;
-        UIChanges::Note();
+        UIChanges::NoteDrawOrder();
     }
 
     RaycastPadding raycastPadding() const { return raycastPadding_; }
     void SetRaycastPadding(RaycastPadding p) {
         raycastPadding_ = p;
-        UIChanges::NoteLayout();
+        UIChanges::NoteLayout(gameObject());
     }
     /// The rectangle the hit test takes, in screen pixels: the rectangle less the padding.
     Rect RaycastRect() const;
     /// The local rectangle aligned to whole pixels (headless: the rectangle itself).
     Rect GetPixelAdjustedRect() const;
     /// Asks for the graphic to be laid out and drawn again.
-    void SetAllDirty() { UIChanges::NoteLayout(); }
+    void SetAllDirty() { UIChanges::NoteLayout(gameObject()); }
 
     UiRect* uiRect() const;
     /// The nearest canvas at or above this graphic, or null.

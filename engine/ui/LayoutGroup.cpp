@@ -16,8 +16,12 @@ float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 LayoutGroup::LayoutGroup() {
     InstanceList<LayoutGroup>::Add(this);
     LayoutPass::EnsureHooked();
+    LayoutPass::CarriersChanged();
 }
-LayoutGroup::~LayoutGroup() { InstanceList<LayoutGroup>::Remove(this); }
+LayoutGroup::~LayoutGroup() {
+    InstanceList<LayoutGroup>::Remove(this);
+    LayoutPass::CarriersChanged();
+}
 
 const std::vector<LayoutGroup*>& LayoutGroup::All() { return InstanceList<LayoutGroup>::All(); }
 

@@ -11,8 +11,12 @@ namespace engine {
 SizeFitter::SizeFitter() {
     InstanceList<SizeFitter>::Add(this);
     LayoutPass::EnsureHooked();
+    LayoutPass::CarriersChanged();
 }
-SizeFitter::~SizeFitter() { InstanceList<SizeFitter>::Remove(this); }
+SizeFitter::~SizeFitter() {
+    InstanceList<SizeFitter>::Remove(this);
+    LayoutPass::CarriersChanged();
+}
 
 const std::vector<SizeFitter*>& SizeFitter::All() { return InstanceList<SizeFitter>::All(); }
 

@@ -19,7 +19,7 @@ public:
     Font* font() const { return font_.get(); }
     void SetFont(Font* f) {
         font_ = f;
-        UIChanges::NoteLayout();
+        UIChanges::NoteLayout(gameObject());
     }
     int fontSize() const { return fontSize_; }
     void SetFontSize(int s) { Change(fontSize_, s); }
@@ -50,10 +50,10 @@ public:
 private:
     // A value that can change the label's preferred size.
     template <class V>
-    static void Change(V& field, const V& value) {
+    void Change(V& field, const V& value) {
         if (field == value) return;
         field = value;
-        UIChanges::NoteLayout();
+        UIChanges::NoteLayout(gameObject());
     }
 
     std::string text_;

@@ -68,7 +68,7 @@ void UiRect::Relayout(F&& change) {
     const Vector2 anchored = anchorPosition();
     const Vector2 oldSize = rect().size();
     change();
-    UIChanges::NoteLayout();
+    UIChanges::NoteLayout(gameObject());
     SetAnchorPosition(anchored);
     for (Transform* c : children())
         if (auto* r = AsRect(c)) r->ParentResized(oldSize);
