@@ -142,6 +142,29 @@ void BattleSkillBulletControl::RemoveAction(int aIndex) {
     }
 }
 
+void BattleSkillBulletControl::Renew() {
+    SkillID = 0;
+    LauncherIndex = 0;
+    SkillLevel = 0;
+    BulletData = nullptr;
+    SkillLauncher = nullptr;
+    FromCharacter = nullptr;
+    CampType = CampTP::Player;
+    isDestroy = false;
+    curTime = 0;
+    DestroyCallBack.Clear();
+    UpdateAction.Clear();
+    AddSelectCallBack.Clear();
+    RemoveSelectCallBack.Clear();
+    SelectFiltCallBack = nullptr;
+    StopCallBack.Clear();
+    ActionList.clear();
+    // A type without handlers reads as one never listened to.
+    for (auto& [type, handlers] : bulletActionEventDic) handlers->Clear();
+    m_DelayFunc.clear();
+    m_SelectCharacterContrList.clear();
+}
+
 void BattleSkillBulletControl::SkillActionEnd() {
     if (isDestroy) return;
     // Swapped out, so that the pooled bullet keeps the list's room for its next flight.

@@ -66,6 +66,8 @@ public:
     void ResetSelectCharacter() { m_SelectCharacterContrList.clear(); }
     /// Stops, without passing on, the first hosted action numbered `aIndex`.
     void RemoveAction(int aIndex);
+    /// A new bullet's state for a retired one made again, keeping the room of its lists.
+    void Renew();
 
     int SkillID = 0;
     int LauncherIndex = 0;

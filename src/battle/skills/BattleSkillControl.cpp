@@ -85,10 +85,10 @@ BattleSkillLauncherControl* BattleSkillControl::TakeLauncher(BattleSkillLauncher
         found->second = nullptr;
         return spare;
     }
-    auto* object = engine::SceneObject::Create("SkillLauncher");
-    object->SetActive(false);
-    object->transform()->SetParent(transform(), false);
-    return object->AddComponent<BattleSkillLauncherControl>();
+    // Parenting an inactive object wakes nothing, so it may follow the component.
+    auto* launcher = engine::SceneObject::CreateWith<BattleSkillLauncherControl>("SkillLauncher", false);
+    launcher->transform()->SetParent(transform(), false);
+    return launcher;
 }
 
 void BattleSkillControl::KeepSpare(BattleSkillLauncherControl* launcher) {
@@ -112,7 +112,7 @@ void BattleSkillControl::KeepSpare(BattleSkillLauncherControl* launcher) {
         found->second = launcher;
     } else if (found->second.get() != launcher) {
         // One spare per launcher data; a cast that makes many would otherwise keep them all.
-        engine::Destroy(launcher->gameObject());
+        engine::Retire(launcher->gameObject());
     }
     if (SkillLauncherControlRoot.get() == launcher) SkillLauncherControlRoot = nullptr;
 }
@@ -156,6 +156,22 @@ void BattleSkillControl::FromCharacterRecoveryDestroy() {
     if (engine::SceneObject* object = gameObject(); object && !object->IsPendingDestroy()) object->SetActive(false);
     if (SkillData) BattleSkillData::Recovery(std::exchange(SkillData, nullptr));
     BattleSkillManager::Instance().RemveSkill(configId, this);
+}
+
+void BattleSkillControl::Renew() {
+    SkillConfigID = -1;
+    SkillLevel = -1;
+    SkillConfig = nullptr;
+    SkillData = nullptr;
+    FromCharacter = nullptr;
+    SkillLauncherControlRoot = nullptr;
+    LauncherList.clear();
+    CampType = CampTP::Player;
+    DestroyAcion = nullptr;
+    FormRemoveSkill = nullptr;
+    isDestroy = false;
+    // Entries without a spare read as absent: `TakeLauncher` and `KeepSpare` reuse them.
+    for (auto& [data, spare] : LauncherControlPool) spare = nullptr;
 }
 
 void BattleSkillControl::OnDisable() {

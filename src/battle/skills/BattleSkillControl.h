@@ -60,6 +60,8 @@ public:
     void RecoveryDestroy();
     /// Recycles the cast after its owner let it go; nothing when already recycled.
     virtual void FromCharacterRecoveryDestroy();
+    /// A new cast's state for a retired one made again, keeping the room of its lists.
+    void Renew();
 
 protected:
     void OnDisable() override;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "battle/skills/SkillTestKit.h"
@@ -244,6 +245,86 @@ TEST_F(SkillTest, PoolsKeepFiveCastsPerSkillAndFourBulletsPerLauncher) {
     manager.RemveSkill(31, casts[0]);
     engine::Loop::Step(0.125);
     EXPECT_FALSE(castRefs[0]);
+}
+
+// Beyond their caps the pools let casts, launchers and bullets go: the next ones made
+// are those, revived, and must be new ones to the battle.
+TEST_F(SkillTest, WhatTheFullPoolsLetGoComesBackAsNew) {
+    BattleSkillManager& manager = BattleSkillManager::Instance();
+    std::vector<BattleSkillBulletControl*> bullets;
+    for (int i = 0; i < 5; ++i) bullets.push_back(manager.GetBullet(3100));
+    BattleSkillBulletControl* fifth = bullets[4];
+    int heard = 0;
+    fifth->AddListening(static_cast<int>(SkillBulletMsg::Start),
+                        BattleSkillBulletControl::MsgEvent::Make([&heard](int, const auto&) { ++heard; }));
+    fifth->SelectFiltCallBack = [](CharacterContrBase*) { return true; };
+    fifth->curTime = 3;
+    for (BattleSkillBulletControl* b : bullets) {
+        b->SkillID = 31;
+        b->RecoveryDestroy();
+    }
+    const engine::Ref<BattleSkillBulletControl> gone(fifth);
+    engine::Loop::Step(0.125);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(manager.SpareBullets(3100), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(manager.GetBullet(3100), bullets[i]);
+    const engine::InstanceId last = engine::SceneObject::Create("last")->transform()->GetInstanceID();
+    BattleSkillBulletControl* made = manager.GetBullet(3100);
+    ASSERT_EQ(made, fifth);
+    EXPECT_EQ(made->gameObject()->GetInstanceID(), last + 1);
+    EXPECT_EQ(made->GetInstanceID(), last + 3);
+    EXPECT_EQ(made->gameObject()->name(), "SkillBullet");
+    EXPECT_TRUE(made->gameObject()->IsActiveSelf());
+    EXPECT_FALSE(made->SelectFiltCallBack) << "a spare keeps its filter, a new bullet has none";
+    EXPECT_EQ(made->SkillID, 0);
+    EXPECT_EQ(made->curTime, 0);
+    EXPECT_FALSE(made->isDestroy);
+    made->BroadcastListening(SkillBulletMsg::Start);
+    EXPECT_EQ(heard, 0) << "listeners of its first life are gone";
+
+    for (BattleSkillBulletControl* b : bullets) manager.RecoveryBullet(b, 3100);
+    engine::Loop::Step(0.125);
+    EXPECT_EQ(engine::RetiredCount<BattleSkillBulletControl>(), 1u);
+
+    // Six casts of one bullet end at once: the last to end goes, with its spare launcher,
+    // and so do two bullets.
+    ProbeCharacter* caster = Make(CampTP::Player, {0, 0, 0});
+    std::vector<BattleSkillControl*> casts;
+    std::vector<engine::Ref<BattleSkillControl>> refs;
+    const auto castSix = [&] {
+        casts.clear();
+        refs.clear();
+        ended.clear();
+        for (int i = 0; i < 6; ++i) {
+            casts.push_back(Cast(caster, Skill(json::array({E("end", 0, -1, {{"EndBullet", true}, {"StartDelayTime", 0.25}})}))));
+            refs.emplace_back(casts.back());
+        }
+        Frames(4);
+        EXPECT_EQ(ended.size(), 6u);
+    };
+    castSix();
+    EXPECT_EQ(manager.SpareCasts(31), 5u);
+    EXPECT_EQ(manager.SpareBullets(3100), 4u);
+    EXPECT_EQ(engine::RetiredCount<BattleSkillControl>(), 1u);
+    EXPECT_EQ(engine::RetiredCount<BattleSkillLauncherControl>(), 1u);
+    EXPECT_EQ(engine::RetiredCount<BattleSkillBulletControl>(), 2u);
+    const auto lost = std::find_if(refs.begin(), refs.end(), [](const auto& r) { return !r; });
+    ASSERT_NE(lost, refs.end());
+    BattleSkillControl* retired = casts[static_cast<std::size_t>(lost - refs.begin())];
+    const std::size_t firstRound = Log().size();
+    const std::size_t errors = LinesWith("非正常回收").size();
+    castSix();
+    EXPECT_EQ(casts[5], retired) << "made again after the five spares, it plays as the first time";
+    EXPECT_EQ(Log().size(), 2 * firstRound);
+    EXPECT_EQ(LinesWith("非正常回收").size(), errors);
+    EXPECT_EQ(manager.SpareCasts(31), 5u);
+    EXPECT_EQ(engine::RetiredCount<BattleSkillControl>(), 1u);
+
+    manager.Uninstall();
+    EXPECT_EQ(engine::RetiredCount<BattleSkillControl>() + engine::RetiredCount<BattleSkillLauncherControl>() +
+                  engine::RetiredCount<BattleSkillBulletControl>(),
+              0u)
+        << "freed with the battle";
 }
 
 TEST_F(SkillTest, AnotherLauncherStartsWhereItIsToldAndKeepsTheCastAliveUntilItEnds) {

@@ -139,6 +139,22 @@ void BattleSkillLauncherControl::RecoveryDestroy() {
     DestroyCallBack.Clear();
 }
 
+void BattleSkillLauncherControl::Renew() {
+    SkillID = 0;
+    LauncherIndex = 0;
+    SkillLauncherData = nullptr;
+    SkillControl = nullptr;
+    SkillLevel = 0;
+    BulletControlList.clear();
+    DestroyCallBack.Clear();
+    IsTopLauncher = false;
+    isDestroy = false;
+    TP = CampTP::Player;
+    isCreateEnd = false;
+    creation = {};
+    timedEnd = {};
+}
+
 void BattleSkillLauncherControl::OnDisable() {
     if (isDestroy) return;
     Log::Error("非正常回收" + std::to_string(SkillLauncherID()), LogColor::red);

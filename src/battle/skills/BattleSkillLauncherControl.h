@@ -31,6 +31,8 @@ public:
     /// recycled, the object is deactivated.
     void RecoveryDestroy();
     std::int64_t SkillLauncherID() const;
+    /// A new launcher's state for a retired one made again, keeping the room of its lists.
+    void Renew();
 
     int SkillID = 0;
     /// The number of launchers the cast had when this one was made: 0 for the first.

@@ -7,6 +7,7 @@
 #include "battle/SGameManager.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "battle/skills/BattleSkillControl.h"
+#include "battle/skills/BattleSkillLauncherControl.h"
 #include "engine/core/NameFormat.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Log.h"
@@ -21,8 +22,27 @@ std::size_t CountOf(const Pool& pool, Key key) {
 
 }  // namespace
 
+namespace {
+
+// What the pools let go is made again at the next casts: kept, it is revived instead of
+// allocated anew.
+void KeepRetiredCasts(bool keep) {
+    if (keep) {
+        engine::KeepRetired<BattleSkillControl>();
+        engine::KeepRetired<BattleSkillLauncherControl>();
+        engine::KeepRetired<BattleSkillBulletControl>();
+    } else {
+        engine::FreeRetired<BattleSkillControl>();
+        engine::FreeRetired<BattleSkillLauncherControl>();
+        engine::FreeRetired<BattleSkillBulletControl>();
+    }
+}
+
+}  // namespace
+
 void BattleSkillManager::Install() {
     isInite = true;
+    KeepRetiredCasts(true);
     if (auto* o = engine::SceneObject::Find("@SkillRoot")) SkillRoot = o->transform();
     if (auto* o = engine::SceneObject::Find("@BuffRoot")) BuffRoot = o->transform();
 }
@@ -40,6 +60,7 @@ void BattleSkillManager::Uninstall() {
         for (auto& cast : list)
             if (cast) engine::Destroy(cast->gameObject());
     SkillControlPool.clear();
+    KeepRetiredCasts(false);
 }
 
 BattleSkillControl* BattleSkillManager::GetSkillControlFromPool(int configId) {
@@ -48,9 +69,7 @@ BattleSkillControl* BattleSkillManager::GetSkillControlFromPool(int configId) {
         found->second.erase(found->second.begin());
         if (spare) return spare.get();
     }
-    auto* object = engine::SceneObject::Create("SkillContrl");
-    object->SetActive(false);
-    return object->AddComponent<BattleSkillControl>();
+    return engine::SceneObject::CreateWith<BattleSkillControl>("SkillContrl", false);
 }
 
 void BattleSkillManager::RemveSkill(int configId, BattleSkillControl* cast) {
@@ -68,7 +87,7 @@ void BattleSkillManager::RemveSkill(int configId, BattleSkillControl* cast) {
         object->transform()->SetParent(SGameManager::Instance().ScenePoolParent());
         list.emplace_back(cast);
     } else {
-        engine::Destroy(object);
+        engine::Retire(object);
     }
 }
 
@@ -81,7 +100,7 @@ BattleSkillBulletControl* BattleSkillManager::GetBullet(std::int64_t launcherId)
             if (spare) return spare.get();
         }
     }
-    return engine::SceneObject::Create("SkillBullet")->AddComponent<BattleSkillBulletControl>();
+    return engine::SceneObject::CreateWith<BattleSkillBulletControl>("SkillBullet");
 }
 
 void BattleSkillManager::RecoveryBullet(BattleSkillBulletControl* bullet, std::int64_t launcherId) {
@@ -95,7 +114,7 @@ void BattleSkillManager::RecoveryBullet(BattleSkillBulletControl* bullet, std::i
         return;
     }
     if (static_cast<int>(list.size()) >= maxBullet)
-        engine::Destroy(object);
+        engine::Retire(object);
     else
         list.emplace_back(bullet);
 }
