@@ -102,7 +102,7 @@ void CharacterContrBase::RemoveBuff(BuffActionContr* buff) {
 
 void CharacterContrBase::AddState(CharacterState state, BuffActionContr* buff) {
     const int holders = ++StateDic[state];
-    BroadcastListening(CharacterEventTP::AddState, {state, holders, buff});
+    if (IsListened(CharacterEventTP::AddState)) BroadcastListening(CharacterEventTP::AddState, {state, holders, buff});
 }
 
 void CharacterContrBase::RemoveState(CharacterState state) {
@@ -110,7 +110,7 @@ void CharacterContrBase::RemoveState(CharacterState state) {
     if (it == StateDic.end()) return;
     const int left = --it->second;
     if (left <= 0) StateDic.erase(it);
-    BroadcastListening(CharacterEventTP::RemoveState, {state, left});
+    if (IsListened(CharacterEventTP::RemoveState)) BroadcastListening(CharacterEventTP::RemoveState, {state, left});
 }
 
 void CharacterContrBase::AddResistanceState(CharacterState state) {

@@ -6,6 +6,7 @@
 
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleElementRegistry.h"
+#include "data/battledata/LevelDataPool.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
@@ -85,6 +86,38 @@ TEST_F(BattleSkillDataTest, EveryPooledCopyEqualsTheFileFormOfItsMasterAndLinksI
     }
     EXPECT_EQ(elements.size(), 2 * copies.size()) << "no two copies share an element";
     EXPECT_EQ(master->CurLevel(), 0);
+}
+
+TEST_F(BattleSkillDataTest, ACopyGivenBackIsHandedOutAgainEqualToAFreshOneAtAnyLevel) {
+    auto master = BattleSkillData::FromJson(data::JsonValue::parse(R"({"ConfigId":42,"SkillSpceTime":6,
+        "SkillSpceTimeRota":0.5,"LauncherData":{"BulletNum":2,"SkillBullet":{"SkillElements":[
+            {"$type":"HandWrittenElement","Damage":2,"UpRota":1.5,"UpLanguageID":1},
+            {"$type":"ListedElement","Range":2.5}]}}})"),
+                                           "skill");
+    const auto fresh = [&](int level, int fromId) {
+        auto reference = master->Clone();
+        reference->FromID = fromId;
+        reference->SetCurLevel(level);
+        reference->SetDataLevel(*master, level);
+        return reference->ToJson().dump();
+    };
+    struct Step {
+        int level;
+        int fromId;
+    };
+    // The same level again (handed out without levelling), another level, back to none.
+    const Step steps[] = {{3, 9}, {3, 4}, {5, 4}, {0, 1}, {5, 2}};
+    const BattleSkillData* only = nullptr;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.level) + "/" + std::to_string(step.fromId));
+        std::shared_ptr<BattleSkillData> copy = LevelCopies<BattleSkillData>::CopyData(master, step.level, step.fromId);
+        ASSERT_TRUE(copy);
+        if (!only) only = copy.get();
+        EXPECT_EQ(copy.get(), only) << "the copy given back is the one taken";
+        EXPECT_EQ(copy->ToJson().dump(), fresh(step.level, step.fromId));
+        LevelCopies<BattleSkillData>::Recovery(copy);
+    }
+    EXPECT_EQ(LevelDataPool<BattleSkillData>::SpareCount(42), 1u);
 }
 
 }  // namespace
