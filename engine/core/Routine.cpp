@@ -49,7 +49,7 @@ struct FrameDrain {
             while (FreeFrame* f = frameHeads[c]) {
                 HD_UNPOISON_FRAME(f, ClassBytes(c));
                 frameHeads[c] = f->next;
-                ::operator delete(f, ClassBytes(c));
+                ::operator delete(f);
             }
     }
 };
@@ -72,8 +72,8 @@ void* Routine::promise_type::operator new(std::size_t size) {
 
 void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
     const std::size_t c = FrameClass(size);
-    if (c >= kFrameClasses) return ::operator delete(p, size);
-    if (frameListsClosed) return ::operator delete(p, ClassBytes(c));
+    if (c >= kFrameClasses) return ::operator delete(p);
+    if (frameListsClosed) return ::operator delete(p);
     auto* f = static_cast<FreeFrame*>(p);
     f->next = frameHeads[c];
     frameHeads[c] = f;
