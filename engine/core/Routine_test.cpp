@@ -200,11 +200,12 @@ TEST_F(RoutineTest, ARoutineEndedAnyWayLeavesItsFrameAndRecordToTheNextWithoutMi
         ASSERT_TRUE(old);
         if (end == End::StoppedOutside) engine::Routines::Stop(old);
         if (end == End::StoppedFromAnother) {
-            auto stopper = [old]() -> engine::Routine {
+            // The handle is a parameter: a coroutine lambda's captures die with the lambda.
+            auto stopper = [](engine::RoutineHandle h) -> engine::Routine {
                 co_await engine::NextFrame{};
-                engine::Routines::Stop(old);
+                engine::Routines::Stop(h);
             };
-            engine::Routines::Start(host, stopper());
+            engine::Routines::Start(host, stopper(old));
         }
         if (end == End::StoppedItself) {
             auto self = [](engine::RoutineHandle* mine) -> engine::Routine {

@@ -471,20 +471,24 @@ TEST_F(SceneObjectTest, RetiringParksOnlyObjectsWithOneComponentOfAKeptKind) {
 // The flush takes a retired component out of the ordered list under its old id, so one
 // made by a destroy callback of that same flush must be a new one.
 TEST_F(SceneObjectTest, AnObjectMadeWhileOthersRetireIsNew) {
+    // The maker is freed by the flush: what it made is kept outside it.
     struct Maker : engine::Behaviour {
-        Probe* made = nullptr;
+        Probe** made = nullptr;
         void OnDestroy() override {
-            made = engine::SceneObject::CreateWith<Probe>("made");
-            made->tag = "made";
+            *made = engine::SceneObject::CreateWith<Probe>("made");
+            (*made)->tag = "made";
         }
     };
     engine::KeepRetired<Probe>();
     Probe* retired = engine::SceneObject::CreateWith<Probe>("retired");
+    Probe* made = nullptr;
     auto* maker = engine::SceneObject::Create("maker")->AddComponent<Maker>();
+    maker->made = &made;
     engine::Retire(retired->gameObject());
     engine::Destroy(maker->gameObject());
     engine::Loop::Step(0.02);
-    EXPECT_NE(maker->made, retired);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, retired);
     EXPECT_EQ(engine::RetiredCount<Probe>(), 1u);
     trace.clear();
     engine::Loop::Step(0.02);
