@@ -5,7 +5,8 @@
 // so a counter shows what one frame allocates; the process's peak memory is one too.
 // Under `valgrind --tool=callgrind --collect-atstart=no` only the timed peak frames are
 // collected; with HD_BENCH_ALLOC_TRACE=<n> the first n allocations of the measured
-// frames are traced to their callers.
+// frames are traced to their callers, the commonest 25 stacks shown (HD_BENCH_ALLOC_STACKS=<k>
+// shows k).
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <link.h>
@@ -127,7 +128,8 @@ struct AllocTrace {
         for (const auto& [stack, count] : counts) ranked.emplace_back(count, stack);
         std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         std::printf("-- %s: %zu allocations traced, %zu stacks\n", what, n, ranked.size());
-        ranked.resize(std::min<std::size_t>(ranked.size(), 25));
+        static const char* shown = std::getenv("HD_BENCH_ALLOC_STACKS");
+        ranked.resize(std::min<std::size_t>(ranked.size(), shown ? std::strtoul(shown, nullptr, 10) : 25));
         // One run of addr2line for every frame shown: it reads the program's debug data once.
         std::map<void*, std::string> lines;
         std::string command = "addr2line -afiCp -e /proc/" + std::to_string(getpid()) + "/exe";
@@ -364,11 +366,25 @@ void BM_FirstBattleThreeMinutesAtPeak(benchmark::State& state) {
         if (!built) return;
         const double enemiesBefore = Enemies();
         const long long allocationsBefore = g_allocations.load();
-        g_trace.Start();
-        engine::Loop::StepFrames(frames, Frame);
+        // The last minute shows what a battle settled into allocates, once the pools
+        // have grown to what its casts and numbers need; the trace covers it alone.
+        const int lastMinuteFrom = frames - static_cast<int>(60 / Frame);
+        long long lastMinuteBefore = 0, framesAllocating = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame == lastMinuteFrom) {
+                lastMinuteBefore = g_allocations.load();
+                g_trace.Start();
+            }
+            const long long before = g_allocations.load();
+            engine::Loop::Step(Frame);
+            if (frame >= lastMinuteFrom && g_allocations.load() != before) ++framesAllocating;
+        }
         const long long allocations = g_allocations.load() - allocationsBefore;
+        const long long lastMinute = g_allocations.load() - lastMinuteBefore;
         state.PauseTiming();
         state.counters["digest"] = BattleDigest();
+        state.counters["last_minute_allocs_per_frame"] = static_cast<double>(lastMinute) / (frames - lastMinuteFrom);
+        state.counters["last_minute_frames_allocating"] = static_cast<double>(framesAllocating);
         g_trace.Report("three minutes");
         ReportPeak(state, enemiesBefore, allocations, frames);
         state.ResumeTiming();

@@ -13,6 +13,7 @@
 #include "battle/skills/BattleSkillCheck.h"
 #include "battle/skills/BattleSkillControl.h"
 #include "battle/skills/BattleSkillManager.h"
+#include "battle/skills/CastEndHook.h"
 #include "config/CharacterActionConfig.h"
 #include "data/CharacterManager.h"
 #include "data/SkillManager.h"
@@ -216,19 +217,12 @@ BattleSkillControl* CharacterActionControl::StartCast(int skillId, int star,
     if (!cast) return nullptr;
     cast->IniteData(SkillManager::Instance().GetBattleSkillData(skillId, star, ID), skillId, Level());
     list.emplace_back(cast);
-    const engine::Ref<CharacterActionControl> self(this);
-    // A handler holding the reference alone fits in its function's own room, so the
-    // casts of every frame start without a heap allocation.
     if (remove == &CharacterActionControl::RemoveNorSkill)
-        cast->FormRemoveSkill = [self](BattleSkillControl* c) {
-            if (self) self.get()->RemoveNorSkill(c);
-        };
+        cast->FormRemoveSkill = CastEndHook<&CharacterActionControl::RemoveNorSkill>(this);
     else if (remove == &CharacterActionControl::RemoveOtherSkill)
-        cast->FormRemoveSkill = [self](BattleSkillControl* c) {
-            if (self) self.get()->RemoveOtherSkill(c);
-        };
+        cast->FormRemoveSkill = CastEndHook<&CharacterActionControl::RemoveOtherSkill>(this);
     else
-        cast->FormRemoveSkill = [self, remove](BattleSkillControl* c) {
+        cast->FormRemoveSkill = [self = engine::Ref<CharacterActionControl>(this), remove](BattleSkillControl* c) {
             if (self) (self.get()->*remove)(c);
         };
     cast->StartLuancher(this);

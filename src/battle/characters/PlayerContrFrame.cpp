@@ -9,6 +9,7 @@
 #include "battle/SGameManager.h"
 #include "battle/skills/BattleSkillControl.h"
 #include "battle/skills/BattleSkillManager.h"
+#include "battle/skills/CastEndHook.h"
 #include "data/SkillManager.h"
 #include "engine/core/Time.h"
 #include "framework/BattleMsg.h"
@@ -45,10 +46,14 @@ BattleSkillControl* PlayerContr::StartCast(int skillId, std::vector<engine::Ref<
     list.emplace_back(cast);
     cast->IniteData(SkillManager::Instance().GetBattleSkillData(skillId, Star(), ID), skillId, Level());
     // Hooked before the launch: a cast that ends during it still leaves the list.
-    const engine::Ref<PlayerContr> self(this);
-    cast->FormRemoveSkill = [self, remove](BattleSkillControl* c) {
-        if (self) (self.get()->*remove)(c);
-    };
+    if (remove == &PlayerContr::RemoveNorSkill)
+        cast->FormRemoveSkill = CastEndHook<&PlayerContr::RemoveNorSkill>(this);
+    else if (remove == &PlayerContr::RemoveBigSkill)
+        cast->FormRemoveSkill = CastEndHook<&PlayerContr::RemoveBigSkill>(this);
+    else
+        cast->FormRemoveSkill = [self = engine::Ref<PlayerContr>(this), remove](BattleSkillControl* c) {
+            if (self) (self.get()->*remove)(c);
+        };
     return cast;
 }
 
