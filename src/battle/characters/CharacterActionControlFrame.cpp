@@ -217,14 +217,8 @@ BattleSkillControl* CharacterActionControl::StartCast(int skillId, int star,
     if (!cast) return nullptr;
     cast->IniteData(SkillManager::Instance().GetBattleSkillData(skillId, star, ID), skillId, Level());
     list.emplace_back(cast);
-    if (remove == &CharacterActionControl::RemoveNorSkill)
-        cast->FormRemoveSkill = CastEndHook<&CharacterActionControl::RemoveNorSkill>(this);
-    else if (remove == &CharacterActionControl::RemoveOtherSkill)
-        cast->FormRemoveSkill = CastEndHook<&CharacterActionControl::RemoveOtherSkill>(this);
-    else
-        cast->FormRemoveSkill = [self = engine::Ref<CharacterActionControl>(this), remove](BattleSkillControl* c) {
-            if (self) (self.get()->*remove)(c);
-        };
+    cast->FormRemoveSkill =
+        CastEndHook<&CharacterActionControl::RemoveNorSkill, &CharacterActionControl::RemoveOtherSkill>(this, remove);
     cast->StartLuancher(this);
     return cast;
 }

@@ -46,14 +46,7 @@ BattleSkillControl* PlayerContr::StartCast(int skillId, std::vector<engine::Ref<
     list.emplace_back(cast);
     cast->IniteData(SkillManager::Instance().GetBattleSkillData(skillId, Star(), ID), skillId, Level());
     // Hooked before the launch: a cast that ends during it still leaves the list.
-    if (remove == &PlayerContr::RemoveNorSkill)
-        cast->FormRemoveSkill = CastEndHook<&PlayerContr::RemoveNorSkill>(this);
-    else if (remove == &PlayerContr::RemoveBigSkill)
-        cast->FormRemoveSkill = CastEndHook<&PlayerContr::RemoveBigSkill>(this);
-    else
-        cast->FormRemoveSkill = [self = engine::Ref<PlayerContr>(this), remove](BattleSkillControl* c) {
-            if (self) (self.get()->*remove)(c);
-        };
+    cast->FormRemoveSkill = CastEndHook<&PlayerContr::RemoveNorSkill, &PlayerContr::RemoveBigSkill>(this, remove);
     return cast;
 }
 
