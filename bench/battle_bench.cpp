@@ -228,9 +228,14 @@ bool StartGame() {
     started = true;
     engine::Console::SetEcho(false);
     engine::Application::SetStreamingAssetsPath(HD_DATA_DIR);
-    const auto home = std::filesystem::temp_directory_path() / "hd_battle_bench";
+    // A folder of this run's own, so that two benches at once keep their records apart.
+    static const auto home = std::filesystem::temp_directory_path() / ("hd_battle_bench." + std::to_string(getpid()));
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    });
     engine::Application::SetPersistentDataPath(home.string());
     engine::JavaBridge::SetBackend(std::make_shared<sdkstub::ZarnetSdkStandIn>());
     RandomHelper::SetSeed(1);
