@@ -3,6 +3,7 @@
 #include <any>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "battle/level/BattleLevelData.h"
 #include "battle/characters/CharacterActionControl.h"
@@ -276,7 +277,7 @@ void MinerBattleEnemyMgr::ScheduleSuccess() {
     if (successScheduled_) return;
     successScheduled_ = true;
     const CommonData& common = CommonData::Current();
-    TimeTools::DelayPlayFunction(
+    successTag_ = TimeTools::DelayPlayFunction(
         common.SoldierDisplayTime + common.SusccessUIDelay, [] { MinerGameMgr::Instance().EndShowUI(); }, true, true);
 }
 
@@ -290,6 +291,9 @@ void MinerBattleEnemyMgr::Unhook() {
 
 void MinerBattleEnemyMgr::Uninstall() {
     isCanCreate = false;
+    // A battle torn down before its success showed must not report it afterwards.
+    if (successTag_) TimeTools::StopDelayPlayFunc(std::exchange(successTag_, 0));
+    successScheduled_ = false;
     waveTool.UnInstall();
     IsShowSelectedBuff = false;
     ABBattleEnemyMgr::Uninstall();

@@ -124,4 +124,6 @@ private:
 
     bool won_ = false;
     bool successScheduled_ = false;
+    /// The delayed success step's key, cancelled when the battle goes first.
+    std::int64_t successTag_ = 0;
 };

@@ -114,6 +114,28 @@ TEST_F(MinerWavesTest, WavesFollowEachOtherSaveTheRunAndTheLastOneWins) {
     EXPECT_EQ(successAt.size(), 1u) << "the result comes through the game manager";
 }
 
+TEST_F(MinerWavesTest, ARunTornDownBeforeItsSuccessShowsNeverReportsIt) {
+    stage.MaxWave = 1;
+    InstallAndStart();
+    Frames(2);
+    KillAll();
+    Frames(2);
+    ASSERT_EQ(gameMgr.ends, std::vector<bool>{true});
+    Mgr().Uninstall();
+    Frames(40, 0.1);
+    EXPECT_TRUE(successAt.empty()) << "the success step went with the battle";
+
+    // The next run's victory still shows its success.
+    gameMgr.ends.clear();
+    InstallAndStart();
+    Frames(2);
+    KillAll();
+    Frames(2);
+    ASSERT_EQ(gameMgr.ends, std::vector<bool>{true});
+    Frames(40, 0.1);
+    EXPECT_EQ(successAt.size(), 1u);
+}
+
 TEST_F(MinerWavesTest, AContinuedRunBeginsAtItsSnapshotWave) {
     stage.MaxWave = 5;
     run->CurWave = 3;
