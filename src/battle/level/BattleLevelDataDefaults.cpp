@@ -53,11 +53,7 @@ void LevelEnd(BattleTP mode, const BattleLevelData& data, int result) {
 
 /// A screen that cannot be built costs its own opening, not the rest of the callback.
 void Open(const std::string& path, const UIManager::ShowArgs& args = {}) {
-    try {
-        UIManager::Instance().Show(path, args);
-    } catch (const std::exception& e) {
-        Log::Error("BattleLevelData: cannot open " + path + ": " + e.what(), LogColor::red);
-    }
+    UIManager::Instance().ShowOrLog(path, "BattleLevelData", args);
 }
 
 void Uninstall() {

@@ -42,11 +42,7 @@ bool Showing(engine::Component* part) { return part && part->gameObject()->IsAct
 
 /// A screen that cannot open is only logged, so a tap never takes the page down.
 void OpenScreen(const std::string& path, const ShowArgs& args = {}) {
-    try {
-        UIManager::Instance().Show(path, args);
-    } catch (const GameException& e) {
-        Log::Error("UILevelChild: cannot open " + path + ": " + e.what(), LogColor::red);
-    }
+    UIManager::Instance().ShowOrLog(path, "UILevelChild", args);
 }
 
 /// The stage's stamina price as the battle charges it, a remote override included.

@@ -21,11 +21,7 @@ constexpr const char* MainMenuBtnsPath = "Prefabs/UI/Common/Canvas_MainMenuBtns"
 constexpr const char* LoseSound = "bg_Lose";
 
 void OpenScreen(const std::string& path) {
-    try {
-        UIManager::Instance().Show(path);
-    } catch (const std::exception& e) {
-        Log::Error("UIMainResultFail: cannot open " + path + ": " + e.what(), LogColor::red);
-    }
+    UIManager::Instance().ShowOrLog(path, "UIMainResultFail");
 }
 
 }  // namespace

@@ -51,11 +51,7 @@ void Interactable(const engine::Ref<engine::Button>& button, bool on) {
 
 /// A screen that cannot open is only logged, so leaving never takes the game down.
 void OpenScreen(const std::string& path) {
-    try {
-        UIManager::Instance().Show(path);
-    } catch (const std::exception& e) {
-        Log::Error("UIMainResultSuccess: cannot open " + path + ": " + e.what(), LogColor::red);
-    }
+    UIManager::Instance().ShowOrLog(path, "UIMainResultSuccess");
 }
 
 int StageId() {
