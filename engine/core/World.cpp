@@ -383,7 +383,7 @@ SceneObject* World::Revive(std::type_index kind, std::string& name, bool active)
     activeScene_->roots.push_back(t);
     node.key() = obj->GetInstanceID();
     objects_.insert(std::move(node));
-    UIChanges::Note();
+    UIChanges::Note(obj);
     return obj;
 }
 

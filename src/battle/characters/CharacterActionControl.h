@@ -155,9 +155,9 @@ private:
                  float width) const;
     /// An opponent within `MaxAttackRange` of the skill start point in x.
     bool HasOpponentInReach();
-    /// A pooled cast of `skillId` for this character, on `list`, removed through `remove`.
+    /// A pooled cast of `skillId` for this character, on `list`, handing its end to `onEnd`.
     BattleSkillControl* StartCast(int skillId, int star, std::vector<engine::Ref<BattleSkillControl>>& list,
-                                  void (CharacterActionControl::*remove)(BattleSkillControl*));
+                                  std::function<void(BattleSkillControl*)> onEnd);
 
     void TakeWidgets();
     void DestroyHurtVfx();

@@ -2,6 +2,7 @@
 // the skills they cast.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "battle/sides/BattleEnemyManager.h"
 #include "battle/sides/BattleHouseManager.h"
@@ -212,13 +213,12 @@ bool CharacterActionControl::HasOpponentInReach() {
 
 BattleSkillControl* CharacterActionControl::StartCast(int skillId, int star,
                                                       std::vector<engine::Ref<BattleSkillControl>>& list,
-                                                      void (CharacterActionControl::*remove)(BattleSkillControl*)) {
+                                                      std::function<void(BattleSkillControl*)> onEnd) {
     BattleSkillControl* cast = BattleSkillManager::Instance().GetSkillControlFromPool(skillId);
     if (!cast) return nullptr;
     cast->IniteData(SkillManager::Instance().GetBattleSkillData(skillId, star, ID), skillId, Level());
     list.emplace_back(cast);
-    cast->FormRemoveSkill =
-        CastEndHook<&CharacterActionControl::RemoveNorSkill, &CharacterActionControl::RemoveOtherSkill>(this, remove);
+    cast->FormRemoveSkill = std::move(onEnd);
     cast->StartLuancher(this);
     return cast;
 }
@@ -228,7 +228,8 @@ BattleSkillControl* CharacterActionControl::CreateNorSkill(int, int) {
     std::erase_if(m_skillOtherControlList, [](const engine::Ref<BattleSkillControl>& c) { return !c; });
     if (!m_skillOtherControlList.empty() || !HasOpponentInReach()) return nullptr;
     BattleSkillControl* cast =
-        StartCast(NorSkillID(), Star(), m_skillNorControlList, &CharacterActionControl::RemoveNorSkill);
+        StartCast(NorSkillID(), Star(), m_skillNorControlList,
+                  CastEndHook<&CharacterActionControl::RemoveNorSkill>(this));
     if (!cast) return nullptr;
     if (IsListened(CharacterEventTP::NorSkill)) BroadcastListening(CharacterEventTP::NorSkill, {CastArg(cast)});
     norSkillCdDownTime = NorSkillCD();
@@ -239,7 +240,8 @@ BattleSkillControl* CharacterActionControl::CreateNorSkill(int, int) {
 BattleSkillControl* CharacterActionControl::CreateOtherSkill(int skillId, int star) {
     if (!SGameManager::Instance().GameIsStart || isDead() || isStopAttack) return nullptr;
     BattleSkillControl* cast =
-        StartCast(skillId, star, m_skillOtherControlList, &CharacterActionControl::RemoveOtherSkill);
+        StartCast(skillId, star, m_skillOtherControlList,
+                  CastEndHook<&CharacterActionControl::RemoveOtherSkill>(this));
     if (!cast) return nullptr;
     if (IsListened(CharacterEventTP::OtherSkill)) BroadcastListening(CharacterEventTP::OtherSkill, {CastArg(cast)});
     OtherSkillIsStopMove = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,10 +75,10 @@ private:
     void InitePassiveSkills(const std::vector<int>& extra);
     void IniteEquipment();
     bool HasEnemyInReach() const;
-    /// A pooled cast of `skillId` with its data, on `list`, removed through `remove`; not
+    /// A pooled cast of `skillId` with its data, on `list`, handing its end to `onEnd`; not
     /// launched yet.
     BattleSkillControl* StartCast(int skillId, std::vector<engine::Ref<BattleSkillControl>>& list,
-                                  void (PlayerContr::*remove)(BattleSkillControl*));
+                                  std::function<void(BattleSkillControl*)> onEnd);
     void ResetRole();
     void RecycleCasts();
     void AfterCleanUp();

@@ -1,6 +1,7 @@
 // A role's frame: its normal-skill timer, its casts and its skeleton.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "battle/sides/BattleEnemyManager.h"
 #include "battle/characters/CharacterActionControl.h"
@@ -40,19 +41,20 @@ bool PlayerContr::HasEnemyInReach() const {
 }
 
 BattleSkillControl* PlayerContr::StartCast(int skillId, std::vector<engine::Ref<BattleSkillControl>>& list,
-                                           void (PlayerContr::*remove)(BattleSkillControl*)) {
+                                           std::function<void(BattleSkillControl*)> onEnd) {
     BattleSkillControl* cast = BattleSkillManager::Instance().GetSkillControlFromPool(skillId);
     if (!cast) return nullptr;
     list.emplace_back(cast);
     cast->IniteData(SkillManager::Instance().GetBattleSkillData(skillId, Star(), ID), skillId, Level());
     // Hooked before the launch: a cast that ends during it still leaves the list.
-    cast->FormRemoveSkill = CastEndHook<&PlayerContr::RemoveNorSkill, &PlayerContr::RemoveBigSkill>(this, remove);
+    cast->FormRemoveSkill = std::move(onEnd);
     return cast;
 }
 
 BattleSkillControl* PlayerContr::CreateNorSkill(int, int) {
     if (isStopNorSkill || !HasEnemyInReach()) return nullptr;
-    BattleSkillControl* cast = StartCast(NorSkillID(), m_skillNorControlList, &PlayerContr::RemoveNorSkill);
+    BattleSkillControl* cast =
+        StartCast(NorSkillID(), m_skillNorControlList, CastEndHook<&PlayerContr::RemoveNorSkill>(this));
     if (!cast) return nullptr;
     cast->StartLuancher(this);
     norSkillCdDownTime = NorSkillCD();
@@ -62,7 +64,8 @@ BattleSkillControl* PlayerContr::CreateNorSkill(int, int) {
 
 BattleSkillControl* PlayerContr::CreateMaxSkill() {
     if (IsStopBigSkill()) return nullptr;
-    BattleSkillControl* cast = StartCast(MaxSkillID, m_skillMaxControlList, &PlayerContr::RemoveBigSkill);
+    BattleSkillControl* cast =
+        StartCast(MaxSkillID, m_skillMaxControlList, CastEndHook<&PlayerContr::RemoveBigSkill>(this));
     if (!cast) return nullptr;
     BroadcastListening(CharacterEventTP::WillMaxSkill, {CastArg(cast)});
     cast->StartLuancher(this);

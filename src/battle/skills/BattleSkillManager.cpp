@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 
 #include "battle/characters/CharacterContrBase.h"
 #include "battle/SGameManager.h"
@@ -25,24 +26,18 @@ std::size_t CountOf(const Pool& pool, Key key) {
 namespace {
 
 // What the pools let go is made again at the next casts: kept, it is revived instead of
-// allocated anew.
-void KeepRetiredCasts(bool keep) {
-    if (keep) {
-        engine::KeepRetired<BattleSkillControl>();
-        engine::KeepRetired<BattleSkillLauncherControl>();
-        engine::KeepRetired<BattleSkillBulletControl>();
-    } else {
-        engine::FreeRetired<BattleSkillControl>();
-        engine::FreeRetired<BattleSkillLauncherControl>();
-        engine::FreeRetired<BattleSkillBulletControl>();
-    }
+// allocated anew. `apply` is `engine::KeepRetired` or `engine::FreeRetired`.
+void ForEachCastKind(void (*apply)(const std::type_info&)) {
+    for (const std::type_info* kind :
+         {&typeid(BattleSkillControl), &typeid(BattleSkillLauncherControl), &typeid(BattleSkillBulletControl)})
+        apply(*kind);
 }
 
 }  // namespace
 
 void BattleSkillManager::Install() {
     isInite = true;
-    KeepRetiredCasts(true);
+    ForEachCastKind(engine::KeepRetired);
     if (auto* o = engine::SceneObject::Find("@SkillRoot")) SkillRoot = o->transform();
     if (auto* o = engine::SceneObject::Find("@BuffRoot")) BuffRoot = o->transform();
 }
@@ -60,7 +55,7 @@ void BattleSkillManager::Uninstall() {
         for (auto& cast : list)
             if (cast) engine::Destroy(cast->gameObject());
     SkillControlPool.clear();
-    KeepRetiredCasts(false);
+    ForEachCastKind(engine::FreeRetired);
 }
 
 BattleSkillControl* BattleSkillManager::GetSkillControlFromPool(int configId) {

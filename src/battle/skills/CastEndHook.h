@@ -5,23 +5,13 @@
 
 class BattleSkillControl;
 
-/// What a cast calls when it ends, for an owner that may be gone by then. A method named
-/// among `Known` becomes part of the handler's type, so the handler holds the reference
-/// alone and fits in its function's own room: the casts of every frame start without a
-/// heap allocation. Any other method is held beside it.
-template <auto... Known, class Owner, class Method>
-std::function<void(BattleSkillControl*)> CastEndHook(Owner* owner, Method remove) {
-    const engine::Ref<Owner> self(owner);
-    std::function<void(BattleSkillControl*)> hook;
-    const auto bind = [&]<auto Remove>() {
-        hook = [self](BattleSkillControl* cast) {
-            if (self) (self.get()->*Remove)(cast);
-        };
-        return true;
+/// What a cast calls when it ends, for an owner that may be gone by then. The owner's
+/// method is part of the handler's type, so the handler holds the reference alone and
+/// fits in its function's own room: the casts of every frame start without a heap
+/// allocation.
+template <auto Remove, class Owner>
+std::function<void(BattleSkillControl*)> CastEndHook(Owner* owner) {
+    return [self = engine::Ref<Owner>(owner)](BattleSkillControl* cast) {
+        if (self) (self.get()->*Remove)(cast);
     };
-    if (!((remove == Known && bind.template operator()<Known>()) || ...))
-        hook = [self, remove](BattleSkillControl* cast) {
-            if (self) (self.get()->*remove)(cast);
-        };
-    return hook;
 }
