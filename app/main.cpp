@@ -114,9 +114,14 @@ int main(int argc, char** argv) {
     // the first screen waits for the player. A script keeps to the fixed count of frames its
     // waits were written against.
     const bool bounded = frames >= 0 || seconds >= 0;
-    const bool player = !bounded && scriptFile.empty();
-    if (!bounded) frames = FirstScreen::MostFrames;
-    int ran = engine::Loop::Run({frames, seconds, !fast, player ? FirstScreen::WaitsForPlayer : nullptr});
+    int ran = 0;
+    if (!bounded && scriptFile.empty()) {
+        // Frame by frame, so that the console takes over at the first frame the screen waits.
+        while (ran < FirstScreen::MostFrames && !FirstScreen::WaitsForPlayer() && !engine::Application::quitRequested())
+            ran += engine::Loop::Run({1, -1, !fast});
+    } else {
+        ran = engine::Loop::Run({bounded ? frames : FirstScreen::MostFrames, seconds, !fast});
+    }
     int exitCode = 0;
     if (!scriptFile.empty() || !bounded) {
         ConsoleOutput out;

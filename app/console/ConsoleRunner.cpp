@@ -362,7 +362,7 @@ void ConsoleRunner::RunFrames(int frames, double seconds) {
         const double left = std::max(0.0, limit_ - engine::Time::unscaledTimeAsDouble());
         seconds = seconds < 0 ? left : std::min(seconds, left);
     }
-    frames_ += engine::Loop::Run({frames, seconds, realtime_, {}});
+    frames_ += engine::Loop::Run({frames, seconds, realtime_});
 }
 
 double ConsoleRunner::FrameSeconds() const {

@@ -174,7 +174,6 @@ int Loop::Run(const RunOptions& o) {
     while (!Application::quitRequested()) {
         if (o.frames >= 0 && frames >= o.frames) break;
         if (o.seconds >= 0 && elapsed >= o.seconds) break;
-        if (o.until && o.until()) break;
         int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 30;
         double step = 1.0 / fps;
         if (o.realtime) {

@@ -33,10 +33,8 @@ public:
         int frames = -1;        // stop after this many frames (-1: no limit)
         double seconds = -1;    // stop after this much game time (-1: no limit)
         bool realtime = true;   // pace frames by the target frame rate
-        std::function<bool()> until;  // stop once this holds, asked before each frame (empty: never)
     };
-    /// Runs frames until a limit is reached, `until` holds or the application asked to quit;
-    /// answers the frames run.
+    /// Runs frames until a limit is reached or the application asked to quit; answers the frames run.
     static int Run(const RunOptions& options);
 
     static Phase CurrentPhase();
