@@ -18,13 +18,19 @@ struct AppRun {
 /// Every background job held 20 to 50 ms and the main thread 3 ms a frame: a busy machine.
 inline const std::string SlowMachine = "HD_TEST_JOB_DELAY_MS=20-50 HD_TEST_FRAME_DELAY_MS=3 ";
 
+/// Which of the game's streams a run's output holds.
+enum class Streams { Out, OutAndErrors, Errors };
+
 /// The game on the sample data with `arguments`, its saves in `home`; `environment` goes
-/// before the command ("NAME=value "). The output holds standard error too with `errorsToo`.
+/// before the command ("NAME=value ").
 inline AppRun RunGame(const std::filesystem::path& home, const std::string& arguments,
-                      const std::string& environment = "", bool errorsToo = false) {
+                      const std::string& environment = "", Streams streams = Streams::Out) {
     std::filesystem::create_directories(home);
+    const char* redirect = streams == Streams::Out      ? " 2>/dev/null"
+                           : streams == Streams::Errors ? " 2>&1 >/dev/null"
+                                                        : " 2>&1";
     const std::string command = environment + HOUSEDEFENCE_EXE + " --data " + HD_SAMPLE_DATA + " --persistent " +
-                                home.string() + " " + arguments + (errorsToo ? " 2>&1" : " 2>/dev/null");
+                                home.string() + " " + arguments + redirect;
     AppRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -17,7 +17,8 @@ namespace {
 constexpr int kFrameBound = 60;
 
 apptest::AppRun StartFast(const std::string& home) {
-    return apptest::RunGame(home, "--frames " + std::to_string(kFrameBound) + " --fast --log-level info", "", true);
+    return apptest::RunGame(home, "--frames " + std::to_string(kFrameBound) + " --fast --log-level info", "",
+                            apptest::Streams::OutAndErrors);
 }
 
 TEST(FastStart, ReachesStartUpWithinAFixedFrameBoundWhileTheMachineIsBusy) {

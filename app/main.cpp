@@ -2,6 +2,7 @@
 
 #include "app/AutoPlay.h"
 #include "app/AutoTutorial.h"
+#include "app/FirstScreen.h"
 #include "ui/IBaseUI.h"
 #include "ui/UIManager.h"
 #include "app/console/AppConsole.h"
@@ -22,6 +23,7 @@
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/ThreadPool.h"
 #include "framework/Log.h"
+#include "platform/UnsetSettings.h"
 #include "platform/sdkstub/ZarnetSdkStandIn.h"
 #include "startup/LoadingStart.h"
 
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     engine::LogType terminalLevel = logStderr ? engine::LogType::Debug : LogOutputs::kDefaultTerminalLevel;
     if (!logLevel.empty()) terminalLevel = *LogOutputs::LevelByName(logLevel);
     LogOutputs::Start(engine::Application::persistentDataPath(), terminalLevel, isatty(STDERR_FILENO) == 1);
+    UnsetSettings::Note();
 
     // No phone here: the maker's SDK is served by its in-process stand-in.
     engine::JavaBridge::SetBackend(std::make_shared<sdkstub::ZarnetSdkStandIn>());
@@ -107,10 +110,18 @@ int main(int argc, char** argv) {
         return code;
     }
 
-    // A bound makes a finite run; without one the console takes standard input afterwards.
+    // A bound makes a finite run; without one the console takes standard input as soon as
+    // the first screen waits for the player. A script keeps to the fixed count of frames its
+    // waits were written against.
     const bool bounded = frames >= 0 || seconds >= 0;
-    if (!bounded) frames = 300;
-    int ran = engine::Loop::Run({frames, seconds, !fast});
+    int ran = 0;
+    if (!bounded && scriptFile.empty()) {
+        // Frame by frame, so that the console takes over at the first frame the screen waits.
+        while (ran < FirstScreen::MostFrames && !FirstScreen::WaitsForPlayer() && !engine::Application::quitRequested())
+            ran += engine::Loop::Run({1, -1, !fast});
+    } else {
+        ran = engine::Loop::Run({bounded ? frames : FirstScreen::MostFrames, seconds, !fast});
+    }
     int exitCode = 0;
     if (!scriptFile.empty() || !bounded) {
         ConsoleOutput out;

@@ -92,15 +92,35 @@ ConsoleCommand ParseTap(std::string_view rest) {
     return c;
 }
 
-ConsoleCommand ParseDrag(const std::vector<std::string_view>& args) {
-    double v[4] = {};
-    bool read = args.size() == 4;
-    for (std::size_t i = 0; read && i < 4; ++i) read = ToNumber(args[i], v[i]);
-    if (!read) return Invalid("drag needs two points X1 Y1 X2 Y2");
+// `drag X1 Y1 X2 Y2`, `drag PATH X Y` or `drag PATH PATH2`. Names may hold spaces, so where
+// the first of two paths ends is only known against the controls that show.
+ConsoleCommand ParseDrag(std::string_view rest) {
+    rest = Trim(rest);
+    const auto args = Words(rest);
+    const std::size_t n = args.size();
+    // The point the two words from `i` give, when both are numbers.
+    const auto pointAt = [&args](std::size_t i, engine::Vector2& p) {
+        double x = 0, y = 0;
+        if (!ToNumber(args[i], x) || !ToNumber(args[i + 1], y)) return false;
+        p = {static_cast<float>(x), static_cast<float>(y)};
+        return true;
+    };
+    const char* error = "drag needs two points X1 Y1 X2 Y2, a control's path and a point X Y, or two controls' paths";
     ConsoleCommand c;
-    c.kind = ConsoleCommand::Kind::Drag;
-    c.point = {static_cast<float>(v[0]), static_cast<float>(v[1])};
-    c.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
+    // A start at a point needs a point to go to.
+    if (n >= 2 && pointAt(0, c.point)) {
+        if (n != 4 || !pointAt(2, c.to)) return Invalid(error);
+        c.kind = ConsoleCommand::Kind::Drag;
+        return c;
+    }
+    if (n < 2) return Invalid(error);
+    if (n >= 3 && pointAt(n - 2, c.to)) {
+        c.kind = ConsoleCommand::Kind::DragPath;
+        c.path = std::string(Trim(rest.substr(0, static_cast<std::size_t>(args[n - 2].data() - rest.data()))));
+        return c;
+    }
+    c.kind = ConsoleCommand::Kind::DragPaths;
+    c.text = std::string(rest);
     return c;
 }
 
@@ -115,7 +135,14 @@ ConsoleCommand ConsoleCommand::Parse(std::string_view line) {
     const auto args = Words(rest);
 
     if (name == "tap") return ParseTap(rest);
-    if (name == "drag") return ParseDrag(args);
+    if (name == "drag") return ParseDrag(rest);
+    if (name == "show") {
+        if (args.size() > 1 || (args.size() == 1 && args[0] != "all")) return Invalid("show takes nothing or \"all\"");
+        ConsoleCommand c;
+        c.kind = Kind::Show;
+        c.all = !args.empty();
+        return c;
+    }
     if (name == "type") {
         // The text as typed: the rest of the line, spaces inside it kept.
         if (Trim(rest).empty()) return Invalid("type needs a text");
@@ -134,7 +161,7 @@ ConsoleCommand ConsoleCommand::Parse(std::string_view line) {
     if (name == "frames")
         return OneAmount(Kind::Frames, &ConsoleCommand::frames, args, ToCount,
                          "frames needs one whole number of frames, 0 or more");
-    for (const auto& [word, kind] : {std::pair{"show", Kind::Show}, std::pair{"help", Kind::Help}, std::pair{"quit", Kind::Quit}}) {
+    for (const auto& [word, kind] : {std::pair{"help", Kind::Help}, std::pair{"quit", Kind::Quit}}) {
         if (name != word) continue;
         if (!args.empty()) return Invalid(std::string(name) + " takes no arguments");
         ConsoleCommand c;

@@ -10,6 +10,8 @@ TEST(ConsoleCommand, ParsesEachCommandAndItsArguments) {
     EXPECT_EQ(ConsoleCommand::Parse("").kind, Kind::Nothing);
     EXPECT_EQ(ConsoleCommand::Parse("  # a note").kind, Kind::Nothing);
     EXPECT_EQ(ConsoleCommand::Parse(" show ").kind, Kind::Show);
+    EXPECT_FALSE(ConsoleCommand::Parse("show").all);
+    EXPECT_TRUE(ConsoleCommand::Parse("show  all").all);
     EXPECT_EQ(ConsoleCommand::Parse("quit\r").kind, Kind::Quit);
     EXPECT_EQ(ConsoleCommand::Parse("help").kind, Kind::Help);
 
@@ -25,6 +27,14 @@ TEST(ConsoleCommand, ParsesEachCommandAndItsArguments) {
     EXPECT_EQ(drag.kind, Kind::Drag);
     EXPECT_EQ(drag.point, engine::Vector2(10, 20.5f));
     EXPECT_EQ(drag.to, engine::Vector2(-30, 40));
+    const auto fromControl = ConsoleCommand::Parse("drag Content/ExCom_Skill (0)/_hitzone 150 -20.5");
+    EXPECT_EQ(fromControl.kind, Kind::DragPath);
+    EXPECT_EQ(fromControl.path, "Content/ExCom_Skill (0)/_hitzone") << "names may hold spaces";
+    EXPECT_EQ(fromControl.to, engine::Vector2(150, -20.5f));
+    const auto between = ConsoleCommand::Parse("drag  ExCom_Skill (0)/_hitzone  Button 2 ");
+    EXPECT_EQ(between.kind, Kind::DragPaths);
+    EXPECT_EQ(between.text, "ExCom_Skill (0)/_hitzone  Button 2") << "split where both halves name controls";
+    EXPECT_EQ(ConsoleCommand::Parse("drag Slot 7").kind, Kind::DragPaths) << "one number is a name";
     const auto typed = ConsoleCommand::Parse("type  GIFT 2024 ");
     EXPECT_EQ(typed.kind, Kind::Type);
     EXPECT_EQ(typed.text, "GIFT 2024") << "a text may hold spaces";
@@ -61,14 +71,18 @@ TEST(ConsoleCommand, ChecksTakeTheRestOfTheLineAndWaitUntilItsLastWordAsTheTime)
 }
 
 TEST(ConsoleCommand, RejectsBadLinesWithAReason) {
+    constexpr const char* kDragNeeds =
+        "drag needs two points X1 Y1 X2 Y2, a control's path and a point X Y, or two controls' paths";
     const struct {
         const char* line;
         const char* error;
     } cases[] = {
         {"tap", "tap needs a button path or a point X Y"},
-        {"drag 1 2 3", "drag needs two points X1 Y1 X2 Y2"},
-        {"drag 1 2 3 4 5", "drag needs two points X1 Y1 X2 Y2"},
-        {"drag 1 2 3 x", "drag needs two points X1 Y1 X2 Y2"},
+        {"drag 1 2 3", kDragNeeds},
+        {"drag 1 2 3 4 5", kDragNeeds},
+        {"drag 1 2 3 x", kDragNeeds},
+        {"drag", kDragNeeds},
+        {"drag Btn", kDragNeeds},
         {"type  ", "type needs a text"},
         {"wait", "wait needs one number of seconds, 0 or more"},
         {"wait -1", "wait needs one number of seconds, 0 or more"},
@@ -79,7 +93,8 @@ TEST(ConsoleCommand, RejectsBadLinesWithAReason) {
         {"frames -2", "frames needs one whole number of frames, 0 or more"},
         {"frames 99999999999", "frames needs one whole number of frames, 0 or more"},
         {"frames 1 2", "frames needs one whole number of frames, 0 or more"},
-        {"show all", "show takes no arguments"},
+        {"show images", "show takes nothing or \"all\""},
+        {"show all now", "show takes nothing or \"all\""},
         {"help me", "help takes no arguments"},
         {"quit now", "quit takes no arguments"},
         {"expect", "expect needs a text"},
@@ -106,7 +121,8 @@ TEST(ConsoleCommand, AnUnknownCommandAnswersWithTheListOfEveryCommand) {
     EXPECT_EQ(parsed.kind, Kind::Invalid);
     EXPECT_EQ(parsed.error, std::string("unknown command \"jump\"; the commands are:\n") + ConsoleCommand::kHelp);
     // The list names every command the parser takes.
-    for (const char* word : {"show", "tap PATH", "tap X Y", "drag X1 Y1 X2 Y2", "type TEXT", "wait SECONDS", "frames N",
+    for (const char* word : {"show", "show all", "tap PATH", "tap X Y", "drag X1 Y1 X2 Y2", "drag PATH X Y",
+                             "drag PATH PATH2", "type TEXT", "wait SECONDS", "frames N",
                              "expect TEXT", "expect-not TEXT", "expect-screen PATH", "wait-until TEXT SECONDS", "help", "quit"})
         EXPECT_NE(std::string(ConsoleCommand::kHelp).find("  " + std::string(word) + " "), std::string::npos) << word;
 }

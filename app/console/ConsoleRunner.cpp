@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/console/ButtonFinder.h"
+#include "app/console/ControlFinder.h"
 #include "app/console/SceneTargets.h"
 #include "app/console/ScreenDump.h"
 #include "engine/core/Loop.h"
@@ -31,12 +31,16 @@ std::string Number(double v) {
 
 std::string PointText(engine::Vector2 p) { return "(" + Number(p.x) + ", " + Number(p.y) + ")"; }
 
-std::string ScreenText() {
-    return ScreenDump::Print(ScreenLines::Collect()) + ScreenDump::PrintTargets(SceneTargets::Collect()) +
-           ScreenDump::PrintLabels(engine::ImmediateGui::FrameLabels());
+// What show prints; the checks read the whole of it, images included.
+std::string ScreenText(bool images) {
+    std::string text = ScreenDump::Print(ScreenLines::Collect(), images) +
+                       ScreenDump::PrintTargets(SceneTargets::Collect()) +
+                       ScreenDump::PrintLabels(engine::ImmediateGui::FrameLabels());
+    if (!engine::EventSystem::current()) text += "input is off: no tap reaches the screen now\n";
+    return text;
 }
 
-bool Shows(const std::string& text) { return ScreenText().find(text) != std::string::npos; }
+bool Shows(const std::string& text) { return ScreenText(true).find(text) != std::string::npos; }
 
 std::string_view Trimmed(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r\n");
@@ -75,7 +79,13 @@ bool ConsoleRunner::Execute(std::string_view line) {
             TapPoint(c.point, "tap " + PointText(c.point));
             break;
         case Kind::Drag:
-            Drag(c.point, c.to);
+            Drag(c.point, c.to, "drag " + PointText(c.point) + " to " + PointText(c.to));
+            break;
+        case Kind::DragPath:
+            DragPath(c.path, c.to);
+            break;
+        case Kind::DragPaths:
+            DragPaths(c.text);
             break;
         case Kind::Type:
             Type(c.text);
@@ -93,7 +103,7 @@ bool ConsoleRunner::Execute(std::string_view line) {
             if (!Check(c, line)) return !stopOnFailure_;
             break;
         case Kind::Show:
-            Show();
+            Show(c.all);
             break;
         case Kind::Help:
             out_ << "the commands:\n" << ConsoleCommand::kHelp << "\n";
@@ -146,7 +156,7 @@ bool ConsoleRunner::Fail(std::string_view line, const std::string& why, bool wit
     if (lineNumber_ > 0) out_ << "line " << lineNumber_ << ": ";
     out_ << Trimmed(line) << " failed: " << why;
     if (withScreens)
-        out_ << "; the screens show:\n" << ScreenText();
+        out_ << "; the screens show:\n" << ScreenText(true);
     else
         out_ << "\n";
     return !stopOnFailure_;
@@ -171,36 +181,48 @@ void ConsoleRunner::RunLines(std::istream& in, bool prompt) {
     out_ << std::flush;
 }
 
-void ConsoleRunner::Show() { out_ << ScreenText(); }
+void ConsoleRunner::Show(bool images) { out_ << ScreenText(images); }
+
+const ScreenLine* ConsoleRunner::Placed(const ControlFinder::Result& found, const std::string& path,
+                                        const char* command) {
+    const ScreenLine* c = found.control;
+    if (!c) {
+        out_ << command << ": "
+             << (found.error.empty() ? "no control shows at \"" + path + "\" (show lists them)" : found.error) << "\n";
+    } else if (!c->placed) {
+        out_ << command << ": " << c->fullPath << " has no place on the screen\n";
+    } else if (!TapReach::OnScreen(c->point)) {
+        out_ << command << ": " << c->fullPath << " lies off the screen, at " << PointText(c->point) << "\n";
+    } else {
+        return c;
+    }
+    return nullptr;
+}
 
 void ConsoleRunner::TapPath(const std::string& path) {
     const auto shown = ScreenLines::Collect();
-    const auto found = ButtonFinder::Find(shown, path);
-    engine::Vector2 at;
-    if (!found.button && !found.several) {
-        TapSceneObject(path, found.error);
-    } else if (!found.button) {
-        out_ << "tap: " << found.error << "\n";
-    } else if (!engine::UITestHooks::CenterOf(found.button->object.get(), at)) {
-        out_ << "tap: " << found.button->fullPath << " has no place on the screen\n";
-    } else if (!SceneTargets::OnScreen(at)) {
-        out_ << "tap: " << found.button->fullPath << " lies off the screen, at " << PointText(at) << "\n";
-    } else {
-        TapPoint(at, "tap " + path);
-    }
+    const auto found = ControlFinder::Find(shown, path);
+    // No control of that path: a scene object may have it.
+    if (!found.control && found.error.empty())
+        TapSceneObject(path);
+    else if (const ScreenLine* control = Placed(found, path, "tap"))
+        TapPoint(control->point, "tap " + path);
 }
 
-void ConsoleRunner::TapSceneObject(const std::string& path, const std::string& noButton) {
-    using Reach = SceneTarget::Reach;
+void ConsoleRunner::TapSceneObject(const std::string& path) {
+    using Reach = TapReach::Kind;
     const auto targets = SceneTargets::Collect();
     const auto found = SceneTargets::Find(targets, path);
     if (!found.target) {
-        out_ << "tap: " << (found.error.empty() ? noButton : found.error) << "\n";
+        out_ << "tap: "
+             << (found.error.empty() ? "no control or scene object shows at \"" + path + "\" (show lists them)"
+                                     : found.error)
+             << "\n";
         return;
     }
     const SceneTarget& t = *found.target;
     const std::string where = t.fullPath + " lies ";
-    switch (t.reach) {
+    switch (t.reach.kind) {
         case Reach::Yes:
             TapPoint(t.point, "tap " + path);
             return;
@@ -209,7 +231,7 @@ void ConsoleRunner::TapSceneObject(const std::string& path, const std::string& n
             return;
         case Reach::UnderUi:
         case Reach::UnderObject:
-            out_ << "tap: " << where << "under " << t.cover << ", at " << PointText(t.point) << "\n";
+            out_ << "tap: " << where << "under " << t.reach.cover << ", at " << PointText(t.point) << "\n";
             return;
         case Reach::Missed:
             out_ << "tap: " << where << "where a tap reaches nothing, at " << PointText(t.point) << "\n";
@@ -218,16 +240,11 @@ void ConsoleRunner::TapSceneObject(const std::string& path, const std::string& n
 }
 
 void ConsoleRunner::Type(const std::string& text) {
-    // Each field once, by the line of its own graphic.
     std::vector<const ScreenLine*> fields;
     const auto shown = ScreenLines::Collect();
     for (const ScreenCanvas& canvas : shown)
-        for (const ScreenLine& line : canvas.lines) {
-            engine::SceneObject* obj = line.object.get();
-            if (!obj || !obj->GetComponent<engine::InputField>()) continue;
-            const auto same = [obj](const ScreenLine* f) { return f->object.get() == obj; };
-            if (std::none_of(fields.begin(), fields.end(), same)) fields.push_back(&line);
-        }
+        for (const ScreenLine& line : canvas.lines)
+            if (line.kind == ScreenLine::Kind::Field) fields.push_back(&line);
     if (fields.size() != 1) {
         out_ << "type: "
              << (fields.empty() ? "no text field shows" : std::to_string(fields.size()) + " text fields show:");
@@ -240,7 +257,7 @@ void ConsoleRunner::Type(const std::string& text) {
 }
 
 void ConsoleRunner::TapPoint(engine::Vector2 at, const std::string& what) {
-    if (!SceneTargets::OnScreen(at)) {
+    if (!TapReach::OnScreen(at)) {
         out_ << what << ": " << PointText(at) << " lies off the screen\n";
         return;
     }
@@ -265,13 +282,51 @@ void ConsoleRunner::TapPoint(engine::Vector2 at, const std::string& what) {
     out_ << "no button took the tap at " << PointText(at) << "; " << under << "\n";
 }
 
-void ConsoleRunner::Drag(engine::Vector2 from, engine::Vector2 to) {
+const ScreenLine* ConsoleRunner::DragStart(const std::vector<ScreenCanvas>& shown, const std::string& path) {
+    const ScreenLine* from = Placed(ControlFinder::Find(shown, path), path, "drag");
+    if (from && !ScreenLines::TakesDrag(from->object.get())) {
+        out_ << "drag: " << from->fullPath << " takes no drag (show lists what does)\n";
+        return nullptr;
+    }
+    return from;
+}
+
+void ConsoleRunner::DragPath(const std::string& path, engine::Vector2 to) {
+    const auto shown = ScreenLines::Collect();
+    if (const ScreenLine* from = DragStart(shown, path)) Drag(from->point, to, "drag " + path + " to " + PointText(to));
+}
+
+void ConsoleRunner::DragPaths(const std::string& paths) {
+    // Names may hold spaces: each split that gives two controls is a reading of the line.
+    const auto shown = ScreenLines::Collect();
+    std::vector<std::pair<std::string, std::string>> readings;
+    for (auto space = paths.find(' '); space != std::string::npos; space = paths.find(' ', space + 1)) {
+        std::string first(Trimmed(std::string_view(paths).substr(0, space)));
+        std::string second(Trimmed(std::string_view(paths).substr(space + 1)));
+        if (ControlFinder::Find(shown, first).control && ControlFinder::Find(shown, second).control)
+            readings.emplace_back(std::move(first), std::move(second));
+    }
+    if (readings.size() != 1) {
+        out_ << "drag: \"" << paths << "\" "
+             << (readings.empty() ? "names no control and then another (show lists them)"
+                                  : "reads as two controls' paths in " + std::to_string(readings.size()) +
+                                        " ways; give more of the paths")
+             << "\n";
+        return;
+    }
+    const auto& [first, second] = readings.front();
+    const ScreenLine* from = DragStart(shown, first);
+    const ScreenLine* to = from ? Placed(ControlFinder::Find(shown, second), second, "drag") : nullptr;
+    if (to) Drag(from->point, to->point, "drag " + first + " to " + second);
+}
+
+void ConsoleRunner::Drag(engine::Vector2 from, engine::Vector2 to, const std::string& what) {
     using engine::InputInjection;
     // A finger on the phones, the mouse elsewhere, as a tap goes down.
     const engine::Platform platform = engine::Application::platform();
     const bool finger = platform == engine::Platform::Android || platform == engine::Platform::IOS;
-    if (!SceneTargets::OnScreen(from) || !SceneTargets::OnScreen(to)) {
-        out_ << "drag " << PointText(from) << " to " << PointText(to) << ": it leaves the screen\n";
+    if (!TapReach::OnScreen(from) || !TapReach::OnScreen(to)) {
+        out_ << what << ": it leaves the screen\n";
         return;
     }
     const std::string under = UnderFingerText(UnderFinger(from), "began on ");
@@ -299,7 +354,7 @@ void ConsoleRunner::Drag(engine::Vector2 from, engine::Vector2 to) {
         InputInjection::MouseButton(0, false);
     engine::Loop::StepFrames(1, frame);
     frames_ += moves + 2;
-    out_ << "drag " << PointText(from) << " to " << PointText(to) << ": " << under << "\n";
+    out_ << what << ": " << under << "\n";
 }
 
 void ConsoleRunner::RunFrames(int frames, double seconds) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/console/ConsoleCommand.h"
+#include "app/console/ControlFinder.h"
 
 /// Runs the console's commands against the frame loop and writes what they did.
 class ConsoleRunner {
@@ -27,19 +28,28 @@ public:
     /// line and a failed check does not stop it; without, it echoes each command so the
     /// output reads as a transcript.
     void RunLines(std::istream& in, bool prompt);
-    /// Writes the visible screen.
-    void Show();
+    /// Writes the visible screen: what a player reads and touches, with `images` the images too.
+    void Show(bool images = false);
 
     int framesRun() const { return frames_; }
     /// A check failed or the time limit cut the run short.
     bool failed() const { return failed_; }
 
 private:
+    /// The control found for `path` when it lies where a finger can be; else says why not
+    /// after `command` and answers null.
+    const ScreenLine* Placed(const ControlFinder::Result& found, const std::string& path, const char* command);
     void TapPath(const std::string& path);
     /// A scene object that takes taps, tapped at its screen point when a finger reaches it there.
-    void TapSceneObject(const std::string& path, const std::string& noButton);
+    void TapSceneObject(const std::string& path);
     void TapPoint(engine::Vector2 at, const std::string& what);
-    void Drag(engine::Vector2 from, engine::Vector2 to);
+    /// The control a drag may start on, or null after saying why not.
+    const ScreenLine* DragStart(const std::vector<ScreenCanvas>& shown, const std::string& path);
+    void DragPath(const std::string& path, engine::Vector2 to);
+    /// `drag PATH PATH2`, split where both halves name a control.
+    void DragPaths(const std::string& paths);
+    /// Down at `from`, moves, up at `to`; `what` heads the answer.
+    void Drag(engine::Vector2 from, engine::Vector2 to, const std::string& what);
     void Type(const std::string& text);
     void RunFrames(int frames, double seconds);
     /// Answers whether the check passed; says why not.

@@ -47,15 +47,21 @@ constexpr const char* kSingle = R"({
      "components": [{"type": "Image"}, {"type": "Button", "interactable": false}]}
   ]})";
 
-// What show prints of it.
+// What show prints of it: what a player reads and touches, where it lies.
 const std::string kSingleShown =
     "canvas Canvas_Test(Clone)\n"
-    "  text Title: 你好\n"
+    "  text Title: 你好 at (270, 780)\n"
+    "  button Btn at (270, 480)\n"
+    "  button Off (not interactable) at (270, 580)\n";
+// What show all prints, and the checks read.
+const std::string kSingleAll =
+    "canvas Canvas_Test(Clone)\n"
+    "  text Title: 你好 at (270, 780)\n"
     "  image Icon: icon\n"
     "  image Btn: (none)\n"
-    "  button Btn\n"
+    "  button Btn at (270, 480)\n"
     "  image Off: (none)\n"
-    "  button Off (not interactable)\n";
+    "  button Off (not interactable) at (270, 580)\n";
 
 // Two screens on two layers; the pop-up layer's modal mask covers the screen below it.
 constexpr const char* kLayered = R"({
@@ -115,6 +121,7 @@ TEST_F(ConsoleRunnerTest, AScriptShowsTapsAndStepsAndGoesOnAfterBadLines) {
     ConsoleRunner console(out, false);
     const std::string transcript = Run(console,
                                        "show\n"
+                                       "show all\n"
                                        "tap Btn\n"
                                        "jump\n"
                                        "help\n"
@@ -128,7 +135,7 @@ TEST_F(ConsoleRunnerTest, AScriptShowsTapsAndStepsAndGoesOnAfterBadLines) {
                                        "quit\n"
                                        "show\n");
     EXPECT_EQ(transcript,
-              "> show\n" + kSingleShown +
+              "> show\n" + kSingleShown + "> show all\n" + kSingleAll +
               "> tap Btn\n"
               "tap Btn: clicked Canvas_Test(Clone)/Btn\n"
               "> jump\n"
@@ -136,7 +143,7 @@ TEST_F(ConsoleRunnerTest, AScriptShowsTapsAndStepsAndGoesOnAfterBadLines) {
               "> help\n"
               "the commands:\n" + ConsoleCommand::kHelp + "\n"
               "> tap Nope\n"
-              "tap: no button, toggle or scene object shows at \"Nope\" (show lists them)\n"
+              "tap: no control or scene object shows at \"Nope\" (show lists them)\n"
               "> tap Off\n"
               "tap Off: no button took the tap at (270, 580); it landed on Canvas_Test(Clone)/Off\n"
               "> tap 270 480\n"
@@ -172,12 +179,9 @@ TEST_F(ConsoleRunnerTest, TogglesShowTheirStateAndTakeTapsByPath) {
               "tap Locked: no button took the tap at (270, 680); it landed on Canvas_Tabs(Clone)/Locked\n"
               "> show\n"
               "canvas Canvas_Tabs(Clone)\n"
-              "  image Home: (none)\n"
-              "  toggle Home (off)\n"
-              "  image Shop: (none)\n"
-              "  toggle Shop (on)\n"
-              "  image Locked: (none)\n"
-              "  toggle Locked (off, not interactable)\n");
+              "  toggle Home (off) at (170, 480)\n"
+              "  toggle Shop (on) at (370, 480)\n"
+              "  toggle Locked (off, not interactable) at (270, 680)\n");
     EXPECT_TRUE(root->transform()->Find("Shop")->gameObject()->GetComponent<engine::Toggle>()->isOn());
 }
 
@@ -204,24 +208,36 @@ TEST_F(ConsoleRunnerTest, ScreensShowByLayerAndTapsMeetTheMaskAsAPlayersWould) {
     int* below = CountClicks(root, "Canvas_RootNormal/Canvas_Main/Btn");
     int* popup = CountClicks(root, "Canvas_RootPopUp/Canvas_Pop/Btn");
     ConsoleRunner console(out, false);
-    console.Show();
+    console.Show(true);
     EXPECT_EQ(out.str(),
               "canvas Canvas_Root(Clone)\n"
               "  layer Canvas_RootNormal\n"
               "    screen Canvas_Main\n"
               "      image Btn: (none)\n"
-              "      button Btn\n"
+              "      button Btn at (270, 480) (under Canvas_Root(Clone)/Canvas_RootPopUp/Panel_Mask)\n"
               "  layer Canvas_RootPopUp\n"
               "    screen Panel_Mask\n"
               "      image Panel_Mask: (none)\n"
               "    screen Canvas_Pop\n"
               "      image Canvas_Pop: icon\n"
-              "      text Title: Pop\n"
+              "      text Title: Pop at (270, 680)\n"
               "      image Btn: (none)\n"
-              "      button Btn\n");
+              "      button Btn at (270, 680)\n");
+    // Without the images a layer of nothing else to read or touch shows no heading.
+    out.str("");
+    console.Show();
+    EXPECT_EQ(out.str(),
+              "canvas Canvas_Root(Clone)\n"
+              "  layer Canvas_RootNormal\n"
+              "    screen Canvas_Main\n"
+              "      button Btn at (270, 480) (under Canvas_Root(Clone)/Canvas_RootPopUp/Panel_Mask)\n"
+              "  layer Canvas_RootPopUp\n"
+              "    screen Canvas_Pop\n"
+              "      text Title: Pop at (270, 680)\n"
+              "      button Btn at (270, 680)\n");
     EXPECT_EQ(Run(console, "tap Btn\ntap Canvas_Main/Btn\ntap Canvas_Pop/Btn\n"),
               "> tap Btn\n"
-              "tap: \"Btn\" names 2 buttons or toggles: Canvas_Root(Clone)/Canvas_RootNormal/Canvas_Main/Btn "
+              "tap: \"Btn\" names 2 controls: Canvas_Root(Clone)/Canvas_RootNormal/Canvas_Main/Btn "
               "Canvas_Root(Clone)/Canvas_RootPopUp/Canvas_Pop/Btn; give more of the path\n"
               "> tap Canvas_Main/Btn\n"
               "tap Canvas_Main/Btn: no button took the tap at (270, 480); it landed on "
@@ -277,8 +293,8 @@ TEST_F(ConsoleRunnerTest, SceneObjectsThatTakeTapsShowWithTheirPointsAndTakeTaps
       "children": [{"name": "Panel", "rect": {"anchorPosition": [0, -240], "sizeOffset": [200, 100]},
                     "components": [{"type": "Image"}]}]})");
     ConsoleRunner console(out, false);
-    EXPECT_EQ(Run(console, "show\n"),
-              "> show\n"
+    EXPECT_EQ(Run(console, "show all\n"),
+              "> show all\n"
               "canvas Canvas_Cover(Clone)\n"
               "  image Panel: (none)\n"
               "scene object Map/Point at (366, 480)\n"
@@ -299,7 +315,7 @@ TEST_F(ConsoleRunnerTest, SceneObjectsThatTakeTapsShowWithTheirPointsAndTakeTaps
               "> tap Twin\n"
               "tap: \"Twin\" names 2 scene objects: Map/Twin Map/Twin; no longer path tells them apart\n"
               "> tap Plain\n"
-              "tap: no button, toggle or scene object shows at \"Plain\" (show lists them)\n"
+              "tap: no control or scene object shows at \"Plain\" (show lists them)\n"
               "> tap 366 470\n"
               "tap (366, 470): touched Map/Point\n");
     EXPECT_EQ(point->clicks, 2) << "the path and the point tap through the same input";
@@ -310,9 +326,8 @@ TEST_F(ConsoleRunnerTest, SceneObjectsThatTakeTapsShowWithTheirPointsAndTakeTaps
     EXPECT_EQ(Run(console, "show\ntap Point\n"),
               "> show\n"
               "canvas Canvas_Cover(Clone)\n"
-              "  image Panel: (none)\n"
               "> tap Point\n"
-              "tap: no button, toggle or scene object shows at \"Point\" (show lists them)\n");
+              "tap: no control or scene object shows at \"Point\" (show lists them)\n");
     EXPECT_EQ(point->clicks, 2);
 }
 
@@ -393,6 +408,81 @@ TEST_F(ConsoleRunnerTest, ADragGoesDownMovesInStepsAndLiftsByFingerOrMouse) {
     }
 }
 
+// A pad that takes presses as a skill button's hit zone does: where the press went down and up.
+struct PadLog : engine::Behaviour, engine::IPointerDown, engine::IPointerUp {
+    std::vector<std::string> presses;
+    static std::string At(engine::Vector2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
+    void OnPointerDown(engine::PointerEvent& e) override { presses.push_back("down " + At(e.position)); }
+    void OnPointerUp(engine::PointerEvent& e) override { presses.push_back("up " + At(e.position)); }
+};
+
+// The guide's "hold and slide": a drag starts on a control by its path, names with spaces and
+// all, through the same input as a finger; a path that names nothing draggable says why.
+TEST_F(ConsoleRunnerTest, ADragStartsOnAControlByItsPathAndEndsAtAPointOrAnotherControl) {
+    SceneObject* root = Make("Canvas_Pads", R"json({
+      "name": "Canvas_Pads",
+      "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [540, 960]},
+                     {"type": "UIHitTester"}],
+      "children": [
+        {"name": "Skill (0)", "rect": {"anchorPosition": [-100, 0], "sizeOffset": [100, 100]},
+         "components": [{"type": "Image"}]},
+        {"name": "Goal 1", "rect": {"anchorPosition": [100, 0], "sizeOffset": [100, 100]},
+         "components": [{"type": "Image"}, {"type": "Button"}]},
+        {"name": "Code", "rect": {"anchorPosition": [0, 200], "sizeOffset": [300, 60]},
+         "components": [{"type": "Image"}, {"type": "InputField"}]}]})json");
+    auto* pad = root->transform()->Find("Skill (0)")->gameObject()->AddComponent<PadLog>();
+    ConsoleRunner console(out, false);
+    EXPECT_EQ(Run(console,
+                  "show\n"
+                  "drag Skill (0) 200 500\n"
+                  "drag Skill (0) Goal 1\n"
+                  "drag Code 1 1\n"
+                  "drag Nope 1 1\n"
+                  "drag Skill (0) Nope\n"
+                  "drag Goal 1 900 2000\n"),
+              "> show\n"
+              "canvas Canvas_Pads(Clone)\n"
+              "  touch area Skill (0) at (170, 480)\n"
+              "  button Goal 1 at (370, 480)\n"
+              "  field Code \"\" at (270, 680)\n"
+              "> drag Skill (0) 200 500\n"
+              "drag Skill (0) to (200, 500): began on Canvas_Pads(Clone)/Skill (0)\n"
+              "> drag Skill (0) Goal 1\n"
+              "drag Skill (0) to Goal 1: began on Canvas_Pads(Clone)/Skill (0)\n"
+              "> drag Code 1 1\n"
+              "drag: Canvas_Pads(Clone)/Code takes no drag (show lists what does)\n"
+              "> drag Nope 1 1\n"
+              "drag: no control shows at \"Nope\" (show lists them)\n"
+              "> drag Skill (0) Nope\n"
+              "drag: \"Skill (0) Nope\" names no control and then another (show lists them)\n"
+              "> drag Goal 1 900 2000\n"
+              "drag Goal 1 to (900, 2000): it leaves the screen\n");
+    EXPECT_EQ(pad->presses, (std::vector<std::string>{"down 170,480", "up 200,500", "down 170,480", "up 370,480"}));
+    EXPECT_EQ(console.framesRun(), 12) << "two drags of six frames; the refused ones run none";
+}
+
+// A control under a mask or another screen is listed with what a tap there meets.
+TEST_F(ConsoleRunnerTest, AControlThatATapWouldNotReachSaysWhatLiesOverIt) {
+    SceneObject* root = Make("Canvas_Pads", R"json({
+      "name": "Canvas_Pads",
+      "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "referenceResolution": [540, 960]},
+                     {"type": "UIHitTester"}],
+      "children": [
+        {"name": "Pad", "rect": {"sizeOffset": [100, 100]}, "components": [{"type": "Image"}]},
+        {"name": "Cover", "rect": {"sizeOffset": [100, 100]}, "components": [{"type": "Image"}]},
+        {"name": "Ghost", "rect": {"anchorPosition": [0, 300], "sizeOffset": [100, 100]},
+         "components": [{"type": "Image", "raycastTarget": false}, {"type": "Button"}]}]})json");
+    root->transform()->Find("Pad")->gameObject()->AddComponent<PadLog>();
+    ConsoleRunner console(out, false);
+    EXPECT_EQ(Run(console, "show\n"),
+              "> show\n"
+              "canvas Canvas_Pads(Clone)\n"
+              "  touch area Pad at (270, 480) (under Canvas_Pads(Clone)/Cover)\n"
+              "  button Ghost at (270, 780) (a tap there reaches nothing)\n");
+    SceneObject::Find("EventSystem")->GetComponent<engine::EventSystem>()->SetEnabled(false);
+    EXPECT_NE(Run(console, "show\n").find("input is off: no tap reaches the screen now\n"), std::string::npos);
+}
+
 TEST_F(ConsoleRunnerTest, TypeFillsTheOneTextFieldThatShowsAndNamesTheFieldsOtherwise) {
     constexpr const char* kForm = R"({
       "name": "Canvas_Form",
@@ -414,8 +504,8 @@ TEST_F(ConsoleRunnerTest, TypeFillsTheOneTextFieldThatShowsAndNamesTheFieldsOthe
               "type: Canvas_Form(Clone)/Code holds \"GIFT 1\"\n"
               "> show\n"
               "canvas Canvas_Form(Clone)\n"
-              "  image Code: (none)\n"
-              "  text Code/Label: GIFT 1\n");
+              "  field Code \"GIFT 1\" at (270, 480)\n"
+              "  text Code/Label: GIFT 1 at (270, 480)\n");
     EXPECT_EQ(changed, "GIFT 1") << "the screen hears the change as from a keyboard";
 
     // Two fields: which one the player meant is not known, so neither is filled.
@@ -454,13 +544,13 @@ TEST_F(ConsoleRunnerTest, PassedChecksSayNothingAndAFailedOneStopsTheScriptWithI
               "> expect 你好\n"
               "> expect-not Goodbye\n"
               "> expect Goodbye\n"
-              "line 5: expect Goodbye failed: the screens do not show it; the screens show:\n" + kSingleShown);
+              "line 5: expect Goodbye failed: the screens do not show it; the screens show:\n" + kSingleAll);
     EXPECT_TRUE(console.failed());
 
     ConsoleRunner other(out, false);
     EXPECT_EQ(Run(other, "expect-not Title: 你\nframes 1\n"),
               "> expect-not Title: 你\n"
-              "line 1: expect-not Title: 你 failed: the screens show it; the screens show:\n" + kSingleShown);
+              "line 1: expect-not Title: 你 failed: the screens show it; the screens show:\n" + kSingleAll);
     EXPECT_TRUE(other.failed());
     EXPECT_EQ(other.framesRun(), 0);
 }
@@ -504,7 +594,7 @@ TEST_F(ConsoleRunnerTest, WaitUntilRunsTheGameUntilTheTextShowsOrItsTimeIsOut) {
     const std::string transcript = Run(console, "wait-until Never 0.5\nshow\n");
     EXPECT_TRUE(transcript.starts_with("> wait-until Never 0.5\n"
                                        "line 1: wait-until Never 0.5 failed: it did not show within 0.5 s of game time; "
-                                       "the screens show:\ncanvas Canvas_Test(Clone)\n  text Title: Ready\n"))
+                                       "the screens show:\ncanvas Canvas_Test(Clone)\n  text Title: Ready at (270, 780)\n"))
         << transcript;
     EXPECT_EQ(transcript.find("> show"), std::string::npos);
     EXPECT_NEAR(console.framesRun(), 10 + 15, 1);

@@ -8,7 +8,6 @@
 #include "engine/core/InstanceList.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/Application.h"
 #include "engine/ui/ColliderHitTester.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/PointerEvents.h"
@@ -43,7 +42,7 @@ bool PointOf(const engine::BoxCollider& box, const std::vector<std::pair<engine:
         const engine::Vector3 s = camera->WorldToScreenPoint(centre);
         if (!found) point = {s.x, s.y};
         found = true;
-        if (s.z > 0 && SceneTargets::OnScreen({s.x, s.y})) {
+        if (s.z > 0 && TapReach::OnScreen({s.x, s.y})) {
             point = {s.x, s.y};
             break;
         }
@@ -51,29 +50,18 @@ bool PointOf(const engine::BoxCollider& box, const std::vector<std::pair<engine:
     return found;
 }
 
-void Reach(SceneTarget& t) {
-    using R = SceneTarget::Reach;
-    if (!SceneTargets::OnScreen(t.point)) {
-        t.reach = R::OffScreen;
-        return;
-    }
+TapReach Reach(const SceneTarget& t) {
+    using K = TapReach::Kind;
+    if (!TapReach::OnScreen(t.point)) return {K::OffScreen, {}};
     // The UI covers the world, as in the event system's hit test.
-    if (engine::SceneObject* ui = engine::UIRaycast::Hit(t.point)) {
-        t.reach = R::UnderUi;
-        t.cover = engine::UITestHooks::PathOf(ui);
-        return;
-    }
+    if (engine::SceneObject* ui = engine::UIRaycast::Hit(t.point)) return {K::UnderUi, engine::UITestHooks::PathOf(ui)};
     engine::SceneObject* hit = engine::ColliderHitTester::Hit(t.point);
-    if (hit == t.object.get()) return;
-    t.reach = hit ? R::UnderObject : R::Missed;
-    if (hit) t.cover = engine::UITestHooks::PathOf(hit);
+    if (hit == t.object.get()) return {};
+    if (!hit) return {K::Missed, {}};
+    return {K::UnderObject, engine::UITestHooks::PathOf(hit)};
 }
 
 }  // namespace
-
-bool SceneTargets::OnScreen(engine::Vector2 at) {
-    return at.x >= 0 && at.y >= 0 && at.x < engine::Screen::width() && at.y < engine::Screen::height();
-}
 
 bool SceneTargets::TakesTaps(engine::SceneObject* obj) {
     using engine::PointerEvents;
@@ -93,7 +81,7 @@ std::vector<SceneTarget> SceneTargets::Collect() {
         t.fullPath = engine::UITestHooks::PathOf(obj);
         const auto slash = t.fullPath.find('/');
         t.path = slash == std::string::npos ? t.fullPath : t.fullPath.substr(slash + 1);
-        Reach(t);
+        t.reach = Reach(t);
         targets.push_back(std::move(t));
     }
     return targets;

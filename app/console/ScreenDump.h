@@ -7,11 +7,13 @@
 #include "engine/ui/ImmediateGui.h"
 
 /// The console's print of the visible screen: each canvas, its layers and their screens
-/// in draw order, with the texts, images (sprite names) and buttons by path under their
-/// screen; a button that takes no taps says so.
+/// in draw order, with what a player reads and touches by path under their screen: texts
+/// and controls, each with its screen point; a control that would not take a tap there
+/// says why.
 class ScreenDump {
 public:
-    static std::string Print(const std::vector<ScreenCanvas>& canvases);
+    /// With `images`, the images and raw images too, by sprite or texture name.
+    static std::string Print(const std::vector<ScreenCanvas>& canvases, bool images);
     /// The scene objects that take taps, each with its screen point and, when a tap there
     /// would not reach it, why.
     static std::string PrintTargets(const std::vector<SceneTarget>& targets);

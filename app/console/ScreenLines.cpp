@@ -1,10 +1,19 @@
 #include "app/console/ScreenLines.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UITestHooks.h"
 
 namespace {
+
+using Kind = ScreenLine::Kind;
 
 // The objects from the root canvas down to `obj`, both included.
 std::vector<engine::SceneObject*> Chain(engine::SceneObject* canvas, engine::SceneObject* obj) {
@@ -23,6 +32,38 @@ std::string Join(const std::vector<engine::SceneObject*>& chain, std::size_t fro
     return path;
 }
 
+Kind KindOf(engine::UITestHooks::VisibleItem::Kind kind) {
+    using Item = engine::UITestHooks::VisibleItem::Kind;
+    switch (kind) {
+        case Item::Text:
+            return Kind::Text;
+        case Item::Image:
+            return Kind::Image;
+        case Item::Button:
+            return Kind::Button;
+        case Item::Toggle:
+            return Kind::Toggle;
+    }
+    return Kind::Text;
+}
+
+bool TakesPointer(engine::Component* c) {
+    return dynamic_cast<engine::IPointerDown*>(c) || dynamic_cast<engine::IPointerUp*>(c) ||
+           dynamic_cast<engine::IPointerClick*>(c) || dynamic_cast<engine::IDragStart*>(c) ||
+           dynamic_cast<engine::IDrag*>(c) || dynamic_cast<engine::IDragEnd*>(c);
+}
+
+// The control a graphic's own object is besides the buttons and toggles the engine lists.
+std::optional<Kind> OtherControl(engine::SceneObject* obj) {
+    if (obj->GetComponent<engine::InputField>()) return Kind::Field;
+    for (engine::Component* c : obj->GetComponents<engine::Component>()) {
+        if (dynamic_cast<engine::Button*>(c) || dynamic_cast<engine::Toggle*>(c)) continue;
+        const engine::Behaviour* b = c->AsBehaviour();
+        if ((!b || b->IsRunning()) && TakesPointer(c)) return Kind::TouchArea;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<std::string>& ScreenLines::GameLayers() {
@@ -31,18 +72,26 @@ const std::vector<std::string>& ScreenLines::GameLayers() {
     return layers;
 }
 
+bool ScreenLines::TakesDrag(engine::SceneObject* obj) {
+    using engine::PointerEvents;
+    return PointerEvents::FindHandler<engine::IPointerDown>(obj) ||
+           PointerEvents::FindHandler<engine::IDragStart>(obj) || PointerEvents::FindHandler<engine::IDrag>(obj);
+}
+
 std::vector<ScreenCanvas> ScreenLines::Collect(const std::vector<std::string>& layerNames) {
     std::vector<ScreenCanvas> canvases;
     for (const auto& shown : engine::UITestHooks::VisibleCanvases()) {
         ScreenCanvas& canvas = canvases.emplace_back(ScreenCanvas{engine::UITestHooks::PathOf(shown.canvas), {}});
-        for (const auto& item : shown.items) {
+        const auto add = [&](engine::SceneObject* obj, Kind kind, std::string value, bool interactable) {
             ScreenLine line;
-            line.kind = item.kind;
-            line.object = item.object;
-            line.value = item.value;
-            line.interactable = item.interactable;
-            line.fullPath = engine::UITestHooks::PathOf(item.object);
-            const auto chain = Chain(shown.canvas, item.object);
+            line.kind = kind;
+            line.object = obj;
+            line.value = std::move(value);
+            line.interactable = interactable;
+            line.placed = engine::UITestHooks::CenterOf(obj, line.point);
+            if (line.placed && line.IsControl()) line.reach = TapReach::OfControl(obj, line.point);
+            line.fullPath = engine::UITestHooks::PathOf(obj);
+            const auto chain = Chain(shown.canvas, obj);
             const auto layer = std::find_if(chain.begin() + 1, chain.end(), [&](engine::SceneObject* o) {
                 return std::find(layerNames.begin(), layerNames.end(), o->name()) != layerNames.end();
             });
@@ -60,6 +109,15 @@ std::vector<ScreenCanvas> ScreenLines::Collect(const std::vector<std::string>& l
                 line.path = line.screenPath = line.layer;
             }
             canvas.lines.push_back(std::move(line));
+        };
+        for (const auto& item : shown.items) {
+            const Kind kind = KindOf(item.kind);
+            add(item.object, kind, item.value, item.interactable);
+            if (kind != Kind::Text && kind != Kind::Image) continue;
+            if (const auto other = OtherControl(item.object); other == Kind::Field)
+                add(item.object, Kind::Field, item.object->GetComponent<engine::InputField>()->text(), true);
+            else if (other)
+                add(item.object, *other, {}, true);
         }
     }
     return canvases;

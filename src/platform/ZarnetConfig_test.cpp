@@ -189,7 +189,7 @@ TEST_F(ZarnetRemoteConfigTest, AFailedFetchKeepsThePreviousDocument) {
     Run(Config().GetGlobalConfig());
     ZarnetServiceSettings::Instance().remoteConfigUrl.clear();
     Run(Config().GetGlobalConfig());
-    EXPECT_TRUE(Logged("GetGlobalConfig Fail: no service address set"));
+    EXPECT_TRUE(Logged("GetGlobalConfig skipped: no service address set"));
     EXPECT_EQ(Config().GetConfig("A"), 1);
 }
 

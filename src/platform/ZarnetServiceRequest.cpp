@@ -47,7 +47,8 @@ engine::Routine ZarnetServiceRequest::Fetch(std::string baseUrl, std::string pat
                                            std::shared_ptr<std::optional<nlohmann::json>> out) {
     out->reset();
     if (baseUrl.empty()) {
-        Log::Warning(what + " Fail: no service address set", LogColor::yellow);
+        // A build without the service's address, as by default; the start has said so once.
+        Log::Debug(what + " skipped: no service address set", LogColor::green);
         co_return;
     }
     auto request = engine::WebRequest::Get(Url(baseUrl, path, query));

@@ -1,0 +1,10 @@
+#include "app/FirstScreen.h"
+
+#include "framework/InputControlManager.h"
+#include "startup/FrameworkController.h"
+#include "ui/UIManager.h"
+
+bool FirstScreen::WaitsForPlayer() {
+    return FrameworkController::HasInstance() && FrameworkController::Instance().IsLoadingEnd &&
+           UIManager::Instance().AnimationsInFlight() == 0 && InputControlManager::Instance()->IsEnable();
+}
