@@ -20,6 +20,7 @@
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
 #include "ui/ExComParts.h"
+#include "ui/HudAnchor.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -94,8 +95,7 @@ void UISuanming::OnAwake() {
 
 void UISuanming::OnShow(const ShowArgs&) {
     SubscribeTouches(false);
-    BroadcastHud({engine::TextAlignment::MiddleRight, true, ItemManager::DIAMONDS, ItemManager::COIN,
-                  ItemManager::BRICK});
+    BroadcastHud({HudAnchor::MiddleRight, true, ItemManager::DIAMONDS, ItemManager::COIN, ItemManager::BRICK});
     if (line) line->SetPositionCount(0);
     FuncRecordManager& record = FuncRecordManager::Instance();
     const CommonData& common = Common();
@@ -144,8 +144,7 @@ void UISuanming::OnClose() {
     }
     if (exCom_DiamondBtn) exCom_DiamondBtn->CloseExCom();
     if (exCom_VideoBtn01) exCom_VideoBtn01->CloseExCom();
-    BroadcastHud({engine::TextAlignment::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD,
-                  ItemManager::DIAMONDS});
+    BroadcastHud({HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
 }
 
 void UISuanming::RefreshCount() {

@@ -5,7 +5,9 @@
 #include "data/FuncRecordManager.h"
 #include "engine/input/InputInjection.h"
 #include "engine/ui/UITestHooks.h"
+#include "framework/BattleMsg.h"
 #include "framework/InputControlManager.h"
+#include "framework/MsgManager.h"
 #include "platform/SdkStatisticManager.h"
 #include "screens/instances/InstanceHubTest.h"
 #include "ui/UIClassRegistry.h"
@@ -27,6 +29,12 @@ protected:
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
             if (key == "Sunming" || key == "GetItem" || key == "DelItem") dots.push_back(key + " " + value);
         });
+        // The top bar's messages as a listener reading numbers hears them.
+        MsgManager::Instance().Register(BattleMsg::HUDState, MsgManager::MsgDelegate::Make([this](MsgArgs* a) {
+            std::string bar = std::to_string(a->Get<int>(0)) + (a->Get<bool>(1) ? " true" : " false");
+            for (int i = 2; a->Get(i); ++i) bar += " " + std::to_string(a->Get<int>(i));
+            bars.push_back(bar);
+        }));
     }
     UISuanming& Open() {
         UIManager::Instance().Show(UISuanming::Path);
@@ -50,6 +58,7 @@ protected:
     }
     static bool Waiting() { return InputControlManager::Instance()->TouchBeganCallback.Count() > 0; }
     std::vector<std::string> dots;
+    std::vector<std::string> bars;
 };
 
 TEST_F(SuanmingTest, TheFirstShowOfADayFillsTheCountersWithoutCoolDown) {
@@ -72,6 +81,8 @@ TEST_F(SuanmingTest, TheFirstShowOfADayFillsTheCountersWithoutCoolDown) {
     UIManager::Instance().Close(UISuanming::Path, false, false, true);
     Open();
     EXPECT_EQ(TextOf(ui.text_FreeNum), "1/3");
+    // Diamonds, coins and bricks on the right while it shows; the home page's bar after it.
+    EXPECT_EQ(bars, (std::vector<std::string>{"5 true 101 100 103", "4 true 100 106 101", "5 true 101 100 103"}));
 }
 
 TEST_F(SuanmingTest, AFreeDrawPaysTheLastStagesRewardAfterTheStrokeAndStartsTheCoolDown) {
