@@ -194,7 +194,7 @@ TEST_F(ActivityPassTabTest, WithNothingToHintTheListShowsTheChestOrTheFirstDay) 
 
 // The list's content is sized to its rows; still the tab shows the player's level at its
 // top, and builds no row before it.
-TEST_F(ActivityPassTabTest, ATabOpensAtThePlayersLevelWithOnlyTheRowsInView) {
+TEST_F(ActivityPassTabTest, ATabOpensAtThePlayersLevelAndBuildsNoRowBeforeIt) {
     ReachLevel(12);
     TakenBefore(12);
     const std::function<ActivityPassTab&()> tabs[] = {
