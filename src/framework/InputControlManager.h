@@ -57,9 +57,9 @@ public:
     TouchDirection TouchResult() const { return _touchResult; }
     int TouchCount() const { return engine::Input::touchCount(); }
     void AddUILayer(int layer);
-    /// A screen that takes strokes on its own drawing area: a touch that begins on `area`
-    /// (or a child of it) is delivered although it is UI, until the area is removed. A
-    /// touch that begins on any other UI is still dropped.
+    /// A screen that takes strokes over its UI: a touch that begins on `area` (or a child
+    /// of it) is delivered although it is UI, until the area is removed. A touch that
+    /// begins on any other UI is still dropped.
     void AddStrokeArea(engine::SceneObject* area);
     void RemoveStrokeArea(const engine::SceneObject* area);
     void SetRotateClockwise(float degrees) { _clockWiseDegree = degrees; }

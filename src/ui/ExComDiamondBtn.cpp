@@ -5,13 +5,14 @@
 #include "framework/Formula.h"
 #include "framework/MsgManager.h"
 #include "ui/ExComParts.h"
+#include "ui/HudAnchor.h"
 #include "ui/UIHud.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 void BroadcastDiamondSlot(engine::TextAlignment anchor, bool add, bool shown) {
-    MsgArgs msg(MsgArgs::Array{anchor, add, shown, ItemManager::DIAMONDS});
+    MsgArgs msg(MsgArgs::Array{HudAnchor::Of(anchor), add, shown, ItemManager::DIAMONDS});
     MsgManager::Instance().Broadcast(BattleMsg::HUDStateDelta, &msg);
 }
 

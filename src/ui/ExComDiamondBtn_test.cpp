@@ -8,6 +8,7 @@
 #include "data/ItemManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
+#include "ui/HudAnchor.h"
 #include "ui/ScreenTestBase.h"
 #include "ui/UIHud.h"
 
@@ -21,7 +22,7 @@ protected:
         btn = ExComDiamondBtn::CreateInstance();
         ItemManager::Instance().Item().SetItem(ItemManager::DIAMONDS, 50);
         MsgManager::Instance().Register(BattleMsg::HUDStateDelta, MsgManager::MsgDelegate::Make([this](MsgArgs* a) {
-            deltas.push_back(std::to_string(static_cast<int>(a->Get<engine::TextAlignment>(0))) + " " +
+            deltas.push_back(std::to_string(a->Get<int>(0)) + " " +
                              std::to_string(a->Get<bool>(1)) + " " + std::to_string(a->Get<bool>(2)) + " " +
                              std::to_string(a->Get<int>(3)));
         }));
@@ -73,7 +74,7 @@ TEST_F(DiamondBtnTest, AClickPaysTheLastPriceWhenTheDiamondsSuffice) {
 
 TEST_F(DiamondBtnTest, RestoresTheBarAsItsFirstArmingFoundIt) {
     auto* hud = dynamic_cast<UIHud*>(UIManager::Instance().Show(UIHud::Path));
-    MsgArgs state(MsgArgs::Array{engine::TextAlignment::UpperRight, false, ItemManager::COIN});
+    MsgArgs state(MsgArgs::Array{HudAnchor::Of(engine::TextAlignment::UpperRight), false, ItemManager::COIN});
     MsgManager::Instance().Broadcast(BattleMsg::HUDState, &state);
     ASSERT_FALSE(hud->IsSlotShown(ItemManager::DIAMONDS));
     Arm(5, nullptr, false);
@@ -100,7 +101,7 @@ TEST_F(DiamondBtnTest, WithoutTheBarItRecordsTheMiddleAndItsLastFlags) {
     EXPECT_EQ(deltas, (std::vector<std::string>{"4 1 1 101", "4 0 0 101"})) << "a new widget's flags are false";
 
     UIManager::Instance().Show(UIHud::Path);
-    MsgArgs state(MsgArgs::Array{engine::TextAlignment::UpperRight, false, ItemManager::DIAMONDS});
+    MsgArgs state(MsgArgs::Array{HudAnchor::Of(engine::TextAlignment::UpperRight), false, ItemManager::DIAMONDS});
     MsgManager::Instance().Broadcast(BattleMsg::HUDState, &state);
     Arm(5);
     btn->CloseExCom();

@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/math/SmoothDamp.h"
 #include "engine/platform/Application.h"
-#include "engine/ui/SizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/LayoutPass.h"
@@ -638,8 +637,10 @@ void RondixRect::RefillCells(int offset, bool fillViewRect) {
     ReturnToTempPool(reverseDirection, LiveChildren());
 
     const float viewDim = std::abs(GetDimension(viewRect()->rect().size()));
-    const bool fitted = m_Content->gameObject()->GetComponent<engine::SizeFitter>() != nullptr;
     float sizeToFill = viewDim + 1, sizeFilled = 0, itemSize = 0;
+    // A fitted content fills as any other: from the row asked for to the end, and backward
+    // only to fill the view, so that row is the first one shown and the rows before it wait
+    // for the list to scroll to them.
     auto fill = [&](bool atEnd) {
         // An endless list in a window of no size would never be full.
         while ((sizeToFill > sizeFilled || sizeToFill <= 0 || (atEnd && itemTypeEnd < totalCount)) &&
@@ -648,7 +649,7 @@ void RondixRect::RefillCells(int offset, bool fillViewRect) {
             if (size < 0) break;
             itemSize = size;
             sizeFilled += size;
-            sizeToFill = fitted ? itemSize * totalCount + 1 : viewDim;
+            sizeToFill = viewDim;
         }
     };
     fill(!reverseDirection);

@@ -132,6 +132,41 @@ TEST_F(RondixRectTest, RefillBindsEveryRowOnceAndTheWheelTrimsToTheWindow) {
     EXPECT_EQ(seen.log.size(), 30u);
 }
 
+// A content sized to its rows, sent to a row: that row is the first shown, the rows before it
+// are not built, and the list still trims to its window once it moves.
+TEST_F(RondixRectTest, AFittedListSentToARowShowsItFirstAndBuildsNoRowBeforeIt) {
+    for (bool fitted : {true, false}) {
+        SCOPED_TRACE(fitted ? "fitted" : "no fitter");
+        RondixVerticalRect* list = MakeList("List", 0, fitted);
+        list->totalCount = 30;
+        list->RefillCells();
+        engine::Loop::Step(1.0 / 30);
+        const float top = dynamic_cast<UiRect*>(list->gameObject()->transform())->WorldRect().yMax();
+        const struct {
+            int asked, first;
+        } cases[] = {{12, 12}, {27, 25}};  // near the end the view fills backward
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.asked);
+            list->SrollToCell(c.asked, -1);
+            engine::Loop::Step(1.0 / 30);
+            EXPECT_EQ(list->itemTypeStart, c.first);
+            EXPECT_EQ(list->itemTypeEnd, 30);
+            EXPECT_EQ(Children(list), 30 - c.first);
+            const auto* row = dynamic_cast<UiRect*>(list->m_Content->GetChild(c.asked - c.first));
+            EXPECT_NEAR(row->WorldRect().yMax(), top - 100.0f * static_cast<float>(c.asked - c.first), 0.01f);
+        }
+        list->SrollToCell(12, -1);
+        engine::Loop::Step(1.0 / 30);
+        engine::InputInjection::MousePosition(Center(list));
+        engine::InputInjection::MouseWheel(-120);
+        engine::Loop::Step(1.0 / 30);
+        EXPECT_EQ(list->itemTypeStart, 12);
+        EXPECT_EQ(list->itemTypeEnd, 19) << "rows 13.2 to 18.2 in view";
+        engine::DestroyNow(list->gameObject());
+        engine::Loop::Step(1.0 / 30);
+    }
+}
+
 TEST_F(RondixRectTest, GridRefillStartsOnALineAndRefreshReturnsTheSurplus) {
     RondixVerticalRect* list = MakeList("Grid", 3, false);
     list->totalCount = 30;

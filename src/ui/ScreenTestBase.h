@@ -1,9 +1,14 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "config/FormulaTables.h"
 #include "config/LanguageConfig.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Shader.h"
+#include "engine/ui/Graphic.h"
+#include "framework/CSExtention.h"
 #include "framework/TimeTools.h"
 #include "ui/UIManager.h"
 #include "ui/UiComponents.h"
@@ -11,7 +16,8 @@
 #include "ui/UiTestBase.h"
 
 /// A test of screens and widgets: the UI components and screen classes registered, the
-/// language table given by the test, and the screen manager installed on request.
+/// grey material loadable as in the game, the language table given by the test, and the
+/// screen manager installed on request.
 class ScreenTestBase : public UiTestBase {
 protected:
     void SetUp() override {
@@ -20,6 +26,16 @@ protected:
         UiScreenSlots::Regist();
         TimeTools::Instance();
         FormulaTables::Install();
+        CSExtention::LoadShaderFunc = [](const std::string& path) {
+            return RsLoadManager::Instance().Load<engine::Shader>(path);
+        };
+    }
+    /// Whether `graphic` wears the shared grey material; a test that asks has it loaded, so
+    /// grey and normal can be told apart.
+    static bool Grey(const engine::Graphic* graphic) {
+        const engine::Material* grey = CSExtention::GetGrayMat();
+        EXPECT_NE(grey, nullptr) << "no grey material to compare with";
+        return graphic && grey && graphic->material() == grey;
     }
     /// Rows of the language table ("id,CN,TC,VI,EN,TH,KR" lines).
     static void SetLanguages(const std::string& rows) {

@@ -21,6 +21,7 @@
 #include "framework/TimeTools.h"
 #include "ui/AnimBundle.h"
 #include "ui/EngineHelper.h"
+#include "ui/HudAnchor.h"
 #include "ui/UIManager.h"
 #include "ui/MainMenuBtsTP.h"
 
@@ -47,14 +48,11 @@ constexpr SlotRow kSlots[UIHud::SlotCount] = {
     {Persistent::INVACATION, 0, "Prefabs/UI/Common/_Image_Invacation"},
 };
 
-// Senders may pass the anchor as the enumeration or as its number.
+// The anchor is the alignment's number (`HudAnchor`).
 std::optional<engine::TextAlignment> ReadAnchor(const std::any* a) {
-    if (!a) return std::nullopt;
-    if (const auto* v = std::any_cast<engine::TextAlignment>(a)) return *v;
-    if (const auto* v = std::any_cast<int>(a)) {
-        if (*v >= 0 && *v <= static_cast<int>(engine::TextAlignment::LowerRight)) return static_cast<engine::TextAlignment>(*v);
-    }
-    return std::nullopt;
+    const int* v = a ? std::any_cast<int>(a) : nullptr;
+    if (!v || *v < 0 || *v > HudAnchor::Of(engine::TextAlignment::LowerRight)) return std::nullopt;
+    return static_cast<engine::TextAlignment>(*v);
 }
 
 bool ReadBool(MsgArgs* args, int i) {

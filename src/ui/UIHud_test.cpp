@@ -15,6 +15,7 @@
 #include "engine/assets/Template.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
+#include "ui/HudAnchor.h"
 #include "ui/ScreenTestBase.h"
 #include "ui/UIClassRegistry.h"
 
@@ -82,11 +83,19 @@ TEST_F(HudTest, StateMessageShowsTheListedSlotsWithPlusSignsOnlyWhereAllowed) {
     for (int id : {101, 103, 106}) EXPECT_TRUE(PlusShown(hud, id)) << id;
     for (int id : {100, 105, 111}) EXPECT_FALSE(PlusShown(hud, id)) << id;
 
-    Send(BattleMsg::HUDState, {engine::TextAlignment::UpperLeft, false, 102, 104});
+    Send(BattleMsg::HUDState, {HudAnchor::Of(engine::TextAlignment::UpperLeft), false, 102, 104});
     EXPECT_EQ(Shown(hud), (std::set<int>{102})) << "an id without a slot is ignored";
     EXPECT_FALSE(hud->itemButtonDic[102]->interactable());
     EXPECT_FALSE(PlusShown(hud, 102));
     EXPECT_EQ(hud->CurHudAnchor(), engine::TextAlignment::UpperLeft);
+
+    // The anchor travels as the alignment's number, for every listener alike; the
+    // enumeration itself moves nothing.
+    for (int msg : {BattleMsg::HUDState, BattleMsg::HUDStateDelta}) {
+        Send(msg, {engine::TextAlignment::MiddleCenter, true, true, 101});
+        EXPECT_EQ(hud->CurHudAnchor(), engine::TextAlignment::UpperLeft) << msg;
+    }
+    EXPECT_EQ(LinesWith("UIHud: the message carries no anchor").size(), 2u);
 }
 
 TEST_F(HudTest, DeltaOnStaminaAddsAndRemovesTheCountdownOnce) {

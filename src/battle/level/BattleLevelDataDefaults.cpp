@@ -24,6 +24,7 @@
 #include "framework/MsgArgs.h"
 #include "framework/MsgManager.h"
 #include "platform/SDKHelper.h"
+#include "ui/HudAnchor.h"
 #include "ui/UIManager.h"
 
 namespace BattleLevelDataDefaults {
@@ -108,7 +109,7 @@ void MinerEnd(BattleLevelData& data, bool success) {
 // The top bar centred, showing coins, bricks, diamonds and wood without their plus buttons.
 void CloseToMenu() {
     Open(UI::UIHUD);
-    MsgArgs bar(MsgArgs::Array{engine::TextAlignment::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK,
+    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK,
                                ItemManager::DIAMONDS, ItemManager::WOOD});
     MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
     Open(UI::UIMAINMENUBTNS);

@@ -31,7 +31,6 @@ using Lines = std::vector<std::string>;
 std::string Text(const std::any& a) {
     if (const bool* b = std::any_cast<bool>(&a)) return *b ? "true" : "false";
     if (const int* i = std::any_cast<int>(&a)) return std::to_string(*i);
-    if (const auto* align = std::any_cast<engine::TextAlignment>(&a)) return std::to_string(static_cast<int>(*align));
     return "?";
 }
 

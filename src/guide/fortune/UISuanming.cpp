@@ -20,7 +20,9 @@
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
 #include "ui/ExComParts.h"
+#include "ui/HudAnchor.h"
 #include "ui/UIManager.h"
+#include "ui/UIMaskManager.h"
 
 using namespace NuvoFramework::UI::Base;
 
@@ -94,8 +96,7 @@ void UISuanming::OnAwake() {
 
 void UISuanming::OnShow(const ShowArgs&) {
     SubscribeTouches(false);
-    BroadcastHud({engine::TextAlignment::MiddleRight, true, ItemManager::DIAMONDS, ItemManager::COIN,
-                  ItemManager::BRICK});
+    BroadcastHud({HudAnchor::MiddleRight, true, ItemManager::DIAMONDS, ItemManager::COIN, ItemManager::BRICK});
     if (line) line->SetPositionCount(0);
     FuncRecordManager& record = FuncRecordManager::Instance();
     const CommonData& common = Common();
@@ -144,8 +145,7 @@ void UISuanming::OnClose() {
     }
     if (exCom_DiamondBtn) exCom_DiamondBtn->CloseExCom();
     if (exCom_VideoBtn01) exCom_VideoBtn01->CloseExCom();
-    BroadcastHud({engine::TextAlignment::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD,
-                  ItemManager::DIAMONDS});
+    BroadcastHud({HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
 }
 
 void UISuanming::RefreshCount() {
@@ -305,16 +305,21 @@ void UISuanming::SubscribeTouches(bool on) {
     touchesOn_ = on;
     if (!on && !InputControlManager::HasInstance()) return;
     InputControlManager* input = InputControlManager::Instance();
-    // The picture is UI, whose touches the input manager drops unless they begin on an
-    // area that asks for strokes.
-    engine::SceneObject* area = recTrans_PointerArea ? recTrans_PointerArea->gameObject() : nullptr;
+    // The screen is UI, whose touches the input manager drops unless they begin on an area
+    // that asks for strokes. A stroke may begin anywhere on the screen, also off the picture
+    // or on the mask around it: only its points inside the picture are drawn.
+    engine::SceneObject* screen = SceneObjectInstance();
+    engine::Image* maskImage = UIMaskManager::HasInstance() ? UIMaskManager::Instance().Mask() : nullptr;
+    engine::SceneObject* mask = maskImage ? maskImage->gameObject() : nullptr;
     if (on) {
-        input->AddStrokeArea(area);
+        input->AddStrokeArea(screen);
+        input->AddStrokeArea(mask);
         input->TouchBeganCallback.Add(this, &UISuanming::OnTouchBegan);
         input->TouchMoveCallback.Add(this, &UISuanming::OnTouchMoved);
         input->TouchEndCallback.Add(this, &UISuanming::OnTouchEnded);
     } else {
-        input->RemoveStrokeArea(area);
+        input->RemoveStrokeArea(screen);
+        input->RemoveStrokeArea(mask);
         input->TouchBeganCallback.Remove(this, &UISuanming::OnTouchBegan);
         input->TouchMoveCallback.Remove(this, &UISuanming::OnTouchMoved);
         input->TouchEndCallback.Remove(this, &UISuanming::OnTouchEnded);

@@ -4,8 +4,11 @@
 
 #include "data/FuncRecordManager.h"
 #include "engine/input/InputInjection.h"
+#include "engine/ui/UIRaycast.h"
 #include "engine/ui/UITestHooks.h"
+#include "framework/BattleMsg.h"
 #include "framework/InputControlManager.h"
+#include "framework/MsgManager.h"
 #include "platform/SdkStatisticManager.h"
 #include "screens/instances/InstanceHubTest.h"
 #include "ui/UIClassRegistry.h"
@@ -27,6 +30,12 @@ protected:
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
             if (key == "Sunming" || key == "GetItem" || key == "DelItem") dots.push_back(key + " " + value);
         });
+        // The top bar's messages as a listener reading numbers hears them.
+        MsgManager::Instance().Register(BattleMsg::HUDState, MsgManager::MsgDelegate::Make([this](MsgArgs* a) {
+            std::string bar = std::to_string(a->Get<int>(0)) + (a->Get<bool>(1) ? " true" : " false");
+            for (int i = 2; a->Get(i); ++i) bar += " " + std::to_string(a->Get<int>(i));
+            bars.push_back(bar);
+        }));
     }
     UISuanming& Open() {
         UIManager::Instance().Show(UISuanming::Path);
@@ -39,17 +48,22 @@ protected:
     void Stroke(UISuanming& ui) {
         engine::Vector2 p;
         ASSERT_TRUE(engine::UITestHooks::CenterOf(ui.recTrans_PointerArea->gameObject(), p));
-        engine::InputInjection::TouchBegin(0, p);
+        Stroke(p, {p.x + 40, p.y + 30}, {p.x + 80, p.y});
+    }
+    /// A finger down at `from`, moved through `by` and lifted at `to`, as a player draws.
+    void Stroke(engine::Vector2 from, engine::Vector2 by, engine::Vector2 to) {
+        engine::InputInjection::TouchBegin(0, from);
         engine::Loop::Step(0.05);
-        engine::InputInjection::TouchMove(0, {p.x + 40, p.y + 30});
+        engine::InputInjection::TouchMove(0, by);
         engine::Loop::Step(0.05);
-        engine::InputInjection::TouchEnd(0, {p.x + 80, p.y});
+        engine::InputInjection::TouchEnd(0, to);
         engine::Loop::Step(0.05);
         Play(1.0);
         LeaveAward();
     }
     static bool Waiting() { return InputControlManager::Instance()->TouchBeganCallback.Count() > 0; }
     std::vector<std::string> dots;
+    std::vector<std::string> bars;
 };
 
 TEST_F(SuanmingTest, TheFirstShowOfADayFillsTheCountersWithoutCoolDown) {
@@ -72,6 +86,8 @@ TEST_F(SuanmingTest, TheFirstShowOfADayFillsTheCountersWithoutCoolDown) {
     UIManager::Instance().Close(UISuanming::Path, false, false, true);
     Open();
     EXPECT_EQ(TextOf(ui.text_FreeNum), "1/3");
+    // Diamonds, coins and bricks on the right while it shows; the home page's bar after it.
+    EXPECT_EQ(bars, (std::vector<std::string>{"5 true 101 100 103", "4 true 100 106 101", "5 true 101 100 103"}));
 }
 
 TEST_F(SuanmingTest, AFreeDrawPaysTheLastStagesRewardAfterTheStrokeAndStartsTheCoolDown) {
@@ -106,6 +122,46 @@ TEST_F(SuanmingTest, AFreeDrawPaysTheLastStagesRewardAfterTheStrokeAndStartsTheC
     TimeTools::SetDateTimeStart(Start + 60);
     ui.RefreshCount();
     EXPECT_TRUE(On(ui.button_Start));
+}
+
+// The whole screen takes the stroke while a draw waits: one begun on the dark mask below
+// the picture or on the greyed start button ends the draw and pays, drawing only its points
+// inside the picture.
+TEST_F(SuanmingTest, AStrokeBegunOnTheScreenOffThePictureStillEndsTheDrawAndPays) {
+    UISuanming& ui = Open();
+    engine::Vector2 start, picture;
+    ASSERT_TRUE(engine::UITestHooks::CenterOf(ui.button_Start->gameObject(), start));
+    ASSERT_TRUE(engine::UITestHooks::CenterOf(ui.recTrans_PointerArea->gameObject(), picture));
+    // Pixels of one unit of the template: the start button sits 760 units below the picture's centre.
+    const float unit = (picture.y - start.y) / 760;
+    auto at = [&](float x, float y) { return engine::Vector2(picture.x + x * unit, picture.y + y * unit); };
+    const struct {
+        const char* name;
+        engine::Vector2 from, by, to;
+        const char* under;
+        bool drawn;
+    } cases[] = {
+        {"on the mask below the picture, into it", at(-480, -600), at(-300, -300), at(0, 0), "Panel_Mask", true},
+        {"on the start button, never over the picture", start, at(-100, -700), at(-480, -700), "Button_Start", false},
+    };
+    int left = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimeTools::SetDateTimeStart(TimeTools::GetTimeStamp() + 60);
+        ui.RefreshCount();
+        ASSERT_TRUE(ui.button_Start->Press());
+        ASSERT_TRUE(Waiting());
+        const engine::SceneObject* hit = engine::UIRaycast::Hit(c.from);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->name(), c.under) << "UI under the finger";
+        dots.clear();
+        Stroke(c.from, c.by, c.to);
+        EXPECT_FALSE(Waiting()) << "the draw ended";
+        EXPECT_EQ(Record().GetFuncNum(UISuanming::FreeCountKey), --left);
+        ASSERT_FALSE(dots.empty()) << "and paid";
+        EXPECT_EQ(dots[0].rfind("Sunming ", 0), 0u) << dots[0];
+        EXPECT_EQ(ui.line->positionCount() > 0, c.drawn);
+    }
 }
 
 TEST_F(SuanmingTest, PaidDrawsFollowTheFreeOnesAndOnlyAPaidDiamondDrawIsReportedAsSpent) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
 #include "config/PassRewardsByPoolConfig.h"
 #include "config/PassRewardsPoolConfig.h"
 #include "screens/activities/ActivityTabsTest.h"
@@ -187,6 +190,36 @@ TEST_F(ActivityPassTabTest, WithNothingToHintTheListShowsTheChestOrTheFirstDay) 
     EXPECT_TRUE(CellOf(tab, 30)) << "no row unlocked: the extra chest";
     ExComCombinationActivityNormalPassRewardTabByDay& day = ByDay();
     EXPECT_TRUE(CellOf<DayCell>(day, 0));
+}
+
+// The list's content is sized to its rows; still the tab shows the player's level at its
+// top, and builds no row before it.
+TEST_F(ActivityPassTabTest, ATabOpensAtThePlayersLevelAndBuildsNoRowBeforeIt) {
+    ReachLevel(12);
+    TakenBefore(12);
+    const std::function<ActivityPassTab&()> tabs[] = {
+        [this]() -> ActivityPassTab& { return Plain(); },
+        [this]() -> ActivityPassTab& { return Normal(); },
+        [this]() -> ActivityPassTab& { return ByDay(); },
+    };
+    for (std::size_t k = 0; k < std::size(tabs); ++k) {
+        SCOPED_TRACE(k);
+        ActivityPassTab& tab = tabs[k]();
+        Play(0.5);
+        RondixRect* list = tab.loop_List.get();
+        ASSERT_TRUE(list);
+        auto* view = dynamic_cast<engine::UiRect*>(list->m_Viewport ? list->m_Viewport.get() : list->transform());
+        const float top = view->WorldRect().yMax();
+        // The first row reaching below the view's top edge is the first one the player sees.
+        int first = -1;
+        for (int row = list->itemTypeStart; row < list->itemTypeEnd && first < 0; ++row) {
+            const BaseScrollElement* cell = RondixTemplateSource::GetBindElementScript(list, row);
+            const auto* rect = cell ? dynamic_cast<const engine::UiRect*>(cell->linkedTrans()) : nullptr;
+            if (rect && rect->WorldRect().yMin() < top - 0.5f) first = row;
+        }
+        EXPECT_EQ(first, 11) << "level 12";
+        EXPECT_EQ(list->m_Content->childCount(), list->totalCount - 11) << "no row before it is built";
+    }
 }
 
 TEST_F(ActivityPassTabTest, TheHintPlaysOverEachClaimableRowOnceWhileTheListCannotBeDragged) {

@@ -17,6 +17,7 @@
 #include "resources/RsLoadManagerSystem.h"
 #include "screens/battle/ElementResultSuccessReward.h"
 #include "ui/ExComParts.h"
+#include "ui/HudAnchor.h"
 #include "ui/UIHud.h"
 #include "ui/UIManager.h"
 
@@ -37,7 +38,7 @@ void SetUIType(NuvoFramework::HotFix::BaseUI& ui) {
 
 void ShowHud() {
     UIManager::Instance().ShowOrLog(HudPath, "ResultScreen");
-    MsgArgs bar(MsgArgs::Array{engine::TextAlignment::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK,
+    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK,
                                ItemManager::DIAMONDS, ItemManager::WOOD});
     MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
 }

@@ -12,10 +12,8 @@
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MainLevelTest.h"
 #include "engine/assets/Material.h"
-#include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "framework/BattleMsg.h"
-#include "framework/CSExtention.h"
 #include "resources/SpawnManager.h"
 #include "screens/battle/BattleScreenSlots.h"
 #include "screens/battle/ElementLevelSelectItem.h"
@@ -65,7 +63,6 @@ protected:
             {{"ID", "100102"}, {"Chapter", "2"}, {"StageName", "9102"}, {"Cost", "6"}},
             {{"ID", "100201"}, {"Chapter", "3"}, {"StageName", "9201"}, {"Cost", "0"}},
         });
-        CSExtention::LoadShaderFunc = [](const std::string& path) { return engine::Resources::Load<engine::Shader>(path); };
         SpawnManager& pools = SpawnManager::Instance();
         pools.Install();
         pools.CreatePool(ElementLevelSelectItem::AssetsName, "UI", 0);
@@ -95,8 +92,7 @@ protected:
         return part && part->gameObject()->IsActiveInTree();
     }
     static bool Gray(const engine::Ref<engine::Button>& button) {
-        const auto* image = button->gameObject()->GetComponent<engine::Image>();
-        return image && image->material() && image->material() == CSExtention::GetGrayMat();
+        return Grey(button->gameObject()->GetComponent<engine::Image>());
     }
     static ElementLevelSelectItem* Cell(UIChooseLevel* screen, int row) {
         return dynamic_cast<ElementLevelSelectItem*>(RondixTemplateSource::GetBindElementScript(screen->loop_List.get(), row));
@@ -110,7 +106,6 @@ TEST_F(ChooseLevelTest, ShowFollowsTheCurrentStageAndTheArrowsPageThroughEveryCh
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(Logged("the template lacks a node")) << "the sample template holds the screen's nodes";
     ASSERT_TRUE(screen->button_Return && screen->text_Title && screen->image_Icon && screen->recTrans_TransfButtons);
-    ASSERT_NE(CSExtention::GetGrayMat(), nullptr);
     const struct {
         void (UIChooseLevel::*tap)();
         int chapter, first, cells;

@@ -9,6 +9,7 @@
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
 #include "ui/ExComParts.h"
+#include "ui/HudAnchor.h"
 #include "ui/UIManager.h"
 #include "ui/MainMenuBtsTP.h"
 
@@ -76,7 +77,7 @@ void UIMainResultFail::OnClose() {
 void UIMainResultFail::OnClickExit() {
     UIManager::Instance().Close(Path, false, false, false);
     OpenScreen(HudPath);
-    MsgArgs bar(MsgArgs::Array{engine::TextAlignment::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK,
+    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK,
                                ItemManager::DIAMONDS, ItemManager::WOOD});
     MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
     OpenScreen(MainMenuBtnsPath);

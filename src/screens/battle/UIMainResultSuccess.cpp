@@ -29,6 +29,7 @@
 #include "screens/battle/ElementResultSuccessReward.h"
 #include "screens/battle/ResultScreenParts.h"
 #include "ui/ExComParts.h"
+#include "ui/HudAnchor.h"
 #include "ui/UIManager.h"
 #include "ui/MainMenuBtsTP.h"
 
@@ -131,7 +132,7 @@ void UIMainResultSuccess::OnShow(const ShowArgs&) {
                                    [this](bool ok, const std::any& extra) { VideoEnd(ok, extra); });
     const bool tutorialDone = GuideManager::Instance().IsSaveGuide(DoubleGuideID);
     OpenScreen(HudPath);
-    MsgArgs bar(MsgArgs::Array{engine::TextAlignment::MiddleCenter, tutorialDone, ItemManager::COIN, ItemManager::BRICK,
+    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleCenter, tutorialDone, ItemManager::COIN, ItemManager::BRICK,
                                ItemManager::DIAMONDS, ItemManager::WOOD});
     MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
 

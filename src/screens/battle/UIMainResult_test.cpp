@@ -127,7 +127,7 @@ TEST_F(ResultScreenTest, AWinRecordsTheStageTakesTheStaminaAndCreditsTheRaisedCo
     EXPECT_EQ(Items().Item(2001), 3);
     ASSERT_TRUE(On(screen->text_ExtraCoin));
     EXPECT_EQ(screen->text_ExtraCoin->text(), "55");
-    EXPECT_EQ(messages.front(), "HUDState @4 false 100 103 101 106");
+    EXPECT_EQ(messages.front(), "HUDState 4 false 100 103 101 106");
     EXPECT_TRUE(PiggyBankManager::Instance().IsPop);
     EXPECT_EQ(PiggyBankManager::Instance().IsPopFull, PiggyBankManager::Instance().IsFull());
 
@@ -300,7 +300,7 @@ TEST_F(ResultScreenTest, ADefeatChangesNothingAndEachButtonLeadsToItsTab) {
         (screen->*c.click)();
         EXPECT_FALSE(Showing(UIMainResultFail::Path)) << "closed at once, without its animation";
         EXPECT_TRUE(Showing(UIMainResultSuccess::HudPath));
-        EXPECT_EQ(messages, (std::vector<std::string>{"HUDState @4 false 100 103 101 106",
+        EXPECT_EQ(messages, (std::vector<std::string>{"HUDState 4 false 100 103 101 106",
                                                       "MainMenuBtnsSwith " + std::to_string(c.tab)}));
     }
     EXPECT_EQ(Items().Item(ItemManager::PHYSICAL), stamina);

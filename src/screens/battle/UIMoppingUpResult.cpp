@@ -27,6 +27,7 @@
 #include "platform/SDKHelper.h"
 #include "ui/ElementVertocalItem.h"
 #include "ui/ExComParts.h"
+#include "ui/HudAnchor.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -131,7 +132,7 @@ void UIMoppingUpResult::OnShow(const ShowArgs& args) {
 
     SetCommBuffUp();
     buffup = BuffManager::Instance().GetComBuff(static_cast<int>(ComBuffTP::MOPPING_FAG_UP));
-    MsgArgs bar(MsgArgs::Array{engine::TextAlignment::MiddleCenter, true, ItemManager::COIN, ItemManager::BRICK,
+    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::BRICK,
                                ItemManager::DIAMONDS, ItemManager::WOOD});
     MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
     const CommonData& common = CommonData::Current();
@@ -361,7 +362,7 @@ void UIMoppingUpResult::OnExit(const ItemManager::ItemCountDic&) { OnClickExit()
 
 void UIMoppingUpResult::OnClickExit() {
     UIManager::Instance().Close(Path, false, false, false);
-    MsgArgs bar(MsgArgs::Array{engine::TextAlignment::MiddleRight, true, ItemManager::SWEEPS, ItemManager::PHYSICAL});
+    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleRight, true, ItemManager::SWEEPS, ItemManager::PHYSICAL});
     MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
 }
 

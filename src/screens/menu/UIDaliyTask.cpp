@@ -9,6 +9,7 @@
 #include "framework/Log.h"
 #include "screens/menu/ElementDaliyTaskItem.h"
 #include "ui/ExComParts.h"
+#include "ui/HudAnchor.h"
 #include "ui/PopUpType.h"
 #include "ui/UIManager.h"
 
@@ -98,7 +99,7 @@ void UIDaliyTask::Listen(bool on) {
 }
 
 void UIDaliyTask::OnShow(const ShowArgs&) {
-    BroadcastHud({engine::TextAlignment::MiddleRight, true, ItemManager::DIAMONDS});
+    BroadcastHud({HudAnchor::MiddleRight, true, ItemManager::DIAMONDS});
     TaskDataManager::Instance().RefreshSortDaliyTask();
     Refresh();
     RefreshActive();
@@ -141,7 +142,7 @@ void UIDaliyTask::OnClose() {
     if (loop_List) loop_List->ClearCells();
     FuncRecordManager::Instance().NewDayAction.Remove(this, &UIDaliyTask::Refresh);
     Listen(false);
-    BroadcastHud({engine::TextAlignment::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
+    BroadcastHud({HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
 }
 
 void UIDaliyTask::CloseSelf() { UIManager::Instance().Close(Path); }

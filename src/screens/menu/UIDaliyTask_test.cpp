@@ -153,8 +153,7 @@ TEST_F(UIDaliyTaskTest, ChestsFollowTheActivenessAndAClaimPaysAndMarksInOneStep)
 TEST_F(UIDaliyTaskTest, TheTopBarNarrowsWhileOpenAndANewDayReListsTheTasks) {
     std::vector<std::string> bars;
     MsgManager::Instance().Register(BattleMsg::HUDState, MsgManager::MsgDelegate::Make([&](MsgArgs* a) {
-        std::string s = std::to_string(static_cast<int>(a->Get<engine::TextAlignment>(0))) + " " +
-                        std::to_string(a->Get<bool>(1));
+        std::string s = std::to_string(a->Get<int>(0)) + " " + std::to_string(a->Get<bool>(1));
         for (int i = 2; i < static_cast<int>(a->args()->size()); ++i) s += " " + std::to_string(a->Get<int>(i));
         bars.push_back(s);
     }));

@@ -5,7 +5,6 @@
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
 #include "data/ItemManager.h"
-#include "framework/CSExtention.h"
 #include "framework/Formula.h"
 #include "resources/SpawnManager.h"
 #include "screens/roles/RolesScreenTest.h"
@@ -54,7 +53,7 @@ TEST_F(ElementRoleTest, RowsListOwnedRolesFirstAndARoleNotOwnedFollowsItsFragmen
     EXPECT_EQ(cell->text_Level->text(), "");
     EXPECT_TRUE(Shown(cell->image_Lock.get()));
     EXPECT_FLOAT_EQ(cell->image_Profile->color().a, 0.5f);
-    EXPECT_EQ(cell->image_Profile->material(), CSExtention::GetGrayMat());
+    EXPECT_TRUE(Grey(cell->image_Profile.get()));
     const engine::Color band = cell->image_QualityL->color();
     EXPECT_NEAR(band.r, 210.f / 255.f, 1e-6);
     EXPECT_NEAR(band.g, 202.f / 255.f, 1e-6);

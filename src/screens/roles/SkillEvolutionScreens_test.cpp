@@ -11,10 +11,7 @@
 #include "config/SkillBaseConfig.h"
 #include "data/GuideManager.h"
 #include "engine/assets/AssetTestHooks.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Shader.h"
 #include "engine/assets/Template.h"
-#include "framework/CSExtention.h"
 #include "framework/Formula.h"
 #include "screens/roles/RolesScreenTest.h"
 #include "screens/roles/UISkillEvolutionInfo.h"
@@ -61,7 +58,6 @@ protected:
                                         "components": [{"type": "Canvas"}], "children": [{"name": "Container_Anim"}]})"));
         UIClassRegistry::Add<ShopPopupProbe>("Test", "ShopPopupProbe");
         ShopPopupProbe::RegistSystem("Test.ShopPopupProbe");
-        CSExtention::LoadShaderFunc = [](const std::string& path) { return engine::Resources::Load<engine::Shader>(path); };
     }
     static RoleInfo& At(int level, int evolution) {
         RoleInfo& role = Own(1006);
@@ -72,9 +68,7 @@ protected:
     static void Hold(std::int64_t n) { ItemManager::Instance().Item().SetItem(Material, n); }
     static std::int64_t Held() { return ItemManager::Instance().Item().Item(Material); }
     UISkillEvolution* OpenTree() { return Open<UISkillEvolution>(UISkillEvolution::Path, {1006}); }
-    static bool Grey(const UISkillEvolution::Node& node) {
-        return node.icon->material() && node.icon->material() == CSExtention::GetGrayMat();
-    }
+    static bool Grey(const UISkillEvolution::Node& node) { return ScreenTestBase::Grey(node.icon.get()); }
     template <class P>
     P* OpenInfo(int level, std::vector<int>* results) {
         return Open<P>(P::Path, {1006, level, std::function<void(int)>([results](int r) { results->push_back(r); })});

@@ -15,6 +15,7 @@
 #include "screens/roles/RoleScreenParts.h"
 #include "ui/AnimationManager.h"
 #include "ui/ExComParts.h"
+#include "ui/HudAnchor.h"
 #include "ui/RondixTemplateSource.h"
 #include "ui/RondixVerticalRect.h"
 #include "ui/UIHud.h"
@@ -103,7 +104,7 @@ void UIHouseRoleArray::OnShow(const ShowArgs&) {
     Listen(false);
     Listen(true);
     UIHud::TryOpenScreen(HudPath, Owner);
-    MsgArgs hud(MsgArgs::Array{engine::TextAlignment::MiddleRight, true, ItemManager::COIN});
+    MsgArgs hud(MsgArgs::Array{HudAnchor::MiddleRight, true, ItemManager::COIN});
     MsgManager::Instance().Broadcast(BattleMsg::HUDState, &hud);
 }
 

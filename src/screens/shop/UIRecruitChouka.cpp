@@ -13,6 +13,7 @@
 #include "framework/TimeTools.h"
 #include "screens/shop/UIRecruitAsk.h"
 #include "ui/ExComParts.h"
+#include "ui/HudAnchor.h"
 #include "ui/PopUpType.h"
 #include "ui/UIHud.h"
 #include "ui/UIManager.h"
@@ -72,7 +73,7 @@ void UIRecruitChouka::BindCards(int count) {
 
 void UIRecruitChouka::OnShow(const ShowArgs& args) {
     isAsk = false;
-    BroadcastHud({engine::TextAlignment::MiddleRight, true, ItemManager::DIAMONDS});
+    BroadcastHud({HudAnchor::MiddleRight, true, ItemManager::DIAMONDS});
     const int* pos = ShowArg<int>(args, 0);
     position = pos ? *pos : 0;
     row = ChoukaDropGroupConfig::GetConfigByIdx(position);
@@ -137,7 +138,7 @@ void UIRecruitChouka::OnClickReturn() {
 
 void UIRecruitChouka::CloseSelf() {
     UIManager::Instance().Close(Path);
-    BroadcastHud({engine::TextAlignment::MiddleCenter, true});
+    BroadcastHud({HudAnchor::MiddleCenter, true});
 }
 
 void UIRecruitChouka::OnClose() {

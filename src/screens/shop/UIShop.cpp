@@ -16,6 +16,7 @@
 #include "screens/shop/ElementShopItem.h"
 #include "screens/shop/ShopPopups.h"
 #include "ui/ExComParts.h"
+#include "ui/HudAnchor.h"
 #include "ui/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -74,7 +75,7 @@ void UIShop::Listen(bool on) {
 }
 
 void UIShop::OnShow(const ShowArgs&) {
-    SendBar({engine::TextAlignment::MiddleCenter, true, ItemManager::DIAMONDS, ItemManager::COIN, ItemManager::BRICK,
+    SendBar({HudAnchor::MiddleCenter, true, ItemManager::DIAMONDS, ItemManager::COIN, ItemManager::BRICK,
              ItemManager::WOOD});
     Listen(true);
     RefreshShoopGoods();
@@ -146,5 +147,5 @@ void UIShop::OnClickRefresh() {
 
 void UIShop::OnClickReturn() {
     UIManager::Instance().Close(Path);
-    SendBar({engine::TextAlignment::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
+    SendBar({HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
 }

@@ -14,6 +14,7 @@
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
 #include "ui/ExComParts.h"
+#include "ui/HudAnchor.h"
 #include "ui/PopUpType.h"
 #include "ui/UIHud.h"
 #include "ui/UIManager.h"
@@ -83,7 +84,7 @@ void UIWeekSign::OnShow(const ShowArgs& args) {
     UIManager::Instance().Close(UIHud::Path);
     callBack = nullptr;
     if (const auto* action = ShowArg<std::function<void()>>(args, 0)) callBack = *action;
-    BroadcastHud({engine::TextAlignment::MiddleRight, true, ItemManager::DIAMONDS, ItemManager::COIN,
+    BroadcastHud({HudAnchor::MiddleRight, true, ItemManager::DIAMONDS, ItemManager::COIN,
                   ItemManager::BRICK, ItemManager::WOOD});
     sCurSignDay = LocalData().SignDay;
     Refresh();
@@ -146,5 +147,5 @@ void UIWeekSign::OnClickReturn() {
 void UIWeekSign::OnClose() {
     UIHud::OpenScreen(UIHud::Path);
     ListenNewDay(false);
-    BroadcastHud({engine::TextAlignment::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
+    BroadcastHud({HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
 }

@@ -94,7 +94,7 @@ protected:
             MsgManager::Instance().Register(msg, MsgManager::MsgDelegate::Make([this, msg](MsgArgs* args) {
                 std::string line = msg == BattleMsg::QihuoNum ? "sold" : "bar";
                 if (msg == BattleMsg::HUDState && args && args->args()) {
-                    line += " " + std::to_string(static_cast<int>(args->Get<engine::TextAlignment>(0)));
+                    line += " " + std::to_string(args->Get<int>(0));
                     line += args->Get<bool>(1) ? " true" : " false";
                     for (int i = 2; i < static_cast<int>(args->args()->size()); ++i)
                         line += " " + std::to_string(args->Get<int>(i));

@@ -22,6 +22,7 @@
 #include "platform/SDKHelper.h"
 #include "screens/trading/TradingScreenParts.h"
 #include "ui/ExComParts.h"
+#include "ui/HudAnchor.h"
 #include "ui/ParallelPopUp.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/UIManager.h"
@@ -106,7 +107,7 @@ void UIQihuo::OnAwake() {
 }
 
 void UIQihuo::OnShow(const ShowArgs&) {
-    MsgArgs bar(MsgArgs::Array{engine::TextAlignment::MiddleRight, true, ItemManager::COIN});
+    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleRight, true, ItemManager::COIN});
     MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
     BuyItemIDs.clear();
     for (const QiHuoItemConfig* item : QiHuoItemConfig::ConfigList()) BuyItemIDs.push_back(item->ID);
@@ -145,7 +146,7 @@ void UIQihuo::OnClose() {
     if (exCom_VideoPrice) exCom_VideoPrice->CloseExCom();
     if (exCom_GetUpDown) exCom_GetUpDown->CloseExCom();
     BuyItemIDs.clear();
-    MsgArgs bar(MsgArgs::Array{engine::TextAlignment::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD,
+    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD,
                                ItemManager::DIAMONDS});
     MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
 }

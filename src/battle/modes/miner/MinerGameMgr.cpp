@@ -27,6 +27,7 @@
 #include "platform/SdkStatisticManager.h"
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
+#include "ui/HudAnchor.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -235,7 +236,7 @@ void MinerGameMgr::SeceneToUI() {
     if (SceneRoot) RsLoadManagerSystem::Destroy(SceneRoot.get());
     SceneRoot = nullptr;
     OpenScreen(HudPath);
-    MsgArgs bar(MsgArgs::Array{engine::TextAlignment::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK,
+    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK,
                                ItemManager::DIAMONDS, ItemManager::WOOD});
     MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
     OpenScreen(MainMenuBtnsPath);

@@ -59,8 +59,9 @@ protected:
         MsgManager::Instance().Register(BattleMsg::MinerSelectedBuff,
                                         MsgManager::MsgDelegate::Make([this](MsgArgs*) { ++selectedMsgs; }));
         MsgManager::Instance().Register(BattleMsg::HUDState, MsgManager::MsgDelegate::Make([this](MsgArgs* msg) {
-                                            events.push_back(fmt::format("top bar {} {} {}", msg->Get<int>(2),
-                                                                         msg->Get<int>(3), msg->Get<int>(5)));
+                                            events.push_back(fmt::format("top bar {} {} {} {}", msg->Get<int>(0),
+                                                                         msg->Get<int>(2), msg->Get<int>(3),
+                                                                         msg->Get<int>(5)));
                                         }));
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string json, std::string) {
             std::string line = "dot " + key;
@@ -249,7 +250,7 @@ TEST_F(MinerGameMgrTest, TheResultGoesToItsCallbackAndLeavingReturnsHomeAMomentL
     Play(0.2);
     EXPECT_FALSE(scene);
     EXPECT_EQ(calls, (std::vector<std::string>{"exit lost", "extra"}));
-    EXPECT_EQ(events, (std::vector<std::string>{"top bar 100 103 106"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"top bar 4 100 103 106"}));
     EXPECT_TRUE(Showing(MinerGameMgr::HudPath));
     EXPECT_TRUE(Showing(MinerGameMgr::MainMenuBtnsPath));
 }

@@ -100,7 +100,7 @@ TEST_F(CharFragResultTest, AWinRecordsTheClearAndCreditsTheChosenFragmentWithIts
     ASSERT_EQ(screen->rewardDict.size(), 1u);
     EXPECT_EQ(screen->rewardDict.begin()->second, 5 + extras);
     EXPECT_EQ(Frags(), 5 + extras);
-    EXPECT_EQ(messages.front(), "HUDState @4 false 100 103 101 106");
+    EXPECT_EQ(messages.front(), "HUDState 4 false 100 103 101 106");
     EXPECT_EQ(Mode().Data().CurChallengeCount, 0) << "the level's first clear is free";
     auto* row = screen->loop_RewardList->transform()->Find("Content/2001");
     ASSERT_TRUE(row) << "the row is named after the fragment";
@@ -151,7 +151,7 @@ TEST_F(CharFragResultTest, ADefeatRecordsNothingAndEachButtonLeadsToItsTab) {
         messages.clear();
         (screen->*c.click)();
         EXPECT_FALSE(Showing(UICharFragInstanceFail::Path));
-        EXPECT_EQ(messages, (std::vector<std::string>{"HUDState @4 false 100 103 101 106",
+        EXPECT_EQ(messages, (std::vector<std::string>{"HUDState 4 false 100 103 101 106",
                                                       "MainMenuBtnsSwith " + std::to_string(c.tab)}));
     }
     EXPECT_FALSE(Mode().GetLevelById(1)->IsComplete());

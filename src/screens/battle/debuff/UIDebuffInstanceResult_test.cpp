@@ -138,7 +138,7 @@ TEST_F(DebuffResultTest, AWinBooksTheLevelAndPaysItsRewardWithTheBonusesOnACopy)
         EXPECT_EQ(dots, (std::vector<std::string>{"GetItem 100 " + std::to_string(c.coins) + source,
                                                   "GetItem 108 " + std::to_string(c.bonusItem) + source,
                                                   "DebuffInstanceBattleSuccessLevel " + id}));
-        EXPECT_EQ(messages.front(), "HUDState @4 false 100 103 101 106");
+        EXPECT_EQ(messages.front(), "HUDState 4 false 100 103 101 106");
         CloseWin();
         ++level;
     }
@@ -226,7 +226,7 @@ TEST_F(DebuffResultTest, ADefeatBooksNothingAndEachButtonLeadsHomeToItsTab) {
         messages.clear();
         (screen->*c.click)();
         EXPECT_FALSE(ResultMessages::Showing(UIDebuffInstanceResultFail::Path));
-        EXPECT_EQ(messages, (std::vector<std::string>{"HUDState @4 false 100 103 101 106",
+        EXPECT_EQ(messages, (std::vector<std::string>{"HUDState 4 false 100 103 101 106",
                                                       "MainMenuBtnsSwith " + std::to_string(c.tab)}));
     }
     EXPECT_FALSE(Mode().GetLevelData(1)->isComplete);

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "screens/instances/charfrag/CharFragHubTest.h"
-#include "engine/assets/Resources.h"
-#include "framework/CSExtention.h"
 #include "ui/ExComParts.h"
 #include "ui/RondixTemplateSource.h"
 
@@ -27,7 +25,6 @@ protected:
         CharFragInstanceLevelConfig::SetString(Header() + "1,602101,,,100003,-1,0," + std::to_string(quality) +
                                                ",2004;2001;2003,5,2;3,1|1;99|1" + std::string(25, ',') + "\n");
         CharFragInstanceLevelConfig::SetValue();
-        CSExtention::LoadShaderFunc = [](const std::string& path) { return engine::Resources::Load<engine::Shader>(path); };
     }
     Popup* Show(int pick) {
         Mode().GetLevelById(1)->ChoosedFrag = pick;
@@ -44,7 +41,7 @@ protected:
                 cells[cell->frag] = cell;
         return cells;
     }
-    static bool Grey(Cell* cell) { return cell->bg && cell->bg->material(); }
+    static bool Grey(Cell* cell) { return ScreenTestBase::Grey(cell->bg.get()); }
 
     int redraws = 0;
 };

@@ -7,10 +7,8 @@
 #include "config/DebuffInstanceLevelConfig.h"
 #include "data/BuffManager.h"
 #include "data/progression/DebuffInstanceManager.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Console.h"
 #include "engine/core/Loop.h"
-#include "framework/CSExtention.h"
 #include "screens/instances/InstanceHubTest.h"
 #include "screens/instances/debuff/DebuffInstanceCells.h"
 #include "screens/instances/debuff/ElementDebuffInstanceRole.h"
@@ -37,9 +35,6 @@ protected:
             SpawnManager::Instance().CreatePool(cell, "UI", 0);
         BuffManager::Instance().SwitchToCloudData();
         Mode().SwitchToCloudData();
-        CSExtention::LoadShaderFunc = [](const std::string& path) {
-            return engine::Resources::Load<engine::Shader>(path);
-        };
         std::string rows = SampleHeader("DebuffInstanceLevelConfig");
         for (int id = 1; id <= 5; ++id)
             rows += std::to_string(id) + ",1,1,2,0,5,0|3,2|1,0|1,0|1,3,8,1.0,1,602001,1,1005,1\n";

@@ -22,7 +22,7 @@ using Hub = UIDebuffInstanceMain;
 
 class UIDebuffInstanceMainTest : public DebuffHubTest {
 protected:
-    static bool Grey(const engine::Ref<engine::Image>& image) { return image && image->material() != nullptr; }
+    static bool Grey(const engine::Ref<engine::Image>& image) { return ScreenTestBase::Grey(image.get()); }
 };
 
 TEST_F(UIDebuffInstanceMainTest, ShowSelectsTheFirstLevelNotWonAndMarksEverySlot) {

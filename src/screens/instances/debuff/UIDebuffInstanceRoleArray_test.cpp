@@ -160,7 +160,7 @@ TEST_F(UIDebuffInstanceRoleArrayTest, TwoActiveAndTwoPartlyMetBondsFillTheThreeS
         const Screen::BondSlot& slot = s->bondSlots[static_cast<std::size_t>(k)];
         EXPECT_TRUE(On(slot.icon));
         EXPECT_EQ(On(slot.label), k == 2);
-        EXPECT_EQ(slot.icon->material() != nullptr, k == 2) << "greyed while partly met";
+        EXPECT_EQ(Grey(slot.icon.get()), k == 2) << "greyed while partly met";
         EXPECT_TRUE(slot.button->interactable());
     }
     EXPECT_EQ(s->bondSlots[0].icon->sprite(), SpriteAtlasHelper::Instance().GetSprite("Buff/Buff3004"));

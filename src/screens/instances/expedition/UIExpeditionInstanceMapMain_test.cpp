@@ -10,10 +10,8 @@
 #include "data/community/HouseManager.h"
 #include "data/progression/ExpeditionInstanceManager.h"
 #include "data/progression/InstanceManager.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Loop.h"
 #include "framework/BattleMsg.h"
-#include "framework/CSExtention.h"
 #include "framework/TimeTools.h"
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
@@ -55,7 +53,6 @@ protected:
         // Floors 0 to 2 open, floor 3 at house level 9, floors 4 and 5 not in the list.
         HouseManager::Instance().FloorUnlockLevels = {0, 0, 0, 9};
         CharacterManager::Instance().UnlockedList = {1001, 1002, 1003};
-        CSExtention::LoadShaderFunc = [](const std::string& path) { return engine::Resources::Load<engine::Shader>(path); };
     }
     void TearDown() override {
         UIManager::Instance().CloseAll(true);
@@ -79,8 +76,7 @@ protected:
     }
     static bool On(const engine::Ref<engine::UiRect>& part) { return part && part->gameObject()->IsActiveInTree(); }
     static bool Grey(ElementExpeditionInstanceMapMainOnlineRole& seat) {
-        auto* image = seat.recTrans_RoleInfo->gameObject()->GetComponent<engine::Image>();
-        return image->material() && image->material() == CSExtention::GetGrayMat();
+        return ScreenTestBase::Grey(seat.recTrans_RoleInfo->gameObject()->GetComponent<engine::Image>());
     }
     /// The texts of the role rows shown, in list order.
     static std::vector<engine::Transform*> Rows(Hub& hub) {
