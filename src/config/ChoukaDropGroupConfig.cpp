@@ -1,9 +1,5 @@
 #include "config/ChoukaDropGroupConfig.h"
 
-#include "config/PoolTableColumns.h"
-
-const config::Fields<ChoukaDropGroupConfig::Self>& ChoukaDropGroupConfig::ConfigColumns() {
-    return PoolTableColumns<Self>();
-}
+const config::Fields<ChoukaDropGroupConfig::Self>& ChoukaDropGroupConfig::ConfigColumns() { return PoolTableColumns::Columns<Self>(); }
 
 template class ConfigRow<ChoukaDropGroupConfig>;

@@ -1,9 +1,5 @@
 #include "config/GachaConfig.h"
 
-#include "config/PoolTableColumns.h"
-
-const config::Fields<GachaConfig::Self>& GachaConfig::ConfigColumns() {
-    return PoolTableColumns<Self>();
-}
+const config::Fields<GachaConfig::Self>& GachaConfig::ConfigColumns() { return PoolTableColumns::Columns<Self>(); }
 
 template class ConfigRow<GachaConfig>;

@@ -1,8 +1,5 @@
 #include "config/PreWarBuffConfig.h"
 
-const config::Fields<PreWarBuffConfig::Self>& PreWarBuffConfig::ConfigColumns() {
-    static const config::Fields<Self> fields{HD_FIELD(ID), HD_FIELD(Name), HD_FIELD(Icon), HD_FIELD(Des), HD_FIELD(MaxLevel), HD_FIELD(BuffID), HD_FIELD(BuffFrom), HD_FIELD(DropWeight), HD_FIELD(DropWeightP), HD_FIELD(DropWeightADD), HD_FIELD(DropWeightSubtr), HD_FIELD(DropWeightMin), HD_FIELD(DropWeightBack)};
-    return fields;
-}
+const config::Fields<PreWarBuffConfig::Self>& PreWarBuffConfig::ConfigColumns() { return BuffShopColumns::Columns<Self>(); }
 
 template class ConfigRow<PreWarBuffConfig>;

@@ -1,9 +1,5 @@
 #include "config/RecruitConfig.h"
 
-#include "config/PoolTableColumns.h"
-
-const config::Fields<RecruitConfig::Self>& RecruitConfig::ConfigColumns() {
-    return PoolTableColumns<Self>();
-}
+const config::Fields<RecruitConfig::Self>& RecruitConfig::ConfigColumns() { return PoolTableColumns::Columns<Self>(); }
 
 template class ConfigRow<RecruitConfig>;

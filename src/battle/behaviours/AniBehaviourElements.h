@@ -12,10 +12,10 @@
 // their counted blocks, one-shots and loops played through the character, a suffixed
 // set of animations, name rewrites, and an animation on another skeleton nearby.
 
-class PlayIdleAniCharacterAction;
-/// Makes `AniName` (or its suffixed form) the idle animation.
-struct PlayIdleAniCharacterData : CharacterElementData<PlayIdleAniCharacterData, PlayIdleAniCharacterAction> {
-    static constexpr const char* KindName = "PlayIdleAniCharacterData";
+/// The fields of the kinds that make `AniName` (or its suffixed form) the idle or the
+/// walk animation, at once with `IsPlayNow`.
+template <class TData, class TAction>
+struct LoopAniCharacterData : CharacterElementData<TData, TAction> {
     template <class Self, class IO>
     static void Fields(Self& self, IO& io) {
         CharacterElementDataBase::Fields(self, io);
@@ -24,6 +24,12 @@ struct PlayIdleAniCharacterData : CharacterElementData<PlayIdleAniCharacterData,
     }
     std::string AniName;
     bool IsPlayNow = false;
+};
+
+class PlayIdleAniCharacterAction;
+/// Makes `AniName` the idle animation.
+struct PlayIdleAniCharacterData : LoopAniCharacterData<PlayIdleAniCharacterData, PlayIdleAniCharacterAction> {
+    static constexpr const char* KindName = "PlayIdleAniCharacterData";
 };
 class PlayIdleAniCharacterAction : public BehaviourOnceAction<PlayIdleAniCharacterAction, PlayIdleAniCharacterData> {
 protected:
@@ -31,18 +37,10 @@ protected:
 };
 
 class PlayWalkAniCharacterAction;
-/// Makes `AniName` (or its suffixed form) the walk animation, with a warning in the log.
-struct PlayWalkAniCharacterData : CharacterElementData<PlayWalkAniCharacterData, PlayWalkAniCharacterAction> {
+/// Makes `AniName` the walk animation, with a warning in the log.
+struct PlayWalkAniCharacterData : LoopAniCharacterData<PlayWalkAniCharacterData, PlayWalkAniCharacterAction> {
     static constexpr const char* KindName = "PlayWalkAniCharacterData";
     static constexpr const char* Warning = "PlayWalkAniCharacterAction";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        CharacterElementDataBase::Fields(self, io);
-        io("AniName", self.AniName);
-        io("IsPlayNow", self.IsPlayNow);
-    }
-    std::string AniName;
-    bool IsPlayNow = false;
 };
 class PlayWalkAniCharacterAction : public BehaviourOnceAction<PlayWalkAniCharacterAction, PlayWalkAniCharacterData> {
 protected:

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/CharacterEventTP.h"
 #include "battle/behaviours/CharacterElementActionBase.h"
 
 /// What the element kinds share on top of the frame: handlers that keep the action's
@@ -149,4 +150,29 @@ protected:
 
 private:
     bool applied = false;
+};
+
+/// A kind that hears one event of the character's own bus from its realization until it
+/// is stopped or recycled. With `Once`, a handler left by an earlier start is replaced
+/// rather than registered twice.
+template <class TAction, class TData, CharacterEventTP Event, bool Once = true>
+class BehaviourEventAction : public BehaviourElementAction<TAction, TData> {
+public:
+    using EventArgs = typename BehaviourElementAction<TAction, TData>::EventArgs;
+    using BusHandler = typename BehaviourElementAction<TAction, TData>::BusHandler;
+    static constexpr int EventId = static_cast<int>(Event);
+
+protected:
+    virtual void OnEvent(int id, const EventArgs& args) = 0;
+    void RealizationElement() override {
+        if constexpr (Once)
+            this->ListenOnce(EventId, Handler());
+        else
+            this->Listen(EventId, Handler());
+    }
+    void Withdraw() override { this->Unlisten(EventId, Handler()); }
+    const BusHandler& Handler() { return this->Bus(handler, &BehaviourEventAction::OnEvent); }
+
+private:
+    BusHandler handler;
 };

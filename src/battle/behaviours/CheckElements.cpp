@@ -7,20 +7,15 @@
 
 namespace {
 
-constexpr int HPChangeId = static_cast<int>(CharacterEventTP::HPChange);
-
 bool InBand(double ratio, float min, float max) { return min <= ratio && ratio <= max; }
 
 }  // namespace
 
 void CheckHPProgressCharacterAction::RealizationElement() {
-    ListenOnce(HPChangeId, Bus(handler, &CheckHPProgressCharacterAction::OnHPChange));
+    BehaviourEventAction::RealizationElement();
     Check();
 }
-void CheckHPProgressCharacterAction::Withdraw() {
-    Unlisten(HPChangeId, Bus(handler, &CheckHPProgressCharacterAction::OnHPChange));
-}
-void CheckHPProgressCharacterAction::OnHPChange(int, const EventArgs&) { Check(); }
+void CheckHPProgressCharacterAction::OnEvent(int, const EventArgs&) { Check(); }
 void CheckHPProgressCharacterAction::Check() {
     CharacterActionControl* c = Character();
     if (!c || !data || c->MaxHp() <= 0) return;

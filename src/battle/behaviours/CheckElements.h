@@ -4,11 +4,9 @@
 
 // Elements that test the character or the field and pass on (or branch) on the answer.
 
-class CheckHPProgressCharacterAction;
-/// Passes on the first time HP / maximum HP lies in the band, at once or after an HP change.
-struct CheckHPProgressCharacterData
-    : CharacterElementData<CheckHPProgressCharacterData, CheckHPProgressCharacterAction> {
-    static constexpr const char* KindName = "CheckHPProgressCharacterData";
+/// The band both HP checks test a ratio against, bounds included.
+template <class TData, class TAction>
+struct HPBandCharacterData : CharacterElementData<TData, TAction> {
     template <class Self, class IO>
     static void Fields(Self& self, IO& io) {
         CharacterElementDataBase::Fields(self, io);
@@ -18,31 +16,27 @@ struct CheckHPProgressCharacterData
     float HPProgressMin = 0.5f;
     float HPProgressMax = 1;
 };
-class CheckHPProgressCharacterAction
-    : public BehaviourElementAction<CheckHPProgressCharacterAction, CheckHPProgressCharacterData> {
+
+class CheckHPProgressCharacterAction;
+/// Passes on the first time HP / maximum HP lies in the band, at once or after an HP change.
+struct CheckHPProgressCharacterData : HPBandCharacterData<CheckHPProgressCharacterData, CheckHPProgressCharacterAction> {
+    static constexpr const char* KindName = "CheckHPProgressCharacterData";
+};
+class CheckHPProgressCharacterAction : public BehaviourEventAction<CheckHPProgressCharacterAction,
+                                                                   CheckHPProgressCharacterData, CharacterEventTP::HPChange> {
 protected:
     void RealizationElement() override;
-    void Withdraw() override;
 
 private:
-    void OnHPChange(int id, const EventArgs& args);
+    void OnEvent(int id, const EventArgs& args) override;
     void Check();
-    BusHandler handler;
 };
 
 class CheckOrMaxHPRataCharacterAction;
 /// Passes on when maximum HP / base maximum HP lies in the band when it runs.
 struct CheckOrMaxHPRataCharacterData
-    : CharacterElementData<CheckOrMaxHPRataCharacterData, CheckOrMaxHPRataCharacterAction> {
+    : HPBandCharacterData<CheckOrMaxHPRataCharacterData, CheckOrMaxHPRataCharacterAction> {
     static constexpr const char* KindName = "CheckOrMaxHPRataCharacterData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        CharacterElementDataBase::Fields(self, io);
-        io("HPProgressMin", self.HPProgressMin);
-        io("HPProgressMax", self.HPProgressMax);
-    }
-    float HPProgressMin = 0.5f;
-    float HPProgressMax = 1;
 };
 class CheckOrMaxHPRataCharacterAction
     : public BehaviourElementAction<CheckOrMaxHPRataCharacterAction, CheckOrMaxHPRataCharacterData> {

@@ -4,20 +4,10 @@
 
 namespace {
 
-constexpr int AddBuffId = static_cast<int>(CharacterEventTP::AddBuff);
-constexpr int RemoveBuffId = static_cast<int>(CharacterEventTP::RemoveBuff);
-constexpr int AddStateId = static_cast<int>(CharacterEventTP::AddState);
-constexpr int RemoveStateId = static_cast<int>(CharacterEventTP::RemoveState);
-constexpr int RemoveSkillId = static_cast<int>(CharacterEventTP::RemoveSkill);
-
 bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
 }  // namespace
 
-void OnAddBuffCharacterAction::RealizationElement() {
-    ListenOnce(AddBuffId, Bus(handler, &OnAddBuffCharacterAction::OnEvent));
-}
-void OnAddBuffCharacterAction::Withdraw() { Unlisten(AddBuffId, Bus(handler, &OnAddBuffCharacterAction::OnEvent)); }
 void OnAddBuffCharacterAction::OnEvent(int, const EventArgs& args) {
     const auto* buff = ArgPtr<BuffActionContr*>(args, 0);
     if (!data || !buff || !*buff || !Contains(data->BuffIDList, (*buff)->BuffID)) return;
@@ -26,12 +16,6 @@ void OnAddBuffCharacterAction::OnEvent(int, const EventArgs& args) {
     RealizationElementEnd({added});
 }
 
-void OnRemoveBuffCharacterAction::RealizationElement() {
-    ListenOnce(RemoveBuffId, Bus(handler, &OnRemoveBuffCharacterAction::OnEvent));
-}
-void OnRemoveBuffCharacterAction::Withdraw() {
-    Unlisten(RemoveBuffId, Bus(handler, &OnRemoveBuffCharacterAction::OnEvent));
-}
 void OnRemoveBuffCharacterAction::OnEvent(int, const EventArgs& args) {
     const int* id = ArgPtr<int>(args, 0);
     if (!data || !id || !Contains(data->BuffIDList, *id)) return;
@@ -39,10 +23,6 @@ void OnRemoveBuffCharacterAction::OnEvent(int, const EventArgs& args) {
     RealizationElementEnd();
 }
 
-void OnAddStateCharacterAction::RealizationElement() {
-    Listen(AddStateId, Bus(handler, &OnAddStateCharacterAction::OnEvent));
-}
-void OnAddStateCharacterAction::Withdraw() { Unlisten(AddStateId, Bus(handler, &OnAddStateCharacterAction::OnEvent)); }
 OnAddStateCharacterAction::EventArgs OnAddStateCharacterAction::StopArgs() const {
     return {static_cast<CharacterState>(data->State), data->Num};
 }
@@ -56,12 +36,6 @@ void OnAddStateCharacterAction::OnEvent(int, const EventArgs& args) {
     RealizationElementEnd({*state, data->Num, buff});
 }
 
-void OnRemoveStateCharacterAction::RealizationElement() {
-    ListenOnce(RemoveStateId, Bus(handler, &OnRemoveStateCharacterAction::OnEvent));
-}
-void OnRemoveStateCharacterAction::Withdraw() {
-    Unlisten(RemoveStateId, Bus(handler, &OnRemoveStateCharacterAction::OnEvent));
-}
 OnRemoveStateCharacterAction::EventArgs OnRemoveStateCharacterAction::StopArgs() const {
     return {static_cast<CharacterState>(data->State)};
 }
@@ -76,10 +50,10 @@ void OnRemoveStateCharacterAction::OnEvent(int, const EventArgs& args) {
 
 void OnRemoveSkillCharacterAction::RealizationElement() {
     curCount = 0;
-    Listen(RemoveSkillId, Bus(handler, &OnRemoveSkillCharacterAction::OnEvent));
+    BehaviourEventAction::RealizationElement();
 }
 void OnRemoveSkillCharacterAction::Withdraw() {
-    Unlisten(RemoveSkillId, Bus(handler, &OnRemoveSkillCharacterAction::OnEvent));
+    BehaviourEventAction::Withdraw();
     curCount = 0;
 }
 OnRemoveSkillCharacterAction::EventArgs OnRemoveSkillCharacterAction::StopArgs() const { return {data->SkillID}; }
@@ -90,7 +64,7 @@ void OnRemoveSkillCharacterAction::OnEvent(int, const EventArgs& args) {
     const bool all = data->IsSendMsgAll;
     const int skill = data->SkillID;
     if (data->ListeningCount > 0 && curCount >= data->ListeningCount) {
-        Unlisten(RemoveSkillId, Bus(handler, &OnRemoveSkillCharacterAction::OnEvent));
+        Unlisten(EventId, Handler());
         if (!all) StopAction(true);
     }
     if (all) RealizationElementEnd({skill});

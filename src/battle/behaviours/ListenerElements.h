@@ -8,10 +8,9 @@
 // stacked or lifted, casts ended. Each ignores an event whose arguments are missing or
 // of another kind than the character raises, since a graph may reuse the number.
 
-class OnAddBuffCharacterAction;
-/// Passes on, with the buff, when a buff of the list is added.
-struct OnAddBuffCharacterData : CharacterElementData<OnAddBuffCharacterData, OnAddBuffCharacterAction> {
-    static constexpr const char* KindName = "OnAddBuffCharacterData";
+/// The fields of the buff listeners: the buffs heard, and whether the first one ends it.
+template <class TData, class TAction>
+struct BuffListenerData : CharacterElementData<TData, TAction> {
     template <class Self, class IO>
     static void Fields(Self& self, IO& io) {
         CharacterElementDataBase::Fields(self, io);
@@ -21,38 +20,25 @@ struct OnAddBuffCharacterData : CharacterElementData<OnAddBuffCharacterData, OnA
     std::vector<int> BuffIDList;
     bool IsListeningOne = false;
 };
-class OnAddBuffCharacterAction : public BehaviourElementAction<OnAddBuffCharacterAction, OnAddBuffCharacterData> {
-protected:
-    void RealizationElement() override;
-    void Withdraw() override;
 
-private:
-    void OnEvent(int id, const EventArgs& args);
-    BusHandler handler;
+class OnAddBuffCharacterAction;
+/// Passes on, with the buff, when a buff of the list is added.
+struct OnAddBuffCharacterData : BuffListenerData<OnAddBuffCharacterData, OnAddBuffCharacterAction> {
+    static constexpr const char* KindName = "OnAddBuffCharacterData";
+};
+class OnAddBuffCharacterAction
+    : public BehaviourEventAction<OnAddBuffCharacterAction, OnAddBuffCharacterData, CharacterEventTP::AddBuff> {
+    void OnEvent(int id, const EventArgs& args) override;
 };
 
 class OnRemoveBuffCharacterAction;
 /// Passes on when a buff of the list is asked to be removed.
-struct OnRemoveBuffCharacterData : CharacterElementData<OnRemoveBuffCharacterData, OnRemoveBuffCharacterAction> {
+struct OnRemoveBuffCharacterData : BuffListenerData<OnRemoveBuffCharacterData, OnRemoveBuffCharacterAction> {
     static constexpr const char* KindName = "OnRemoveBuffCharacterData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        CharacterElementDataBase::Fields(self, io);
-        io("BuffIDList", self.BuffIDList);
-        io("IsListeningOne", self.IsListeningOne);
-    }
-    std::vector<int> BuffIDList;
-    bool IsListeningOne = false;
 };
-class OnRemoveBuffCharacterAction
-    : public BehaviourElementAction<OnRemoveBuffCharacterAction, OnRemoveBuffCharacterData> {
-protected:
-    void RealizationElement() override;
-    void Withdraw() override;
-
-private:
-    void OnEvent(int id, const EventArgs& args);
-    BusHandler handler;
+class OnRemoveBuffCharacterAction : public BehaviourEventAction<OnRemoveBuffCharacterAction, OnRemoveBuffCharacterData,
+                                                                CharacterEventTP::RemoveBuff> {
+    void OnEvent(int id, const EventArgs& args) override;
 };
 
 class OnAddStateCharacterAction;
@@ -71,15 +57,10 @@ struct OnAddStateCharacterData : CharacterElementData<OnAddStateCharacterData, O
     int Num = 1;
     bool IsListeningOne = false;
 };
-class OnAddStateCharacterAction : public BehaviourElementAction<OnAddStateCharacterAction, OnAddStateCharacterData> {
-protected:
-    void RealizationElement() override;
-    void Withdraw() override;
+class OnAddStateCharacterAction : public BehaviourEventAction<OnAddStateCharacterAction, OnAddStateCharacterData,
+                                                              CharacterEventTP::AddState, false> {
     EventArgs StopArgs() const override;
-
-private:
-    void OnEvent(int id, const EventArgs& args);
-    BusHandler handler;
+    void OnEvent(int id, const EventArgs& args) override;
 };
 
 class OnRemoveStateCharacterAction;
@@ -96,16 +77,10 @@ struct OnRemoveStateCharacterData : CharacterElementData<OnRemoveStateCharacterD
     int State = 0;
     bool IsListeningOne = false;
 };
-class OnRemoveStateCharacterAction
-    : public BehaviourElementAction<OnRemoveStateCharacterAction, OnRemoveStateCharacterData> {
-protected:
-    void RealizationElement() override;
-    void Withdraw() override;
+class OnRemoveStateCharacterAction : public BehaviourEventAction<OnRemoveStateCharacterAction,
+                                                                 OnRemoveStateCharacterData, CharacterEventTP::RemoveState> {
     EventArgs StopArgs() const override;
-
-private:
-    void OnEvent(int id, const EventArgs& args);
-    BusHandler handler;
+    void OnEvent(int id, const EventArgs& args) override;
 };
 
 class OnRemoveSkillCharacterAction;
@@ -124,8 +99,9 @@ struct OnRemoveSkillCharacterData : CharacterElementData<OnRemoveSkillCharacterD
     int ListeningCount = 1;
     bool IsSendMsgAll = true;
 };
-class OnRemoveSkillCharacterAction
-    : public BehaviourElementAction<OnRemoveSkillCharacterAction, OnRemoveSkillCharacterData> {
+class OnRemoveSkillCharacterAction : public BehaviourEventAction<OnRemoveSkillCharacterAction,
+                                                                 OnRemoveSkillCharacterData, CharacterEventTP::RemoveSkill,
+                                                                 false> {
 public:
     int curCount = 0;
 
@@ -133,8 +109,5 @@ protected:
     void RealizationElement() override;
     void Withdraw() override;
     EventArgs StopArgs() const override;
-
-private:
-    void OnEvent(int id, const EventArgs& args);
-    BusHandler handler;
+    void OnEvent(int id, const EventArgs& args) override;
 };

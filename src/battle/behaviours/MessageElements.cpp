@@ -15,11 +15,8 @@ void ListeningMsgNumCharacterAction::OnMsg(int, const EventArgs&) {
     if (++curCount >= std::max(1, data->Count)) StopAction(true);
 }
 
-void MergeMsgCharacterAction::RealizationElement() {
-    for (int id : data->MergeMsg) Listen(id, Bus(handler, &MergeMsgCharacterAction::OnMsg));
-}
 void MergeMsgCharacterAction::Withdraw() {
-    for (int id : data->MergeMsg) Unlisten(id, Bus(handler, &MergeMsgCharacterAction::OnMsg));
+    MsgListCharacterAction::Withdraw();
     MsgDic.clear();
 }
 void MergeMsgCharacterAction::OnMsg(int id, const EventArgs&) {
@@ -30,12 +27,6 @@ void MergeMsgCharacterAction::OnMsg(int id, const EventArgs&) {
     RealizationElementEnd();
 }
 
-void MsgRelayCharacterAction::RealizationElement() {
-    for (int id : data->MergeMsg) Listen(id, Bus(handler, &MsgRelayCharacterAction::OnMsg));
-}
-void MsgRelayCharacterAction::Withdraw() {
-    for (int id : data->MergeMsg) Unlisten(id, Bus(handler, &MsgRelayCharacterAction::OnMsg));
-}
 void MsgRelayCharacterAction::OnMsg(int, const EventArgs&) {
     if (!data) return;
     Withdraw();

@@ -39,10 +39,9 @@ private:
     BusHandler handler;
 };
 
-class MergeMsgCharacterAction;
-/// Passes on once every id of the list has arrived, in any order and number.
-struct MergeMsgCharacterData : CharacterElementData<MergeMsgCharacterData, MergeMsgCharacterAction> {
-    static constexpr const char* KindName = "MergeMsgCharacterData";
+/// The fields and the listening of the kinds that hear every id of a list while they run.
+template <class TData, class TAction>
+struct MsgListCharacterData : CharacterElementData<TData, TAction> {
     template <class Self, class IO>
     static void Fields(Self& self, IO& io) {
         CharacterElementDataBase::Fields(self, io);
@@ -50,39 +49,49 @@ struct MergeMsgCharacterData : CharacterElementData<MergeMsgCharacterData, Merge
     }
     std::vector<int> MergeMsg;
 };
-class MergeMsgCharacterAction : public BehaviourElementAction<MergeMsgCharacterAction, MergeMsgCharacterData> {
+template <class TAction, class TData>
+class MsgListCharacterAction : public BehaviourElementAction<TAction, TData> {
+public:
+    using EventArgs = typename BehaviourElementAction<TAction, TData>::EventArgs;
+
+protected:
+    virtual void OnMsg(int id, const EventArgs& args) = 0;
+    void RealizationElement() override {
+        for (int id : this->data->MergeMsg) this->Listen(id, Handler());
+    }
+    void Withdraw() override {
+        for (int id : this->data->MergeMsg) this->Unlisten(id, Handler());
+    }
+
+private:
+    const auto& Handler() { return this->Bus(handler, &MsgListCharacterAction::OnMsg); }
+    typename BehaviourElementAction<TAction, TData>::BusHandler handler;
+};
+
+class MergeMsgCharacterAction;
+/// Passes on once every id of the list has arrived, in any order and number.
+struct MergeMsgCharacterData : MsgListCharacterData<MergeMsgCharacterData, MergeMsgCharacterAction> {
+    static constexpr const char* KindName = "MergeMsgCharacterData";
+};
+class MergeMsgCharacterAction : public MsgListCharacterAction<MergeMsgCharacterAction, MergeMsgCharacterData> {
 public:
     /// Times each id arrived since the element began listening.
     std::map<int, int> MsgDic;
 
 protected:
-    void RealizationElement() override;
     void Withdraw() override;
 
 private:
-    void OnMsg(int id, const EventArgs& args);
-    BusHandler handler;
+    void OnMsg(int id, const EventArgs& args) override;
 };
 
 class MsgRelayCharacterAction;
 /// Passes on at the first of the ids to arrive.
-struct MsgRelayCharacterData : CharacterElementData<MsgRelayCharacterData, MsgRelayCharacterAction> {
+struct MsgRelayCharacterData : MsgListCharacterData<MsgRelayCharacterData, MsgRelayCharacterAction> {
     static constexpr const char* KindName = "MsgRelayCharacterData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        CharacterElementDataBase::Fields(self, io);
-        io("MergeMsg", self.MergeMsg);
-    }
-    std::vector<int> MergeMsg;
 };
-class MsgRelayCharacterAction : public BehaviourElementAction<MsgRelayCharacterAction, MsgRelayCharacterData> {
-protected:
-    void RealizationElement() override;
-    void Withdraw() override;
-
-private:
-    void OnMsg(int id, const EventArgs& args);
-    BusHandler handler;
+class MsgRelayCharacterAction : public MsgListCharacterAction<MsgRelayCharacterAction, MsgRelayCharacterData> {
+    void OnMsg(int id, const EventArgs& args) override;
 };
 
 class WaitTimeCharacterAction;

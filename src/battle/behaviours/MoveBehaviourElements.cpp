@@ -19,10 +19,7 @@ void MoveCharacterAction::RealizationElement() {
     if (!c) return;
     curMoveDis = 0;
     oldDirc = c->MoveDirc();
-    c->MoveRentSet(true, data->MoveDirc, data->MoveSpeed);
-    holding = true;
-    RemoveFrame(Frame(step, &MoveCharacterAction::Step));
-    AddFrame(Frame(step, &MoveCharacterAction::Step));
+    Hold(*c, data->MoveDirc, data->MoveSpeed);
 }
 
 void MoveCharacterAction::Step() {
@@ -36,20 +33,14 @@ void MoveCharacterAction::Step() {
         curMoveDis += d;
         return;
     }
-    RemoveFrame(step);
     t->SetPosition(t->position() + dir * (data->MoveDis - curMoveDis));
     curMoveDis = data->MoveDis;
-    holding = false;
-    c->MoveRentSet(false, oldDirc, c->Speed());
+    Release(oldDirc);
     RealizationElementEnd();
 }
 
 void MoveCharacterAction::Withdraw() {
-    CharacterActionControl* c = Character();
-    // Only a move in progress holds the movement; giving back what another element
-    // holds would end that element's move.
-    if (c && std::exchange(holding, false)) c->MoveRentSet(false, oldDirc, c->Speed());
-    RemoveFrame(step);
+    Release(oldDirc);
     curMoveDis = 0;
 }
 
@@ -68,12 +59,8 @@ void DropCharacterAction::RealizationElement() {
     CharacterActionControl* c = Character();
     if (!c) return;
     targetY = engine::Random::Range(data->ToMinY, data->ToMaxY);
-    c->MoveRentSet(true, Down, data->SpeedTime);
-    holding = true;
+    Hold(*c, Down, data->SpeedTime);
     orgPos = c->transform()->position();
-    // A second registration would land once per frame for ever after the first landing.
-    RemoveFrame(Frame(step, &DropCharacterAction::Step));
-    AddFrame(step);
     if (!data->IsEndNext) RealizationElementEnd();
 }
 
@@ -84,17 +71,11 @@ void DropCharacterAction::Step() {
     const bool landed = fall.Step(*c->transform(), data->SpeedTime, engine::Time::deltaTime());
     orgPos = fall.orgPos;
     if (!landed) return;
-    RemoveFrame(step);
-    holding = false;
-    c->MoveRentSet(false, Left, c->Speed());
+    Release(Left);
     if (data->IsEndNext) RealizationElementEnd();
 }
 
-void DropCharacterAction::Withdraw() {
-    CharacterActionControl* c = Character();
-    if (c && std::exchange(holding, false)) c->MoveRentSet(false, Left, c->Speed());
-    RemoveFrame(step);
-}
+void DropCharacterAction::Withdraw() { Release(Left); }
 
 /// The death function of one use, bound to its own copy of the binding.
 struct DropDieCharacterAction::Fall {

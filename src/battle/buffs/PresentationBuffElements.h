@@ -55,31 +55,35 @@ struct ChangeFromAniBuffData : BuffElementData<TData, TAction> {
     bool IsEndPlayDefult = false;
 };
 
+/// Puts `AniName` in one of the host's animation slots (`Change`) while the buff runs
+/// and, with `IsEndPlayDefult`, the slot's default (`Default`) back when it ends.
+template <class TAction, class TData, void (CharacterContrBase::*Change)(const std::string&, bool),
+          std::string CharacterContrBase::*Default>
+class ChangeFromAniBuffAction : public BuffHostAction<TAction, TData> {
+protected:
+    void Apply(CharacterContrBase& h) override { (h.*Change)(this->data->AniName, this->data->IsPlayNow); }
+    void Undo(CharacterContrBase& h) override {
+        if (this->data->IsEndPlayDefult) (h.*Change)(h.*Default, this->data->IsPlayNow);
+    }
+};
+
 class ChangeFromIdleAniBuffAction;
 /// The host stands with `AniName`.
 struct ChangeFromIdleAniBuffData : ChangeFromAniBuffData<ChangeFromIdleAniBuffData, ChangeFromIdleAniBuffAction> {
     static constexpr const char* KindName = "ChangeFromIdleAniBuffData";
 };
-class ChangeFromIdleAniBuffAction : public BuffHostAction<ChangeFromIdleAniBuffAction, ChangeFromIdleAniBuffData> {
-protected:
-    void Apply(CharacterContrBase& h) override { h.ChangeIdleAni(data->AniName, data->IsPlayNow); }
-    void Undo(CharacterContrBase& h) override {
-        if (data->IsEndPlayDefult) h.ChangeIdleAni(h.DefaultIdleAni, data->IsPlayNow);
-    }
-};
+class ChangeFromIdleAniBuffAction
+    : public ChangeFromAniBuffAction<ChangeFromIdleAniBuffAction, ChangeFromIdleAniBuffData,
+                                     &CharacterContrBase::ChangeIdleAni, &CharacterContrBase::DefaultIdleAni> {};
 
 class ChangeFromWalkAniBuffAction;
 /// The host walks with `AniName`.
 struct ChangeFromWalkAniBuffData : ChangeFromAniBuffData<ChangeFromWalkAniBuffData, ChangeFromWalkAniBuffAction> {
     static constexpr const char* KindName = "ChangeFromWalkAniBuffData";
 };
-class ChangeFromWalkAniBuffAction : public BuffHostAction<ChangeFromWalkAniBuffAction, ChangeFromWalkAniBuffData> {
-protected:
-    void Apply(CharacterContrBase& h) override { h.ChangeWalkAni(data->AniName, data->IsPlayNow); }
-    void Undo(CharacterContrBase& h) override {
-        if (data->IsEndPlayDefult) h.ChangeWalkAni(h.DefaultWalkAni, data->IsPlayNow);
-    }
-};
+class ChangeFromWalkAniBuffAction
+    : public ChangeFromAniBuffAction<ChangeFromWalkAniBuffAction, ChangeFromWalkAniBuffData,
+                                     &CharacterContrBase::ChangeWalkAni, &CharacterContrBase::DefaultWalkAni> {};
 
 class ChangePrefabColorBuffAction;
 /// Tints the host's skeleton with `ChangeColor`, for good.

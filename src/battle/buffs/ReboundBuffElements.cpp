@@ -20,11 +20,6 @@ void ReboundHit(CharacterContrBase& from, std::int64_t value, CharacterContrBase
     from.AttackCharacter(value, attacker, buffId, true, true);
 }
 
-void HurtReboundBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    RebountPre = GrownWhenUp(static_cast<const HurtReboundBuffData&>(database).RebountPre, UpRota, CurLevel);
-    AddText(*this, AbsPct(RebountPre));
-}
-
 std::int64_t HurtReboundBuffAction::Defense(std::int64_t damage, CharacterContrBase* attacker, int) {
     if (CharacterContrBase* h = host.get())
         ReboundHit(*h, CharacterContrBase::Round(Share(data->RebountPre, damage, h->RebountValueRatio())), attacker,
@@ -46,12 +41,6 @@ std::int64_t HurtReboundValueBuffAction::Defense(std::int64_t damage, CharacterC
     return damage;
 }
 
-void ReboundFromActtackProBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    RebountPre =
-        GrownWhenUp(static_cast<const ReboundFromActtackProBuffData&>(database).RebountPre, UpRota, CurLevel);
-    AddText(*this, AbsPct(RebountPre));
-}
-
 void ReboundFromActtackProBuffAction::Apply(CharacterContrBase& h) {
     characterContrFrom = Host(FromContr());
     BuffDefenseAction::Apply(h);
@@ -62,12 +51,6 @@ std::int64_t ReboundFromActtackProBuffAction::Defense(std::int64_t damage, Chara
         ReboundHit(*from, CharacterContrBase::Round(Share(data->RebountPre, from->Attack(), from->RebountValueRatio())),
                    attacker, BuffId());
     return damage;
-}
-
-void ReboundSelfActtackProBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    RebountPre =
-        GrownWhenUp(static_cast<const ReboundSelfActtackProBuffData&>(database).RebountPre, UpRota, CurLevel);
-    AddText(*this, AbsPct(RebountPre));
 }
 
 std::int64_t ReboundSelfActtackProBuffAction::Defense(std::int64_t damage, CharacterContrBase* attacker, int) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "battle/buffs/BuffDefenseAction.h"
+#include "battle/buffs/BuffElementValues.h"
 
 // Buff elements that strike back at whoever hits the host, and the host's reflect ratio.
 // A reflected hit is never reflected again, so two reflecting characters cannot bounce a
@@ -11,17 +12,27 @@
 /// a reflected hit is being dealt already or the attacker is gone.
 void ReboundHit(CharacterContrBase& from, std::int64_t value, CharacterContrBase* attacker, int buffId);
 
-class HurtReboundBuffAction;
-/// Reflects `RebountPre` of each hit, scaled by the host's reflect ratio.
-struct HurtReboundBuffData : BuffElementData<HurtReboundBuffData, HurtReboundBuffAction> {
-    static constexpr const char* KindName = "HurtReboundBuffData";
+/// The field of the kinds that reflect a share (`RebountPre`) of a hit or of an attack,
+/// grown with the level when `UpRota` is above 0.
+template <class TData, class TAction>
+struct ReboundShareBuffData : BuffElementData<TData, TAction> {
     template <class Self, class IO>
     static void Fields(Self& self, IO& io) {
         BuffElementDataBase::Fields(self, io);
         io("RebountPre", self.RebountPre);
     }
-    void SetDataLevel(const BuffElementDataBase& database) override;
+    void SetDataLevel(const BuffElementDataBase& database) override {
+        using namespace BuffElementValues;
+        RebountPre = GrownWhenUp(static_cast<const TData&>(database).RebountPre, this->UpRota, this->CurLevel);
+        AddText(*this, AbsPct(RebountPre));
+    }
     float RebountPre = 0;
+};
+
+class HurtReboundBuffAction;
+/// Reflects `RebountPre` of each hit, scaled by the host's reflect ratio.
+struct HurtReboundBuffData : ReboundShareBuffData<HurtReboundBuffData, HurtReboundBuffAction> {
+    static constexpr const char* KindName = "HurtReboundBuffData";
 };
 class HurtReboundBuffAction : public BuffDefenseAction<HurtReboundBuffAction, HurtReboundBuffData> {
 public:
@@ -47,16 +58,8 @@ public:
 
 class ReboundFromActtackProBuffAction;
 /// The buff's source strikes back at the host's attackers with `RebountPre` of its attack.
-struct ReboundFromActtackProBuffData
-    : BuffElementData<ReboundFromActtackProBuffData, ReboundFromActtackProBuffAction> {
+struct ReboundFromActtackProBuffData : ReboundShareBuffData<ReboundFromActtackProBuffData, ReboundFromActtackProBuffAction> {
     static constexpr const char* KindName = "ReboundFromActtackProBuffData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("RebountPre", self.RebountPre);
-    }
-    void SetDataLevel(const BuffElementDataBase& database) override;
-    float RebountPre = 0;
 };
 class ReboundFromActtackProBuffAction
     : public BuffDefenseAction<ReboundFromActtackProBuffAction, ReboundFromActtackProBuffData> {
@@ -70,16 +73,8 @@ protected:
 
 class ReboundSelfActtackProBuffAction;
 /// The host strikes back at its attackers with `RebountPre` of its own attack.
-struct ReboundSelfActtackProBuffData
-    : BuffElementData<ReboundSelfActtackProBuffData, ReboundSelfActtackProBuffAction> {
+struct ReboundSelfActtackProBuffData : ReboundShareBuffData<ReboundSelfActtackProBuffData, ReboundSelfActtackProBuffAction> {
     static constexpr const char* KindName = "ReboundSelfActtackProBuffData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("RebountPre", self.RebountPre);
-    }
-    void SetDataLevel(const BuffElementDataBase& database) override;
-    float RebountPre = 0;
 };
 class ReboundSelfActtackProBuffAction
     : public BuffDefenseAction<ReboundSelfActtackProBuffAction, ReboundSelfActtackProBuffData> {

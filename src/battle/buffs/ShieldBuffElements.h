@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 #include "battle/characters/CharacterContrBase.h"
@@ -55,45 +56,50 @@ private:
     CharacterContrBase::DefenseFilters::Callback filter;
 };
 
-class AddShieldBuffAction;
-/// Absorbs `OneDefensivePre` of every hit, up to `MaxDefensive` in all.
-class AddShieldBuffData : public BuffElementData<AddShieldBuffData, AddShieldBuffAction> {
+/// The fields of the shields that absorb a share of each hit; each kind levels the share
+/// its own way.
+template <class TData, class TAction>
+class ShieldShareBuffData : public BuffElementData<TData, TAction> {
 public:
-    static constexpr const char* KindName = "AddShieldBuffData";
     template <class Self, class IO>
     static void Fields(Self& self, IO& io) {
         BuffElementDataBase::Fields(self, io);
         io("OneDefensivePre", self.OneDefensivePre);
         io("MaxDefensive", self.MaxDefensive);
     }
-    void SetDataLevel(const BuffElementDataBase& database) override;
     float OneDefensivePre = 0;
     int MaxDefensive = 0;
 };
-class AddShieldBuffAction : public ShieldBuffAction<AddShieldBuffAction, AddShieldBuffData> {
+template <class TAction, class TData>
+class ShieldShareBuffAction : public ShieldBuffAction<TAction, TData> {
 public:
-    std::int64_t Absorb(std::int64_t damage) const;
+    std::int64_t Absorb(std::int64_t damage) const {
+        // A levelled share above 1 would let through less than nothing: a shield takes at
+        // most the hit.
+        return std::min(damage,
+                        CharacterContrBase::Round(this->data->OneDefensivePre * static_cast<float>(damage)));
+    }
 };
+
+class AddShieldBuffAction;
+/// Absorbs `OneDefensivePre` of every hit, up to `MaxDefensive` in all.
+class AddShieldBuffData : public ShieldShareBuffData<AddShieldBuffData, AddShieldBuffAction> {
+public:
+    static constexpr const char* KindName = "AddShieldBuffData";
+    void SetDataLevel(const BuffElementDataBase& database) override;
+};
+class AddShieldBuffAction : public ShieldShareBuffAction<AddShieldBuffAction, AddShieldBuffData> {};
 
 class AddShieldByLevelPowerBuffAction;
 /// As the percentage shield, its share growing as 1 - (1 - base)^(L + 1).
-class AddShieldByLevelPowerBuffData : public BuffElementData<AddShieldByLevelPowerBuffData, AddShieldByLevelPowerBuffAction> {
+class AddShieldByLevelPowerBuffData
+    : public ShieldShareBuffData<AddShieldByLevelPowerBuffData, AddShieldByLevelPowerBuffAction> {
 public:
     static constexpr const char* KindName = "AddShieldByLevelPowerBuffData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("OneDefensivePre", self.OneDefensivePre);
-        io("MaxDefensive", self.MaxDefensive);
-    }
     void SetDataLevel(const BuffElementDataBase& database) override;
-    float OneDefensivePre = 0;
-    int MaxDefensive = 0;
 };
-class AddShieldByLevelPowerBuffAction : public ShieldBuffAction<AddShieldByLevelPowerBuffAction, AddShieldByLevelPowerBuffData> {
-public:
-    std::int64_t Absorb(std::int64_t damage) const;
-};
+class AddShieldByLevelPowerBuffAction
+    : public ShieldShareBuffAction<AddShieldByLevelPowerBuffAction, AddShieldByLevelPowerBuffData> {};
 
 class AddShieldValueBuffAction;
 /// Absorbs `OneDefensive` of every hit, up to `MaxDefensive` in all.

@@ -33,19 +33,9 @@ void SetHouseInvincibleBuffAction::RealizationElement() {
     RealizationElementEnd();
 }
 
-void SuccessCoinPreBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    Pre = GrownWhenUp(static_cast<const SuccessCoinPreBuffData&>(database).Pre, UpRota, CurLevel);
-    AddText(*this, Plus(Pre, Pct(Pre)));
-}
-
 void SuccessCoinPreBuffAction::RealizationElement() {
     SGameManager::Instance().AddSuccessCoinPre(data->Pre);
     RealizationElementEnd();
-}
-
-void MinerExpUpBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    Pre = GrownWhenUp(static_cast<const MinerExpUpBuffData&>(database).Pre, UpRota, CurLevel);
-    AddText(*this, Plus(Pre, Pct(Pre)));
 }
 
 void MinerExpUpBuffAction::RealizationElement() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/buffs/BuffElementValues.h"
 #include "battle/buffs/BuffHostAction.h"
 
 // Buff elements that put a state count or an action block on the host, move it to
@@ -105,17 +106,27 @@ public:
     void RealizationElement() override;
 };
 
-class SuccessCoinPreBuffAction;
-/// Adds `Pre` to the battle's victory coin bonus, for the rest of the battle.
-struct SuccessCoinPreBuffData : BuffElementData<SuccessCoinPreBuffData, SuccessCoinPreBuffAction> {
-    static constexpr const char* KindName = "SuccessCoinPreBuffData";
+/// The field of the buffs that add `Pre` to a rate of the whole battle, grown with the
+/// level when `UpRota` is above 0 and shown as a signed percentage.
+template <class TData, class TAction>
+struct BattleRateBuffData : BuffElementData<TData, TAction> {
     template <class Self, class IO>
     static void Fields(Self& self, IO& io) {
         BuffElementDataBase::Fields(self, io);
         io("Pre", self.Pre);
     }
-    void SetDataLevel(const BuffElementDataBase& database) override;
+    void SetDataLevel(const BuffElementDataBase& database) override {
+        using namespace BuffElementValues;
+        Pre = GrownWhenUp(static_cast<const TData&>(database).Pre, this->UpRota, this->CurLevel);
+        AddText(*this, Plus(Pre, Pct(Pre)));
+    }
     float Pre = 0;
+};
+
+class SuccessCoinPreBuffAction;
+/// Adds `Pre` to the battle's victory coin bonus, for the rest of the battle.
+struct SuccessCoinPreBuffData : BattleRateBuffData<SuccessCoinPreBuffData, SuccessCoinPreBuffAction> {
+    static constexpr const char* KindName = "SuccessCoinPreBuffData";
 };
 class SuccessCoinPreBuffAction : public BuffElementActionBase<SuccessCoinPreBuffAction, SuccessCoinPreBuffData> {
 public:
@@ -124,15 +135,8 @@ public:
 
 class MinerExpUpBuffAction;
 /// Adds `Pre` to the mining run's experience rate per soldier while the buff runs.
-struct MinerExpUpBuffData : BuffElementData<MinerExpUpBuffData, MinerExpUpBuffAction> {
+struct MinerExpUpBuffData : BattleRateBuffData<MinerExpUpBuffData, MinerExpUpBuffAction> {
     static constexpr const char* KindName = "MinerExpUpBuffData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("Pre", self.Pre);
-    }
-    void SetDataLevel(const BuffElementDataBase& database) override;
-    float Pre = 0;
 };
 class MinerExpUpBuffAction : public BuffElementActionBase<MinerExpUpBuffAction, MinerExpUpBuffData> {
 public:

@@ -8,9 +8,7 @@
 #include "config/PoolTaskType.h"
 #include "config/StatiscTP.h"
 #include "data/BuffManager.h"
-#include "data/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/LineUpRules.h"
 #include "data/OpenFuncManager.h"
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/LogicStatiscManager.h"
@@ -55,12 +53,8 @@ engine::Routine CharFragInstanceManager::Init(int generation) {
 
 void CharFragInstanceManager::Uninstall() {
     ++installGeneration;
-    RoleToSite.clear();
-    curFriendDic.clear();
-    waitFriendDic.clear();
+    ClearSeats();
     LevelList.clear();
-    _UnlockedList.clear();
-    hasUnlockedList = false;
     OnLevelDataChanged.Clear();
     OnSelectRoleChanged.Clear();
     curSelectRoleID = -1;
@@ -82,8 +76,7 @@ void CharFragInstanceManager::RefreshFuncOpen(MsgArgs* args) {
 }
 
 void CharFragInstanceManager::InitCharFragInstance() {
-    LineUpRules::RebuildReverse(Data().BattleRoleDic, RoleToSite);
-    RefreshFriendBuff();
+    RebuildSeats();
     LevelList.clear();
     for (const CharFragInstanceLevelConfig* row : CharFragInstanceLevelConfig::ConfigList())
         LevelList.emplace_back(row->ID);
@@ -173,34 +166,7 @@ void CharFragInstanceManager::SetCurSelectRoleID(int roleId) {
     OnSelectRoleChanged();
 }
 
-int CharFragInstanceManager::GetRoleIdBySite(int site) {
-    const auto it = Data().BattleRoleDic.find(site);
-    return it == Data().BattleRoleDic.end() ? -1 : it->second;
-}
-
-bool CharFragInstanceManager::SetRoleInfoSite(int site, int roleId) {
-    const LineUpRules::SeatChange change = LineUpRules::Seat(Data().BattleRoleDic, RoleToSite, site, roleId);
-    if (!change.changed) return false;
-    Data().SaveFlag();
-    RefreshFriendBuff();
-    if (hasUnlockedList) LineUpRules::SortRoles(_UnlockedList, RoleToSite);
-    if (change.former >= 0) BroadcastSite(&change.former);
-    BroadcastSite(&site);
-    return true;
-}
-
-const std::vector<int>& CharFragInstanceManager::UnlockedList() {
-    const auto& owned = CharacterManager::Instance().GetRoleInfoList();
-    if (!hasUnlockedList || _UnlockedList.size() != owned.size()) {
-        _UnlockedList.clear();
-        for (const RoleInfo* info : owned) _UnlockedList.push_back(info->roleId);
-        hasUnlockedList = true;
-        LineUpRules::SortRoles(_UnlockedList, RoleToSite);
-    }
-    return _UnlockedList;
-}
-
-void CharFragInstanceManager::RefreshFriendBuff() { LineUpRules::RefreshFriends(RoleToSite, curFriendDic, &waitFriendDic); }
+void CharFragInstanceManager::SiteChanged(int site) { BroadcastSite(&site); }
 
 void CharFragInstanceManager::RefreshLevelsByDebug() {
     if (!OpenFuncManager::Instance().IsFuncOpen(FuncID)) return;

@@ -5,6 +5,7 @@
 
 #include "data/BaseFuncManager.h"
 #include "data/progression/CharFragInstanceLevel.h"
+#include "data/progression/InstanceSeats.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
 #include "framework/MsgManager.h"
@@ -32,7 +33,8 @@ struct CharFragInstanceLocalData : LocalDataRecord<CharFragInstanceLocalData> {
 /// card, advert), the daily reset at local midnight, this mode's line-up with its bonds,
 /// and the booking of a won fight or sweep. Nothing is open until its feature opens.
 /// Main thread only.
-class CharFragInstanceManager : public BaseFuncManager<CharFragInstanceManager, CharFragInstanceLocalData> {
+class CharFragInstanceManager : public BaseFuncManager<CharFragInstanceManager, CharFragInstanceLocalData>,
+                                public InstanceRecordSeats<CharFragInstanceManager> {
 public:
     static constexpr int FuncID = 147;
 
@@ -46,10 +48,7 @@ public:
 
     /// One view per table row once the feature is open; empty before.
     std::vector<CharFragInstanceLevel> LevelList;
-    /// Role id to site: the reverse of `BattleRoleDic`.
-    std::map<int, int> RoleToSite;
-    /// Bonds (friend-group id to buff level) with all their roles seated, and with some.
-    std::map<int, int> curFriendDic;
+    /// Bonds (friend-group id to buff level) with some of their roles seated.
     std::map<int, int> waitFriendDic;
     engine::Delegate<void()> OnLevelDataChanged;
     engine::Delegate<void()> OnSelectRoleChanged;
@@ -75,14 +74,6 @@ public:
     int CurSelectRoleID() const { return curSelectRoleID; }
     /// A new value fires `OnSelectRoleChanged`.
     void SetCurSelectRoleID(int roleId);
-    /// -1 for an empty site.
-    int GetRoleIdBySite(int site);
-    bool IsOnline(int roleId) const { return RoleToSite.contains(roleId); }
-    /// Seats a role, swapping with the role on that site; false when it already sits there.
-    bool SetRoleInfoSite(int site, int roleId);
-    /// The owned roles, seated first, then by power, quality and type order.
-    const std::vector<int>& UnlockedList();
-    const std::map<int, int>& EffectiveFriendBuffDic() const { return curFriendDic; }
     const std::map<int, int>& SubFriendBuffDic() const { return waitFriendDic; }
 
     /// Developer reset: empty line-up, no level cleared, the day's counts reset.
@@ -96,11 +87,10 @@ private:
     void RefreshFuncOpen(MsgArgs* args);
     void Update();
     void RefreshLevels();
-    void RefreshFriendBuff();
+    void SiteChanged(int site) override;
+    std::map<int, int>* PartialFriends() override { return &waitFriendDic; }
 
     int curSelectRoleID = -1;
-    std::vector<int> _UnlockedList;
-    bool hasUnlockedList = false;
     bool listeningUnlock = false;
     bool subscribed = false;
     int installGeneration = 0;

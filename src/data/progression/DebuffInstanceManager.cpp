@@ -7,7 +7,6 @@
 #include "config/PoolTaskType.h"
 #include "config/StatiscTP.h"
 #include "data/CharacterManager.h"
-#include "data/LineUpRules.h"
 #include "data/OpenFuncManager.h"
 #include "data/progression/DebuffInstanceLevelMaker.h"
 #include "data/progression/MainLevelManager.h"
@@ -55,12 +54,8 @@ engine::Routine DebuffInstanceManager::Init(int generation) {
 
 void DebuffInstanceManager::Uninstall() {
     ++installGeneration;
-    RoleToSite.clear();
-    curFriendDic.clear();
-    waitFriendDic.clear();
+    ClearSeats();
     OnLevelDataChanged.Clear();
-    _UnlockedList.clear();
-    hasUnlockedList = false;
     CurSelectRoleID = -1;
     _InstanceCount = -1;
     if (subscribed) {
@@ -76,8 +71,7 @@ void DebuffInstanceManager::RefreshFuncOpen(MsgArgs* args) {
 
 void DebuffInstanceManager::InitDebuffInstance() {
     DebuffInstanceLocalData& data = Data();
-    LineUpRules::RebuildReverse(data.BattleRoleDic, RoleToSite);
-    RefreshFriendBuff();
+    RebuildSeats();
     if (!data.levelDatas.empty() && data.refreshLevelEndTimeStamp >= TimeTools::GetTimeStamp()) {
         CheckBackgrounds();
         return;
@@ -169,27 +163,7 @@ RoleInfo* DebuffInstanceManager::GetRoleInfoBySite(int site) {
     return it == Data().BattleRoleDic.end() ? nullptr : CharacterManager::Instance().GetRoleInfo(it->second);
 }
 
-bool DebuffInstanceManager::SetRoleInfoSite(int site, int roleId) {
-    const LineUpRules::SeatChange change = LineUpRules::Seat(Data().BattleRoleDic, RoleToSite, site, roleId);
-    if (!change.changed) return false;
-    Data().SaveFlag();
-    RefreshFriendBuff();
-    if (hasUnlockedList) LineUpRules::SortRoles(_UnlockedList, RoleToSite);
-    if (change.former >= 0) BroadcastSite(change.former);
-    BroadcastSite(site);
-    return true;
-}
-
-const std::vector<int>& DebuffInstanceManager::UnlockedList() {
-    const auto& owned = CharacterManager::Instance().GetRoleInfoList();
-    if (!hasUnlockedList || _UnlockedList.size() != owned.size()) {
-        _UnlockedList.clear();
-        for (const RoleInfo* info : owned) _UnlockedList.push_back(info->roleId);
-        hasUnlockedList = true;
-        LineUpRules::SortRoles(_UnlockedList, RoleToSite);
-    }
-    return _UnlockedList;
-}
+void DebuffInstanceManager::SiteChanged(int site) { BroadcastSite(site); }
 
 std::int64_t DebuffInstanceManager::BattlePowerAll() {
     std::int64_t power = 0;
@@ -197,8 +171,6 @@ std::int64_t DebuffInstanceManager::BattlePowerAll() {
     for (const auto& [site, roleId] : Data().BattleRoleDic) power += roles.CountPower(roleId);
     return power;
 }
-
-void DebuffInstanceManager::RefreshFriendBuff() { LineUpRules::RefreshFriends(RoleToSite, curFriendDic, &waitFriendDic); }
 
 }  // namespace NuvoFramework::Persistent
 

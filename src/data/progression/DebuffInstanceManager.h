@@ -7,6 +7,7 @@
 
 #include "data/BaseFuncManager.h"
 #include "data/progression/DebuffInstanceLevelData.h"
+#include "data/progression/InstanceSeats.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
 #include "framework/MsgManager.h"
@@ -33,7 +34,8 @@ struct DebuffInstanceLocalData : LocalDataRecord<DebuffInstanceLocalData> {
 /// cleared main stages, each with a few debuffs and won in order; this mode's line-up
 /// with its bonds. Nothing is generated until its feature opens and the main levels have
 /// begun. Main thread only.
-class DebuffInstanceManager : public BaseFuncManager<DebuffInstanceManager, DebuffInstanceLocalData> {
+class DebuffInstanceManager : public BaseFuncManager<DebuffInstanceManager, DebuffInstanceLocalData>,
+                              public InstanceRecordSeats<DebuffInstanceManager> {
 public:
     static constexpr int FUNC_ID = 134;
     static constexpr int FriendOpenFuncID = 117;
@@ -46,10 +48,7 @@ public:
 
     DebuffInstanceLocalData& Data();
 
-    /// Role id to site: the reverse of `BattleRoleDic`.
-    std::map<int, int> RoleToSite;
-    /// Bonds (friend-group id to buff level) with all their roles seated, and with some.
-    std::map<int, int> curFriendDic;
+    /// Bonds (friend-group id to buff level) with some of their roles seated.
     std::map<int, int> waitFriendDic;
     /// The role picked on the line-up screen; -1 for none.
     int CurSelectRoleID = -1;
@@ -74,15 +73,9 @@ public:
     /// Developer action: today's levels are generated anew.
     void RefreshLevelsByDebug();
 
-    bool IsOnline(int roleId) const { return RoleToSite.contains(roleId); }
     /// Null when the site is empty or the role is not owned.
     RoleInfo* GetRoleInfoBySite(int site);
-    /// Seats a role, swapping with the role on that site; false when it already sits there.
-    bool SetRoleInfoSite(int site, int roleId);
-    /// The owned roles, seated first, then by power, quality and type order.
-    const std::vector<int>& UnlockedList();
     std::int64_t BattlePowerAll();
-    const std::map<int, int>& EffectiveFriendBuffDic() const { return curFriendDic; }
     const std::map<int, int>& SubFriendBuffDic() const { return waitFriendDic; }
 
 private:
@@ -92,13 +85,12 @@ private:
     void RefreshFuncOpen(MsgArgs* args);
     void Update();
     void RefreshLevels();
-    void RefreshFriendBuff();
+    void SiteChanged(int site) override;
+    std::map<int, int>* PartialFriends() override { return &waitFriendDic; }
     /// Saved backgrounds are template paths: one that no cleared stage offers is drawn anew.
     void CheckBackgrounds();
 
     int _InstanceCount = -1;
-    std::vector<int> _UnlockedList;
-    bool hasUnlockedList = false;
     bool subscribed = false;
     int installGeneration = 0;
     engine::HandlerKey updateKey{};

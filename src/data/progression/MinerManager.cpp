@@ -9,7 +9,6 @@
 #include "config/StatiscTP.h"
 #include "data/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/LineUpRules.h"
 #include "data/OpenFuncManager.h"
 #include "data/community/HouseManager.h"
 #include "data/progression/MinerBuffOffer.h"
@@ -67,8 +66,7 @@ engine::Routine MinerManager::Init(int generation) {
     }
     if (self.Data().RefreshChallengeCountTimeStamp < TimeTools::GetTimeStamp()) self.RefreshRemainingChallengeCount();
     self.StartUpdating();
-    LineUpRules::RebuildReverse(self.Data().BattleRoleDic, self.RoleToSite);
-    self.RefreshFriendBuff();
+    self.RebuildSeats();
 }
 
 void MinerManager::RefreshFuncOpen(MsgArgs* args) {
@@ -99,11 +97,8 @@ void MinerManager::Uninstall() {
     OnSelectRoleChanged.Clear();
     _MinerStageList.clear();
     hasStageList = false;
-    _UnlockedList.clear();
-    hasUnlockedList = false;
     curSelectRoleID = -1;
-    curFriendDic.clear();
-    RoleToSite.clear();
+    ClearSeats();
 }
 
 void MinerManager::Update() {
@@ -308,37 +303,11 @@ void MinerManager::SetCurSelectRoleID(int roleId) {
     OnSelectRoleChanged();
 }
 
-int MinerManager::GetRoleIdBySite(int site) {
-    const auto it = Data().BattleRoleDic.find(site);
-    return it == Data().BattleRoleDic.end() ? -1 : it->second;
+void MinerManager::SiteChanged(int site) {
+    if (site < 0) return;
+    MsgArgs args(MsgArgs::Array{site});
+    MsgManager::Instance().Broadcast(BattleMsg::ChangeMinerInstanceBattleRole, &args);
 }
-
-bool MinerManager::SetRoleInfoSite(int site, int roleId) {
-    const LineUpRules::SeatChange change = LineUpRules::Seat(Data().BattleRoleDic, RoleToSite, site, roleId);
-    if (!change.changed) return false;
-    Data().SaveFlag();
-    RefreshFriendBuff();
-    if (hasUnlockedList) LineUpRules::SortRoles(_UnlockedList, RoleToSite);
-    for (const int changedSite : {change.former, site}) {
-        if (changedSite < 0) continue;
-        MsgArgs args(MsgArgs::Array{changedSite});
-        MsgManager::Instance().Broadcast(BattleMsg::ChangeMinerInstanceBattleRole, &args);
-    }
-    return true;
-}
-
-const std::vector<int>& MinerManager::UnlockedList() {
-    const auto& owned = CharacterManager::Instance().GetRoleInfoList();
-    if (!hasUnlockedList || _UnlockedList.size() != owned.size()) {
-        _UnlockedList.clear();
-        for (const RoleInfo* info : owned) _UnlockedList.push_back(info->roleId);
-        hasUnlockedList = true;
-        LineUpRules::SortRoles(_UnlockedList, RoleToSite);
-    }
-    return _UnlockedList;
-}
-
-void MinerManager::RefreshFriendBuff() { LineUpRules::RefreshFriends(RoleToSite, curFriendDic, nullptr); }
 
 }  // namespace NuvoFramework::Persistent
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/BaseFuncManager.h"
+#include "data/progression/InstanceSeats.h"
 #include "data/progression/MinerBattleData.h"
 #include "data/progression/MinerStage.h"
 #include "engine/core/Delegate.h"
@@ -43,7 +44,7 @@ struct MinerLocalData : LocalDataRecord<MinerLocalData> {
 /// between waves and this mode's line-up. Nothing runs until feature 144 opens. The battle
 /// itself is opened by the battle layer's starter with the snapshot these runs return.
 /// Main thread only.
-class MinerManager : public BaseFuncManager<MinerManager, MinerLocalData> {
+class MinerManager : public BaseFuncManager<MinerManager, MinerLocalData>, public InstanceRecordSeats<MinerManager> {
 public:
     static constexpr int FUNC_ID = 144;
     static constexpr int FriendOpenFuncID = 117;
@@ -56,10 +57,6 @@ public:
 
     MinerLocalData& Data();
 
-    /// Role id to site: the reverse of `BattleRoleDic`.
-    std::map<int, int> RoleToSite;
-    /// The bonds (friend-group id to level) whose roles are all seated.
-    std::map<int, int> curFriendDic;
     /// Waves already booked when the current run was started or continued.
     int preWaveIdx = 0;
     engine::Delegate<void()> OnMinerDataChanged;
@@ -111,14 +108,6 @@ public:
     int CurSelectRoleID() const { return curSelectRoleID; }
     /// A new value fires `OnSelectRoleChanged`.
     void SetCurSelectRoleID(int roleId);
-    /// -1 for an empty site.
-    int GetRoleIdBySite(int site);
-    bool IsOnline(int roleId) const { return RoleToSite.contains(roleId); }
-    /// Seats a role, swapping with the role on that site; false when it already sits there.
-    bool SetRoleInfoSite(int site, int roleId);
-    /// The owned roles, seated first, then by power, quality and type order.
-    const std::vector<int>& UnlockedList();
-    const std::map<int, int>& EffectiveFriendBuffDic() const { return curFriendDic; }
 
 private:
     /// Waits one frame, then opens the mode when its feature is open; a later uninstall
@@ -130,12 +119,11 @@ private:
     void BookDrops();
     void Book(int stageId, int waveKey, int count);
     void Changed();
-    void RefreshFriendBuff();
+    /// A seating that only took a role off names no site to tell.
+    void SiteChanged(int site) override;
 
     std::vector<MinerStage> _MinerStageList;
     bool hasStageList = false;
-    std::vector<int> _UnlockedList;
-    bool hasUnlockedList = false;
     int curSelectRoleID = -1;
     bool listeningUnlock = false;
     bool updating = false;

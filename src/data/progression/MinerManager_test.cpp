@@ -286,3 +286,23 @@ TEST_F(MinerManagerTest, TheRecordKeepsEveryTableAndSavingARunLeavesItsStage) {
 }
 
 }  // namespace
+
+TEST_F(MinerManagerTest, SeatingSwapsRolesAndTellsOnlyTheSitesItChanged) {
+    std::vector<int> told;
+    MsgManager::Instance().Register(BattleMsg::ChangeMinerInstanceBattleRole, MsgManager::MsgDelegate::Make([&](MsgArgs* args) {
+        told.push_back(args ? args->Get<int>(0) : -99);
+    }));
+    EXPECT_TRUE(Miner().SetRoleInfoSite(0, 101));
+    EXPECT_FALSE(Miner().SetRoleInfoSite(0, 101));
+    EXPECT_TRUE(Miner().SetRoleInfoSite(2, 102));
+    // 102 takes site 0 and 101 moves to 102's former site.
+    EXPECT_TRUE(Miner().SetRoleInfoSite(0, 102));
+    EXPECT_EQ(Record().BattleRoleDic, (std::map<int, int>{{0, 102}, {2, 101}}));
+    EXPECT_EQ(Miner().RoleToSite, (std::map<int, int>{{101, 2}, {102, 0}}));
+    EXPECT_EQ(Miner().GetRoleIdBySite(2), 101);
+    EXPECT_EQ(Miner().GetRoleIdBySite(4), -1);
+    // Taking a role off names the site it left, never the site below 0.
+    EXPECT_TRUE(Miner().SetRoleInfoSite(-1, 101));
+    EXPECT_FALSE(Miner().IsOnline(101));
+    EXPECT_EQ(told, (std::vector<int>{0, 2, 2, 0, 2}));
+}

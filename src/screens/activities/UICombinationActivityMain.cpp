@@ -1,7 +1,6 @@
 #include "screens/activities/UICombinationActivityMain.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 #include "config/ActivityGachaConfig.h"
@@ -51,17 +50,6 @@ std::unique_ptr<W> TabAt(engine::Transform* root, const char* node) {
     return rect ? std::make_unique<W>(rect) : nullptr;
 }
 
-// A tab's show-or-hide operation, empty without the tab.
-template <class T, class C>
-std::function<void(bool)> Toggler(T* tab, void (C::*show)(bool)) {
-    if (!tab) return nullptr;
-    return [tab, show](bool on) { (tab->*show)(on); };
-}
-template <class T, class C>
-std::function<void()> Refresher(T* tab, void (C::*refresh)()) {
-    return [tab, refresh] { (tab->*refresh)(); };
-}
-
 bool Claimable(TaskByPool* pool) {
     return pool && pool->HasRewardUnClaim();
 }
@@ -89,6 +77,7 @@ void UICombinationActivityMain::FindMember() {
     button_Plus = ExComParts::Child<engine::Button>(root, "Res/Button_Plus");
     button_Close = ExComParts::Child<engine::Button>(root, "Button_Close");
     button_StopAni = ExComParts::Child<engine::Button>(root, "Button_StopAni");
+    closeList.clear();
     BuildTabs(root);
     if (!button_Close || !text_Res)
         Log::Error(std::string(OwnPath()) + ": the template lacks a node the screen needs", LogColor::red);
@@ -108,6 +97,7 @@ void UICombinationActivityMain::AddTab(engine::Transform* root, int position, st
     toggleList.resize(position + 1);
     toggleRefreshActionList.resize(position + 1);
     redTipList.resize(position + 1);
+    redCheckList.resize(position + 1);
     engine::Toggle* toggle = ExComParts::Child<engine::Toggle>(root, TabNodes[position]);
     redTipList[position] = ExComParts::ChildRect(root, std::string(TabNodes[position]) + "/_Red");
     if (!toggle || !onToggle) return;
@@ -116,6 +106,23 @@ void UICombinationActivityMain::AddTab(engine::Transform* root, int position, st
     toggle->onValueChanged().AddListener(onToggle);
     // Each tab shows exactly when its toggle is on.
     onToggle(toggle->isOn());
+}
+
+template <class Pass>
+void UICombinationActivityMain::AddPassAndGacha(engine::Transform* root, Pass* pass,
+                                                ExComCombinationActivityNormalGachaTab* gacha) {
+    AddTab(root, Pos(Tab::toggle_PassReward), pass, &Pass::OnClickPassReward, &Pass::RefreshPassReward,
+           [this] { return Claimable(activity->FuncPassReward()); });
+    AddTab(root, Pos(Tab::toggle_Gacha), gacha, &ExComCombinationActivityNormalGachaTab::OnClickGacha,
+           &ExComCombinationActivityNormalGachaTab::RefreshGacha, [this] { return activity->HasGachaRewardUnClaim(); });
+}
+
+bool UICombinationActivityMain::TabRed(int position) const {
+    return position < static_cast<int>(redCheckList.size()) && redCheckList[position] && redCheckList[position]();
+}
+
+void UICombinationActivityMain::CloseTabs() {
+    for (const std::function<void()>& close : closeList) close();
 }
 
 void UICombinationActivityMain::Listen(bool on) {
@@ -258,15 +265,9 @@ void UICombinationActivityNormal::BuildTabs(engine::Transform* root) {
     exCom_Task = TabAt<ExComCombinationActivityDailyTaskTab>(root, "ExCom_TaskTab");
     exCom_PassReward = TabAt<ExComCombinationActivityNormalPassRewardTab>(root, "ExCom_PassRewardTab");
     exCom_Gacha = TabAt<ExComCombinationActivityNormalGachaTab>(root, "ExCom_GachaTab");
-    auto* task = exCom_Task.get();
-    auto* pass = exCom_PassReward.get();
-    auto* gacha = exCom_Gacha.get();
-    AddTab(root, Pos(Tab::toggle_Task), Toggler(task, &std::remove_pointer_t<decltype(task)>::OnClickTask),
-           Refresher(task, &std::remove_pointer_t<decltype(task)>::RefreshTask));
-    AddTab(root, Pos(Tab::toggle_PassReward), Toggler(pass, &std::remove_pointer_t<decltype(pass)>::OnClickPassReward),
-           Refresher(pass, &std::remove_pointer_t<decltype(pass)>::RefreshPassReward));
-    AddTab(root, Pos(Tab::toggle_Gacha), Toggler(gacha, &std::remove_pointer_t<decltype(gacha)>::OnClickGacha),
-           Refresher(gacha, &std::remove_pointer_t<decltype(gacha)>::RefreshGacha));
+    AddTab(root, Pos(Tab::toggle_Task), exCom_Task.get(), &ExComCombinationActivityDailyTaskTab::OnClickTask,
+           &ExComCombinationActivityDailyTaskTab::RefreshTask, [this] { return Claimable(activity->FuncTask()); });
+    AddPassAndGacha(root, exCom_PassReward.get(), exCom_Gacha.get());
 }
 
 void UICombinationActivityNormal::BindTabs() {
@@ -286,29 +287,10 @@ int UICombinationActivityNormal::ClaimTab(bool&) const {
     return Pos(Tab::toggle_Gacha);
 }
 
-bool UICombinationActivityNormal::TabRed(int position) const {
-    switch (position) {
-        case Pos(Tab::toggle_Task):
-            return Claimable(activity->FuncTask());
-        case Pos(Tab::toggle_PassReward):
-            return Claimable(activity->FuncPassReward());
-        case Pos(Tab::toggle_Gacha):
-            return activity->HasGachaRewardUnClaim();
-        default:
-            return false;
-    }
-}
-
 void UICombinationActivityNormal::UpdateTabs() {
     if (exCom_PassReward) exCom_PassReward->Update();
     if (exCom_Gacha) exCom_Gacha->Update();
     if (exCom_Task) exCom_Task->Update();
-}
-
-void UICombinationActivityNormal::CloseTabs() {
-    if (exCom_Task) exCom_Task->CloseExCom();
-    if (exCom_PassReward) exCom_PassReward->CloseExCom();
-    if (exCom_Gacha) exCom_Gacha->CloseExCom();
 }
 
 std::span<const char* const> UICombinationActivityNormal::PopUps() const {
@@ -329,13 +311,8 @@ UICombinationActivityNormalByDay::~UICombinationActivityNormalByDay() = default;
 void UICombinationActivityNormalByDay::BuildTabs(engine::Transform* root) {
     exCom_PassReward = TabAt<ExComCombinationActivityNormalPassRewardTabByDay>(root, "ExCom_PassRewardTab");
     exCom_Gacha = TabAt<ExComCombinationActivityNormalGachaTab>(root, "ExCom_GachaTab");
-    auto* pass = exCom_PassReward.get();
-    auto* gacha = exCom_Gacha.get();
     AddTab(root, Pos(Tab::toggle_Task), nullptr, nullptr);
-    AddTab(root, Pos(Tab::toggle_PassReward), Toggler(pass, &std::remove_pointer_t<decltype(pass)>::OnClickPassReward),
-           Refresher(pass, &std::remove_pointer_t<decltype(pass)>::RefreshPassReward));
-    AddTab(root, Pos(Tab::toggle_Gacha), Toggler(gacha, &std::remove_pointer_t<decltype(gacha)>::OnClickGacha),
-           Refresher(gacha, &std::remove_pointer_t<decltype(gacha)>::RefreshGacha));
+    AddPassAndGacha(root, exCom_PassReward.get(), exCom_Gacha.get());
 }
 
 void UICombinationActivityNormalByDay::BindTabs() {
@@ -352,20 +329,9 @@ int UICombinationActivityNormalByDay::ClaimTab(bool&) const {
     return Claimable(activity->FuncPassReward()) ? Pos(Tab::toggle_PassReward) : Pos(Tab::toggle_Gacha);
 }
 
-bool UICombinationActivityNormalByDay::TabRed(int position) const {
-    if (position == Pos(Tab::toggle_PassReward)) return Claimable(activity->FuncPassReward());
-    if (position == Pos(Tab::toggle_Gacha)) return activity->HasGachaRewardUnClaim();
-    return false;
-}
-
 void UICombinationActivityNormalByDay::UpdateTabs() {
     if (exCom_PassReward) exCom_PassReward->Update();
     if (exCom_Gacha) exCom_Gacha->Update();
-}
-
-void UICombinationActivityNormalByDay::CloseTabs() {
-    if (exCom_PassReward) exCom_PassReward->CloseExCom();
-    if (exCom_Gacha) exCom_Gacha->CloseExCom();
 }
 
 std::span<const char* const> UICombinationActivityNormalByDay::PopUps() const {
@@ -383,18 +349,17 @@ void UICombinationActivitySlot::BuildTabs(engine::Transform* root) {
     exCom_PassReward = TabAt<ExComCombinationActivityPassRewardTab>(root, "ExCom_PassRewardTab");
     exCom_Gacha = MakeSlotTab(root);
     exCom_Trial = TabAt<ExComCombinationActivityTrialTab>(root, "ExCom_TrialTab");
-    auto* task = exCom_Task.get();
-    auto* pass = exCom_PassReward.get();
-    auto* gacha = exCom_Gacha.get();
-    auto* trial = exCom_Trial.get();
-    AddTab(root, Pos(Tab::toggle_Task), Toggler(task, &std::remove_pointer_t<decltype(task)>::OnClickTask),
-           Refresher(task, &std::remove_pointer_t<decltype(task)>::RefreshTask));
-    AddTab(root, Pos(Tab::toggle_PassReward), Toggler(pass, &std::remove_pointer_t<decltype(pass)>::OnClickPassReward),
-           Refresher(pass, &std::remove_pointer_t<decltype(pass)>::RefreshPassReward));
-    AddTab(root, Pos(Tab::toggle_Gacha), Toggler(gacha, &std::remove_pointer_t<decltype(gacha)>::OnClickGacha),
-           Refresher(gacha, &std::remove_pointer_t<decltype(gacha)>::RefreshGacha));
-    AddTab(root, Pos(Tab::toggle_Trial), Toggler(trial, &std::remove_pointer_t<decltype(trial)>::OnClickTrial),
-           Refresher(trial, &std::remove_pointer_t<decltype(trial)>::RefreshTrial));
+    AddTab(root, Pos(Tab::toggle_Task), exCom_Task.get(), &ExComCombinationActivityTaskTab::OnClickTask,
+           &ExComCombinationActivityTaskTab::RefreshTask, [this] { return Claimable(activity->FuncTask()); });
+    AddTab(root, Pos(Tab::toggle_PassReward), exCom_PassReward.get(),
+           &ExComCombinationActivityPassRewardTab::OnClickPassReward,
+           &ExComCombinationActivityPassRewardTab::RefreshPassReward,
+           [this] { return Claimable(activity->FuncPassReward()); });
+    AddTab(root, Pos(Tab::toggle_Gacha), exCom_Gacha.get(), &ActivitySlotTab::OnClickGacha,
+           &ActivitySlotTab::RefreshGacha,
+           [this] { return Claimable(activity->FuncGiftPack()) || activity->HasGachaRewardUnClaim(); });
+    AddTab(root, Pos(Tab::toggle_Trial), exCom_Trial.get(), &ExComCombinationActivityTrialTab::OnClickTrial,
+           &ExComCombinationActivityTrialTab::RefreshTrial, [this] { return Claimable(activity->FuncTrial()); });
 }
 
 void UICombinationActivitySlot::BindTabs() {
@@ -420,31 +385,9 @@ int UICombinationActivitySlot::ClaimTab(bool& giftPackOffer) const {
     return Pos(Tab::toggle_Gacha);
 }
 
-bool UICombinationActivitySlot::TabRed(int position) const {
-    switch (position) {
-        case Pos(Tab::toggle_Task):
-            return Claimable(activity->FuncTask());
-        case Pos(Tab::toggle_PassReward):
-            return Claimable(activity->FuncPassReward());
-        case Pos(Tab::toggle_Gacha):
-            return Claimable(activity->FuncGiftPack()) || activity->HasGachaRewardUnClaim();
-        case Pos(Tab::toggle_Trial):
-            return Claimable(activity->FuncTrial());
-        default:
-            return false;
-    }
-}
-
 void UICombinationActivitySlot::UpdateTabs() {
     if (exCom_PassReward) exCom_PassReward->Update();
     if (exCom_Gacha) exCom_Gacha->Update();
-}
-
-void UICombinationActivitySlot::CloseTabs() {
-    if (exCom_Task) exCom_Task->CloseExCom();
-    if (exCom_PassReward) exCom_PassReward->CloseExCom();
-    if (exCom_Gacha) exCom_Gacha->CloseExCom();
-    if (exCom_Trial) exCom_Trial->CloseExCom();
 }
 
 std::span<const char* const> UICombinationActivitySlot::PopUps() const {

@@ -81,19 +81,36 @@ protected:
     /// The opening tab once the currency is short; `giftPackOffer` marks the case that
     /// may open the gift-pack pop-up.
     virtual int ClaimTab(bool& giftPackOffer) const = 0;
-    virtual bool TabRed(int position) const = 0;
     virtual void UpdateTabs() = 0;
-    virtual void CloseTabs() = 0;
     /// The pop-ups its tabs open, in the order they close when the activity ends.
     virtual std::span<const char* const> PopUps() const = 0;
     virtual void OnClickPlus() { SelectTab(1); }
     virtual void OfferGiftPack() {}
-    /// Position `position`'s toggle turns the tab on and off; null parts leave it empty.
+    /// Position `position`'s toggle shows and hides `tab` through `show`; `refresh` redraws
+    /// a tab opened while its toggle is already on, `red` says when its dot shows. A
+    /// missing tab leaves the position empty. Tabs close in the order they are added.
+    template <class W, class S, class R>
+    void AddTab(engine::Transform* root, int position, W* tab, void (S::*show)(bool), void (R::*refresh)(),
+                std::function<bool()> red) {
+        if (tab) closeList.push_back([tab] { tab->CloseExCom(); });
+        AddTab(root, position, tab ? std::function<void(bool)>([tab, show](bool on) { (tab->*show)(on); }) : nullptr,
+               [tab, refresh] { (tab->*refresh)(); });
+        redCheckList[position] = std::move(red);
+    }
+    /// The normal pass (by level or by day) and the normal gacha, as the normal containers
+    /// show them.
+    template <class Pass>
+    void AddPassAndGacha(engine::Transform* root, Pass* pass, ExComCombinationActivityNormalGachaTab* gacha);
+    /// A position with its toggle node and no tab.
     void AddTab(engine::Transform* root, int position, std::function<void(bool)> onToggle,
                 std::function<void()> refresh);
+    bool TabRed(int position) const;
+    void CloseTabs();
 
 private:
     void Listen(bool on);
+    std::vector<std::function<bool()>> redCheckList;
+    std::vector<std::function<void()>> closeList;
     GameDriverTick tick_;
     std::optional<engine::HandlerKey> stateKey_;
     std::optional<engine::HandlerKey> listKey_;
@@ -116,9 +133,7 @@ protected:
     void BuildTabs(engine::Transform* root) override;
     void BindTabs() override;
     int ClaimTab(bool& giftPackOffer) const override;
-    bool TabRed(int position) const override;
     void UpdateTabs() override;
-    void CloseTabs() override;
     std::span<const char* const> PopUps() const override;
 };
 
@@ -138,9 +153,7 @@ protected:
     void BuildTabs(engine::Transform* root) override;
     void BindTabs() override;
     int ClaimTab(bool& giftPackOffer) const override;
-    bool TabRed(int position) const override;
     void UpdateTabs() override;
-    void CloseTabs() override;
     std::span<const char* const> PopUps() const override;
 };
 
@@ -160,9 +173,7 @@ protected:
     void BuildTabs(engine::Transform* root) override;
     void BindTabs() override;
     int ClaimTab(bool& giftPackOffer) const override;
-    bool TabRed(int position) const override;
     void UpdateTabs() override;
-    void CloseTabs() override;
     std::span<const char* const> PopUps() const override;
     void OnClickPlus() override;
     void OfferGiftPack() override;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "framework/CSExtention.h"
 #include "ui/ExComParts.h"
 #include "ui/UIManager.h"
 
@@ -20,6 +21,24 @@ void SetPopUpType(NuvoFramework::HotFix::BaseUI& ui, UIFlag flag) {
 void Leave(const std::string& hubPath) {
     UIManager::Instance().ShowOrLog(HudPath, "InstanceHubParts");
     UIManager::Instance().Close(hubPath, false, true);
+}
+
+bool StagePane::Bind(engine::Transform* hubRoot, int n) {
+    root = ExComParts::ChildRect(hubRoot, "_Contents/_Content (" + std::to_string(n) + ")");
+    engine::UiRect* r = root.get();
+    text_Stage_Name = ExComParts::Child<engine::Text>(r, "Image_Bg/Text_Stage_Name");
+    image_Stage_Bg = ExComParts::Child<engine::Image>(r, "Image_Bg/Image_Stage_Bg_Mask/Image_Stage_Bg");
+    stage_Lock = ExComParts::ChildRect(r, "Image_Bg/Image_Stage_Bg_Mask/_Stage_Lock");
+    return root && text_Stage_Name && image_Stage_Bg && stage_Lock;
+}
+
+void StagePane::ShowHead(const std::string& name, engine::Sprite* background, bool unlocked) {
+    if (text_Stage_Name) text_Stage_Name->SetText(name);
+    if (image_Stage_Bg) {
+        image_Stage_Bg->SetOverrideSprite(background);
+        CSExtention::SetGray(image_Stage_Bg.get(), unlocked);
+    }
+    ExComParts::Show(stage_Lock, !unlocked);
 }
 
 bool RolePanel::Bind(engine::Transform* root) {

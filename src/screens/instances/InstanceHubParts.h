@@ -5,6 +5,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "framework/GameDriverTick.h"
 #include "ui/AnimationManager.h"
@@ -44,6 +46,26 @@ struct RolePanel {
     /// Back at anchored position (0, 0), as at every show.
     void Reset();
 };
+
+/// The head of pane `n` of a hub's paged row ("_Contents/_Content (n)"): the level's
+/// name, its background and the cover over a locked level.
+struct StagePane {
+    engine::Ref<engine::UiRect> root;
+    engine::Ref<engine::Text> text_Stage_Name;
+    engine::Ref<engine::Image> image_Stage_Bg;
+    engine::Ref<engine::UiRect> stage_Lock;
+
+    /// Binds pane `n` under the hub's animated root; false when a node is missing.
+    bool Bind(engine::Transform* hubRoot, int n);
+    /// Names the level and shows its background, grey and covered while it is locked.
+    void ShowHead(const std::string& name, engine::Sprite* background, bool unlocked);
+};
+
+/// The entry at `index` of a hub's list; null outside it.
+template <class List>
+auto EntryAt(List& list, int index) -> decltype(&list[0]) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(index)] : nullptr;
+}
 
 /// Makes `list` create `Cell`s filled through `refresh`; a list without its template
 /// source is left alone. What `refresh` holds outlives the list's cells (a screen or a

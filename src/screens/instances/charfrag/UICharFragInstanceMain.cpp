@@ -16,7 +16,6 @@
 #include "data/ItemManager.h"
 #include "data/progression/CharFragInstanceManager.h"
 #include "framework/BattleMsg.h"
-#include "framework/CSExtention.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
@@ -64,11 +63,8 @@ void UICharFragInstanceMain::FindMember() {
     bool whole = true;
     for (int p = 0; p < PaneCount; ++p) {
         Pane& pane = panes[static_cast<std::size_t>(p)];
-        pane.root = ChildRect(root, "_Contents/_Content (" + std::to_string(p) + ")");
+        const bool head = pane.Bind(root, p);
         engine::UiRect* r = pane.root.get();
-        pane.text_Stage_Name = Child<engine::Text>(r, "Image_Bg/Text_Stage_Name");
-        pane.image_Stage_Bg = Child<engine::Image>(r, "Image_Bg/Image_Stage_Bg_Mask/Image_Stage_Bg");
-        pane.stage_Lock = ChildRect(r, "Image_Bg/Image_Stage_Bg_Mask/_Stage_Lock");
         pane.text_UnlockDesc1 = Child<engine::Text>(pane.stage_Lock.get(), "Text_UnlockDesc1");
         pane.text_UnlockDesc2 = Child<engine::Text>(pane.stage_Lock.get(), "Text_UnlockDesc2");
         pane.button_DropBuff = Child<engine::Button>(r, "Image_Bg/Image_Stage_Bg_Mask/Button_DropBuff");
@@ -78,9 +74,9 @@ void UICharFragInstanceMain::FindMember() {
         pane.fragChoose = ChildRect(r, "Image_Bg/Image_Stage_Bg_Mask/_FragChoose");
         pane.button_Add_AdvancedFrag = Child<engine::Button>(pane.fragChoose.get(), "Button_Add_AdvancedFrag");
         pane.exCom_SelectedFrag = ExComParts::Wrap<ExComItemIcon>(pane.fragChoose.get(), "ExCom_SelectedFrag");
-        whole = whole && pane.root && pane.text_Stage_Name && pane.image_Stage_Bg && pane.stage_Lock &&
-                pane.text_UnlockDesc1 && pane.text_UnlockDesc2 && pane.button_DropBuff && pane.text_RewardCount &&
-                pane.dropBuffInfoAnchor && pane.fragChoose && pane.button_Add_AdvancedFrag && pane.exCom_SelectedFrag;
+        whole = whole && head && pane.text_UnlockDesc1 && pane.text_UnlockDesc2 && pane.button_DropBuff &&
+                pane.text_RewardCount && pane.dropBuffInfoAnchor && pane.fragChoose && pane.button_Add_AdvancedFrag &&
+                pane.exCom_SelectedFrag;
     }
     button_Return = Child<engine::Button>(root, "Button_Return");
     text_Timer = Child<engine::Text>(root, "LC_640001/Image_TimerBg/Text_Timer");
@@ -201,9 +197,7 @@ void UICharFragInstanceMain::ArmPaid(ExComVideoBtn01* video, ExComDiamondBtn* di
 }
 
 CharFragInstanceLevel* UICharFragInstanceMain::CurLevel() {
-    std::vector<CharFragInstanceLevel>& list = Instance().LevelList;
-    const int i = curDataIdx();
-    return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(i)] : nullptr;
+    return InstanceHubParts::EntryAt(Instance().LevelList, curDataIdx());
 }
 
 void UICharFragInstanceMain::RefreshLevel() {
@@ -242,19 +236,13 @@ void UICharFragInstanceMain::ShowGroup(bool challenge, bool sweep) {
 
 void UICharFragInstanceMain::SetContent(int p, int index) {
     Pane& pane = panes[static_cast<std::size_t>(p)];
-    std::vector<CharFragInstanceLevel>& list = Instance().LevelList;
-    const bool has = index >= 0 && index < static_cast<int>(list.size());
-    ExComParts::Show(pane.root, has);
-    if (!has) return;
-    const CharFragInstanceLevel& level = list[static_cast<std::size_t>(index)];
+    const CharFragInstanceLevel* shown = InstanceHubParts::EntryAt(Instance().LevelList, index);
+    ExComParts::Show(pane.root, shown != nullptr);
+    if (!shown) return;
+    const CharFragInstanceLevel& level = *shown;
     const CharFragInstanceLevelConfig* row = level.Config();
     const bool unlocked = level.IsUnlock();
-    if (pane.text_Stage_Name) pane.text_Stage_Name->SetText(level.LevelName());
-    if (pane.image_Stage_Bg) {
-        pane.image_Stage_Bg->SetOverrideSprite(level.LevelUIBg());
-        CSExtention::SetGray(pane.image_Stage_Bg.get(), unlocked);
-    }
-    ExComParts::Show(pane.stage_Lock, !unlocked);
+    pane.ShowHead(level.LevelName(), level.LevelUIBg(), unlocked);
     ExComParts::Show(pane.fragChoose, unlocked);
     ExComParts::Show(pane.button_DropBuff, unlocked);
     if (!unlocked) {

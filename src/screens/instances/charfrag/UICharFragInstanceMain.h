@@ -41,11 +41,7 @@ public:
     static int RegistSystem(const std::string& className);
 
     /// One level pane of the row.
-    struct Pane {
-        engine::Ref<engine::UiRect> root;
-        engine::Ref<engine::Text> text_Stage_Name;
-        engine::Ref<engine::Image> image_Stage_Bg;
-        engine::Ref<engine::UiRect> stage_Lock;
+    struct Pane : InstanceHubParts::StagePane {
         engine::Ref<engine::Text> text_UnlockDesc1;
         engine::Ref<engine::Text> text_UnlockDesc2;
         engine::Ref<engine::Button> button_DropBuff;

@@ -9,7 +9,6 @@
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/TaskByPoolManager.h"
 #include "framework/BattleMsg.h"
-#include "framework/CSExtention.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
@@ -68,11 +67,8 @@ void UIMinerMain::FindMember() {
     bool whole = true;
     for (int s = 0; s < PageCount; ++s) {
         Page& page = pages[static_cast<std::size_t>(s)];
-        page.root = ChildRect(root, "_Contents/_Content (" + std::to_string(s) + ")");
+        const bool head = page.Bind(root, s);
         engine::UiRect* r = page.root.get();
-        page.text_Stage_Name = Child<engine::Text>(r, "Image_Bg/Text_Stage_Name");
-        page.image_Stage_Bg = Child<engine::Image>(r, "Image_Bg/Image_Stage_Bg_Mask/Image_Stage_Bg");
-        page.stage_Lock = ChildRect(r, "Image_Bg/Image_Stage_Bg_Mask/_Stage_Lock");
         for (std::size_t i = 0; i < page.text_UnlockDesc.size(); ++i) {
             page.text_UnlockDesc[i] = Child<engine::Text>(page.stage_Lock.get(), "Text_UnlockDesc" + std::to_string(i + 1));
             whole = whole && page.text_UnlockDesc[i];
@@ -81,8 +77,8 @@ void UIMinerMain::FindMember() {
         page.normal_Reward_Box = ChildRect(r, "Image_Bg/_Normal_Reward_Box");
         page.normal_Img_Box_Close = Child<engine::Button>(page.normal_Reward_Box.get(), "Normal_Img_Box_Close");
         page.text_Normal_Box_Num = Child<engine::Text>(page.normal_Reward_Box.get(), "Text_Normal_Box_Num");
-        whole = whole && page.root && page.text_Stage_Name && page.image_Stage_Bg && page.stage_Lock &&
-                page.slider_Progress && page.normal_Reward_Box && page.normal_Img_Box_Close && page.text_Normal_Box_Num;
+        whole = whole && head && page.slider_Progress && page.normal_Reward_Box && page.normal_Img_Box_Close &&
+                page.text_Normal_Box_Num;
     }
     text_Timer = Child<engine::Text>(root, "LC_511093/Image_TimerBg/Text_Timer");
     button_Info = Child<engine::Button>(root, "LC_511093/Image_TimerBg/Button_Info");
@@ -154,9 +150,7 @@ void UIMinerMain::OnClose() {
 }
 
 const MinerStage* UIMinerMain::CurStage() {
-    const std::vector<MinerStage>& list = Miner().MinerStageList();
-    const int i = curDataIdx();
-    return i >= 0 && i < static_cast<int>(list.size()) ? &list[static_cast<std::size_t>(i)] : nullptr;
+    return InstanceHubParts::EntryAt(Miner().MinerStageList(), curDataIdx());
 }
 
 void UIMinerMain::RefreshStage() {
@@ -176,16 +170,14 @@ void UIMinerMain::RefreshStage() {
 
 void UIMinerMain::SetContent(int slot, int index) {
     Page& page = pages[static_cast<std::size_t>(slot)];
-    const std::vector<MinerStage>& list = Miner().MinerStageList();
-    const bool has = index >= 0 && index < static_cast<int>(list.size());
-    ExComParts::Show(page.root, has);
-    if (!has) return;
-    const MinerStage& stage = list[static_cast<std::size_t>(index)];
+    const MinerStage* shown = InstanceHubParts::EntryAt(Miner().MinerStageList(), index);
+    ExComParts::Show(page.root, shown != nullptr);
+    if (!shown) return;
+    const MinerStage& stage = *shown;
     const MinerSatageConfig* row = stage.Config();
     const bool unlocked = stage.Unlocked();
     const int stageId = stage.Id;
-    if (page.text_Stage_Name) page.text_Stage_Name->SetText(stage.Name());
-    ExComParts::Show(page.stage_Lock, !unlocked);
+    page.ShowHead(stage.Name(), stage.BG(), unlocked);
     if (page.text_UnlockDesc[0]) page.text_UnlockDesc[0]->SetText(Colored(stage.UnlockDescByPre(), stage.UnlockedByPre()));
     if (page.text_UnlockDesc[1])
         page.text_UnlockDesc[1]->SetText(stage.UnlockedByRole() ? Colored(stage.UnlockDescByRole(), true)
@@ -193,10 +185,6 @@ void UIMinerMain::SetContent(int slot, int index) {
                                                                       Colored(stage.UnlockDescByRoleCur(), true));
     if (page.text_UnlockDesc[2])
         page.text_UnlockDesc[2]->SetText(Colored(stage.UnlockDescByMainStage(), stage.UnlockedByMainStage()));
-    if (page.image_Stage_Bg) {
-        page.image_Stage_Bg->SetOverrideSprite(stage.BG());
-        CSExtention::SetGray(page.image_Stage_Bg.get(), unlocked);
-    }
     const int normal = Stored(stage, 0);
     ExComParts::Show(page.normal_Reward_Box, normal > 0);
     if (page.text_Normal_Box_Num) page.text_Normal_Box_Num->SetText("x" + std::to_string(normal));

@@ -45,11 +45,7 @@ public:
     using Granted = std::function<void(const ItemManager::ItemCountDic&)>;
 
     /// One stage page of the row.
-    struct Page {
-        engine::Ref<engine::UiRect> root;
-        engine::Ref<engine::Text> text_Stage_Name;
-        engine::Ref<engine::Image> image_Stage_Bg;
-        engine::Ref<engine::UiRect> stage_Lock;
+    struct Page : InstanceHubParts::StagePane {
         std::array<engine::Ref<engine::Text>, 3> text_UnlockDesc;
         engine::Ref<engine::Slider> slider_Progress;
         engine::Ref<engine::UiRect> normal_Reward_Box;
