@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -126,13 +127,29 @@ TEST_F(UIManagerTest, InstallCallsEveryRegistSystemOnceAndTheFirstRegistrationWi
     UIManager& m = Install();
     EXPECT_EQ(g_probe[1].registCalls, 1);
     EXPECT_EQ(g_probe[1].registName, "Test.Probe1");
+    std::vector<std::string> ignored;
+    auto& told = UIClassRegistry::RegistrationIgnored();
+    told.Clear();
+    told.Add([&](const std::string& path, const std::string& kept, const std::string& other) {
+        ignored.push_back(path + " " + kept + " " + other);
+    });
     m.RegistFunctionCallFun(P(1), "Test.Probe2");  // ignored: the path has its class
+    m.RegistFunctionCallFun(P(1), "Test.Probe1");  // the same class again says nothing
     m.RegistFunctionCallFun("", "Test.Probe2");
+    told.Clear();
+    EXPECT_EQ(ignored, std::vector<std::string>{P(1) + " Test.Probe1 Test.Probe2"});
     m.Show(P(1));
     EXPECT_EQ(g_probe[1].calls.back(), "show");
     EXPECT_TRUE(g_probe[2].calls.empty());
     EXPECT_TRUE(m.TransPopUp);
     EXPECT_TRUE(Logged("Image_fadeBG 未启用") == false);
+}
+
+// A stand-in registered under a real screen's path would never open: the test says so.
+TEST_F(UIManagerTest, AClassRegisteredUnderAPathAnotherHoldsFailsTheTest) {
+    Install();
+    EXPECT_NONFATAL_FAILURE(UIManager::Instance().RegistFunctionCallFun("Prefabs/UI/Test/Canvas_P1", "Test.Probe2"),
+                            "Test.Probe2 registered Prefabs/UI/Test/Canvas_P1, which Test.Probe1 already holds");
 }
 
 TEST_F(UIManagerTest, ShowFailures) {
