@@ -177,7 +177,9 @@ TEST_F(UIManagerTest, ShowFailures) {
         } catch (const GameException& e) {
             EXPECT_EQ(std::string(e.what()), c.raised);
         }
-        if (!c.logged.empty()) EXPECT_TRUE(Logged(c.logged)) << c.path;
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(Logged(c.logged)) << c.path;
+        }
     }
     EXPECT_EQ(m.GetUIByName("Prefabs/UI/Test/Canvas_Bare"), nullptr) << "a screen that could not be built is not kept";
     engine::Loop::Step(0.05);

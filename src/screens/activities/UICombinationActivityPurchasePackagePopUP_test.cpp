@@ -32,11 +32,17 @@ TEST_F(GiftPackPopUpTest, ARowShowsItsPaymentItsLimitsItsBadgeAndItsFirstTwoRewa
         ASSERT_TRUE(row);
         for (int bg = 0; bg < 3; ++bg) EXPECT_EQ(Active(row->recTrans_Bgs[bg].get()), bg == c.background) << bg;
         EXPECT_EQ(Active(row->text_DailyLimit.get()), c.daily != nullptr);
-        if (c.daily) EXPECT_EQ(row->text_DailyLimit->text(), c.daily);
+        if (c.daily) {
+            EXPECT_EQ(row->text_DailyLimit->text(), c.daily);
+        }
         EXPECT_EQ(Active(row->text_TotalLimit.get()), c.total != nullptr);
-        if (c.total) EXPECT_EQ(row->text_TotalLimit->text(), c.total);
+        if (c.total) {
+            EXPECT_EQ(row->text_TotalLimit->text(), c.total);
+        }
         EXPECT_EQ(Active(row->recTrans_Discount.get()), c.discount && *c.discount);
-        if (c.discount && *c.discount) EXPECT_EQ(row->text_Discount->text(), c.discount);
+        if (c.discount && *c.discount) {
+            EXPECT_EQ(row->text_Discount->text(), c.discount);
+        }
         std::vector<std::string> shown;
         if (Active(row->recTrans_Single.get()))
             shown.push_back(std::to_string(row->exCom_Single->exCom_ItemIcon->_id) + " " +

@@ -32,7 +32,9 @@ TEST_F(UIBuild_TurntableTest, TheButtonsFollowTheDaysSpinsLeft) {
         screen->Refresh();
         EXPECT_EQ(On(screen->button_Free), c.freeShown);
         EXPECT_EQ(On(screen->text_LeftFree), c.freeShown);
-        if (c.freeShown) EXPECT_EQ(TextOf(screen->text_LeftFree), std::to_string(c.free) + "/3");
+        if (c.freeShown) {
+            EXPECT_EQ(TextOf(screen->text_LeftFree), std::to_string(c.free) + "/3");
+        }
         EXPECT_EQ(On(screen->exCom_VideoBtn->recTrans), c.paidShown);
         EXPECT_EQ(On(screen->exCom_DiamondBtn->recTrans), c.paidShown);
         EXPECT_EQ(Usable(*screen->exCom_VideoBtn), c.paidEnabled);

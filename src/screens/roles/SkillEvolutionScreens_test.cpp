@@ -122,7 +122,9 @@ TEST_F(SkillEvolutionTest, ThePopupTellsWhatStandsInTheWay) {
         if (!c.lock) continue;
         EXPECT_EQ(Shown(info->button_Evolution.get()), c.button);
         EXPECT_EQ(Shown(info->text_UnlockLevel.get()), !c.button);
-        if (!c.button) EXPECT_EQ(info->text_UnlockLevel->text(), c.text);
+        if (!c.button) {
+            EXPECT_EQ(info->text_UnlockLevel->text(), c.text);
+        }
         EXPECT_EQ(info->text_Cost->text(), Formula::FormatNumber(5 * c.level));
         UIManager::Instance().Close(UISkillEvolutionInfo::Path, false, false);
     }

@@ -38,7 +38,9 @@ TEST_F(UIEquipmentMainTest, AShowFillsTheBaseInfoSlotsAndEntryConditions) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Shown(ui->entries[i].active.get()), entries[i].active);
-        if (!entries[i].active) EXPECT_EQ(ui->entries[i].condition->text(), entries[i].condition);
+        if (!entries[i].active) {
+            EXPECT_EQ(ui->entries[i].condition->text(), entries[i].condition);
+        }
         EXPECT_EQ(ui->entries[i].desc->text(), "名");
     }
     // An entry that needs no runes tells its role level.

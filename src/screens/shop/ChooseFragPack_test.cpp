@@ -25,8 +25,12 @@ TEST_F(ChooseFragPackTest, TheWidgetShowsThePurchaseOnlyForAChosenFragmentWithPu
         Draw();
         EXPECT_EQ(On(widget->button_Purchase), c.purchase);
         EXPECT_EQ(On(widget->recTrans_ItemIcon), c.purchase);
-        if (c.purchase) EXPECT_EQ(On(widget->recTrans_SellOff), c.badge);
-        if (c.badge) EXPECT_EQ(widget->text_SellOff->text(), "30%");
+        if (c.purchase) {
+            EXPECT_EQ(On(widget->recTrans_SellOff), c.badge);
+        }
+        if (c.badge) {
+            EXPECT_EQ(widget->text_SellOff->text(), "30%");
+        }
         EXPECT_EQ(widget->text_LeftTimes->text(), "left " + std::to_string(c.left));
     }
 }
