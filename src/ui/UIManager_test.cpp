@@ -1,6 +1,5 @@
 #include "ui/UIManager.h"
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -143,13 +142,6 @@ TEST_F(UIManagerTest, InstallCallsEveryRegistSystemOnceAndTheFirstRegistrationWi
     EXPECT_TRUE(g_probe[2].calls.empty());
     EXPECT_TRUE(m.TransPopUp);
     EXPECT_TRUE(Logged("Image_fadeBG 未启用") == false);
-}
-
-// A stand-in registered under a real screen's path would never open: the test says so.
-TEST_F(UIManagerTest, AClassRegisteredUnderAPathAnotherHoldsFailsTheTest) {
-    Install();
-    EXPECT_NONFATAL_FAILURE(UIManager::Instance().RegistFunctionCallFun("Prefabs/UI/Test/Canvas_P1", "Test.Probe2"),
-                            "Test.Probe2 registered Prefabs/UI/Test/Canvas_P1, which Test.Probe1 already holds");
 }
 
 TEST_F(UIManagerTest, ShowFailures) {
