@@ -104,7 +104,9 @@ TEST(HomeTour, AFailedCheckOrAnUnreadableScriptEndsTheRunWithCodeOne) {
         SCOPED_TRACE(c.script ? c.script : "(unreadable)");
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
-        if (c.exitCode == 1 && c.script) EXPECT_EQ(run.output.find("> quit"), std::string::npos) << "it stops there";
+        if (c.exitCode == 1 && c.script) {
+            EXPECT_EQ(run.output.find("> quit"), std::string::npos) << "it stops there";
+        }
     }
     std::filesystem::remove_all(base);
 }

@@ -25,7 +25,9 @@ TEST_F(PathTweenTest, EveryKindPassesThroughItsPointsAndLandsOnTheLastInTime) {
         for (int i = 0; i < 64; ++i) {
             Loop::Step(1.0 / 64);
             closestToMiddle = std::min(closestToMiddle, Near(o->transform()->position(), points[1]));
-            if (i < 63) EXPECT_EQ(completes, 0) << static_cast<int>(kind) << " frame " << i;
+            if (i < 63) {
+                EXPECT_EQ(completes, 0) << static_cast<int>(kind) << " frame " << i;
+            }
         }
         EXPECT_LT(closestToMiddle, 0.1f) << static_cast<int>(kind);
         EXPECT_EQ(o->transform()->position(), points[2]) << static_cast<int>(kind);

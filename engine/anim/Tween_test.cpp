@@ -210,7 +210,9 @@ TEST_F(TweenTest, LoopsRestartOrSwingBackAndCompleteOnlyAfterTheLastRound) {
         EXPECT_NEAR(o->transform()->position().x, c.atOneAndAHalf, 1e-3) << c.loops;
         for (int i = 0; i < 20; ++i) Loop::Step(0.1);
         EXPECT_EQ(completes, c.completes ? 1 : 0) << c.loops;
-        if (c.completes) EXPECT_NEAR(o->transform()->position().x, c.atEnd, 1e-3) << c.loops;
+        if (c.completes) {
+            EXPECT_NEAR(o->transform()->position().x, c.atEnd, 1e-3) << c.loops;
+        }
         TweenManager::KillAll();
     }
 }

@@ -81,7 +81,9 @@ TEST_F(AssetBundleTest, UnloadWithObjectsDestroysThemWithoutKeepsThem) {
         EXPECT_TRUE(Logged("the bundle was unloaded"));
         Loop::Step(0.1);
         EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
-        if (t) EXPECT_EQ(t->name(), "Canvas_Loading");
+        if (t) {
+            EXPECT_EQ(t->name(), "Canvas_Loading");
+        }
     }
 }
 

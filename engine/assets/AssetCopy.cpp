@@ -10,7 +10,8 @@ namespace engine {
 Asset* DuplicateAsset(const Asset* source) {
     if (!source) return nullptr;
     std::unique_ptr<Asset> copy = source->CopyContent();
-    if (!copy || typeid(*copy) != typeid(*source)) {
+    const Asset* made = copy.get();
+    if (!made || typeid(*made) != typeid(*source)) {
         Console::LogError("An asset of this kind cannot be copied: " + source->name());
         return nullptr;
     }

@@ -82,7 +82,7 @@ TEST_F(WebRequestTest, ReadsHeaderAndBodyOfFileUriWithBlank) {
 TEST_F(WebRequestTest, ABlockingSendAnswersAsASentOneDoes) {
     server.Serve("/ok", "hello");
     std::ofstream(tempDir + "/f.txt") << "text";
-    for (const std::string url : {server.base() + "/ok", "file://" + tempDir + "/f.txt", "file://" + tempDir + "/none"}) {
+    for (const std::string& url : {server.base() + "/ok", "file://" + tempDir + "/f.txt", "file://" + tempDir + "/none"}) {
         auto sent = Fetch(url);
         auto blocking = WebRequest::Get(url);
         blocking->SendBlocking();

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ThreadCheck.h"
 #include "engine/platform/Application.h"
+#include "engine/testing/SampleData.h"
 
 namespace engine::testing {
 
@@ -19,8 +20,7 @@ void EngineTest::SetUp() {
     std::filesystem::create_directories(tempDir + "/cache");
     Application::SetPersistentDataPath(tempDir + "/persistent");
     Application::SetTemporaryCachePath(tempDir + "/cache");
-    const char* data = std::getenv("HD_DATA_DIR");
-    Application::SetStreamingAssetsPath(data ? data : "data");
+    Application::SetStreamingAssetsPath(SampleDataDir());
     engine::Reset();
 }
 

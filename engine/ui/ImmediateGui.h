@@ -11,7 +11,7 @@ namespace engine {
 struct GuiStyle {
     int fontSize = 0;  // 0: the default size
     Color textColor{1, 1, 1, 1};
-    std::string font;  // empty: the default font
+    std::string font{};  // empty: the default font
     bool bold = false;
     /// The text colours of a toggle that is on, and of one that is on under the pointer.
     Color onNormalTextColor{1, 1, 1, 1};

@@ -66,8 +66,9 @@ TEST_F(BuildingLevelsTest, SampleLevelTablesRiseAndCoverTheAreaCaps) {
     };
     for (auto* area : Configs::CommunityAreaConfigList())
         for (auto [building, top] : highest)
-            if (const int* cap = area->BuildMaxLevel.TryGet(building))
+            if (const int* cap = area->BuildMaxLevel.TryGet(building)) {
                 EXPECT_LE(*cap, top) << area->ID << " " << building;
+            }
 }
 
 }  // namespace

@@ -247,7 +247,9 @@ TEST_F(EconomyTablesTest, SampleRowsReferToRowsThatExist) {
     };
     auto entries = [&](const char* table, int row, const Ints& ids) {
         for (int id : ids)
-            if (id != 0) EXPECT_TRUE(isReward(id)) << table << " " << row << " " << id;
+            if (id != 0) {
+                EXPECT_TRUE(isReward(id)) << table << " " << row << " " << id;
+            }
     };
     for (auto* r : Configs::ShopDropGroupConfigList()) entries("ShopDropGroupConfig", r->ID, r->DropGroups);
     for (auto* r : Configs::ShopNewDropGroupConfigList()) {
@@ -272,7 +274,9 @@ TEST_F(EconomyTablesTest, SampleRowsReferToRowsThatExist) {
     for (auto* r : Configs::GachaByTotalTimesConfigList()) {
         for (int id : r->GachaNorIds) EXPECT_TRUE(Configs::GachaConfigDict().ContainsKey(id)) << id;
         for (int id : r->GachaProIds)
-            if (id >= 0) EXPECT_TRUE(Configs::GachaConfigDict().ContainsKey(id)) << id;
+            if (id >= 0) {
+                EXPECT_TRUE(Configs::GachaConfigDict().ContainsKey(id)) << id;
+            }
         entries("GachaByTotalTimesConfig", r->ID, r->GachaExtraRewardIDs);
     }
     for (auto* r : Configs::IapConfigList()) {

@@ -283,8 +283,12 @@ TEST_F(InstanceMiningTrialTablesTest, SampleRowsReferToRowsThatExist) {
         ASSERT_EQ(t->Type.size(), t->CharacterConfigList.size());
         ASSERT_EQ(t->Type.size(), t->TextWinLevelList.size());
         for (std::size_t i = 0; i < t->Type.size(); ++i) {
-            if (t->Type[i] == 1) EXPECT_TRUE(Configs::MinerSatageConfigDict().ContainsKey(t->LevelId[i]));
-            if (t->Type[i] == 2) EXPECT_TRUE(Configs::DebuffInstanceLevelConfigDict().ContainsKey(t->LevelId[i]));
+            if (t->Type[i] == 1) {
+                EXPECT_TRUE(Configs::MinerSatageConfigDict().ContainsKey(t->LevelId[i]));
+            }
+            if (t->Type[i] == 2) {
+                EXPECT_TRUE(Configs::DebuffInstanceLevelConfigDict().ContainsKey(t->LevelId[i]));
+            }
             EXPECT_TRUE(hasText(t->TextWinLevelList[i]));
             EXPECT_TRUE(Configs::TrialLevelCharacterPoolConfigDict().ContainsKey(t->CharacterConfigList[i]));
         }
@@ -310,8 +314,12 @@ TEST_F(InstanceMiningTrialTablesTest, SampleRowsReferToRowsThatExist) {
     }
     EXPECT_EQ(chapters.size(), Configs::WantedTaskConfigList().size());  // one poster per chapter
     for (auto* g : Configs::GuideConfigList()) {
-        if (g->Type == 1) EXPECT_TRUE(Configs::GuideDialogueConfigDict().ContainsKey(g->ShowID)) << g->ID;
-        if (g->Type == 0) EXPECT_TRUE(Configs::GuideClickBtnConfigDict().ContainsKey(g->ShowID)) << g->ID;
+        if (g->Type == 1) {
+            EXPECT_TRUE(Configs::GuideDialogueConfigDict().ContainsKey(g->ShowID)) << g->ID;
+        }
+        if (g->Type == 0) {
+            EXPECT_TRUE(Configs::GuideClickBtnConfigDict().ContainsKey(g->ShowID)) << g->ID;
+        }
     }
     for (auto* d : Configs::GuideDialogueConfigList()) EXPECT_TRUE(hasText(d->Tips) && hasText(d->CharName));
     for (auto* c : Configs::GuideClickBtnConfigList()) EXPECT_TRUE(c->Tips <= 0 || hasText(c->Tips));

@@ -172,8 +172,9 @@ TEST_F(StageRoleSkillTablesTest, SampleRowsReferToRowsThatExist) {
         EXPECT_TRUE(hasText(s->StageName) && hasText(s->Name) && hasText(s->Des));
         for (auto tier :
              {config::WaveTier::Nor, config::WaveTier::Mid, config::WaveTier::Senior, config::WaveTier::Boos})
-            if (!s->Cells(tier).ids.empty())
+            if (!s->Cells(tier).ids.empty()) {
                 for (auto step : s->Rhythm(tier, config::WaveRowKind::Stage, s->ID)) EXPECT_GE(step.count, 1);
+            }
         for (int wave = 1; wave <= s->TargetNum; ++wave)
             for (auto& kind : s->Group(s->TierOf(wave), s->ID)) {
                 EXPECT_GE(kind.id, 1001);  // the soldiers 1001 to 1006

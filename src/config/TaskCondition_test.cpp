@@ -93,9 +93,13 @@ TEST_F(TaskConditionTest, ListLengthMismatchesAreLoggedInEachRowKindsWordsAndEva
         engine::Console::ClearLines();
         EXPECT_EQ(Eval(c.dialect, c.args, c.rel, c.log, c.event), c.expected) << c.args.size() << c.rel.size();
         EXPECT_EQ(Logged("RelOps.Count"), c.relMessage != nullptr);
-        if (c.relMessage) EXPECT_TRUE(Logged(c.relMessage));
+        if (c.relMessage) {
+            EXPECT_TRUE(Logged(c.relMessage));
+        }
         EXPECT_EQ(Logged("LogOps.Count + 1"), c.logMessage != nullptr);
-        if (c.logMessage) EXPECT_TRUE(Logged(c.logMessage));
+        if (c.logMessage) {
+            EXPECT_TRUE(Logged(c.logMessage));
+        }
     }
 }
 

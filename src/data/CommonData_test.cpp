@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/testing/SampleData.h"
 #include "framework/GameDriver.h"
 
 namespace {
@@ -63,9 +63,7 @@ TEST_F(CommonDataTest, MissingOrBrokenFileKeepsTheConstructorValues) {
 }
 
 TEST_F(CommonDataTest, PackagedSampleOverridesAFewValues) {
-    const char* dataDir = std::getenv("HD_DATA_DIR");
-    ASSERT_NE(dataDir, nullptr);
-    engine::Application::SetStreamingAssetsPath(dataDir);
+    engine::Application::SetStreamingAssetsPath(engine::testing::SampleDataDir());
     const CommonData& c = Load();
     EXPECT_EQ(c.HouseInitHP, 300);
     EXPECT_FALSE(c.IsShowDebug);

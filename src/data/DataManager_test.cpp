@@ -177,7 +177,9 @@ TEST_F(DataManagerTest, FirstRunInitialisesEveryManagerOnceInSlotOrderAndWritesE
     EXPECT_LE(Account().CreateAccountTime, TimeTools::GetTimeStamp());
     EXPECT_EQ(Account().lastVersion, "2.0");
     for (const auto& probe : probes)
-        if (probe->record) EXPECT_EQ(probe->record->saves, 1);
+        if (probe->record) {
+            EXPECT_EQ(probe->record->saves, 1);
+        }
     LocalDataHandle::WaitForWrites();
     EXPECT_TRUE(fs::exists(LocalDataHandle::RecordFullPath("AccountLocalData")));
     EXPECT_TRUE(fs::exists(LocalDataHandle::RecordFullPath("FuseLocalData")));

@@ -104,7 +104,9 @@ TEST_F(AudioManagerTest, EffectsVolumeReachesTheSoloChannelAndTheNextEffects) {
     EXPECT_TRUE(loopKept);
     audio->PlaySE("b", false, true, 0.5f);
     for (auto& s : engine::AudioTestHooks::Sources())
-        if (s.clip == "b") EXPECT_FLOAT_EQ(s.volume, 0.25f);
+        if (s.clip == "b") {
+            EXPECT_FLOAT_EQ(s.volume, 0.25f);
+        }
     EXPECT_FLOAT_EQ(engine::StoredSettings::GetFloat("Setting_SE", -1), 0.5f);
 }
 

@@ -104,7 +104,9 @@ TEST_F(CameraOrthAreaContrTest, AGlideStopsInPlaceOnceItsSpeedIsAtMostAHundredth
         const float before = Pos().x;
         engine::Loop::Step(0.1);
         speeds.push_back(contr->velocity().x);
-        if (speeds.back() == 0) EXPECT_FLOAT_EQ(Pos().x, before) << "the stopping frame does not move";
+        if (speeds.back() == 0) {
+            EXPECT_FLOAT_EQ(Pos().x, before) << "the stopping frame does not move";
+        }
         lastX = Pos().x;
     }
     ASSERT_GE(speeds.size(), 3u);

@@ -91,7 +91,9 @@ TEST_F(FormulaTest, AKeyThatIsNotFourCharactersFailsTheCipherVisibly) {
         Formula::SetEncryptKey(key);
         EXPECT_EQ(Formula::IsEncryptKeyValid(), valid);
         EXPECT_EQ(Formula::EncryptDES("{}").empty(), !valid);
-        if (valid) EXPECT_EQ(Formula::DecryptDES(Formula::EncryptDES("{}")), "{}");
+        if (valid) {
+            EXPECT_EQ(Formula::DecryptDES(Formula::EncryptDES("{}")), "{}");
+        }
     }
     EXPECT_TRUE(Logged("EncryptDES: the cipher failed"));
 }

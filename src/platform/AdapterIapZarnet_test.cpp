@@ -50,7 +50,9 @@ protected:
     static std::optional<bool> AskList(const std::vector<std::string>& ids) {
         std::optional<ListAnswer<Products>> got;
         SDKHelper::Instance().GetProductsList(ids, Into(got));
-        if (got) EXPECT_TRUE(got->list.empty());
+        if (got) {
+            EXPECT_TRUE(got->list.empty());
+        }
         return got ? std::optional<bool>(got->ok) : std::nullopt;
     }
     static std::optional<bool> AskPay(const std::string& id) {
@@ -59,7 +61,9 @@ protected:
     static std::optional<bool> AskOrders() {
         std::optional<ListAnswer<Orders>> got;
         SDKHelper::Instance().GetUncompleteOrders(Into(got));
-        if (got) EXPECT_TRUE(got->list.empty());
+        if (got) {
+            EXPECT_TRUE(got->list.empty());
+        }
         return got ? std::optional<bool>(got->ok) : std::nullopt;
     }
     static std::optional<bool> AskComplete(const std::string& orderId) {
@@ -69,7 +73,9 @@ protected:
     static std::optional<bool> Flag(Call call) {
         std::optional<Answer> got;
         call(Into(got));
-        if (got) EXPECT_EQ(got->text, "");
+        if (got) {
+            EXPECT_EQ(got->text, "");
+        }
         return got ? std::optional<bool>(got->ok) : std::nullopt;
     }
     static int JavaCalls() {

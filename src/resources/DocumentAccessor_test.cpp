@@ -80,7 +80,9 @@ TEST_F(DocumentAccessorTest, ListReadsGiveEntriesAndAllDoneLast) {
             [&] { events.push_back("done"); }, [](const std::string& e) { return "csv/" + e + ".csv"; }));
         ASSERT_EQ(events.size(), 4u);
         EXPECT_EQ(events.back(), "done");
-        if (persistent) EXPECT_EQ(events, (std::vector<std::string>{"A=A", "Missing!", "Empty=", "done"}));
+        if (persistent) {
+            EXPECT_EQ(events, (std::vector<std::string>{"A=A", "Missing!", "Empty=", "done"}));
+        }
         EXPECT_EQ(std::count(events.begin(), events.end(), "Missing!"), 1);
     }
 }

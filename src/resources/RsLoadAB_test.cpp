@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/testing/SampleData.h"
 #include "framework/FirstLoadHelp.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
@@ -41,7 +42,7 @@ protected:
         UsePersistent(true);
         const std::string folder = engine::Application::persistentDataPath() + "/ABPackages";
         fs::create_directories(folder);
-        for (auto& f : fs::directory_iterator(std::string(std::getenv("HD_DATA_DIR")) + "/ABPackages"))
+        for (auto& f : fs::directory_iterator(engine::testing::SampleDataDir() + "/ABPackages"))
             fs::copy_file(f.path(), folder + "/" + f.path().filename().string(), fs::copy_options::overwrite_existing);
         for (auto& [name, text] : extra) FirstLoadHelp::SaveAsset2LocalFile(folder + "/" + name, engine::Bytes(text.begin(), text.end()));
         return folder + "/";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/testing/SampleData.h"
 #include "startup/StartupTestKit.h"
 
 namespace startup_test {
@@ -33,7 +34,7 @@ void CollectKinds(const nlohmann::json& node, const std::string& file, std::set<
 // misspelt or missing kind would go unseen in the game.
 TEST_F(StartupTest, EverySampleTemplateNamesOnlyComponentKindsTheGameRegisters) {
     LoadingStart::BuildFirstScene();
-    const fs::path data = std::getenv("HD_DATA_DIR");
+    const fs::path data = engine::testing::SampleDataDir();
     std::vector<std::string> unknown;
     std::size_t templates = 0;
     for (const fs::path& root : {data / "Resources", data.parent_path() / "data-src" / "bundles"}) {

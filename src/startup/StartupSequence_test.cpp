@@ -127,7 +127,9 @@ TEST_F(StartupSequenceTest, OnlyIosAsksWhetherThisIsTheReviewBuild) {
         LoadingStart::BuildFirstScene();
         ASSERT_TRUE(StepUntil([] { return Controller().IsLoadingEnd || LineIndex("StartUp->End") >= 0; }));
         EXPECT_EQ(Logged("Get reviewVersion"), c.asks);
-        if (c.asks) EXPECT_LT(LineIndex("Get reviewVersion"), LineIndex("GetGlobalConfig"));
+        if (c.asks) {
+            EXPECT_LT(LineIndex("Get reviewVersion"), LineIndex("GetGlobalConfig"));
+        }
     }
 }
 

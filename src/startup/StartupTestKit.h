@@ -16,6 +16,7 @@
 #include "engine/platform/ThreadPool.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SampleData.h"
 #include "framework/FrameworkConfigFile.h"
 #include "platform/sdkstub/ZarnetSdkStandIn.h"
 #include "startup/FrameworkController.h"
@@ -29,7 +30,7 @@ class StartupTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Application::SetStreamingAssetsPath(std::getenv("HD_DATA_DIR"));
+        engine::Application::SetStreamingAssetsPath(engine::testing::SampleDataDir());
         sdk = std::make_shared<sdkstub::ZarnetSdkStandIn>();
         engine::JavaBridge::SetBackend(sdk);
     }
@@ -69,7 +70,7 @@ protected:
     /// `edit`; the packaged files are read from the copy. Returns its folder.
     std::string PackagedCopy(const std::function<void(NuvoFramework::FrameworkConfig&)>& edit) {
         const std::string packaged = tempDir + "/packaged";
-        std::filesystem::copy(std::getenv("HD_DATA_DIR"), packaged, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(engine::testing::SampleDataDir(), packaged, std::filesystem::copy_options::recursive);
         const std::string path = packaged + "/" + NuvoFramework::FrameworkConfig::FolderName +
                                  NuvoFramework::FrameworkConfig::FileName;
         auto config = NuvoFramework::FrameworkConfigFile::Read(engine::File::ReadAllBytes(path).value_or(engine::Bytes{}));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/SceneObject.h"
 #include "ui/IBaseUI.h"
 
@@ -39,4 +40,8 @@ public:
     /// The entry whose full name matches, case ignored; null when none.
     static const Entry* Find(const std::string& fullName);
     static const std::vector<Entry>& All();
+    /// Raised by the screen manager with a path, the class that keeps it and another class
+    /// that asked for it and is ignored, since the first registration wins. Nothing in the
+    /// game listens: the test bases fail on it, as a stand-in there would never open.
+    static engine::Delegate<void(const std::string&, const std::string&, const std::string&)>& RegistrationIgnored();
 };

@@ -356,7 +356,7 @@ bool UIHud::Fly(int itemId, std::int64_t addNum, engine::Transform* start, std::
     struct Roll {
         std::int64_t count, step, end, copies, arrived = 0;
         bool allEnded = false, finished = false;
-        std::function<void()> endCallBack;
+        std::function<void()> endCallBack{};
     };
     auto roll = std::make_shared<Roll>(Roll{startNum, addNum / copies, startNum + addNum, copies});
     roll->endCallBack = std::move(end);

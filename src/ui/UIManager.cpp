@@ -186,7 +186,8 @@ void UIManager::Uninstall() {
 
 void UIManager::RegistFunctionCallFun(const std::string& uiPathName, const std::string& className) {
     if (uiPathName.empty()) return;
-    _allRegisterUIDict.emplace(uiPathName, className);
+    const auto [it, added] = _allRegisterUIDict.emplace(uiPathName, className);
+    if (!added && it->second != className) UIClassRegistry::RegistrationIgnored().Invoke(uiPathName, it->second, className);
 }
 
 void UIManager::RegistDeveloperScreen(const std::string& uiPathName) {

@@ -126,8 +126,17 @@ TEST_F(UIManagerTest, InstallCallsEveryRegistSystemOnceAndTheFirstRegistrationWi
     UIManager& m = Install();
     EXPECT_EQ(g_probe[1].registCalls, 1);
     EXPECT_EQ(g_probe[1].registName, "Test.Probe1");
+    std::vector<std::string> ignored;
+    auto& told = UIClassRegistry::RegistrationIgnored();
+    told.Clear();
+    told.Add([&](const std::string& path, const std::string& kept, const std::string& other) {
+        ignored.push_back(path + " " + kept + " " + other);
+    });
     m.RegistFunctionCallFun(P(1), "Test.Probe2");  // ignored: the path has its class
+    m.RegistFunctionCallFun(P(1), "Test.Probe1");  // the same class again says nothing
     m.RegistFunctionCallFun("", "Test.Probe2");
+    told.Clear();
+    EXPECT_EQ(ignored, std::vector<std::string>{P(1) + " Test.Probe1 Test.Probe2"});
     m.Show(P(1));
     EXPECT_EQ(g_probe[1].calls.back(), "show");
     EXPECT_TRUE(g_probe[2].calls.empty());
@@ -160,7 +169,9 @@ TEST_F(UIManagerTest, ShowFailures) {
         } catch (const GameException& e) {
             EXPECT_EQ(std::string(e.what()), c.raised);
         }
-        if (!c.logged.empty()) EXPECT_TRUE(Logged(c.logged)) << c.path;
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(Logged(c.logged)) << c.path;
+        }
     }
     EXPECT_EQ(m.GetUIByName("Prefabs/UI/Test/Canvas_Bare"), nullptr) << "a screen that could not be built is not kept";
     engine::Loop::Step(0.05);

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/testing/SampleData.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Loop.h"
 #include "ui/ScreenTestBase.h"
@@ -121,7 +121,7 @@ TEST_F(MessageBoxTest, ABoxShownFromAnAnswerStaysUp) {
 }
 
 TEST_F(MessageBoxTest, TheAnswerArrivesWhenTheTemplateHasNoCloseTweens) {
-    std::ifstream file(std::string(std::getenv("HD_DATA_DIR")) + "/Resources/" + UIMessageBox::Path + ".json");
+    std::ifstream file(engine::testing::SampleDataDir() + "/Resources/" + UIMessageBox::Path + ".json");
     nlohmann::json tree = nlohmann::json::parse(file);
     auto& tweens = tree["children"][0]["components"];
     tweens.erase(std::remove_if(tweens.begin(), tweens.end(), [](const auto& c) { return c.value("id", "") == "close"; }),

@@ -128,7 +128,9 @@ TEST_F(MovementElementTest, DropDieFallsToItsHeightBeforeTheDeathAnimation) {
         EXPECT_TRUE(c->CustomDieFunc == nullptr) << "called once";
         Pass(0.5);
         ASSERT_TRUE(body);
-        if (k.passOnAt > 0) EXPECT_GT(c->transform()->position().y, k.restY) << "still falling";
+        if (k.passOnAt > 0) {
+            EXPECT_GT(c->transform()->position().y, k.restY) << "still falling";
+        }
         Pass(0.625);
         ASSERT_EQ(Times(c, Next).size(), 1u);
         EXPECT_NEAR(Times(c, Next)[0] - diedAt, k.passOnAt, 0.13);

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -12,6 +11,7 @@
 #include "config/FormulaTables.h"
 #include "engine/anim/ParticleSystem.h"
 #include "config/LanguageConfig.h"
+#include "engine/testing/SampleData.h"
 #include "ui/SpriteAtlasHelper.h"
 
 namespace {
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         BuffElementTest::SetUp();
         // The sample tip, as the game ships it.
-        std::ifstream file(std::string(std::getenv("HD_DATA_DIR")) + "/Resources/" + ExComBattleTextTip::AssetsName +
+        std::ifstream file(engine::testing::SampleDataDir() + "/Resources/" + ExComBattleTextTip::AssetsName +
                            ".json");
         std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(text.empty());

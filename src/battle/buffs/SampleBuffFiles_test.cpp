@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "data/battledata/BuffEditorDic.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SampleData.h"
 
 namespace {
 
@@ -15,12 +15,10 @@ namespace {
 class SampleBuffFiles : public engine::testing::EngineTest {};
 
 TEST_F(SampleBuffFiles, EverySampleBuffReadsCleanUnderItsId) {
-    const char* dataDir = std::getenv("HD_DATA_DIR");
-    ASSERT_NE(dataDir, nullptr);
-    engine::Application::SetStreamingAssetsPath(dataDir);
+    engine::Application::SetStreamingAssetsPath(engine::testing::SampleDataDir());
     BuffElementSlots::Regist();
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(dataDir) + "/" + BuffEditorDic::Folder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(engine::testing::SampleDataDir() + "/" + BuffEditorDic::Folder)) {
         const int id = std::stoi(entry.path().stem().string());
         auto buff = BuffEditorDic().Item(id);
         ASSERT_NE(buff, nullptr) << id;

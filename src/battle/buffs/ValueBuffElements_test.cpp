@@ -87,7 +87,9 @@ TEST_F(ValueBuffTest, ShieldsAbsorbUpToTheirCapAndEndTheirStepWhenSpent) {
         for (std::int64_t hit : c.hits) lost.push_back(Hit(enemy, hit));
         EXPECT_EQ(lost, c.lost);
         EXPECT_EQ(enemy->defenseCallBackList.size(), c.filterLeft ? 1u : 0u);
-        if (!c.wentOnAtOnce && !c.filterLeft) EXPECT_TRUE(WentOn()) << "the spent shield's list goes on";
+        if (!c.wentOnAtOnce && !c.filterLeft) {
+            EXPECT_TRUE(WentOn()) << "the spent shield's list goes on";
+        }
         enemy->RemoveBuff(701);
         EXPECT_TRUE(enemy->defenseCallBackList.empty()) << "the buff's end takes the filter off";
     }
@@ -204,7 +206,6 @@ TEST_F(ValueBuffTest, DamageOverTimeTakesItsBaseFromTheHouseTheSourceARoleOrItsD
     ASSERT_EQ(house->MaxHp(), 5000);
     struct Case {
         float fitment, life, space;
-        std::int64_t lost;
     };
     // 500 raised by 0.2; spread over n hits the fitment adds f - R(f / n).
     for (const Case& c : {Case{0, 4, 1}, Case{10, 4, 1}, Case{10, 1, 1}}) {

@@ -11,6 +11,7 @@
 #include "engine/core/LayerMask.h"
 #include "data/SkillManager.h"
 #include "engine/core/Time.h"
+#include "engine/testing/SampleData.h"
 
 namespace {
 
@@ -605,7 +606,7 @@ TEST_F(LifeTest, HooksOnOthersComeOffWhenTheCharacterStops) {
 namespace {
 
 std::string DataFile(const std::string& path) {
-    std::ifstream file(std::string(std::getenv("HD_DATA_DIR")) + "/Resources/" + path + ".json");
+    std::ifstream file(engine::testing::SampleDataDir() + "/Resources/" + path + ".json");
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

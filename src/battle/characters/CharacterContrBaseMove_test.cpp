@@ -91,7 +91,9 @@ TEST_F(CharacterMoveTest, StandingAtItsGoalKeepsItWhileTheTargetIsAheadAndInReac
         soldier->UpdateTargetPos(false);
         EXPECT_EQ(soldier->isMoveEnd(), c.keeps);
         EXPECT_EQ(soldier->TargetPos() == goal, c.keeps);
-        if (!c.keeps) EXPECT_EQ(soldier->MoveDirc().x > 0, c.targetX > 0);
+        if (!c.keeps) {
+            EXPECT_EQ(soldier->MoveDirc().x > 0, c.targetX > 0);
+        }
     }
 }
 

@@ -196,7 +196,9 @@ TEST_F(RoleTest, AnUnlockedEquipmentSkillStartsAtOnceUnlessItIsConstant) {
         EXPECT_FALSE(action->IsStart()) << "the loaded action is never started";
         role->DestroyDic();
         EXPECT_EQ(role->equipAction, nullptr);
-        if (own) EXPECT_FALSE(own->IsStart()) << "ended with the battle";
+        if (own) {
+            EXPECT_FALSE(own->IsStart()) << "ended with the battle";
+        }
     }
 }
 

@@ -152,7 +152,9 @@ TEST_F(EquipmentRunTest, AMachineWalksHoldingStatesInOneFrameAndUpdatesOnlyWhere
         EXPECT_EQ(action->m_entryList.at(0)->m_smList.at(0)->m_cur, c.cur) << c.what;
         const std::size_t before = Log().size();
         EquipmentActionRun::Update(*action);
-        if (c.cur == -1) EXPECT_EQ(Log().size(), before) << "an ended machine does nothing: " << c.what;
+        if (c.cur == -1) {
+            EXPECT_EQ(Log().size(), before) << "an ended machine does nothing: " << c.what;
+        }
         EquipmentActionRun::End(*action);
     }
 }

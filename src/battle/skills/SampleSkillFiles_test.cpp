@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "data/battledata/SkillEditorDic.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/SampleData.h"
 
 namespace {
 
@@ -20,9 +20,7 @@ namespace {
 class SampleSkillFiles : public engine::testing::EngineTest {};
 
 TEST_F(SampleSkillFiles, EverySkillTheTablesNameReadsCleanFromItsFile) {
-    const char* dataDir = std::getenv("HD_DATA_DIR");
-    ASSERT_NE(dataDir, nullptr);
-    engine::Application::SetStreamingAssetsPath(dataDir);
+    engine::Application::SetStreamingAssetsPath(engine::testing::SampleDataDir());
     SkillElementSlots::Regist();
     std::set<int> ids;
     for (auto* s : Configs::SkillBaseConfigList()) ids.insert(s->ID);

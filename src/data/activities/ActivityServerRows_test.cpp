@@ -45,7 +45,9 @@ TEST_F(ActivityServerRowsTest, OnlyTheActivityTablesColumnsAndScreensPass) {
         const json kept = Kept({{"CombinationActivityConfigId", 1}, {"CombinationActivityConfig", {c.row}}});
         EXPECT_EQ(kept["CombinationActivityConfigId"], 1);
         EXPECT_EQ(kept["CombinationActivityConfig"], json::array({c.kept}));
-        if (c.log) EXPECT_TRUE(Logged(std::string("服务器表配置错误,表CombinationActivityConfig: ID 1 ") + c.log));
+        if (c.log) {
+            EXPECT_TRUE(Logged(std::string("服务器表配置错误,表CombinationActivityConfig: ID 1 ") + c.log));
+        }
     }
 }
 

@@ -120,7 +120,9 @@ TEST_F(GachaByTotalTimesTest, ProPoolsFireByTheirPeriodAndAProItemRestartsTheCou
         EXPECT_EQ(d.items[4].ID, 103);
         EXPECT_EQ(DrawsOf(d, 13), c.proDraws) << "schedule " << c.schedule;
         ASSERT_EQ(d.pro.size(), c.proHits) << "schedule " << c.schedule;
-        if (c.proHits) EXPECT_EQ(d.pro[0].ID, 103);
+        if (c.proHits) {
+            EXPECT_EQ(d.pro[0].ID, 103);
+        }
     }
 }
 

@@ -71,7 +71,9 @@ TEST_F(WoodshedManagerTest, TheOfflineGainRunsAtTheSpeedFoundAtTheStartForTheWho
         EXPECT_EQ(Shed().ProductSpeed, c.speed);
         EXPECT_EQ(Data().CurrentContent, c.credited);
         EXPECT_EQ(Shed().sInerval, c.leftover);
-        if (c.credited < 100) EXPECT_EQ(Data().Timestamp, Now - static_cast<std::int64_t>(c.leftover));
+        if (c.credited < 100) {
+            EXPECT_EQ(Data().Timestamp, Now - static_cast<std::int64_t>(c.leftover));
+        }
         Shed().Uninstall();
     }
 }

@@ -113,7 +113,9 @@ TEST_F(MonthlyCardManagerTest, ACardOfNDaysGivesNClaimsAndEndsOnTime) {
         Cards().ClaimDayAward(13);
         ++claims;
         EXPECT_FALSE(Cards().IsMainRed());
-        if (Held(0)) EXPECT_EQ(Held(0)->NextClaimTimeStamp, Day0 + (day + 1) * Day);
+        if (Held(0)) {
+            EXPECT_EQ(Held(0)->NextClaimTimeStamp, Day0 + (day + 1) * Day);
+        }
     }
     EXPECT_EQ(claims, 30);
     EXPECT_FALSE(Buff(106)) << "the last claim ends the card with its buffs";

@@ -1,6 +1,5 @@
 #include "data/progression/CharFragInstanceManager.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -18,6 +17,7 @@
 #include "data/progression/MainLevelManager.h"
 #include "data/tasks/LogicStatiscManager.h"
 #include "engine/core/Loop.h"
+#include "engine/testing/SampleData.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"
@@ -219,7 +219,7 @@ TEST_F(CharFragInstanceManagerTest, RewardsCountQualifiedRolesAndOwnedFragmentsC
 
     std::string table;
     {
-        std::ifstream in(std::string(std::getenv("HD_DATA_DIR")) + "/csv/CharFragInstanceLevelConfig.csv");
+        std::ifstream in(engine::testing::SampleDataDir() + "/csv/CharFragInstanceLevelConfig.csv");
         for (int i = 0; i < 3; ++i) {
             std::string line;
             std::getline(in, line);

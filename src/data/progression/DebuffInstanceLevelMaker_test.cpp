@@ -190,7 +190,9 @@ TEST_F(DebuffInstanceLevelMakerTest, ATierEndsWhenItsCandidatesRunOutOrCannotWei
         EXPECT_EQ(distinct(level.norEnemyIDList), c.nor);
         EXPECT_EQ(distinct(level.midEnemyIDList), c.mid);
         EXPECT_EQ(level.bossEnemyIDList, "1005,1005") << "the level is still made";
-        if (*c.logged) EXPECT_GT(LinesWith(c.logged).size(), before);
+        if (*c.logged) {
+            EXPECT_GT(LinesWith(c.logged).size(), before);
+        }
     }
 }
 

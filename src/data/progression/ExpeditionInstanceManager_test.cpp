@@ -133,7 +133,9 @@ TEST_F(ExpeditionInstanceManagerTest, TypesAreDrawnBetweenGatesAndReloadTheSameD
         for (const auto& row : Expedition().Map()->PointList())
             for (const auto& p : row) {
                 const bool fixed = p->Key() == "0_0" || p->Key() == "4_0";
-                if (!fixed && !drawn.ContainsKey(p->Key())) EXPECT_EQ(p->Type, Type::PostStation) << p->Key();
+                if (!fixed && !drawn.ContainsKey(p->Key())) {
+                    EXPECT_EQ(p->Type, Type::PostStation) << p->Key();
+                }
             }
 
         ExpeditionMapPoint& next = Point("1_0");

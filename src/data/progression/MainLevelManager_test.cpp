@@ -172,7 +172,9 @@ TEST_F(MainLevelManagerTest, ReachingStages100002And100302SendsTheirAttributionT
         for (const std::string& e : events)
             if (e.rfind("dot ", 0) == 0) dots.push_back(e);
         EXPECT_EQ(dots, c.token ? std::vector<std::string>{c.token} : std::vector<std::string>{}) << c.from;
-        if (c.token) EXPECT_EQ(events.back(), c.token) << "after the broadcast";
+        if (c.token) {
+            EXPECT_EQ(events.back(), c.token) << "after the broadcast";
+        }
     }
 }
 

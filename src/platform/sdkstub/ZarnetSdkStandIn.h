@@ -26,7 +26,7 @@ public:
     };
     struct Reply {
         ReplyKind kind = ReplyKind::Normal;
-        std::string text;
+        std::string text{};
         int delayFrames = 1;  // the answer arrives this many frames later (at least one)
     };
 
@@ -59,7 +59,7 @@ private:
         engine::JavaValue result;
         bool answers = true;
         bool ok = true;
-        std::string text;
+        std::string text{};
     };
     /// `fail` asks for the method's failure answer with no change of state.
     using Handler = Outcome (ZarnetSdkStandIn::*)(const Args& args, bool fail);

@@ -122,7 +122,9 @@ TEST_F(InterpreterScriptCallTest, PersistentAssemblyRunsOnlyWithItsDigest) {
         if (c.packagedCopy) Place(packaged, "");
         InterpreterScriptCall call;
         EXPECT_EQ(Loaded(call), c.expectScript) << c.versionText;
-        if (c.expectedError) EXPECT_TRUE(Logged(c.expectedError)) << c.versionText;
+        if (c.expectedError) {
+            EXPECT_TRUE(Logged(c.expectedError)) << c.versionText;
+        }
         // Either way the entries run: the script's, or the compiled ones in its place.
         call.StartRun();
         EXPECT_TRUE(Logged(">>>>执行预加载或初始化")) << c.versionText;

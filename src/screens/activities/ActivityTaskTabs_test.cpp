@@ -144,7 +144,9 @@ TEST_F(ActivityTaskTabTest, AClaimIsMarkedAndCreditedInThePressAndOnlyTheDailyTa
         ASSERT_TRUE(row);
         if (auto* badged = dynamic_cast<ElementCombinationActivityDailyTaskState*>(row)) {
             EXPECT_EQ(Active(badged->recTrans_ItemTimes.get()), c.badge);
-            if (c.badge) EXPECT_EQ(badged->text_ItemTimes->text(), "x2");
+            if (c.badge) {
+                EXPECT_EQ(badged->text_ItemTimes->text(), "x2");
+            }
         }
         EXPECT_EQ(row->text_ItemNum->text(), "x50");
         engine::Button* claim = row->button_Claim.get();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "data/progression/MainLevelTest.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
+#include "engine/testing/SampleData.h"
 #include "framework/InternalEvent.h"
 #include "screens/battle/ElementLevelSelectItem.h"
 #include "screens/battle/ElementResultSuccessReward.h"
@@ -50,7 +50,7 @@ protected:
 
     /// A copy of the sample template at `path`.
     engine::UiRect* Copy(const std::string& path) {
-        std::ifstream file(std::string(std::getenv("HD_DATA_DIR")) + "/Resources/" + path + ".json");
+        std::ifstream file(engine::testing::SampleDataDir() + "/Resources/" + path + ".json");
         const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         templates.push_back(engine::Template::FromJson(path, text));
         engine::SceneObject* root = engine::Instantiate(templates.back().get());

@@ -212,7 +212,9 @@ TEST_P(WaveHudTest, TheSkipButtonIsOfferedWhileTheNextBatchCountsDown) {
         engine::Loop::Step(0.05);
         EXPECT_EQ(Offered(hud), c.offered);
         EXPECT_EQ(Shown(hud->text_LC_500068), !c.offered);
-        if (c.offered) EXPECT_FLOAT_EQ(hud->image_EnmeyPro->fillAmount(), 4 / Spacing);
+        if (c.offered) {
+            EXPECT_FLOAT_EQ(hud->image_EnmeyPro->fillAmount(), 4 / Spacing);
+        }
         CloseHud();
         enemies->m_curCreateEnmeyLeftTime = -1;
     }

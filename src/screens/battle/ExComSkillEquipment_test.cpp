@@ -81,7 +81,9 @@ TEST_F(EquipmentDisplayTest, NumbersAndColoursFollowTheBlackboard) {
         Draw(c.type, c.board);
         for (const Line& l : c.lines) {
             EXPECT_EQ(Text(*l.text), l.shows);
-            if (*l.text) EXPECT_EQ((*l.text)->color(), l.colour) << l.shows;
+            if (*l.text) {
+                EXPECT_EQ((*l.text)->color(), l.colour) << l.shows;
+            }
         }
     }
 }

@@ -153,8 +153,12 @@ TEST_F(SkillButtonTest, ACastStartsTheBarsCommonCooldownOnEveryReadyButton) {
         for (ExComSkillCore* b : bar) b->OnCdSelf();
         common = std::max(0.0f, common - 0.5f);
         for (ExComSkillCore* b : bar) b->CommonCd(common);
-        if (i == 5) EXPECT_FLOAT_EQ(second->image_ComCdPro->fillAmount(), 2.0f / 5);
-        if (i < 9) EXPECT_EQ(second->state, ExComSkill::ComCooling);
+        if (i == 5) {
+            EXPECT_FLOAT_EQ(second->image_ComCdPro->fillAmount(), 2.0f / 5);
+        }
+        if (i < 9) {
+            EXPECT_EQ(second->state, ExComSkill::ComCooling);
+        }
     }
     EXPECT_EQ(second->state, ExComSkill::Ready);
     EXPECT_FALSE(second->IsComCooling());
@@ -281,7 +285,9 @@ TEST_F(SkillButtonTest, LongPressesStartAndStopAConstantSkill) {
         BindReady();
         Hold(c.held);
         EXPECT_EQ(Casts(), c.casts);
-        if (c.type) EXPECT_EQ(role->equipAction->m_isStart, c.startsAfter);
+        if (c.type) {
+            EXPECT_EQ(role->equipAction->m_isStart, c.startsAfter);
+        }
         EXPECT_EQ(role->removed.size(), static_cast<std::size_t>(c.removals));
         if (c.removals) {
             EXPECT_EQ(role->removed[0], held);

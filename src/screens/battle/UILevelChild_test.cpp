@@ -242,7 +242,9 @@ TEST_F(LevelChildTest, SelectedStageShowsItsBottomAreaUnlockTextAndClearedMark) 
         EXPECT_EQ(On(page->text_LC_500238), r.beyond);
         EXPECT_EQ(On(page->text_LC_500236), r.cleared);
         EXPECT_EQ(On(page->text_UnlockDes), r.unlock != nullptr);
-        if (r.unlock) EXPECT_EQ(page->text_UnlockDes->text(), r.unlock);
+        if (r.unlock) {
+            EXPECT_EQ(page->text_UnlockDes->text(), r.unlock);
+        }
     }
 
     // The boss of the stage: a silhouette with its hint until beaten.

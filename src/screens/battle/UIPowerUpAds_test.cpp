@@ -21,20 +21,13 @@
 #include "screens/battle/BattleScreenSlots.h"
 #include "screens/battle/ElementLevelSelectItem.h"
 #include "screens/battle/UILevelChild.h"
+#include "ui/DiamondShopStandIn.h"
 #include "ui/ElementVertocalItem.h"
 #include "ui/ExComDiamondBtn.h"
 #include "ui/ExComVideoBtn01.h"
 #include "ui/ScreenTestBase.h"
-#include "ui/UIClassRegistry.h"
 
 namespace {
-
-/// Stands in for the diamond shop.
-class ShopStandIn : public NuvoFramework::HotFix::BaseUI {
-public:
-    static int RegistSystem(const std::string&) { return 1; }
-    void OnAwake() override {}
-};
 
 struct StageTable : MainLevelTest {
     using MainLevelTest::SetStages;
@@ -62,13 +55,9 @@ protected:
         pools.Install();
         pools.CreatePool(ElementLevelSelectItem::AssetsName, "UI", 0);
         pools.CreatePool(ElementVertocalItem::AssetsName, "UI", 0);
-        UIClassRegistry::Add<ShopStandIn>("", "ShopStandIn");
         BattleScreenSlots::Regist();
         InstallScreens();
-        engine::AssetTestHooks::Add(ExComDiamondBtn::BuyDiamondPath,
-                                    engine::Template::FromJson("Canvas_BuyDiamond",
-                                                               R"({"name": "S", "children": [{"name": "Container_Anim"}]})"));
-        UIManager::Instance().RegistFunctionCallFun(ExComDiamondBtn::BuyDiamondPath, "ShopStandIn");
+        DiamondShopStandIn::Install();
         MainLevelManager& levels = MainLevelManager::Instance();
         levels.Uninstall();
         levels.LocalData()->currentStage = 100002;

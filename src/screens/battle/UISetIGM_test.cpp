@@ -28,7 +28,9 @@ protected:
     void TearDown() override {
         // The battle's own data logs what this library does not register; the menu logs nothing.
         for (const auto& line : engine::Console::Lines())
-            if (line.type == engine::LogType::Error) EXPECT_EQ(line.text.find("SetIGM"), std::string::npos) << line.text;
+            if (line.type == engine::LogType::Error) {
+                EXPECT_EQ(line.text.find("SetIGM"), std::string::npos) << line.text;
+            }
         MainBattleTestBase::TearDown();
     }
     static SGameManager& Game() { return SGameManager::Instance(); }

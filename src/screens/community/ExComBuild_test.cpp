@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
+#include "engine/testing/SampleData.h"
 #include "framework/Formula.h"
 #include "screens/community/SceneCommunityTest.h"
 #include "screens/community/UIBuild_TempleFair.h"
@@ -178,7 +178,7 @@ TEST_F(ExComBuildTest, ATapOnALockedBuildingTellsItsCondition) {
 }
 
 TEST_F(ExComBuildTest, ATapOnTheBuiltTempleFairOpensTheScreenItsShippedRowNames) {
-    std::ifstream file(std::string(std::getenv("HD_DATA_DIR")) + "/csv/CommunityBuildConfig.csv");
+    std::ifstream file(engine::testing::SampleDataDir() + "/csv/CommunityBuildConfig.csv");
     std::string line, fair;
     while (std::getline(file, line))
         if (line.starts_with("14000,")) fair = line;

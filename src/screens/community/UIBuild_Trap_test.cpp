@@ -71,7 +71,9 @@ TEST_F(TrapScreenTest, TheBuildingRisesOnlyWithTheWoodTheHouseLevelAndANextRow) 
         EXPECT_EQ(Active(section.moneyBtn->recTrans.get()), !c.maxed);
         EXPECT_EQ(Active(section.recTrans_MaxLabel.get()), c.maxed);
         EXPECT_EQ(Active(section.text_ProgressDetail.get()), !c.maxed);
-        if (!c.maxed) EXPECT_EQ(section.moneyBtn->button_self->interactable(), c.enabled);
+        if (!c.maxed) {
+            EXPECT_EQ(section.moneyBtn->button_self->interactable(), c.enabled);
+        }
         UIManager::Instance().Close(UIBuild_Trap::Path, false, false);
         Play(0.2);
     }

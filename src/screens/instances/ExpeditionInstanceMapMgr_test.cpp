@@ -93,8 +93,9 @@ TEST_F(ExpeditionInstanceMapMgrTest, TheSceneHoldsOnePointPerMapPointWithItsEdge
             EXPECT_EQ(c.m_obj->name(), "P_MapPoint_" + p->Key());
             EXPECT_EQ(c.m_obj->transform()->parent(), points);
             EXPECT_EQ(c.m_obj->transform()->localPosition(), (engine::Vector3{p->PosX(), p->PosY(), 0}));
-            if (p->HasLChild() && c.LEdge && p->Status != Status::UnReachAble)
+            if (p->HasLChild() && c.LEdge && p->Status != Status::UnReachAble) {
                 EXPECT_EQ(c.LEdge->transform()->childCount(), static_cast<int>(p->LEge().size()));
+            }
         }
     int objects = 0, edges = 0;
     for (int i = 0; i < points->childCount(); ++i) {

@@ -85,7 +85,9 @@ TEST_F(ExComTaskButtonsTest, EveryTapReportsItsAliasFirstThenOpensItsScreen) {
         SCOPED_TRACE(c.name);
         const auto [click, screen] = c.tap();
         EXPECT_EQ(click, c.click);
-        if (*c.screen) EXPECT_EQ(screen, c.screen);
+        if (*c.screen) {
+            EXPECT_EQ(screen, c.screen);
+        }
     }
 }
 

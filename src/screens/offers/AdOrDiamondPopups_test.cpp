@@ -6,7 +6,7 @@
 #include "data/FuncRecordManager.h"
 #include "data/offers/AdFreeManager.h"
 #include "platform/SdkADManager.h"
-#include "screens/offers/OffersScreensTest.h"
+#include "screens/offers/AdOrDiamondPopupsTest.h"
 #include "config/VideoResourcesConfig.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MainLevelTest.h"
@@ -28,43 +28,6 @@ namespace {
 
 struct StageTable : MainLevelTest {
     using MainLevelTest::SetStages;
-};
-
-constexpr std::int64_t Day0 = 1'700'006'400;
-
-// Adverts answer at once; stamina sells 30 three times a day, tickets 5 twice; the
-// diamond price is 100.
-class AdOrDiamondPopupsTest : public OffersScreensTest {
-protected:
-    void SetUp() override {
-        OffersScreensTest::SetUp();
-        TimeTools::SetDateTimeStart(Day0 + 3600);
-        auto common = std::make_shared<CommonData>();
-        common->VideoBuyPhy = 30;
-        common->VideoBuyPhyMax = 3;
-        common->VideoBuySweeps = 5;
-        common->VideoBuySweepsMax = 2;
-        common->SkipAdsDiamondCost = 100;
-        CommonData::Instance = common;
-        SdkADManager::Instance().UseAds = false;
-        for (IFuncDataManager* m : std::initializer_list<IFuncDataManager*>{
-                 &FuncRecordManager::Instance(), &AdFreeManager::Instance(), &BuffManager::Instance()})
-            m->SwitchToCloudData();
-        AdFreeLocalData& ads = *AdFreeManager::Instance().LocalData();
-        ads.refreshFreeAdTimeStamp = ads.refreshNorAdTimeStamp = TimeTools::NextDay0();
-        ads.leftNorAdTimes = 20;
-    }
-    template <class S>
-    S* Open() {
-        return Show<S>(S::Path);
-    }
-    static void Close(const char* path) {
-        UIManager::Instance().Close(path);
-        Play(0.3);
-    }
-    static bool Enabled(const DailyCounterPopup& ui) {
-        return ui.exCom_VideoBtn01->button_self->interactable() && ui.exCom_DiamondBtn->button_self->interactable();
-    }
 };
 
 TEST_F(AdOrDiamondPopupsTest, StaminaSellsThriceADayClosingAfterEachPurchase) {

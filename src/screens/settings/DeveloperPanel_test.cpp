@@ -172,7 +172,9 @@ TEST_F(DeveloperPanelTest, TheSuperAccountSavesGuidesFillsItemsRaisesRolesAndThe
     EXPECT_EQ(house.CurMaxFloor, 3);
     EXPECT_EQ(houseMessages, 2);
     for (const auto& row : GuideConfig::ConfigList())
-        if (row->IsSave == 1) EXPECT_TRUE(GuideManager::Instance().IsSaveGuide(row->ID)) << row->ID;
+        if (row->IsSave == 1) {
+            EXPECT_TRUE(GuideManager::Instance().IsSaveGuide(row->ID)) << row->ID;
+        }
     for (const auto& row : ItemConfig::ConfigList()) EXPECT_GE(ItemManager::Instance().Item().Item(row->ID), 9999999) << row->ID;
     const auto& roles = RoleTypeConfig::ConfigList();
     EXPECT_EQ(roleMessages, static_cast<int>(roles.size()));

@@ -90,7 +90,9 @@ TEST_F(NewRedemptionCodeTest, RepliesGrantWhatTheyListAndNothingOfAnUnreadableOn
         EXPECT_EQ(dots, c.dots);
         EXPECT_EQ(ShowingNow(UINewRedemptionCode::Path), !c.closes);
         EXPECT_EQ(Toast(), c.toast);
-        if (!c.closes) EXPECT_TRUE(Logged("the redemption reply is not a list of id and count pairs"));
+        if (!c.closes) {
+            EXPECT_TRUE(Logged("the redemption reply is not a list of id and count pairs"));
+        }
         UIManager::Instance().Close(UINewRedemptionCode::Path);
         Play(0.3);
     }

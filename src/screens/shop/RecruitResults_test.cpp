@@ -77,7 +77,9 @@ TEST_F(RecruitResultsTest, TheCardShowsItsRankEffectFromTheTopQualities) {
         EXPECT_EQ(card->recTrans_Chr->gameObject()->IsActiveSelf(), c.isNew) << c.item;
         EXPECT_TRUE(card->recTrans_Vfx->gameObject()->IsActiveSelf()) << "quick mode finishes at once";
         EXPECT_EQ(done, c.isNew ? 0 : 1) << "a new role opens its introduction instead";
-        if (!c.isNew) EXPECT_EQ(card->text_FragNum->text(), "7");
+        if (!c.isNew) {
+            EXPECT_EQ(card->text_FragNum->text(), "7");
+        }
     }
     EXPECT_TRUE(LeaveIntroduction());
     card->CloseExCom();

@@ -60,8 +60,12 @@ TEST_F(UIQiHuoItemShellTest, TheChangeDecidesTheMarkerTheTextAndTheOffers) {
         EXPECT_EQ(On(sale->recTrans_up), c.up);
         EXPECT_EQ(On(sale->recTrans_down), c.down);
         EXPECT_EQ(On(sale->recTrans_No), c.none);
-        if (c.up) EXPECT_EQ(TextOf(sale->text_Up), c.upText);
-        if (c.down) EXPECT_EQ(TextOf(sale->text_Down), c.downText);
+        if (c.up) {
+            EXPECT_EQ(TextOf(sale->text_Up), c.upText);
+        }
+        if (c.down) {
+            EXPECT_EQ(TextOf(sale->text_Down), c.downText);
+        }
         EXPECT_EQ(On(sale->exCom_Button_DoubleVideo->recTrans), !c.down);
         EXPECT_EQ(On(sale->exCom_DiamondBtn1->recTrans), !c.down);
         EXPECT_EQ(On(sale->exCom_Button_OrGetVideo->recTrans), c.down);

@@ -60,7 +60,9 @@ TEST_F(MainBattleEnemyMgrTest, TheWorkedExampleSpawnsSevenEnemiesOnItsSteps) {
     for (int f = 0; f < 18; ++f) {
         Frames(1);
         counts.push_back(Mgr().EnemyList.size());
-        if (f >= 1 && f < 16) EXPECT_EQ(Mgr().m_curCreateEnmeyLeftTime, -1) << f;
+        if (f >= 1 && f < 16) {
+            EXPECT_EQ(Mgr().m_curCreateEnmeyLeftTime, -1) << f;
+        }
     }
     EXPECT_EQ(counts, (std::vector<std::size_t>{0, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7}));
     EXPECT_EQ(Ids(), (std::vector<int>{1001, 1001, 1001, 1001, 1001, 1005, 1005}));

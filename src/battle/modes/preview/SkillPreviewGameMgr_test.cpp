@@ -17,6 +17,7 @@
 #include "engine/assets/RenderTexture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
+#include "engine/testing/SampleData.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ class SkillPreviewGameMgrTest : public MainBattleTestBase {
 protected:
     void SetUp() override {
         MainBattleTestBase::SetUp();
-        const char* dir = std::getenv("HD_DATA_DIR");
-        std::ifstream file(std::string(dir ? dir : "data") + "/Resources/SceneMain/GameMain.json");
+        std::ifstream file(engine::testing::SampleDataDir() + "/Resources/SceneMain/GameMain.json");
         nlohmann::json scene = nlohmann::json::parse(file);
         for (auto& node : scene["children"])
             if (node["name"] == "Node_Camera") node["children"][0]["components"][0]["depth"] = 2.7;

@@ -18,6 +18,7 @@
 #include "data/progression/CharFragInstanceManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/core/Loop.h"
+#include "engine/testing/SampleData.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
@@ -68,7 +69,7 @@ protected:
         ScreenTestBase::TearDown();
     }
     static std::string Header() {
-        std::ifstream in(std::string(std::getenv("HD_DATA_DIR")) + "/csv/CharFragInstanceLevelConfig.csv");
+        std::ifstream in(engine::testing::SampleDataDir() + "/csv/CharFragInstanceLevelConfig.csv");
         std::string table, line;
         for (int i = 0; i < 3 && std::getline(in, line); ++i) table += line + "\n";
         return table;

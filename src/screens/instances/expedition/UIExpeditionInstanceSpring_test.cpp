@@ -69,7 +69,9 @@ TEST_F(UIExpeditionInstanceSpringTest, EachWayHealsEverySeatedRoleByADrawFromIts
             EXPECT_EQ(popup->text_AddedNum->text(), std::to_string(n));
             EXPECT_TRUE(On(popup->recTrans_Image_Title));
             EXPECT_EQ(Controls(popup), (std::vector<bool>{false, false, false}));
-            if (round == 0) EXPECT_EQ(TakeDots(), c.dots);
+            if (round == 0) {
+                EXPECT_EQ(TakeDots(), c.dots);
+            }
             drawn.insert(n);
             engine::Loop::StepFrames(50, 0.05);
             ASSERT_FALSE(Showing(Popup::Path));
