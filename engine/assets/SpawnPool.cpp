@@ -43,7 +43,10 @@ void SpawnPool::CreatePrefabPool(const std::shared_ptr<TemplatePool>& pool) {
     pool->spawnPool = this;
     prefabPools.push_back(pool);
     prefabs[name] = pool->prefab;
-    pool->PreloadInstances();
+    if (deferPreloads)
+        pool->DeferPreload();
+    else
+        pool->PreloadInstances();
 }
 
 std::shared_ptr<TemplatePool> SpawnPool::GetPrefabPool(const SceneObject* instance) const {

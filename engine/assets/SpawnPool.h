@@ -34,6 +34,8 @@ public:
     std::vector<PoolPage> pages;
     std::vector<std::shared_ptr<TemplatePool>> prefabPools;
     std::map<std::string, Ref<Template>, std::less<>> prefabs;
+    /// While set, the pools registered leave their preload instances to their first spawn.
+    bool deferPreloads = false;
 
     /// An instance of the named template, active, under `parent` (null: this object).
     /// Null when the name is unknown or its cap is reached.
@@ -45,10 +47,13 @@ public:
     void Despawn(Transform* instance, Transform* parent);
 
     /// Takes ownership, notes itself as owner, registers under the template's name and
-    /// preloads. Throws `PoolException` for a second template of a known name.
+    /// preloads (or defers it, see `deferPreloads`). Throws `PoolException` for a second
+    /// template of a known name.
     void CreatePrefabPool(const std::shared_ptr<TemplatePool>& pool);
     /// The pool that made `instance`, or null.
     std::shared_ptr<TemplatePool> GetPrefabPool(const SceneObject* instance) const;
+    /// The pool of the named template, or null.
+    std::shared_ptr<TemplatePool> PoolNamed(std::string_view name) const;
     void UnregisterPrefabPool(const TemplatePool* pool);
 
     /// The configuration step; the game's extended component fills the pages here.
@@ -56,9 +61,6 @@ public:
 
 protected:
     void OnDestroy() override;
-
-private:
-    std::shared_ptr<TemplatePool> PoolNamed(std::string_view name) const;
 };
 
 }  // namespace engine

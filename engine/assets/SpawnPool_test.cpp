@@ -62,6 +62,34 @@ TEST_F(SpawnPoolTest, CapStopsNewInstances) {
     EXPECT_TRUE(Logged("cap of 2"));
 }
 
+// A start registers its pools without making instances; from the first spawn on, each
+// keeps its preload ready as an eager pool does, within its cap.
+TEST_F(SpawnPoolTest, DeferredPreloadIsMadeAtTheFirstSpawn) {
+    pool->deferPreloads = true;
+    auto zombies = Register(Make("Zombie"), 3);
+    auto bullets = Register(Make("Bullet"), 5, 2);
+    pool->deferPreloads = false;
+    auto hits = Register(Make("Hit"), 2);
+    EXPECT_TRUE(pool->HasTemplate("Zombie"));
+    EXPECT_EQ(zombies->totalCount(), 0);
+    EXPECT_EQ(bullets->totalCount(), 0);
+    EXPECT_TRUE(zombies->preloadPending());
+    EXPECT_FALSE(hits->preloadPending());
+    EXPECT_EQ(hits->despawnedCount(), 2);
+
+    ASSERT_TRUE(pool->Spawn("Zombie"));
+    EXPECT_FALSE(zombies->preloadPending());
+    EXPECT_EQ(zombies->spawnedCount(), 1);
+    EXPECT_EQ(zombies->despawnedCount(), 2);
+    ASSERT_TRUE(pool->Spawn("Zombie"));
+    EXPECT_EQ(zombies->totalCount(), 3);
+
+    ASSERT_TRUE(pool->Spawn("Bullet"));
+    EXPECT_EQ(bullets->totalCount(), 2);
+    EXPECT_TRUE(pool->Spawn("Bullet"));
+    EXPECT_EQ(pool->Spawn("Bullet"), nullptr);
+}
+
 TEST_F(SpawnPoolTest, SecondTemplateOfAKnownNameIsRefused) {
     Register(Make("Hit"), 0);
     try {

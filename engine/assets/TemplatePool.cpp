@@ -46,6 +46,7 @@ SceneObject* TemplatePool::MakeInstance(Transform* parent) {
 }
 
 void TemplatePool::PreloadInstances() {
+    preloadPending_ = false;
     DropDead();
     Transform* park = spawnPool ? spawnPool->transform() : nullptr;
     while (totalCount() < preloadAmount) {
@@ -58,6 +59,7 @@ void TemplatePool::PreloadInstances() {
 }
 
 SceneObject* TemplatePool::SpawnInstance(Transform* parent) {
+    if (preloadPending_) PreloadInstances();
     DropDead();
     SceneObject* o = nullptr;
     if (!despawned_.empty()) {

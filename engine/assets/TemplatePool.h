@@ -11,7 +11,8 @@ namespace engine {
 class SpawnPool;
 
 /// The instances of one template in a `SpawnPool`: those handed out and those idle.
-/// Set the fields, then `FinishConstruction`; registering with the pool preloads.
+/// Set the fields, then `FinishConstruction`; registering with the pool preloads, or,
+/// when deferred, the first spawn does.
 class TemplatePool {
 public:
     explicit TemplatePool(const Template* prefab);
@@ -33,7 +34,12 @@ public:
 
     /// Makes idle instances until `preloadAmount` exist (never beyond the cap).
     void PreloadInstances();
-    /// An idle instance, else a new one; null (logged) when the cap is reached.
+    /// Leaves the preload instances to the first spawn: a start makes none of what it
+    /// may never show, and from the first spawn on the pool keeps `preloadAmount` as ever.
+    void DeferPreload() { preloadPending_ = true; }
+    bool preloadPending() const { return preloadPending_; }
+    /// An idle instance, else a new one; null (logged) when the cap is reached. A
+    /// deferred preload is made first.
     SceneObject* SpawnInstance(Transform* parent);
     /// Deactivates a handed-out instance and parks it under `parent`; false when it is not one.
     bool DespawnInstance(SceneObject* instance, Transform* parent);
@@ -54,6 +60,7 @@ private:
     std::vector<Ref<SceneObject>> spawned_;
     std::vector<Ref<SceneObject>> despawned_;
     bool destroyed_ = false;
+    bool preloadPending_ = false;
 };
 
 }  // namespace engine

@@ -4,8 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "engine/platform/ThreadPool.h"
 
 namespace engine {
 namespace {
@@ -13,6 +19,40 @@ namespace {
 bool Fail(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + std::strerror(errno);
     return false;
+}
+
+// The texts waiting for their write, by path. One job per path at a time writes
+// whatever is latest until none waits, so two writes never share its temporary file.
+struct Later {
+    struct Text {
+        std::string data;
+        std::function<void(const std::string&)> onFailure;
+    };
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::map<std::string, Text> waiting;
+    std::set<std::string> writing;
+};
+
+Later& L() {
+    static Later later;
+    return later;
+}
+
+void WriteWhileWaiting(const std::string& path) {
+    Later& l = L();
+    std::unique_lock lock(l.mutex);
+    for (auto it = l.waiting.find(path); it != l.waiting.end(); it = l.waiting.find(path)) {
+        Later::Text text = std::move(it->second);
+        l.waiting.erase(it);
+        lock.unlock();
+        std::string error;
+        if (!WriteFileAtomically(path, text.data, &error) && text.onFailure) text.onFailure(error);
+        lock.lock();
+    }
+    l.writing.erase(path);
+    lock.unlock();
+    l.ended.notify_all();
 }
 
 }  // namespace
@@ -49,6 +89,33 @@ bool WriteFileAtomically(const std::string& path, std::string_view data, std::st
         return false;
     }
     return true;
+}
+
+void WriteFileAtomicallyLater(std::string path, std::string data, std::function<void(const std::string&)> onFailure) {
+    Later& l = L();
+    {
+        std::lock_guard lock(l.mutex);
+        l.waiting.insert_or_assign(path, Later::Text{std::move(data), std::move(onFailure)});
+        // The path's job takes the new text when it is done with the one before.
+        if (!l.writing.insert(path).second) return;
+    }
+    ThreadPool::Submit([path = std::move(path)] { WriteWhileWaiting(path); });
+}
+
+void FinishFileWrites() {
+    Later& l = L();
+    auto done = [&l] { return l.writing.empty(); };
+    if (ThreadPool::mode() == ThreadPool::Mode::Manual) {
+        for (;;) {
+            {
+                std::lock_guard lock(l.mutex);
+                if (done()) return;
+            }
+            if (ThreadPool::DrainPool() == 0) return;
+        }
+    }
+    std::unique_lock lock(l.mutex);
+    l.ended.wait(lock, done);
 }
 
 }  // namespace engine

@@ -150,10 +150,11 @@ bool StoredSettings::Save() {
         std::lock_guard lock(St().mutex);
         ++St().saves;
     }
-    std::string error;
-    if (WriteFileAtomically(FilePath(), text, &error)) return true;
-    Console::LogError("StoredSettings: settings not saved, " + error);
-    return false;
+    // The disk's sync would hold the caller: a setting changed in play waits for nothing.
+    WriteFileAtomicallyLater(FilePath(), std::move(text), [](const std::string& error) {
+        Console::LogError("StoredSettings: settings not saved, " + error);
+    });
+    return true;
 }
 
 std::vector<std::string> StoredSettings::Keys() {
@@ -170,6 +171,7 @@ int StoredSettings::SaveCount() {
 }
 
 void StoredSettings::Reset() {
+    FinishFileWrites();
     std::lock_guard lock(St().mutex);
     St().values.reset();
     St().saves = 0;

@@ -23,7 +23,7 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
-    /// Writes every setting to the file at once (atomically); false, logged, on failure.
+    /// Hands every setting to an atomic write on the pool (true); a failure is logged there.
     static bool Save();
 
     static std::string FilePath();
@@ -31,7 +31,7 @@ public:
     // Test hooks.
     static std::vector<std::string> Keys();
     static int SaveCount();
-    /// Forgets the in-memory settings; the next use reads the file again.
+    /// Waits for the saves handed over, forgets the settings; the next use rereads the file.
     static void Reset();
 };
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/testing/EngineTest.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ TEST_F(StoredSettingsTest, ValuesSurviveSaveAndReload) {
     StoredSettings::SetInt("ShopItem_7", -3);
     ASSERT_TRUE(StoredSettings::Save());
     EXPECT_EQ(StoredSettings::SaveCount(), 1);
+    FinishFileWrites();
     EXPECT_FALSE(std::filesystem::exists(StoredSettings::FilePath() + ".tmp"));
 
     StoredSettings::Reset();
@@ -101,10 +103,12 @@ TEST_F(StoredSettingsTest, WhatCannotBeReadIsSetAsideBeforeASaveOverwritesIt) {
 TEST_F(StoredSettingsTest, FailedSaveKeepsTheOldFile) {
     StoredSettings::SetString("Language", "TH");
     ASSERT_TRUE(StoredSettings::Save());
+    FinishFileWrites();
     // A folder where the temporary file must go makes the write fail.
     std::filesystem::create_directory(StoredSettings::FilePath() + ".tmp");
     StoredSettings::SetString("Language", "KR");
-    EXPECT_FALSE(StoredSettings::Save());
+    EXPECT_TRUE(StoredSettings::Save());
+    FinishFileWrites();
     EXPECT_TRUE(Logged("StoredSettings: settings not saved"));
     StoredSettings::Reset();
     EXPECT_EQ(StoredSettings::GetString("Language"), "TH");

@@ -8,22 +8,30 @@
 #include "engine/script/TypeRegistry.h"
 #include "framework/Log.h"
 #include "resources/RsLoadManager.h"
+#include "resources/RsLoadPoolsOff.h"
 #include "resources/SpawnManager.h"
 
 namespace FrameworkSys {
 namespace {
 
-/// Template loads read the templates themselves while the pools are made.
-struct PoolsOff {
-    PoolsOff() { RsLoadManager::Instance().UseSpawnPool = false; }
-    ~PoolsOff() { RsLoadManager::Instance().UseSpawnPool = true; }
+/// The table's pools make their instances at their first spawn: the start shows its
+/// first screen without making what that screen may never show.
+struct PreloadsAtFirstSpawn {
+    explicit PreloadsAtFirstSpawn(engine::SpawnPool* pool) : pool(pool ? pool : SpawnManager::Instance().Pool()) {
+        if (this->pool) this->pool->deferPreloads = true;
+    }
+    ~PreloadsAtFirstSpawn() {
+        if (pool) pool->deferPreloads = false;
+    }
+    engine::SpawnPool* pool;
 };
 
 }  // namespace
 
 void SpawnPoolReflection::SpawnReflection(engine::SpawnPool* pool) {
     Log::Info("成功反射调用执行 SpawnPoolReflection -> SpawnReflection", LogColor::green);
-    PoolsOff off;
+    RsLoadPoolsOff off;
+    PreloadsAtFirstSpawn deferred(pool);
     try {
         SpawnManager& pools = SpawnManager::Instance();
         for (const auto& [id, row] : Configs::SpawnConfigDict())

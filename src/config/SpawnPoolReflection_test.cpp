@@ -34,23 +34,38 @@ protected:
     engine::SpawnPool* Pool() { return SpawnManager::Instance().Pool(); }
 };
 
+// The table's pools are there at once; each makes its preload when first spawned.
 TEST_F(SpawnPoolReflectionTest, FillsThePagesFromTheSampleTableInIdOrder) {
     FrameworkSys::SpawnPoolReflection::SpawnReflection(Pool());
     EXPECT_TRUE(Logged("成功反射调用执行 SpawnPoolReflection -> SpawnReflection"));
     EXPECT_TRUE(RsLoadManager::Instance().UseSpawnPool);
-    std::vector<std::string> made;
-    for (auto& page : Pool()->pages)
-        for (auto& p : page.pools) made.push_back(page.tag + ":" + p->prefabName() + ":" + std::to_string(p->totalCount()));
-    std::vector<std::string> expected;
+    EXPECT_FALSE(Pool()->deferPreloads);
+    auto pages = [this](bool spawnFirst) {
+        std::vector<std::string> made;
+        for (auto& page : Pool()->pages)
+            for (auto& p : page.pools) {
+                if (spawnFirst) {
+                    EXPECT_TRUE(SpawnManager::Instance().SpwanObject(p->prefabName())) << p->prefabName();
+                }
+                made.push_back(page.tag + ":" + p->prefabName() + ":" + std::to_string(p->preloadAmount) + ":" +
+                               std::to_string(p->totalCount()));
+            }
+        std::sort(made.begin(), made.end());
+        return made;
+    };
+    std::vector<std::string> before, after;
     for (auto& [id, row] : Configs::SpawnConfigDict()) {
         (void)id;
-        expected.push_back(row->SpawnType + ":" + RsLoadManager::CheckAlternaltiveName(row->resPath) + ":" +
-                           std::to_string(row->PreloadAmount));
+        const std::string made = row->SpawnType + ":" + RsLoadManager::CheckAlternaltiveName(row->resPath) + ":" +
+                                 std::to_string(row->PreloadAmount) + ":";
+        before.push_back(made + "0");
+        after.push_back(made + std::to_string(std::max(1, row->PreloadAmount)));
     }
-    ASSERT_FALSE(expected.empty());
-    std::sort(made.begin(), made.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(made, expected);
+    ASSERT_FALSE(before.empty());
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(pages(false), before);
+    EXPECT_EQ(pages(true), after);
     for (auto& p : Pool()->prefabPools) EXPECT_FALSE(p->limitInstances);
 }
 
@@ -62,6 +77,7 @@ TEST_F(SpawnPoolReflectionTest, FailureIsLoggedAndThePoolsComeBackOn) {
     EXPECT_TRUE(RsLoadManager::Instance().UseSpawnPool);
 }
 
+// The instances made at the first spawn are made as the start once made them.
 TEST_F(SpawnPoolReflectionTest, PreloadsSeeThePoolsSwitchedOff) {
     engine::ComponentRegistry::Register<Probe>("SpawnPoolReflectionTest.Probe");
     const std::string last = Configs::SpawnConfigList().back()->resPath;
@@ -70,7 +86,9 @@ TEST_F(SpawnPoolReflectionTest, PreloadsSeeThePoolsSwitchedOff) {
         name, R"({"name": ")" + name + R"(", "components": [{"type": "SpawnPoolReflectionTest.Probe"}]})"));
     Probe::seen.clear();
     FrameworkSys::SpawnPoolReflection::SpawnReflection(Pool());
-    ASSERT_FALSE(Probe::seen.empty());
+    EXPECT_TRUE(Probe::seen.empty());
+    ASSERT_TRUE(SpawnManager::Instance().SpwanObject(name));
+    EXPECT_EQ(Probe::seen.size(), static_cast<std::size_t>(std::max(1, Configs::SpawnConfigList().back()->PreloadAmount)));
     for (bool on : Probe::seen) EXPECT_FALSE(on);
     EXPECT_TRUE(RsLoadManager::Instance().UseSpawnPool);
 }

@@ -1,12 +1,15 @@
 #include "data/DataManager.h"
 
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 
 #include "data/AccountManager.h"
 #include "data/CommonData.h"
 #include "data/LocalAndCloudMgr.h"
 #include "data/LocalDataHandle.h"
 #include "data/RecordWriter.h"
+#include "data/RecordsWithoutFile.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ThreadPool.h"
 #include "framework/GameDriver.h"
@@ -46,6 +49,18 @@ std::string SlotName(std::size_t slot) {
     return std::string(slot == FuncSlot ? DataManager::FuncDataManagerName : DataManager::LocalDataManagerNames[slot]);
 }
 
+// What the records without a file loaded as, so that a save leaves them without one while
+// they hold it.
+void NoteRecordsWithoutFile(const std::array<IFuncDataManager*, DataManager::LocalDataManagerCount>& managers,
+                            const std::vector<std::string>& missingPaths) {
+    const std::unordered_set<std::string_view> missing(missingPaths.begin(), missingPaths.end());
+    for (IFuncDataManager* manager : managers) {
+        LocalDataBase* record = manager ? manager->GetData() : nullptr;
+        if (record && missing.contains(LocalDataHandle::RecordRelativePath(record->RecordName())))
+            RecordsWithoutFile::Note(record->RecordName(), record->ToJson());
+    }
+}
+
 }  // namespace
 
 void DataManager::RegistSlot(const std::string& managerName, ManagerAccess access) {
@@ -81,6 +96,7 @@ engine::Routine DataManager::LoadData() {
     IsLoadEnd = false;
     // A restart reads the files the last passes are still writing.
     LocalDataHandle::WaitForWrites();
+    RecordsWithoutFile::Clear();
     if (!LocalAndCloudMgr::Instance().CanEncrypt())
         Log::Error("DataManager: the save cipher key (HD_SAVE_CIPHER_KEY) must be 4 characters; the record files "
                    "are left as they are and no record is written",
@@ -135,6 +151,7 @@ engine::Routine DataManager::LoadData() {
                    LogColor::red);
         manager->SwitchToCloudData();
     }
+    NoteRecordsWithoutFile(m_LocalDataManagerArry, WebLoadDataPathList);
     WebLoadDataPathList.clear();
     WebLoadDataPathList.shrink_to_fit();
     LoadOneDataEndBts.Clear();

@@ -9,6 +9,7 @@
 
 #include "data/AccountManager.h"
 #include "data/BaseFuncManager.h"
+#include "data/LocalAndCloudMgr.h"
 #include "data/RecordWriter.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/Application.h"
@@ -168,7 +169,7 @@ protected:
     std::vector<std::unique_ptr<SlotProbe>> probes;
 };
 
-TEST_F(DataManagerTest, FirstRunInitialisesEveryManagerOnceInSlotOrderAndWritesEveryRecord) {
+TEST_F(DataManagerTest, FirstRunInitialisesEveryManagerOnceInSlotOrderAndWritesEveryChangedRecord) {
     const std::int64_t before = TimeTools::GetTimeStamp();
     Start();
     EXPECT_EQ(Steps("FirstIniteData"), ProbeNames(true));
@@ -176,13 +177,15 @@ TEST_F(DataManagerTest, FirstRunInitialisesEveryManagerOnceInSlotOrderAndWritesE
     EXPECT_GE(Account().CreateAccountTime, before);
     EXPECT_LE(Account().CreateAccountTime, TimeTools::GetTimeStamp());
     EXPECT_EQ(Account().lastVersion, "2.0");
-    for (const auto& probe : probes)
+    for (const auto& probe : probes) {
         if (probe->record) {
             EXPECT_EQ(probe->record->saves, 1);
         }
+    }
     LocalDataHandle::WaitForWrites();
     EXPECT_TRUE(fs::exists(LocalDataHandle::RecordFullPath("AccountLocalData")));
-    EXPECT_TRUE(fs::exists(LocalDataHandle::RecordFullPath("FuseLocalData")));
+    // Still fresh, which is what its missing file loads as.
+    EXPECT_FALSE(fs::exists(LocalDataHandle::RecordFullPath("FuseLocalData")));
     EXPECT_TRUE(DataManager::Instance().IsInstall);
     EXPECT_FALSE(Logged("no manager registered"));
     // The account and the fuse record had no file yet.
@@ -192,6 +195,7 @@ TEST_F(DataManagerTest, FirstRunInitialisesEveryManagerOnceInSlotOrderAndWritesE
 TEST_F(DataManagerTest, RestartKeepsTheManagersReloadsTheRecordsAndSubscribesTheSavePassOnce) {
     Start();
     const std::int64_t created = Account().CreateAccountTime;
+    const std::string account = Account().ToJson(), fuse = FuseManager::Instance().LocalData()->ToJson();
     const auto slots = DataManager::Instance().m_LocalDataManagerArry;
     const LocalDataBase* firstAccount = &Account();
     int destroyed = 0;
@@ -207,14 +211,66 @@ TEST_F(DataManagerTest, RestartKeepsTheManagersReloadsTheRecordsAndSubscribesThe
     EXPECT_EQ(DataManager::Instance().m_LocalDataManagerArry, slots);
     EXPECT_NE(&Account(), firstAccount);
     EXPECT_EQ(Account().CreateAccountTime, created);
+    EXPECT_EQ(Account().ToJson(), account);
+    EXPECT_EQ(FuseManager::Instance().LocalData()->ToJson(), fuse);
     // The save pass and the account's timers, each once.
     EXPECT_EQ(GameDriver::Instance()->UpdateEventHandler.Count(), 2u);
-    // Both files were written by the first start, so nothing is read from the data root.
-    EXPECT_EQ(probes[DataManager::LocalDataManagerCount - 1]->webPathsSeen, 0u);
+    // The account's file was written by the first start; the fresh fuse record has none.
+    EXPECT_EQ(probes[DataManager::LocalDataManagerCount - 1]->webPathsSeen, 1u);
 
     probes[1]->record->SaveFlag();
     engine::Loop::Step(1.0 / 30);
     EXPECT_EQ(probes[1]->record->saves, 1);
+}
+
+// A record gets a file only once it differs from what it loaded as without one (its
+// fresh values, or a packaged copy in the data root): until then the next start loads it
+// the same way. Once it has a file, the file follows it.
+TEST_F(DataManagerTest, ARecordGetsAFileOnlyOnceItDiffersFromWhatItLoadedAsWithoutOne) {
+    struct Case {
+        const char* what;
+        int packaged;  // -1: no packaged copy
+        std::vector<int> set;
+        bool file;
+    };
+    const Case cases[] = {
+        {"fresh, left alone", -1, {}, false},
+        {"fresh, changed", -1, {2}, true},
+        {"fresh, changed and changed back", -1, {2, 0}, true},
+        {"packaged, left alone", 5, {}, false},
+        {"packaged, set to the fresh values", 5, {0}, true},
+    };
+    const std::string fuseFile = LocalDataHandle::RecordFullPath("FuseLocalData");
+    const std::string packaged = tempDir + "/packaged/" + LocalDataHandle::RecordRelativePath("FuseLocalData");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(fs::path(fuseFile).parent_path());
+        fs::remove(packaged);
+        // Nor a cloud copy, which a missing file would load as as well.
+        LocalAndCloudMgr::Instance().AllToLocal("{}");
+        if (c.packaged >= 0) {
+            fs::create_directories(fs::path(packaged).parent_path());
+            const std::string text = R"({"fuse":)" + std::to_string(c.packaged) + "}";
+            engine::File::WriteAllBytes(packaged, engine::Bytes(text.begin(), text.end()));
+        }
+        Start();
+        int value = c.packaged >= 0 ? c.packaged : 0;
+        EXPECT_EQ(FuseManager::Instance().LocalData()->fuse.value, value);
+        for (int v : c.set) {
+            FuseManager::Instance().LocalData()->fuse.value = value = v;
+            FuseManager::Instance().LocalData()->SaveFlag();
+            engine::Loop::Step(1.0 / 30);
+            LocalDataHandle::WaitForWrites();
+        }
+        LocalDataHandle::WaitForWrites();
+        EXPECT_EQ(fs::exists(fuseFile), c.file);
+        EXPECT_TRUE(fs::exists(LocalDataHandle::RecordFullPath("AccountLocalData")));
+        DataManager::Instance().Uninstall();
+        Start();
+        EXPECT_EQ(FuseManager::Instance().LocalData()->fuse.value, value);
+        DataManager::Instance().Uninstall();
+    }
+    EXPECT_FALSE(Logged("SaveText"));
 }
 
 TEST_F(DataManagerTest, QuittingWaitsForTheWritesInFlightAndWritesWhatChangedAfterThePass) {

@@ -45,39 +45,50 @@ void AppendNumber(std::string& out, T value) {
 /// with a sign and two or more exponent digits.
 template <class T>
 void AppendGeneral(std::string& out, T value, int precision) {
+    // Buffers on the stack: a save pass writes many numbers and must not allocate for each.
     char buf[48];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     const std::string_view sci(buf, static_cast<std::size_t>(end - buf));
     const std::size_t e = sci.find('e');
     std::string_view mantissa = sci.substr(0, e);
-    const int exponent = std::stoi(std::string(sci.substr(e + 1)));
+    std::string_view power = sci.substr(e + 1);
+    const bool negativePower = !power.empty() && power[0] == '-';
+    if (!power.empty() && (power[0] == '-' || power[0] == '+')) power.remove_prefix(1);
+    while (power.size() > 1 && power[0] == '0') power.remove_prefix(1);
+    int exponent = 0;
+    std::from_chars(power.data(), power.data() + power.size(), exponent);
+    if (negativePower) exponent = -exponent;
     if (!mantissa.empty() && mantissa[0] == '-') {
         out += '-';
         mantissa.remove_prefix(1);
     }
-    std::string digits;
+    char digitBuf[48];
+    std::size_t count = 0;
     for (char c : mantissa)
-        if (c != '.') digits += c;
-    const int count = static_cast<int>(digits.size());
+        if (c != '.') digitBuf[count++] = c;
+    const std::string_view digits(digitBuf, count);
+    const int n = static_cast<int>(count);
     const int point = exponent + 1;  // digits before the decimal point
     if (value == 0) {
         out += '0';
-    } else if (point > std::max(count, precision) || point < -3) {
+    } else if (point > std::max(n, precision) || point < -3) {
         out += digits[0];
-        if (count > 1) (out += '.').append(digits, 1);
+        if (n > 1) (out += '.').append(digits.substr(1));
         out += 'E';
         out += exponent < 0 ? '-' : '+';
-        const std::string power = std::to_string(exponent < 0 ? -exponent : exponent);
         if (power.size() < 2) out += '0';
         out += power;
     } else if (point <= 0) {
         (out += "0.").append(static_cast<std::size_t>(-point), '0').append(digits);
-    } else if (point >= count) {
-        out.append(digits).append(static_cast<std::size_t>(point - count), '0');
+    } else if (point >= n) {
+        out.append(digits).append(static_cast<std::size_t>(point - n), '0');
     } else {
-        out.append(digits, 0, static_cast<std::size_t>(point)).append(".").append(digits, static_cast<std::size_t>(point));
+        out.append(digits.substr(0, static_cast<std::size_t>(point))).append(".").append(digits.substr(static_cast<std::size_t>(point)));
     }
 }
+
+// Bytes that stand for themselves in a JSON string.
+bool Plain(char c) { return c >= 32 && c <= 126 && c != '"' && c != '\\'; }
 
 }  // namespace
 
@@ -162,6 +173,13 @@ void JsonWriter::String(std::string_view text) {
 void JsonWriter::Quote(std::string_view text) {
     _out += '"';
     for (std::size_t i = 0; i < text.size();) {
+        std::size_t run = i;
+        while (run < text.size() && Plain(text[run])) ++run;
+        if (run > i) {
+            _out.append(text.substr(i, run - i));
+            i = run;
+            continue;
+        }
         const std::uint32_t cp = NextCodePoint(text, i);
         switch (cp) {
             case '"': _out += "\\\""; continue;

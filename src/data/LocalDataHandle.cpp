@@ -7,6 +7,7 @@
 #include "data/RecordFileDigests.h"
 #include "data/RecordWriter.h"
 #include "data/RecordWriterJournal.h"
+#include "data/RecordsWithoutFile.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
@@ -47,7 +48,8 @@ bool LocalDataHandle::SaveData(const LocalDataBase& data, bool logFailure) {
     const std::optional<std::string> path = PrepareSave(data, text);
     if (!path) return true;
     if (!CheckCipher(data.RecordName(), *path, logFailure)) return false;
-    const RecordWriter::Outcome outcome = RecordWriter::WriteNow(data.RecordName(), *path, std::move(text));
+    const bool asLoaded = RecordsWithoutFile::LoadedAs(data.RecordName(), text);
+    const RecordWriter::Outcome outcome = RecordWriter::WriteNow(data.RecordName(), *path, std::move(text), asLoaded);
     // Earlier queued writes of the record ended before this one: theirs come first.
     ReportWrites();
     Report(outcome.name, outcome.written, outcome.error, logFailure);
@@ -60,7 +62,8 @@ bool LocalDataHandle::QueueSave(const LocalDataBase& data) {
     const std::optional<std::string> path = PrepareSave(data, text);
     if (!path) return true;
     if (!CheckCipher(data.RecordName(), *path, true)) return false;
-    RecordWriter::Queue(data.RecordName(), *path, std::move(text));
+    const bool asLoaded = RecordsWithoutFile::LoadedAs(data.RecordName(), text);
+    RecordWriter::Queue(data.RecordName(), *path, std::move(text), asLoaded);
     return true;
 }
 
@@ -88,12 +91,10 @@ bool LocalDataHandle::TakeWriteFailure(const std::string& name) {
 
 std::optional<std::string> LocalDataHandle::PrepareSave(const LocalDataBase& data, std::string& text) {
     if (ZarnetConfig::Instance().isReviewVersion) return std::nullopt;
-    const std::string folder = engine::Application::persistentDataPath() + "/" + m_LocalDataDire;
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
     text = data.ToJson();
     LocalAndCloudMgr::Instance().LocalItemTextToCloud(data.RecordName(), text);
-    return folder + data.RecordName() + m_FileType;
+    // The writers make the folder.
+    return RecordFullPath(data.RecordName());
 }
 
 bool LocalDataHandle::CheckCipher(const std::string& name, const std::string& path, bool logFailure) {

@@ -33,6 +33,7 @@ struct Waiter {
 
 struct Snapshot {
     std::string name, path, json;
+    bool asWithoutFile = false;
     std::shared_ptr<Waiter> waiter;  // null for a queued text
 };
 
@@ -99,10 +100,19 @@ void Fail(Item& item, std::string error) {
     item.ready = false;
 }
 
+// The record loads as its text without a file: none is needed while none stands. A
+// stopped run's journal could still bring the file back, so it is written out first.
+bool NoFileNeeded(const Snapshot& s) {
+    if (!s.asWithoutFile) return false;
+    RecordWriterJournal::ReplayOnce(FolderOf(s.path));
+    return !engine::File::Exists(s.path) && !engine::File::Exists(TempPath(s.path));
+}
+
 // Step 1.
 void Prepare(Item& item) {
     const Snapshot& s = item.snapshot;
     item.outcome.name = s.name;
+    if (NoFileNeeded(s)) return;
     item.jsonDigest = RecordFileDigests::DigestOf(s.json);
     if (RecordFileDigests::HoldsJsonDigest(s.path, item.jsonDigest)) return;
     std::optional<std::string> cipher = LocalAndCloudMgr::Instance().Encrypt(s.json);
@@ -179,7 +189,8 @@ void StartSettle(const std::shared_ptr<Settle>& settle) {
         });
 }
 
-void StartBatch(State& s);
+std::shared_ptr<Batch> TakeBatch(State& s);
+void Launch(std::shared_ptr<Batch> batch);
 
 // The end of step 3: outcomes handed over, the sync started, the next batch begun.
 void Finish(const std::shared_ptr<Batch>& batch) {
@@ -190,6 +201,7 @@ void Finish(const std::shared_ptr<Batch>& batch) {
     // Even a journal whose files all failed is emptied, lest a start-up write them.
     const bool settles = !settle->folders.empty();
     State& s = St();
+    std::shared_ptr<Batch> next;
     {
         std::lock_guard lock(s.mutex);
         for (Item& item : batch->items) {
@@ -204,10 +216,11 @@ void Finish(const std::shared_ptr<Batch>& batch) {
         if (s.pending.empty())
             s.running = false;
         else
-            StartBatch(s);
+            next = TakeBatch(s);
     }
     s.changed.notify_all();
     if (settles) StartSettle(settle);
+    Launch(std::move(next));
 }
 
 // Steps 2 and 3.
@@ -217,6 +230,8 @@ void Commit(const std::shared_ptr<Batch>& batch) {
         if (batch->items[i].ready) byFolder[FolderOf(batch->items[i].snapshot.path)].push_back(i);
     std::vector<std::size_t> toWrite;
     for (const auto& [folder, indices] : byFolder) {
+        std::error_code madeError;
+        std::filesystem::create_directories(folder, madeError);
         // A journal left by a stopped run is written out before this one replaces it.
         RecordWriterJournal::ReplayOnce(folder);
         std::vector<std::string> names;
@@ -244,8 +259,8 @@ void Commit(const std::shared_ptr<Batch>& batch) {
         });
 }
 
-// Under the state's lock.
-void StartBatch(State& s) {
+// Under the state's lock: takes the texts handed over; `Launch` it once the lock is let go.
+std::shared_ptr<Batch> TakeBatch(State& s) {
     s.running = true;
     auto batch = std::make_shared<Batch>();
     batch->items.reserve(s.pending.size());
@@ -255,31 +270,51 @@ void StartBatch(State& s) {
     const bool waits = s.settling;
     batch->left = batch->items.size() + (waits ? 1 : 0);
     if (waits) s.afterSettle = batch;
-    for (std::size_t i = 0; i < batch->items.size(); ++i)
-        engine::ThreadPool::Submit([batch, i] {
-            Prepare(batch->items[i]);
-            Arrive(batch);
-        });
+    return batch;
+}
+
+// One pool job for the thread that handed the texts over; the pool spreads the
+// encryptions itself.
+void Launch(std::shared_ptr<Batch> batch) {
+    if (!batch) return;
+    engine::ThreadPool::Submit([batch = std::move(batch)] {
+        for (std::size_t i = 1; i < batch->items.size(); ++i)
+            engine::ThreadPool::Submit([batch, i] {
+                Prepare(batch->items[i]);
+                Arrive(batch);
+            });
+        if (batch->items.empty()) return;
+        Prepare(batch->items[0]);
+        Arrive(batch);
+    });
 }
 
 void Hand(State& s, Snapshot snap) {
-    std::lock_guard lock(s.mutex);
-    bool replaced = false;
-    for (Snapshot& waiting : s.pending)
-        if (waiting.path == snap.path) {
-            waiting = std::move(snap);
-            replaced = true;
-            break;
-        }
-    const bool waited = snap.waiter != nullptr;
-    if (!replaced) s.pending.push_back(std::move(snap));
-    if (!s.running && (s.passes == 0 || waited)) StartBatch(s);
+    std::shared_ptr<Batch> batch;
+    {
+        std::lock_guard lock(s.mutex);
+        bool replaced = false;
+        for (Snapshot& waiting : s.pending)
+            if (waiting.path == snap.path) {
+                waiting = std::move(snap);
+                replaced = true;
+                break;
+            }
+        const bool waited = snap.waiter != nullptr;
+        if (!replaced) s.pending.push_back(std::move(snap));
+        if (!s.running && (s.passes == 0 || waited)) batch = TakeBatch(s);
+    }
+    Launch(std::move(batch));
 }
 
 // What a pass held back goes now; a wait takes it even inside a pass, or would never end.
 void StartHeld(State& s, bool evenInPass = false) {
-    std::lock_guard lock(s.mutex);
-    if ((evenInPass || s.passes == 0) && !s.running && !s.pending.empty()) StartBatch(s);
+    std::shared_ptr<Batch> batch;
+    {
+        std::lock_guard lock(s.mutex);
+        if ((evenInPass || s.passes == 0) && !s.running && !s.pending.empty()) batch = TakeBatch(s);
+    }
+    Launch(std::move(batch));
 }
 
 // A pool held by hand runs its jobs only when drained, here on the calling thread.
@@ -315,14 +350,16 @@ RecordWriter::Pass::~Pass() {
     StartHeld(s);
 }
 
-void RecordWriter::Queue(const std::string& name, const std::string& path, std::string json) {
-    Hand(St(), Snapshot{name, path, std::move(json), nullptr});
+void RecordWriter::Queue(const std::string& name, const std::string& path, std::string json,
+                         bool asWithoutFile) {
+    Hand(St(), Snapshot{name, path, std::move(json), asWithoutFile, nullptr});
 }
 
-RecordWriter::Outcome RecordWriter::WriteNow(const std::string& name, const std::string& path, std::string json) {
+RecordWriter::Outcome RecordWriter::WriteNow(const std::string& name, const std::string& path, std::string json,
+                                             bool asWithoutFile) {
     State& s = St();
     auto waiter = std::make_shared<Waiter>();
-    Hand(s, Snapshot{name, path, std::move(json), waiter});
+    Hand(s, Snapshot{name, path, std::move(json), asWithoutFile, waiter});
     WaitUntil(s, [&waiter] { return waiter->done; });
     return waiter->outcome;
 }

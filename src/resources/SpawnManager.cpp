@@ -9,6 +9,7 @@
 #include "engine/core/GC.h"
 #include "framework/GameException.h"
 #include "resources/RsLoadManager.h"
+#include "resources/RsLoadPoolsOff.h"
 #include "resources/script/ExtendSpawnPool.h"
 
 namespace {
@@ -94,7 +95,7 @@ void SpawnManager::CreatePool(const std::string& resPath, const std::string& tag
     for (auto& existing : page.pools) {
         if (existing->prefab.get() != prefab) continue;
         existing->preloadAmount += preloadAmount;
-        existing->PreloadInstances();
+        if (!existing->preloadPending()) existing->PreloadInstances();
         return;
     }
 
@@ -140,7 +141,13 @@ void SpawnManager::RemovePool(engine::SceneObject* instance, SpawnPool* basePool
 
 engine::SceneObject* SpawnManager::SpwanObject(const std::string& name) {
     SpawnPool* pool = _pool.get();
-    return pool ? pool->Spawn(name) : nullptr;
+    if (!pool) return nullptr;
+    // A deferred preload is made as it would have been at start-up.
+    if (auto made = pool->PoolNamed(name); made && made->preloadPending()) {
+        const RsLoadPoolsOff off;
+        made->PreloadInstances();
+    }
+    return pool->Spawn(name);
 }
 
 bool SpawnManager::IsSpawned(const engine::Transform* instance) const {

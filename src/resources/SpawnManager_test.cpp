@@ -81,6 +81,20 @@ TEST_F(SpawnManagerTest, SamePageTwiceAddsPreloadsAndKeepsTheFirstCap) {
     EXPECT_EQ(made[0]->limitAmount, 10);
 }
 
+// A page made at start-up adds to its deferred preload; the first spawn makes the sum.
+TEST_F(SpawnManagerTest, SamePageTwiceKeepsADeferredPreloadDeferred) {
+    pools.Pool()->deferPreloads = true;
+    pools.CreatePool("Battle/Zombie", "A", 2);
+    pools.Pool()->deferPreloads = false;
+    pools.CreatePool("Battle/Zombie", "A", 3);
+    const auto& made = Page("A")->pools;
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->totalCount(), 0);
+    ASSERT_TRUE(pools.SpwanObject("Zombie"));
+    EXPECT_EQ(made[0]->totalCount(), 5);
+    EXPECT_EQ(made[0]->spawnedCount(), 1);
+}
+
 TEST_F(SpawnManagerTest, CreatePoolErrors) {
     pools.CreatePool("Battle/Zombie", "A", 1);
     EXPECT_EQ(ErrorOf([&] { pools.CreatePool("Battle/Zombie", "B", 1); }), "对象池存在重复对象：当前页签 B  其它页签A");

@@ -50,6 +50,8 @@ ZarnetStandInState Fresh() {
 }  // namespace
 
 ZarnetStandInState ZarnetStandInState::Load(const std::string& path) {
+    // What an earlier stand-in of this run handed over is read back whole.
+    engine::FinishFileWrites();
     ZarnetStandInState s;
     std::optional<std::string> text = engine::File::ReadAllText(path);
     if (!text) return Fresh();
@@ -86,10 +88,11 @@ bool ZarnetStandInState::Save(const std::string& path) const {
                 {"cloudSaves", cloudSaves},           {"pendingOrders", orders},
                 {"advertsWatched", advertsWatched},   {"activities", activities},
                 {"redemptionCodes", redemptionCodes}, {"countryCode", countryCode}};
-    std::string error;
-    if (engine::WriteFileAtomically(path, doc.dump(1), &error)) return true;
-    Log::Warning("SDK stand-in: state not written: " + error, LogColor::yellow);
-    return false;
+    // The servers' state changes in play: the disk's sync is waited for on the pool.
+    engine::WriteFileAtomicallyLater(path, doc.dump(1), [](const std::string& error) {
+        Log::Warning("SDK stand-in: state not written: " + error, LogColor::yellow);
+    });
+    return true;
 }
 
 }  // namespace sdkstub

@@ -12,7 +12,7 @@ namespace sdkstub {
 /// would: the visitor account of this device, store accounts bound to users, one cloud
 /// save per user, pending orders, adverts watched per placement, the activities served
 /// by type and the redemption codes still valid. Kept as JSON in a file of its own,
-/// replaced atomically at every change.
+/// replaced atomically on the thread pool at every change.
 struct ZarnetStandInState {
     std::int64_t nextUserId = 100001;
     std::int64_t nextOrderId = 1;
@@ -34,6 +34,7 @@ struct ZarnetStandInState {
     /// The file's state; a missing or unreadable file gives a fresh state (logged), which
     /// serves the sample activities and gift codes.
     static ZarnetStandInState Load(const std::string& path);
+    /// Hands the state to the file's writer and returns (true); a failure is logged there.
     bool Save(const std::string& path) const;
 };
 
