@@ -15,6 +15,8 @@ struct CheckHPProgressCharacterData
         io("HPProgressMin", self.HPProgressMin);
         io("HPProgressMax", self.HPProgressMax);
     }
+    /// A band no ratio above 0 can fall in is reported and replaced by the defaults.
+    void CheckChain(const ElementPlace& place) override;
     float HPProgressMin = 0.5f;
     float HPProgressMax = 1;
 };
@@ -41,6 +43,8 @@ struct CheckOrMaxHPRataCharacterData
         io("HPProgressMin", self.HPProgressMin);
         io("HPProgressMax", self.HPProgressMax);
     }
+    /// A band no ratio above 0 can fall in is reported and replaced by the defaults.
+    void CheckChain(const ElementPlace& place) override;
     float HPProgressMin = 0.5f;
     float HPProgressMax = 1;
 };
