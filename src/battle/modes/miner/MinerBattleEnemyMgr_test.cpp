@@ -226,12 +226,12 @@ TEST_F(MinerWavesTest, ADefeatStopsTheWavesAndAMissingWaveRowEndsItsWave) {
     stage.ID = 7;  // no wave rows at all
     run->StageID = 7;
     InstallAndStart();
+    int fails = 0;
+    MinerGameMgr::Instance().battleLevelData->onFail = [&](BattleLevelData&) { ++fails; };
     Frames(1);
     EXPECT_EQ(batches, std::vector<int>{1}) << "the wave without content ends at once";
     Frames(3);
     EXPECT_EQ(batches, (std::vector<int>{1, 2, 3}));
-    int fails = 0;
-    Game().battleLevelData->onFail = [&](BattleLevelData&) { ++fails; };
     Frames(1);
     // Waves without content were not beaten: the run is lost, not won.
     EXPECT_EQ(gameMgr.ends, (std::vector<bool>{false, false}));
