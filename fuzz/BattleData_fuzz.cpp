@@ -20,6 +20,9 @@ struct FuzzSkillElement : BattleSkillElementBase {
     std::shared_ptr<BattleSkillActionInterface> GetAction() override { return nullptr; }
 };
 struct FuzzCondition : BattleConBaseData {};
+struct FuzzCharacterElement : CharacterElementDataBase {
+    std::shared_ptr<CharacterActionElementInterface> GetAction() override { return nullptr; }
+};
 /// A buff element with only the members every buff element has.
 struct FuzzBuffElement : BuffElementDataBase {
     std::shared_ptr<BuffActionElementInterface> GetAction() override { return nullptr; }
@@ -34,6 +37,8 @@ void ReadAs(const data::JsonValue& json) {
         return;  // the loader's data error: the file is refused
     }
     if (!object) return;
+    // As the loader does once per file: the checks may put values back to their defaults.
+    if constexpr (requires { object->CheckChains(); }) object->CheckChains();
     if constexpr (std::is_same_v<T, BattleSkillData>) {
         const int bullets = object->LauncherData.BulletNum;
         if (bullets < 1 || bullets > BattleSkillLauncherData::MaxBulletNum)
@@ -60,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         BattleElementRegistry::Regist<FuzzSkillElement>("SkillElement");
         BattleElementRegistry::Regist<FuzzCondition>("Condition");
         BattleElementRegistry::Regist<FuzzBuffElement>("FuzzBuffElement");
+        BattleElementRegistry::Regist<FuzzCharacterElement>("CharacterElement");
         return true;
     }();
     (void)registered;

@@ -16,12 +16,16 @@ namespace fuzz {
 
 /// A fresh engine for the fuzz targets: the main thread bound, console lines kept but not
 /// printed (a log line per input would drown the fuzzer's own output), a private
-/// persistent folder and the sample data as the packaged folder.
+/// persistent folder (in memory when the machine has /dev/shm) and the sample data as the
+/// packaged folder.
 inline void StartEngine() {
     static const bool started = [] {
         engine::BindMainThread();
         engine::Console::SetEcho(false);
-        const std::string base = "/tmp/hd_fuzz_" + std::to_string(::getpid());
+        // In memory where the machine has it: targets that write files each input (the
+        // remote update's lists) would otherwise spend their time on the disk.
+        const std::string root = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        const std::string base = root + "/hd_fuzz_" + std::to_string(::getpid());
         engine::Application::SetPersistentDataPath(base + "/persistent");
         engine::Application::SetTemporaryCachePath(base + "/cache");
         const char* data = std::getenv("HD_DATA_DIR");

@@ -54,8 +54,10 @@ void AsActivities(const std::string& text) {
     SdkOtherManager::Instance().Install(nullptr);
     activities.GetActivity();
     for (const char* kind : {"1", "3", "4"})
+        // The harness's own reply takes any bytes: a byte that is no UTF-8 becomes U+FFFD.
         engine::ReceiverMessages::Deliver("EngineBridgeOtherZarnet", "OnGetActivitySuccess",
-                                          nlohmann::json{{"sendType", kind}, {"data", text}}.dump());
+                                          nlohmann::json{{"sendType", kind}, {"data", text}}.dump(
+                                              -1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!activities.IsGetActivityAllEnd()) fuzz::Fail("an activity reply was not counted");
     (void)activities.CombinationActivityList();
     (void)activities.GetDiscountActivity(0);

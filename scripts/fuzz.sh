@@ -16,7 +16,7 @@ cxx=$(command -v clang++-16 || true)
 
 # Each target and its seeds (files, or folders whose files are all taken).
 declare -A seeds=(
-  [CsvTable]="data/csv"
+  [CsvTable]="data/csv fuzz/corpus/CsvTable"
   [FrameworkConfig]="data/FrameworkConfig"
   [SaveRecord]="fuzz/corpus/SaveRecord"
   [VersionLists]="data/ABPackages/ABVersion.csv data/ABPackages/ABPath.csv data/FileABVersion.txt data/csv/CSVVersion.txt"

@@ -3,8 +3,11 @@
 # same persistent folder each time, and fails when a record is missing, unreadable or
 # moved aside, when a whole run leaves its save journal unemptied, when the run after the
 # last kill cannot play back to the menu, or when no start found a stopped run's journal
-# to write out. Most kills land a few milliseconds after a
-# save pass has written its journal; the others at random moments of the run.
+# to write out. The first kill lands inside a save pass for certain: the writer holds its
+# batch between the journal and the record files (the test-only switch
+# HD_TEST_HOLD_AFTER_JOURNAL_MS) until the kill, and the next start, left to run whole,
+# must write that journal out. Most other kills land a few milliseconds after a save pass
+# has written its journal; the rest at random moments of the run.
 # Usage: scripts/kill-during-saves.sh [BINARY] [KILLS] [SECONDS]
 #   BINARY   the game (default: the ci build), KILLS at least this many (default 200),
 #   SECONDS  a bound on the kill loop (default 60); reaching it with fewer kills fails.
@@ -84,8 +87,27 @@ done
 mapfile -t expected < <(cd "$records" && ls -- *.bin)
 [ ${#expected[@]} -gt 0 ] || fail "the first run wrote no records"
 
+# The held kill: a stopped save pass whatever the timing, so the check of a start that
+# writes one out can fail only when the game loses it.
+HD_TEST_HOLD_AFTER_JOURNAL_MS=600000 "${game[@]}" >/dev/null 2>&1 &
+pid=$!
+{ wait_for_journal "$pid" empty "$run_micros" && wait_for_journal "$pid" written "$run_micros"; } || {
+  kill -KILL "$pid" 2>/dev/null || true
+  fail "the held run wrote no save journal"
+}
+# The journal is whole well within the hold.
+nap 0.2
+kill -KILL "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+[ -s "$journal" ] || fail "the held kill left no save journal"
+done_kills=1
+check_files "$done_kills"
+check_log "$done_kills"
+whole_run "the run after the held kill"
+check_files "$done_kills"
+check_log "$done_kills"
+
 deadline=$(( $(date +%s) + bound ))
-done_kills=0
 while [ "$done_kills" -lt "$kills" ]; do
   [ "$(date +%s)" -lt "$deadline" ] || fail "only $done_kills kills within ${bound} s"
   "${game[@]}" >/dev/null 2>&1 &
@@ -116,7 +138,5 @@ whole_run "the run after the last kill" menu
 check_files "$done_kills"
 check_log "$done_kills"
 [ ! -s "$journal" ] || fail "a whole run left its save journal to the next start"
-# KILL_TEST_MIN_REPLAYS=0 leaves that check to a caller that sums several runs.
-[ "$replays" -ge "${KILL_TEST_MIN_REPLAYS:-1}" ] ||
-  fail "no start after $done_kills kills found a stopped save pass's journal to write out"
+[ "$replays" -ge 1 ] || fail "no start after $done_kills kills found a stopped save pass's journal to write out"
 echo "kill test: $done_kills kills, every record intact; $replays starts wrote a stopped run's journal out"

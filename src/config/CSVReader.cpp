@@ -21,8 +21,9 @@ void CSVReader::ParseCSV(std::optional<std::string_view> text) {
     rowStart_.assign(1, 0);
     unescaped_.clear();
     if (!text || text->empty()) return;
-    // A file with any carriage return ends its lines with "\r\n"; a lone "\n" is then cell text.
-    const std::string_view sep = text->find('\r') != std::string_view::npos ? "\r\n" : "\n";
+    // A file with a "\r\n" ends its lines with it, and a lone "\n" is then cell text; in
+    // any other file a lone "\r" is cell text, so one stray carriage return loses no rows.
+    const std::string_view sep = text->find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
     std::size_t start = 0;
     while (start <= text->size()) {
         std::size_t end = text->find(sep, start);

@@ -37,7 +37,7 @@ public:
         return *configList;
     }
 
-    /// The row with id `aID`, or null after logging "<Name> 没有ID:<id>".
+    /// The row with id `aID`, or null after logging "<Name> 没有ID:<id>" (once per id).
     static Row* GetConfigByID(int aID) {
         if (Row** row = ConfigDic().TryGet(aID)) return *row;
         config::ReportMissingId(ConfigName(), aID);
@@ -65,7 +65,8 @@ public:
     static void SetValue() {
         EnsureResetHook();
         if (!csv) csv = config::LoadTableText(ConfigFilePath());
-        auto block = config::ParseRowBlock<Row>(csv ? std::optional<std::string_view>(*csv) : std::nullopt);
+        config::TableFaults faults(ConfigName(), ConfigFilePath());
+        auto block = config::ParseRowBlock<Row>(csv ? std::optional<std::string_view>(*csv) : std::nullopt, faults);
         csv.reset();
         auto dic = std::make_unique<DicType>();
         auto list = std::make_unique<ListType>();
@@ -76,7 +77,7 @@ public:
             // A row class may bound its own values; it logs what it changes.
             if constexpr (requires(Row& r) { r.CheckRow(); }) row->CheckRow();
             if (!dic->Add(row->ID, row)) {
-                config::ReportRepeatedId(ConfigName(), row->ID);
+                faults.RepeatedId(row->ID);
                 continue;
             }
             list->push_back(row);
@@ -126,10 +127,11 @@ public:
 
     static config::OrderedMap<int, std::shared_ptr<Row>> ReturnDictionary(std::string_view aCsv) {
         config::OrderedMap<int, std::shared_ptr<Row>> dic;
-        for (auto& row : config::ParseRows<Row>(aCsv)) {
+        const std::string name = engine::SimpleTypeName<Row>();
+        config::TableFaults faults(name, name);
+        for (auto& row : config::ParseRows<Row>(aCsv, faults)) {
             int id = row->ID;
-            if (!dic.Add(id, std::shared_ptr<Row>(std::move(row))))
-                config::ReportRepeatedId(engine::SimpleTypeName<Row>(), id);
+            if (!dic.Add(id, std::shared_ptr<Row>(std::move(row)))) faults.RepeatedId(id);
         }
         return dic;
     }

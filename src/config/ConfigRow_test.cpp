@@ -126,7 +126,8 @@ TEST_F(ConfigRowTest, LookupsReportMissingIdsAndPositionsPastTheEnd) {
 
     EXPECT_EQ(SpawnConfig::GetConfigByID(7)->ID, 7);
     EXPECT_EQ(SpawnConfig::GetConfigByID(77), nullptr);
-    EXPECT_TRUE(Logged("<color=green>SpawnConfig 没有ID:77"));
+    EXPECT_EQ(SpawnConfig::GetConfigByID(77), nullptr);
+    EXPECT_EQ(LinesWith("<color=green>SpawnConfig 没有ID:77").size(), 1u) << "once per id for the run";
 
     EXPECT_EQ(SpawnConfig::GetConfigByIdx(9)->ID, 10);
     EXPECT_EQ(SpawnConfig::GetConfigByIdx(10), nullptr);
@@ -172,6 +173,48 @@ TEST_F(ConfigRowTest, EveryCellKindIsConvertedAndEmptyCellsGiveEmptyValues) {
         EXPECT_TRUE(empty->Counts.empty());
     }
     EXPECT_EQ(KindsConfig::GetConfigByID(9)->Big, 1);
+}
+
+// A broken file loads what is whole and names itself in a line; each fault writes a few
+// lines however often it repeats.
+TEST_F(ConfigRowTest, BrokenTablesLoadTheirWholeRowsAndNameTheirFile) {
+    std::string tenBadCounts = kHeaders;
+    for (int id = 1; id <= 10; ++id) tenBadCounts += std::to_string(id) + ",n,x" + std::to_string(id) + "\n";
+    struct Case {
+        const char* fault;
+        std::string text;
+        std::vector<int> ids;
+        std::vector<std::string> lines;  // each logged exactly once
+        std::size_t total = lines.size();
+    } cases[] = {
+        {"a stray carriage return in a cell", std::string(kHeaders) + "1,on\re,10\n2,two,20\n", {1, 2}, {}},
+        {"a stray carriage return ending a line",
+         "ID,Name,Count\nint,string,int\nid,name,count\n1,one,10\r\n2,two,20\n",
+         {},
+         {"csv/SpawnConfig.csv 的行连在了一起: 文件里既有\\r\\n也有单独的\\n换行, 表为空"}},
+        {"carriage returns throughout", "ID,Name,Count\r\ni,s,i\r\nid,n,c\r\n1,one,10\r\n", {1}, {}},
+        {"a file cut off in a row",
+         std::string(kHeaders) + "1,one,10\n2,tw",
+         {1},
+         {"csv/SpawnConfig.csv 行 4 只有2格, 表头有3格, 这一行不读"}},
+        {"an empty file", "", {}, {"csv/SpawnConfig.csv 没有数据行, 表为空"}},
+        {"headers only", kHeaders, {}, {"csv/SpawnConfig.csv 没有数据行, 表为空"}},
+        {"a column of wrong types",
+         tenBadCounts,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         {"SpawnConfig ID:1 列 Count 的值 \"x1\" 读不出", "SpawnConfig ID:3 列 Count 的值 \"x3\" 读不出",
+          "csv/SpawnConfig.csv 另有7处同样的错误: 列 Count 的值读不出"},
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        engine::Console::ClearLines();
+        SpawnConfig::SetString(c.text);
+        SpawnConfig::SetValue();
+        EXPECT_EQ(ListIds(), c.ids);
+        for (const std::string& line : c.lines) EXPECT_EQ(LinesWith(line).size(), 1u) << line;
+        EXPECT_EQ(engine::Console::Lines().size(), c.total);
+    }
 }
 
 // The game reads a broken cell as 0; the designer gets one line per such cell, naming it.

@@ -1,11 +1,15 @@
 #include "data/RecordWriter.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "data/LocalAndCloudMgr.h"
 #include "data/RecordFileDigests.h"
@@ -223,6 +227,17 @@ void Finish(const std::shared_ptr<Batch>& batch) {
     Launch(std::move(next));
 }
 
+// A test-only switch: "HD_TEST_HOLD_AFTER_JOURNAL_MS=N" holds each batch N ms between its
+// journal and its record files, so that a kill test can stop the game inside a save pass
+// for certain.
+void HoldAfterJournal() {
+    static const int ms = [] {
+        const char* text = std::getenv("HD_TEST_HOLD_AFTER_JOURNAL_MS");
+        return text ? std::max(0, std::atoi(text)) : 0;
+    }();
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
 // Steps 2 and 3.
 void Commit(const std::shared_ptr<Batch>& batch) {
     std::map<std::string, std::vector<std::size_t>> byFolder;
@@ -251,6 +266,7 @@ void Commit(const std::shared_ptr<Batch>& batch) {
         }
     }
     if (toWrite.empty()) return Finish(batch);
+    HoldAfterJournal();
     batch->writing = toWrite.size();
     for (std::size_t i : toWrite)
         engine::ThreadPool::Submit([batch, i] {

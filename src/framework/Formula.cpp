@@ -1,8 +1,9 @@
 #include "framework/Formula.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/core/Engine.h"
 #include "engine/math/NumberText.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/StoredSettings.h"
 #include "framework/ChineseNumerals.h"
 #include "framework/LargeNumberText.h"
+#include "framework/LogOnce.h"
 
 #ifndef HD_SAVE_CIPHER_KEY
 #define HD_SAVE_CIPHER_KEY "Rb4K"
@@ -78,6 +80,11 @@ std::string Formula::GetLanguage(const LanguageConfig* languageConfig, const std
     if (!languageConfig) return "";
     if (auto text = ConfigHooks::LanguageText(*languageConfig, lang)) return *text;
     return ConfigHooks::LanguageText(*languageConfig, "CN").value_or("");
+}
+
+void Formula::ReportMissing(const std::string& className, int aID) {
+    std::string line = "策划策划策划检查！！！配置" + className + "不存在ID:" + std::to_string(aID);
+    if (LogOnce::First(line)) engine::Console::LogError(line);
 }
 
 std::string Formula::GetLanguage(int aID) { return GetLanguage(aID, CurLang()); }

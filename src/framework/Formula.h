@@ -25,12 +25,13 @@ public:
     // Config lookup.
 
     /// The server's override row of that id if there is one, else the table's row; a
-    /// missing id is logged "策划策划策划检查！！！配置<Class>不存在ID:<id>" and gives null.
+    /// missing id is logged "策划策划策划检查！！！配置<Class>不存在ID:<id>" (once per class and
+    /// id for the run: callers look up every frame) and gives null.
     template <class T, template <class...> class Map, class... Rest>
     static T* GetConfig(Map<int, T*, Rest...>& dic, int aID) {
         if (T* row = Override<T>(ConfigHooks::OverrideById(TableName<T>(), aID))) return row;
         if (T* const* found = Find<T>(dic, aID)) return *found;
-        engine::Console::LogError("策划策划策划检查！！！配置" + engine::DemangledName(typeid(T)) + "不存在ID:" + std::to_string(aID));
+        ReportMissing(engine::DemangledName(typeid(T)), aID);
         return nullptr;
     }
     /// By position: out of range is logged "配置<Class>索引越界<index>" and gives null.
@@ -125,6 +126,8 @@ public:
     static std::string DecryptDESOrPlain(const std::string& str);
 
 private:
+    /// The missing-id line of `GetConfig`, once per class and id.
+    static void ReportMissing(const std::string& className, int aID);
     /// Worked out once per table: rows are looked up every frame.
     template <class T>
     static const std::string& TableName() {

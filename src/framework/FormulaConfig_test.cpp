@@ -50,12 +50,17 @@ TEST_F(FormulaConfigTest, OverrideWinsEvenForAnIdTheTableLacks) {
     EXPECT_TRUE(engine::Console::Lines().empty()) << "no error line";
 }
 
-TEST_F(FormulaConfigTest, AnIdInNeitherIsLoggedAndNull) {
+TEST_F(FormulaConfigTest, AnIdInNeitherIsLoggedOnceForTheRunAndNull) {
     EXPECT_EQ(Formula::GetConfig(dic, 1), &local);
-    EXPECT_EQ(Formula::GetConfig(dic, 77), nullptr);
+    // A screen asks every frame: the designer needs the line once, not a full log.
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(Formula::GetConfig(dic, 77), nullptr);
+        EXPECT_EQ(Formula::GetConfig(dic, 78), nullptr);
+    }
     auto lines = LinesWith("策划策划策划检查！！！配置ItemConfig不存在ID:77");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].type, engine::LogType::Error);
+    EXPECT_EQ(LinesWith("配置ItemConfig不存在ID:78").size(), 1u) << "each id has its line";
 }
 
 TEST_F(FormulaConfigTest, ByPositionChecksTheRangeBeforeAskingTheOverrides) {

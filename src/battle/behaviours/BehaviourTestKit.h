@@ -47,6 +47,7 @@ protected:
         const std::string text = R"({"EnemyID":)" + std::to_string(id) + R"(,"ElementMsgArray":)" + list(msg) +
                                  R"(,"ElementOrderArray":)" + list(order) + "}";
         auto graph = CharacterData::FromJson(nlohmann::json::parse(text), "test");
+        graph->CheckChains();  // as its loader does
         graph->FileID = id;
         CharacterManager::Instance().EnemyDataDic.item[id] = graph;
         return Run(id, hp, pos, camp, soldier);

@@ -1,15 +1,29 @@
 #include "battle/behaviours/CheckElements.h"
 
+#include <string>
+
 #include "battle/sides/BattleEnemyManager.h"
 #include "battle/sides/BattleHouseManager.h"
 #include "battle/characters/HouseContr.h"
 #include "config/CharacterActionConfig.h"
+#include "data/battledata/BattleDataValue.h"
 
 namespace {
 
 bool InBand(double ratio, float min, float max) { return min <= ratio && ratio <= max; }
 
 }  // namespace
+
+// The ratios tested are above 0 while the character lives: a band at or below 0, or one
+// whose bounds cross, never holds and the element would wait for good.
+void CheckHpBand(const ElementPlace& place, const std::string& element, float& min, float& max) {
+    if (max > 0 && min <= max) return;
+    BattleDataValue::ReportChainFault(place, element, "HPProgressMin/HPProgressMax",
+                                      std::to_string(min) + "/" + std::to_string(max),
+                                      "的范围不可能满足, 改为默认值 0.5/1");
+    min = 0.5f;
+    max = 1;
+}
 
 void CheckHPProgressCharacterAction::RealizationElement() {
     BehaviourEventAction::RealizationElement();

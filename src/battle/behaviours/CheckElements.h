@@ -1,8 +1,13 @@
 #pragma once
+#include <string>
+
 #include "battle/behaviours/BehaviourElementAction.h"
 #include "battle/behaviours/CharacterElementData.h"
 
 // Elements that test the character or the field and pass on (or branch) on the answer.
+
+/// Reports a band that no ratio above 0 can fall in and puts the defaults in its place.
+void CheckHpBand(const ElementPlace& place, const std::string& element, float& min, float& max);
 
 /// The band both HP checks test a ratio against, bounds included.
 template <class TData, class TAction>
@@ -12,6 +17,11 @@ struct HPBandCharacterData : CharacterElementData<TData, TAction> {
         CharacterElementDataBase::Fields(self, io);
         io("HPProgressMin", self.HPProgressMin);
         io("HPProgressMax", self.HPProgressMax);
+    }
+    /// A band no ratio above 0 can fall in is reported and replaced by the defaults.
+    void CheckChain(const ElementPlace& place) override {
+        CharacterElementDataBase::CheckChain(place);
+        CheckHpBand(place, this->TypeName, HPProgressMin, HPProgressMax);
     }
     float HPProgressMin = 0.5f;
     float HPProgressMax = 1;

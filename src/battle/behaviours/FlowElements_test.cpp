@@ -197,4 +197,33 @@ TEST_F(FlowElementTest, StoppingAnEmptyPlaceLeavesTheOtherListAlone) {
     EXPECT_EQ(Sequence(c, {340, 341, 343}), (std::vector<int>{341, 340, 343}));
 }
 
+// Indexes that point a graph at itself or outside its list, and HP bands that cannot
+// hold, are named in one line each when the file is read; the graph then runs with the
+// defaults where the written value would change the battle for good.
+TEST_F(FlowElementTest, ChainIndexesAndBandsThatCannotHoldAreReportedAndFallBack) {
+    CharacterActionControl* c =
+        Behave({E("WaitTime", 420, 420, R"(,"time":1,"IsAtionOne":false)"), E("WaitTime", 421, 421, R"(,"time":1)"),
+                E("StopAtion", 422, 423, R"(,"ActionIndex":7)"), E("StopAtion", 424, 425, R"(,"ActionIndex":3)"),
+                E("CheckHPProgress", 426, 427, R"(,"HPProgressMin":0,"HPProgressMax":0)"),
+                E("CheckOrMaxHPRata", 428, 429, R"(,"HPProgressMin":2,"HPProgressMax":1)")});
+    const char* lines[] = {
+        "test 的 ElementMsgArray[0] WaitTimeCharacterData 的 NextActionMsg = 420 指向自己的开始消息, 会无限循环, "
+        "改为-1",
+        "test 的 ElementMsgArray[1] WaitTimeCharacterData 的 NextActionMsg = 421 指向自己的开始消息 (元素只触发一次",
+        "test 的 ElementMsgArray[2] StopAtionCharacterData 的 ActionIndex = 7 超出它的列表 (共6个)",
+        "test 的 ElementMsgArray[3] StopAtionCharacterData 的 ActionIndex = 3 指向自己",
+        "test 的 ElementMsgArray[4] CheckHPProgressCharacterData 的 HPProgressMin/HPProgressMax = 0.000000/0.000000 "
+        "的范围不可能满足, 改为默认值 0.5/1",
+        "test 的 ElementMsgArray[5] CheckOrMaxHPRataCharacterData 的 HPProgressMin/HPProgressMax = 2.000000/1.000000",
+    };
+    for (const char* line : lines) EXPECT_EQ(LinesWith(line).size(), 1u) << line;
+    EXPECT_EQ(LinesWith("策划数据错误").size(), std::size(lines));
+
+    c->BroadcastListening(420);
+    Pass(3.5);
+    EXPECT_EQ(Count(c, 420), 1) << "the wait no longer starts itself every second";
+    for (int start : {426, 428}) c->BroadcastListening(start);
+    EXPECT_EQ(Sequence(c, {427, 429}), (std::vector<int>{427, 429})) << "full HP lies in the default band";
+}
+
 }  // namespace

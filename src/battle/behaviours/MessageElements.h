@@ -125,6 +125,9 @@ struct StopAtionCharacterData : CharacterElementData<StopAtionCharacterData, Sto
         io("ActionIndex", self.ActionIndex);
         io("IsToNext", self.IsToNext);
     }
+    /// A position outside its list, or its own, is reported; the stop then does what the
+    /// run time does with it (nothing outside the list).
+    void CheckChain(const ElementPlace& place) override;
     int ActionIndex = 0;
     /// Whether the stopped element passes on.
     bool IsToNext = false;

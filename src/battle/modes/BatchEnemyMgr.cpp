@@ -33,6 +33,7 @@ void BatchEnemyMgr::Install() {
     const WaveSource source = Source();
     hasWaves_ = source.rhythm != nullptr;
     won_ = successScheduled_ = false;
+    listed_ = 0;
     isCanCreate = false;
     CurCreateCount = 0;
     m_curCreateEnmeyLeftTime = -1;
@@ -83,6 +84,7 @@ CharacterActionControl* BatchEnemyMgr::CreateEnemyOne(int characterID, Character
 void BatchEnemyMgr::AddEnemy(CharacterActionControl* soldierContr) {
     if (!soldierContr || CharacterRefs::Contains(EnemyList, soldierContr)) return;
     EnemyList.emplace_back(soldierContr);
+    ++listed_;
     MsgArgs args(MsgArgs::Array{CharacterRefs::Arg(soldierContr)});
     MsgManager::Instance().Broadcast(BattleMsg::EnemyBorn, &args);
 }
@@ -131,9 +133,19 @@ void BatchEnemyMgr::EnemyDie(CharacterActionControl* characterContr) {
     }
     MsgArgs args(MsgArgs::Array{CharacterRefs::Arg(characterContr)});
     MsgManager::Instance().Broadcast(BattleMsg::EnemyDie, &args);
-    if (!isCanCreate && EnemyList.empty() && EndAsWon())
+    if (!isCanCreate && EnemyList.empty() && !EndAsBroken() && EndAsWon())
         characterContr->AddListening(CharacterEventTP::DieBack,
                                      CharacterContrBase::EnemyActionEvent::Bind(this, &BatchEnemyMgr::OnEnemyEnd));
+}
+
+bool BatchEnemyMgr::EndAsBroken() {
+    // Waves that lost enemies to broken rows, or had none, were not beaten as designed: the
+    // stage is broken, not won, and pays nothing.
+    if (!hasWaves_ || (listed_ > 0 && !FirstLost()) || !SGameManager::Instance().GameIsStart) return false;
+    const auto& data = SGameManager::Instance().battleLevelData;
+    ReportBrokenWaves(data ? data->levelId : 0, FirstLost());
+    LoseWithoutEnemies();
+    return true;
 }
 
 bool BatchEnemyMgr::EndAsWon() {
@@ -147,13 +159,13 @@ bool BatchEnemyMgr::EndAsWon() {
 void BatchEnemyMgr::CheckEnd() {
     if (!SGameManager::Instance().GameIsStart || isCanCreate || !EnemyList.empty()) return;
     if (!hasWaves_)
-        LoseWithoutWaves();
-    else if (EndAsWon())
+        LoseWithoutEnemies();
+    else if (!EndAsBroken() && EndAsWon())
         ScheduleSuccess();
     GameDriver::Instance()->UpdateEventHandler.Remove(this, &BatchEnemyMgr::CheckEnd);
 }
 
-void BatchEnemyMgr::LoseWithoutWaves() {
+void BatchEnemyMgr::LoseWithoutEnemies() {
     SGameManager& game = SGameManager::Instance();
     // Held: the result's callbacks may replace the battle's description.
     const std::shared_ptr<BattleLevelData> data = game.battleLevelData;

@@ -48,7 +48,9 @@ public:
     void AddEnemy(CharacterActionControl* soldierContr) override;
     void Uninstall() override;
     /// Books the death, then ends the battle as won when it was the last enemy after the
-    /// last batch. Ignored once the list is empty (after the teardown).
+    /// last batch. Ignored once the list is empty (after the teardown). A battle whose
+    /// batches lost an entry (its rows, template, area or HP missing) or never listed an
+    /// enemy is lost instead, once the last batch is out and the field is clear.
     void EnemyDie(CharacterActionControl* characterContr) override;
     using EnemyBatchSpawner::SetCDEnd;
 
@@ -81,13 +83,19 @@ private:
     /// Ends the battle as won while it runs, once per battle.
     bool EndAsWon();
     void ScheduleSuccess();
-    /// Ends a battle without wave data as lost, as a fallen house would.
-    void LoseWithoutWaves();
+    /// Ends a battle without wave data, or whose waves were broken, as lost, as a fallen
+    /// house would: what was designed was not beaten, so nothing is paid.
+    void LoseWithoutEnemies();
+    /// Ends the running battle as lost, with its line, when its waves lost an entry or
+    /// never listed an enemy; false otherwise.
+    bool EndAsBroken();
     void Subscribe();
     void Unsubscribe();
 
     Rules rules_;
     bool hasWaves_ = false;
+    /// Enemies listed in this battle.
+    int listed_ = 0;
     bool won_ = false;
     bool successScheduled_ = false;
     /// The pending success step's key; 0 when none is pending.

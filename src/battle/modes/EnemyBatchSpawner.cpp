@@ -1,7 +1,9 @@
 #include "battle/modes/EnemyBatchSpawner.h"
 
 #include <algorithm>
+#include <string>
 
+#include "config/CellParser.h"
 #include "engine/core/Time.h"
 #include "framework/Log.h"
 
@@ -33,11 +35,25 @@ void EnemyBatchSpawner::ParseWaves(const WaveSource& source) {
         }
         return m_NorEnemyInterval;
     };
-    for (WaveTier t : GroupOrder) groups(t) = StringToData(source, t);
+    firstLost_.reset();
+    for (WaveTier t : GroupOrder) {
+        groups(t) = StringToData(source, t);
+        // The parse ends a group before its first entry without rows: that one is lost.
+        const auto ids = config::SplitText(source.cells[static_cast<std::size_t>(t)].ids, ',');
+        auto& cut = cutAt_[static_cast<std::size_t>(t)];
+        cut.reset();
+        if (!source.cells[static_cast<std::size_t>(t)].ids.empty() && groups(t).size() < ids.size()) {
+            int id = 0;
+            config::ParseCell(ids[groups(t).size()], id);
+            cut = id;
+        }
+    }
     for (WaveTier t : StepOrder) steps(t) = StringToDataInterval(source, t);
 }
 
 void EnemyBatchSpawner::ClearWaves() {
+    firstLost_.reset();
+    cutAt_ = {};
     for (auto* g : {&m_NorEnemyGroups, &m_MidEnemyGroups, &m_SeniorEnemyGroups, &m_BossEnemyGroups}) g->clear();
     for (auto* s : {&m_NorEnemyInterval, &m_MidEnemyInterval, &m_SeniorEnemyInterval, &m_BossEnemyInterval})
         s->clear();
@@ -49,21 +65,39 @@ std::vector<config::SpawnStep> EnemyBatchSpawner::StringToDataInterval(const Wav
     return WaveRhythmColumns::ParseRhythm(source.rhythm->Interval(tier), rowKind_, source.id);
 }
 
-std::pair<const std::vector<config::EnemyGroupEntry>*, const std::vector<config::SpawnStep>*>
-EnemyBatchSpawner::GetGroup() const {
+WaveTier EnemyBatchSpawner::NextTier() const {
     const WaveSource source = Source();
     auto filled = [&](WaveTier t) { return !source.cells[static_cast<std::size_t>(t)].ids.empty(); };
-    const WaveTier tier = source.rhythm ? source.rhythm->ChooseTier(CurCreateCount + 1, filled(WaveTier::Mid),
-                                                                     filled(WaveTier::Senior), filled(WaveTier::Boos))
-                                        : WaveTier::Nor;
-    switch (tier) {
+    return source.rhythm ? source.rhythm->ChooseTier(CurCreateCount + 1, filled(WaveTier::Mid),
+                                                     filled(WaveTier::Senior), filled(WaveTier::Boos))
+                         : WaveTier::Nor;
+}
+
+std::pair<const std::vector<config::EnemyGroupEntry>*, const std::vector<config::SpawnStep>*>
+EnemyBatchSpawner::GetGroup() const {
+    switch (NextTier()) {
         case WaveTier::Boos: return {&m_BossEnemyGroups, &m_BossEnemyInterval};
         case WaveTier::Senior: return {&m_SeniorEnemyGroups, &m_SeniorEnemyInterval};
         case WaveTier::Mid: return {&m_MidEnemyGroups, &m_MidEnemyInterval};
         case WaveTier::Nor: break;
     }
-    if (!filled(WaveTier::Nor)) Log::Error("普通敌人不可以为空", LogColor::green);
+    if (Source().cells[static_cast<std::size_t>(WaveTier::Nor)].ids.empty())
+        Log::Error("普通敌人不可以为空", LogColor::green);
     return {&m_NorEnemyGroups, &m_NorEnemyInterval};
+}
+
+void EnemyBatchSpawner::ReportBrokenWaves(int stage, const std::optional<LostEntry>& lost) {
+    const std::string head = "策划配置错误 关卡ID:" + std::to_string(stage);
+    if (lost)
+        Log::Error(head + " 的出怪有敌人没能创建 (第" + std::to_string(lost->batch) + "波 敌人ID:" +
+                       std::to_string(lost->id) + "), 战斗判负",
+                   LogColor::green);
+    else
+        Log::Error(head + " 的出怪一个敌人也没有, 战斗判负", LogColor::green);
+}
+
+void EnemyBatchSpawner::Lose(int id) {
+    if (!firstLost_) firstLost_ = LostEntry{CurCreateCount + 1, id};
 }
 
 void EnemyBatchSpawner::BeginBatches() {
@@ -87,6 +121,7 @@ void EnemyBatchSpawner::StepBatches() {
 }
 
 void EnemyBatchSpawner::CreateEnemyBatch() {
+    if (const auto& cut = cutAt_[static_cast<std::size_t>(NextTier())]) Lose(*cut);
     const auto [group, steps] = GetGroup();
     curGroup = *group;
     curIntervalArray = *steps;
@@ -110,10 +145,12 @@ void EnemyBatchSpawner::UpdataEnmeyCreate() {
     const int n = lastStep < 0 ? 1 : std::max(1, curIntervalArray[static_cast<std::size_t>(curSpaceIndex)].count);
     for (int k = 0; k < n; ++k) {
         const config::EnemyGroupEntry entry = (*curGroup)[static_cast<std::size_t>(curInGroupIndex)];
-        if (CreateEntryEnemy(entry))
+        if (CreateEntryEnemy(entry)) {
             --curGroupLeftCreateNum;
-        else
+        } else {
+            Lose(entry.id);
             curGroupLeftCreateNum = 0;
+        }
         if (!curGroup) return;  // the battle was torn down meanwhile
         if (curGroupLeftCreateNum <= 0) {
             if (++curInGroupIndex >= static_cast<int>(curGroup->size())) {

@@ -25,7 +25,22 @@ public:
         int id = 0;
     };
 
+    /// A wave entry that gave no enemy: the batch it was due in (from 1) and its soldier
+    /// id (0 when the id itself did not read).
+    struct LostEntry {
+        int batch = 0;
+        int id = 0;
+    };
+
     virtual ~EnemyBatchSpawner() = default;
+
+    /// The first entry of this description that gave no enemy (a missing soldier, action
+    /// or character row or template, an area or HP it cannot have); nothing while every
+    /// entry came.
+    const std::optional<LostEntry>& FirstLost() const { return firstLost_; }
+    /// The line of a battle of stage `stage` that ends lost since its waves lost `lost`,
+    /// or (without it) described no enemy at all.
+    static void ReportBrokenWaves(int stage, const std::optional<LostEntry>& lost);
 
     std::vector<config::EnemyGroupEntry> m_NorEnemyGroups, m_MidEnemyGroups, m_SeniorEnemyGroups, m_BossEnemyGroups;
     std::vector<config::SpawnStep> m_NorEnemyInterval, m_MidEnemyInterval, m_SeniorEnemyInterval, m_BossEnemyInterval;
@@ -79,6 +94,12 @@ protected:
 
 private:
     void CompleteBatch();
+    config::WaveTier NextTier() const;
+    void Lose(int id);
 
     config::WaveRowKind rowKind_;
+    /// By tier: the id of the first entry the parse left out (0 when it did not read), or
+    /// nothing.
+    std::array<std::optional<int>, 4> cutAt_{};
+    std::optional<LostEntry> firstLost_;
 };

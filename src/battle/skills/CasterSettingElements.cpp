@@ -1,11 +1,13 @@
 #include "battle/skills/CasterSettingElements.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
 #include "data/SkillManager.h"
+#include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleSkillData.h"
 #include "framework/Log.h"
 
@@ -37,6 +39,16 @@ void IsSkillStopMoveSkillAction::RealizationElement() {
     if (CharacterContrBase* caster = CasterOf(Bullet()))
         caster->MaxSkillIsStopMove = caster->OtherSkillIsStopMove = caster->NorSkillIsStopMove = false;
     RealizationElementEnd();
+}
+
+void RemoveActionSkillData::CheckChain(const ElementPlace& place) {
+    BattleSkillElementBase::CheckChain(place);
+    // The removal stops the first element of that number.
+    const auto target = std::find(place.numbers.begin(), place.numbers.end(), Index);
+    const bool none = target == place.numbers.end();
+    if (!none && static_cast<std::size_t>(target - place.numbers.begin()) != place.position) return;
+    BattleDataValue::ReportChainFault(place, TypeName, "Index", std::to_string(Index),
+                                      none ? "没有这个编号的元素, 不停任何元素" : "指向自己");
 }
 
 void RemoveActionSkillAction::RealizationElement() {

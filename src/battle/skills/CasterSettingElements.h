@@ -33,6 +33,9 @@ public:
         io("Index", self.Index);
     }
     std::shared_ptr<BattleSkillActionInterface> GetAction() override;
+    /// A number no element of the bullet has, or its own, is reported; the removal then
+    /// does what the run time does with it (nothing for a number nobody has).
+    void CheckChain(const ElementPlace& place) override;
     int Index = 0;
 };
 

@@ -34,10 +34,13 @@ public:
             failed.insert(id);
             return nullptr;
         }
-        if (object)
-            item.emplace(id, object);
-        else
+        if (!object) {
             failed.insert(id);
+            return object;
+        }
+        // Once per file: the copies are read again from this object.
+        if constexpr (requires { object->CheckChains(); }) object->CheckChains();
+        item.emplace(id, object);
         return object;
     }
     /// Empties the cache and forgets the failed files; the loader is not used afterwards.

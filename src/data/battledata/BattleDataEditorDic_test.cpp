@@ -272,3 +272,31 @@ TEST_F(BattleDataTest, PassiveAndEquipmentDataLoadThroughTheirManagers) {
     EXPECT_EQ(other->m_curConfig, action->m_curConfig);
     EXPECT_NE(EquipmentManager::Instance().m_EquipmentActionDataDic.Item(4), action);
 }
+
+// A chain that points an element at itself is named once, when the file is read, and not
+// again for the copies each cast levels; an element that would start itself for good ends
+// its chain instead.
+TEST_F(BattleDataTest, AChainPointingAtItselfIsReportedOnceWhenItsFileIsRead) {
+    WriteFile("Config/BattleSkillData/8.bin", R"({"ConfigId":8,"LauncherData":{"SkillBullet":{"SkillElements":[
+        {"$type":"FakeDamageElement","StarMsgIndex":0,"NextMsgIndex":5},
+        {"$type":"FakeDamageElement","StarMsgIndex":5,"NextMsgIndex":5,"IsAtionOne":false},
+        {"$type":"FakeDamageElement","StarMsgIndex":6,"NextMsgIndex":6}]}}})");
+    SkillManager& skills = SkillManager::Instance();
+    const std::shared_ptr<BattleSkillData> master = skills.GetBattleSkillData(8);
+    ASSERT_NE(master, nullptr);
+    for (int star : {1, 2, 3}) EXPECT_NE(skills.GetBattleSkillData(8, star, 0), nullptr);
+    const std::string file = BattleDataFile::FileUri("Config/BattleSkillData/", 8);
+    EXPECT_EQ(
+        LinesWith(file + " 的 SkillElements[1] FakeDamageElement 的 NextMsgIndex = 5 指向自己的开始消息, 会无限循环")
+            .size(),
+        1u);
+    EXPECT_EQ(LinesWith(file +
+                        " 的 SkillElements[2] FakeDamageElement 的 NextMsgIndex = 6 指向自己的开始消息 (元素只触发一次")
+                  .size(),
+              1u);
+    EXPECT_EQ(LinesWith("策划数据错误").size(), 2u);
+    const auto& elements = master->LauncherData.SkillBullet.SkillElements;
+    EXPECT_EQ(elements[0]->NextMsgIndex, 5);
+    EXPECT_EQ(elements[1]->NextMsgIndex, -1);
+    EXPECT_EQ(elements[2]->NextMsgIndex, 6) << "a one-shot element only passes its id on to the others";
+}

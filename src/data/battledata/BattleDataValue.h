@@ -9,6 +9,8 @@
 
 #include "data/JsonCodec.h"
 
+struct ElementPlace;
+
 /// Reads the members of battle data files, which can arrive by hot update: every
 /// number goes through one range check before it is converted.
 class BattleDataValue {
@@ -78,4 +80,13 @@ public:
     }
 
     static void ReportOutOfRange(const std::string& source, const char* key, const std::string& value);
+    /// The line of an element's field that the chain cannot use: "`what`" says why and
+    /// what the element does instead.
+    static void ReportChainFault(const ElementPlace& place, const std::string& element, const char* key,
+                                 const std::string& value, const std::string& what);
+    /// An element whose `next` id equals its own `start` id (0 or more) points the chain at
+    /// itself: reported. One that starts more than once (`once` false) would start itself
+    /// again each time it passes on, for good: its `next` goes back to -1, the chain's end.
+    static void CheckSelfChain(const ElementPlace& place, const std::string& element, bool once, int start,
+                               const char* nextKey, int& next);
 };

@@ -34,6 +34,15 @@ std::shared_ptr<BattleSkillData> BattleSkillData::FromJson(const data::JsonValue
     return d;
 }
 
+void BattleSkillData::CheckChains() {
+    const auto& elements = LauncherData.SkillBullet.SkillElements;
+    std::vector<int> numbers;
+    numbers.reserve(elements.size());
+    for (const BattleSkillElementPtr& element : elements) numbers.push_back(element->Idx);
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        elements[i]->CheckChain({source, "SkillElements", i, elements.size(), numbers});
+}
+
 std::shared_ptr<BattleSkillData> BattleSkillData::CopyOfSeed() const {
     auto copy = std::make_shared<BattleSkillData>();
     static_cast<LevelCopies&>(*copy) = *this;

@@ -58,6 +58,9 @@ public:
     BattleSkillData& operator=(const BattleSkillData&) = delete;
 
     static std::shared_ptr<BattleSkillData> FromJson(const data::JsonValue& json, const std::string& source);
+    /// The chain checks of every element of the bullet (`BattleElementData::CheckChain`),
+    /// once, when the file is read: not on the copies, which are read again from this one.
+    void CheckChains();
     data::JsonValue ToJson() const;
 
     int PoolKey() const { return ConfigId; }

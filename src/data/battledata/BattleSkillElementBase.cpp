@@ -10,3 +10,7 @@ BattleSkillData* BattleSkillElementBase::OwnerSkill() const {
 void BattleSkillElementBase::AddUpDes(const std::string& text) const {
     if (BattleSkillData* skill = OwnerSkill()) skill->AddUpDes(text);
 }
+
+void BattleSkillElementBase::CheckChain(const ElementPlace& place) {
+    BattleDataValue::CheckSelfChain(place, TypeName, IsAtionOne, StarMsgIndex, "NextMsgIndex", NextMsgIndex);
+}

@@ -32,6 +32,9 @@ public:
     /// A ready action for this data, taken from its kind's pool. The data must outlive
     /// the action's run (the cast holds its skill copy until it is recycled).
     virtual std::shared_ptr<BattleSkillActionInterface> GetAction() = 0;
+    /// A `NextMsgIndex` that starts the element itself again is reported (see
+    /// `BattleDataValue::CheckSelfChain`).
+    void CheckChain(const ElementPlace& place) override;
 
     /// The skill this element's copy belongs to, through the back links set by
     /// levelling; null on a loaded master.

@@ -75,6 +75,15 @@ std::shared_ptr<CharacterData> CharacterData::FromJson(const data::JsonValue& js
     return d;
 }
 
+void CharacterData::CheckChains() {
+    auto check = [this](const std::vector<CharacterElementPtr>& list, const char* key) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i]) list[i]->CheckChain({source, key, i, list.size(), {}});
+    };
+    check(ElementMsgArray, "ElementMsgArray");
+    check(ElementOrderArray, "ElementOrderArray");
+}
+
 data::JsonValue CharacterData::ToJson() const {
     return {{"Des", Des},
             {"EnemyID", EnemyID},

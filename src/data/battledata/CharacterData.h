@@ -16,6 +16,9 @@ public:
     /// An entry that names no behaviour kind keeps its place as a null, so that the
     /// positions elements address each other by stay those of the file.
     static std::shared_ptr<CharacterData> FromJson(const data::JsonValue& json, const std::string& source);
+    /// The chain checks of every element (`BattleElementData::CheckChain`), once, when the
+    /// file is read: not on the copies, which are read again from this object.
+    void CheckChains();
     data::JsonValue ToJson() const;
     /// A deep copy; it keeps the file id, so it pools with its master.
     std::shared_ptr<CharacterData> Clone() const;

@@ -32,6 +32,11 @@ public:
     }
     /// A ready action of this element's kind, taken from its pool and bound to this data.
     virtual std::shared_ptr<CharacterActionElementInterface> GetAction() = 0;
+    /// A `NextActionMsg` that starts the element itself again is reported (see
+    /// `BattleDataValue::CheckSelfChain`).
+    void CheckChain(const ElementPlace& place) override {
+        BattleDataValue::CheckSelfChain(place, TypeName, IsAtionOne, StarActionMsg, "NextActionMsg", NextActionMsg);
+    }
 
     /// Starts at most once: stops listening when first triggered.
     bool IsAtionOne = true;

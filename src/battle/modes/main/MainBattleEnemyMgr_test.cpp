@@ -457,6 +457,53 @@ TEST_F(MainBattleEnemyMgrTest, AStageWithoutItsRowIsLostOnItsFirstFrame) {
     EXPECT_TRUE(Logged("策划配置错误 战斗没有出怪配置 关卡ID:999999"));
 }
 
+// Batches that lost enemies to broken rows, or had none, were not beaten as designed: the
+// stage is lost and pays nothing, and one line names the stage, the batch and the enemy.
+TEST_F(MainBattleEnemyMgrTest, WavesThatLoseEnemiesToBrokenRowsAreLostNotWon) {
+    struct Case {
+        const char* fault;
+        const char *nor, *mid;
+        bool spawnsSome;
+        const char* line;
+    } cases[] = {
+        {"a soldier row missing", "9999", "", false, "的出怪有敌人没能创建 (第1波 敌人ID:9999)"},
+        {"a template missing", "1002", "", false, "的出怪有敌人没能创建 (第1波 敌人ID:1002)"},
+        {"an area that does not exist", "1007", "", false, "的出怪有敌人没能创建 (第1波 敌人ID:1007)"},
+        {"no enemies at all", "", "", false, "的出怪一个敌人也没有"},
+        // The others still come and are fought; the stage is lost all the same.
+        {"one kind of two missing", "9999", "1001", true, "的出怪有敌人没能创建 (第1波 敌人ID:9999)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        gameMgr.ends.clear();
+        successAt.clear();
+        stage.NorEnemyIDList = c.nor;
+        stage.NorEnemyNumList = stage.NorEnemyAttackList = stage.NorEnemyHPList = "1";
+        stage.MidEnemyIDList = c.mid;
+        stage.MidEnemyNumList = stage.MidEnemyAttackList = stage.MidEnemyHPList = "1";
+        stage.MidInterval = "0|1";
+        stage.MidSpaceNum = 2;
+        stage.TargetNum = 3;
+        stage.SpaceTime = 1;
+        int fails = 0;
+        Install();
+        Game().battleLevelData->onFail = [&](BattleLevelData&) { ++fails; };
+        Start();
+        Mgr().DebugKillAllEnemy();
+        Frames(30, 0.5);
+        EXPECT_EQ(batches.size(), 3u) << "every batch ran";
+        EXPECT_EQ(Heard(BattleMsg::EnemyDie) > 0, c.spawnsSome);
+        EXPECT_EQ(gameMgr.ends, std::vector<bool>{false});
+        EXPECT_EQ(fails, 1);
+        EXPECT_TRUE(successAt.empty());
+        EXPECT_EQ(LinesWith(std::string("策划配置错误 关卡ID:100009 ") + c.line + ", 战斗判负").size(), 1u);
+        batches.clear();
+        heard.clear();
+        engine::Console::ClearLines();
+        Mgr().Uninstall();
+    }
+}
+
 TEST_F(MainBattleEnemyMgrTest, TheLastEnemyLeavingWithoutDyingWinsOnTheNextFrameWithoutAKill) {
     std::vector<std::function<void(CharacterActionControl*)>> leaves{
         [](CharacterActionControl* e) { MainBattleEnemyMgr::Instance().RemoveEnemy(e); },

@@ -58,6 +58,7 @@ void MinerBattleEnemyMgr::WaveTool::Install(int aStageID, int aWave) {
     Unhook();
     if (!curMinerContentConfig) {
         Log::Error("策划配置错误 矿工波次" + std::to_string(waveId) + "没有可用的出怪内容", LogColor::green);
+        enemyMgr->NoteLost(aWave + 1, waveId);
         ClearWaves();
         isCanCreate = false;
         m_curCreateEnmeyLeftTime = -1;
@@ -99,6 +100,7 @@ void MinerBattleEnemyMgr::WaveTool::WatchClear() {
 void MinerBattleEnemyMgr::WaveTool::CheckNextWave() {
     if (isCanCreate || !SGameManager::Instance().GameIsStart || !enemyMgr->EnemyList.empty()) return;
     Frame().Remove(this, &WaveTool::CheckNextWave);
+    if (const auto& lost = FirstLost()) enemyMgr->NoteLost(enemyMgr->CurWave + 1, lost->id);
     UnInstall();
     enemyMgr->NextWave();
 }
@@ -165,6 +167,7 @@ void MinerBattleEnemyMgr::Install() {
     CurWave = battleData ? battleData->CurWave : 0;
     isCanCreate = false;
     won_ = successScheduled_ = false;
+    lost_.reset();
     if (!battleData || !curStageConfig)
         Log::Error("策划配置错误 矿工战斗缺少关卡配置或进度", LogColor::green);
     MsgManager& bus = MsgManager::Instance();
@@ -235,6 +238,10 @@ void MinerBattleEnemyMgr::AddEnemy(CharacterActionControl* soldierContr) {
     MsgManager::Instance().Broadcast(BattleMsg::EnemyBorn, &args);
 }
 
+void MinerBattleEnemyMgr::NoteLost(int wave, int id) {
+    if (!lost_) lost_ = EnemyBatchSpawner::LostEntry{wave, id};
+}
+
 void MinerBattleEnemyMgr::EnemyDie(CharacterActionControl* characterContr) {
     if (EnemyList.empty() || !characterContr) return;
     RemoveEnemy(characterContr);
@@ -245,9 +252,19 @@ void MinerBattleEnemyMgr::EnemyDie(CharacterActionControl* characterContr) {
     }
     MsgArgs args(MsgArgs::Array{CharacterRefs::Arg(characterContr)});
     MsgManager::Instance().Broadcast(BattleMsg::EnemyDie, &args);
-    if (!isCanCreate && EnemyList.empty() && EndAsWon())
+    if (!isCanCreate && EnemyList.empty() && !EndAsBroken() && EndAsWon())
         characterContr->AddListening(
             CharacterEventTP::DieBack, CharacterContrBase::EnemyActionEvent::Bind(this, &MinerBattleEnemyMgr::OnEnemyEnd));
+}
+
+bool MinerBattleEnemyMgr::EndAsBroken() {
+    // Waves that lost enemies to broken rows were not beaten as designed: lost, as a fallen
+    // house is, and nothing is paid.
+    if (!lost_ || !SGameManager::Instance().GameIsStart) return false;
+    EnemyBatchSpawner::ReportBrokenWaves(battleData ? battleData->StageID : 0, lost_);
+    SGameManager::Instance().EndBattle(false);
+    MinerGameMgr::Instance().EndShowUI();
+    return true;
 }
 
 bool MinerBattleEnemyMgr::EndAsWon() {
@@ -260,8 +277,8 @@ bool MinerBattleEnemyMgr::EndAsWon() {
 
 void MinerBattleEnemyMgr::CheckEnd() {
     if (!SGameManager::Instance().GameIsStart || isCanCreate || !EnemyList.empty()) return;
-    if (EndAsWon()) ScheduleSuccess();
     Frame().Remove(this, &MinerBattleEnemyMgr::CheckEnd);
+    if (!EndAsBroken() && EndAsWon()) ScheduleSuccess();
 }
 
 void MinerBattleEnemyMgr::OnEnemyEnd(int, const CharacterContrBase::EventArgs& args) {

@@ -104,7 +104,9 @@ public:
     /// next battle of the run offers it again.
     void Uninstall() override;
     /// Books the kill, gives its experience, then wins when it was the last enemy after
-    /// the last wave. Ignored once the list is empty (after the teardown).
+    /// the last wave. Ignored once the list is empty (after the teardown). A battle whose
+    /// waves lost an entry (its rows, template, area or HP missing, or a wave its content)
+    /// is lost instead, once the last wave is over.
     void EnemyDie(CharacterActionControl* characterContr) override;
 
     /// Ends the current wave and starts the next, or ends the waves after the last.
@@ -119,8 +121,16 @@ public:
 
 private:
     bool EndAsWon();
+    /// Ends the running battle as lost, with its line, when a wave lost an entry; false
+    /// otherwise.
+    bool EndAsBroken();
     void ScheduleSuccess();
     void Unhook();
+    /// Keeps the first wave entry of the battle that gave no enemy (wave from 1).
+    void NoteLost(int wave, int id);
+
+    /// The first entry of this battle that gave no enemy: its wave and soldier (or wave) id.
+    std::optional<EnemyBatchSpawner::LostEntry> lost_;
 
     bool won_ = false;
     bool successScheduled_ = false;

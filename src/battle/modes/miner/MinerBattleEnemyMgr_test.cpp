@@ -14,18 +14,20 @@ namespace {
 /// normal and then a summoned one in one batch, 24 two normal soldiers.
 class MinerWavesTest : public EnemyWavesTest {
 protected:
+    static constexpr const char* PoolHeader =
+        "ID,StageName,BG,NorEnemyLvList,MidEnemyLvList,SeniorEnemyLvList,BoosEnemyLvList,NorEnemyNumList,"
+        "MidEnemyNumList,SeniorEnemyNumList,BoosEnemyNumList,NorEnemyHPList,MidEnemyHPList,SeniorEnemyHPList,"
+        "BoosEnemyHPList,NorEnemyAttackList,MidEnemyAttackList,SeniorEnemyAttackList,BoosEnemyAttackList,"
+        "MidSpaceNum,SeniorSpaceNum,BoosSpaceNum,NorInterval,MidInterval,SeniorInterval,BOSSInterval,SpaceTime,"
+        "TargetNum,Reward,RewardExtra,Buff\n"
+        "int,int,string,string,string,string,string,string,string,string,string,string,string,string,string,"
+        "string,string,string,string,int,int,int,string,string,string,string,float,int,int-int map,int-int map,"
+        "int list\n,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
+
     void SetUp() override {
         EnemyWavesTest::SetUp();
         MinerWaveConfig::SetString("ID,WavePool\nint,int list\n,\n2001,21\n2002,22\n2003,21\n2004,24\n");
-        MinerWavePoolConfig::SetString(
-            "ID,StageName,BG,NorEnemyLvList,MidEnemyLvList,SeniorEnemyLvList,BoosEnemyLvList,NorEnemyNumList,"
-            "MidEnemyNumList,SeniorEnemyNumList,BoosEnemyNumList,NorEnemyHPList,MidEnemyHPList,SeniorEnemyHPList,"
-            "BoosEnemyHPList,NorEnemyAttackList,MidEnemyAttackList,SeniorEnemyAttackList,BoosEnemyAttackList,"
-            "MidSpaceNum,SeniorSpaceNum,BoosSpaceNum,NorInterval,MidInterval,SeniorInterval,BOSSInterval,SpaceTime,"
-            "TargetNum,Reward,RewardExtra,Buff\n"
-            "int,int,string,string,string,string,string,string,string,string,string,string,string,string,string,"
-            "string,string,string,string,int,int,int,string,string,string,string,float,int,int-int map,int-int map,"
-            "int list\n,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n"
+        MinerWavePoolConfig::SetString(std::string(PoolHeader) +
             "21,0,,1001,,,,1,,,,0.125,,,,0.5,,,,0,0,0,0|1,,,,1,1,,,\n"
             "22,0,,\"1001,1004\",,,,\"1,1\",,,,\"1,1\",,,,\"1.5,0\",,,,0,0,0,0|1,,,,1,1,,,\n"
             "24,0,,1001,,,,2,,,,1,,,,0,,,,0,0,0,0|2,,,,1,1,,,\n");
@@ -224,12 +226,32 @@ TEST_F(MinerWavesTest, ADefeatStopsTheWavesAndAMissingWaveRowEndsItsWave) {
     stage.ID = 7;  // no wave rows at all
     run->StageID = 7;
     InstallAndStart();
+    int fails = 0;
+    MinerGameMgr::Instance().battleLevelData->onFail = [&](BattleLevelData&) { ++fails; };
     Frames(1);
     EXPECT_EQ(batches, std::vector<int>{1}) << "the wave without content ends at once";
     Frames(3);
     EXPECT_EQ(batches, (std::vector<int>{1, 2, 3}));
     Frames(1);
-    EXPECT_EQ(gameMgr.ends, (std::vector<bool>{false, true}));
+    // Waves without content were not beaten: the run is lost, not won.
+    EXPECT_EQ(gameMgr.ends, (std::vector<bool>{false, false}));
+    EXPECT_EQ(fails, 1);
+    EXPECT_TRUE(successAt.empty());
+    EXPECT_EQ(LinesWith("关卡ID:7 的出怪有敌人没能创建 (第1波 敌人ID:7001), 战斗判负").size(), 1u);
+}
+
+TEST_F(MinerWavesTest, WavesWhoseSoldiersAreMissingLoseTheRun) {
+    MinerWavePoolConfig::SetString(std::string(PoolHeader) +
+        "21,0,,9999,,,,1,,,,1,,,,1,,,,0,0,0,0|1,,,,1,1,,,\n"
+        "22,0,,9999,,,,1,,,,1,,,,1,,,,0,0,0,0|1,,,,1,1,,,\n");
+    int fails = 0;
+    InstallAndStart();
+    Game().battleLevelData->onFail = [&](BattleLevelData&) { ++fails; };
+    Frames(20);
+    EXPECT_EQ(gameMgr.ends, std::vector<bool>{false});
+    EXPECT_EQ(fails, 1);
+    EXPECT_TRUE(successAt.empty());
+    EXPECT_EQ(LinesWith("关卡ID:2 的出怪有敌人没能创建 (第1波 敌人ID:9999), 战斗判负").size(), 1u);
 }
 
 }  // namespace
