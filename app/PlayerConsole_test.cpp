@@ -126,4 +126,39 @@ TEST(PlayerConsole, TheFirstBattlesGuideIsFollowedFromWhatShowPrints) {
         << "the guide's touch area over the button takes the finger and hands it on";
 }
 
+// Later in the first battle, with the skills ready and nothing over them, a slide that
+// lifts on the skill button casts (its cool-down restarts); one that lifts on the
+// battlefield casts nothing.
+TEST(PlayerConsole, AFingerOnAReadySkillButtonCastsTheSkill) {
+    const fs::path base = TempHome("hd_finger_cast");
+    const std::string skill = "drag Container_Anim/_ScrollView/Content/ExCom_Skill ";
+    const std::string closeUnlock =
+        "wait-until Button_Return 30\nframes 120\ntap Container_Anim/Button_Return\nframes 120\n";
+    const std::string guide =
+        "tap Container_Anim/Button_Skip\n"
+        "wait-until Hold the skill button and slide to cast 60\n"
+        "wait 1\n" +
+        skill +
+        "(0)/_hitzone 140 120\n"
+        "frames 2\n"
+        "tap Container_Anim/Button_Click\nframes 5\n"
+        "tap Container_Anim/Button_Click\nframes 5\n"
+        "tap Container_Anim/Button_Next\nframes 5\n"
+        "tap Container_Anim/Button_Next\nframes 5\n"
+        "tap Container_Anim/Button_Next\nframes 5\n"
+        "tap Container_Anim/Button_Next\nframes 5\n";
+    const std::string ready =
+        "expect-not ExCom_Skill (0)/Text_Cd\nexpect-not ExCom_Skill (1)/Text_Cd\nexpect-not ExCom_Skill (2)/Text_Cd\n";
+    // The battlefield's slide first: a cast starts the common cool-down of the others.
+    const fs::path script = Write(base / "cast.txt", guide + closeUnlock + closeUnlock + ready + skill +
+                                                         "(2)/_hitzone 540 900\nframes 3\n" + skill +
+                                                         "(1)/_hitzone 310 130\nframes 3\nshow\n");
+    const apptest::AppRun run = apptest::RunGame(base / "home", "--fast --script " + script.string());
+    fs::remove_all(base);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string shown = run.output.substr(run.output.rfind("> show\n"));
+    EXPECT_NE(shown.find("ExCom_Skill (1)/Text_Cd: "), std::string::npos) << "the slide on the button casts: " << shown;
+    EXPECT_EQ(shown.find("ExCom_Skill (2)/Text_Cd: "), std::string::npos) << "the slide away does not: " << shown;
+}
+
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/FloatMath.h"
 #include "engine/math/Plane.h"
+#include "engine/ui/Canvas.h"
 #include "framework/BattleMsg.h"
 #include "framework/GameDriver.h"
 #include "framework/MsgManager.h"
@@ -397,14 +398,23 @@ void ExComSkillCore::OnTouchBegin(engine::PointerEvent&) {
 void ExComSkillCore::OnTouchEnd(engine::PointerEvent& e) { TouchEnd(&e); }
 
 bool ExComSkillCore::ReleasedOnHitZone(const engine::PointerEvent& e) const {
-    engine::Camera* cam = UIManager::Instance().UICam.get();
     engine::UiRect* zone = recTrans_hitzone.get();
-    if (!cam || !zone) return false;
-    const engine::Ray ray = cam->ScreenPointToRay({e.position.x, e.position.y, 0});
-    const engine::Plane plane(engine::Vector3::forward(), engine::Vector3::zero());
-    float enter = 0;
-    if (!plane.Raycast(ray, enter)) return false;
-    const engine::Vector3 local = zone->InverseTransformPoint(ray.GetPoint(enter));
+    if (!zone) return false;
+    engine::Vector3 onPlane{e.position.x, e.position.y, 0};
+    // A screen-overlay canvas lies over the screen's pixels on the plane z = 0, whatever
+    // the UI camera is; only a canvas a camera draws needs that camera's ray.
+    const engine::Canvas* canvas = zone->gameObject()->GetComponentInParent<engine::Canvas>();
+    const engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    if (!root || root->renderMode() != engine::RenderMode::ScreenSpaceOverlay) {
+        engine::Camera* cam = UIManager::Instance().UICam.get();
+        if (!cam) return false;
+        const engine::Ray ray = cam->ScreenPointToRay(onPlane);
+        const engine::Plane plane(engine::Vector3::forward(), engine::Vector3::zero());
+        float enter = 0;
+        if (!plane.Raycast(ray, enter)) return false;
+        onPlane = ray.GetPoint(enter);
+    }
+    const engine::Vector3 local = zone->InverseTransformPoint(onPlane);
     return zone->rect().Contains({local.x, local.y});
 }
 
