@@ -7,6 +7,7 @@
 #include "data/ItemManager.h"
 #include "data/activities/GachaByTotalTimesManager.h"
 #include "data/activities/GachaManager.h"
+#include "framework/Formula.h"
 #include "framework/Log.h"
 
 namespace NuvoFramework::Persistent {
@@ -50,7 +51,7 @@ void FlagRecord() {
 
 }  // namespace
 
-const GachaByTotalTimesConfig* GachaByTotalTimes::Config() const { return GachaByTotalTimesConfig::GetConfigByID(id); }
+const GachaByTotalTimesConfig* GachaByTotalTimes::Config() const { return Formula::GetConfig(GachaByTotalTimesConfig::ConfigDic(), id); }
 
 void GachaByTotalTimes::Init() {
     const GachaByTotalTimesConfig* config = Config();

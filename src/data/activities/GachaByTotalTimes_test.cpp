@@ -15,6 +15,7 @@
 #include "data/activities/GachaManager.h"
 #include "engine/math/Random.h"
 #include "engine/testing/EngineTest.h"
+#include "platform/ZarnetConfig.h"
 
 namespace {
 
@@ -159,6 +160,18 @@ TEST_F(GachaByTotalTimesTest, TheNormalPoolFollowsTheDrawTotal) {
     for (int i = 11; i <= 40; ++i) second.push_back(i);
     EXPECT_EQ(DrawsOf(d, 11), first);
     EXPECT_EQ(DrawsOf(d, 12), second);
+}
+
+TEST_F(GachaByTotalTimesTest, ServerRowsTuneTheScheduleAndThePools) {
+    // Schedule 8 with its two pools swapped; pool 12 giving its item three at a time.
+    ZarnetConfig::Instance().ModifyTable("GachaByTotalTimesConfig", {{"ID", 8}, {"GachaNorIds", {12, 11}}});
+    ZarnetConfig::Instance().ModifyTable("GachaConfig", {{"ID", 12}, {"DropGroupsNumber", {3}}});
+    const Draws d = Draw(Gacha(8), 11);
+    EXPECT_EQ(DrawsOf(d, 12).size(), 10u);
+    EXPECT_EQ(DrawsOf(d, 11), std::vector<int>{11});
+    ASSERT_FALSE(d.items.empty());
+    EXPECT_EQ(d.items.front().ID, 101);
+    EXPECT_EQ(d.items.front().Num, 3);
 }
 
 TEST_F(GachaByTotalTimesTest, ALimitedDropRestsInEveryPoolUntilAllResetDropsReachTheirLimits) {

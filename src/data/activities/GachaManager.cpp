@@ -10,6 +10,7 @@
 #include "data/CharacterManager.h"
 #include "data/ItemManager.h"
 #include "data/OpenFuncManager.h"
+#include "framework/Formula.h"
 #include "framework/Log.h"
 
 namespace NuvoFramework::Persistent {
@@ -68,7 +69,9 @@ void GachaManager::JoinAvailable(const GachaConfig& row, DropGroupDicPure& pool)
 void GachaManager::InitGachaDropPure() {
     gachaDropGropDic.emplace();
     unlockGachaIndexListDic.clear();
-    for (const GachaConfig* row : GachaConfig::ConfigList()) {
+    for (const GachaConfig* local : GachaConfig::ConfigList()) {
+        // A pool an activity serves is built from the served row.
+        const GachaConfig* row = Formula::GetConfig(GachaConfig::ConfigDic(), local->ID);
         DropGroupDicPure& pool = gachaDropGropDic->try_emplace(row->ID, row->ID).first->second;
         JoinAvailable(*row, pool);
     }
@@ -84,7 +87,7 @@ DropGroupDicPure* GachaManager::GachaDropGroup(const GachaConfig& row) {
 
 DropBlock GachaManager::Gacha(int gachaConfigId, int& drawCount) {
     Log::Debug("Gacha--GachaConfigID:" + std::to_string(gachaConfigId), LogColor::green);
-    const GachaConfig* row = GachaConfig::GetConfigByID(gachaConfigId);
+    const GachaConfig* row = Formula::GetConfig(GachaConfig::ConfigDic(), gachaConfigId);
     if (!row) return {};
     DropGroupDicPure& pool = *GachaDropGroup(*row);
     gachaTempList.clear();
@@ -117,7 +120,7 @@ void GachaManager::ExcludeDropContent(int gachaConfigId, int dropId) {
 void GachaManager::IncludeDropContent(int gachaConfigId, int dropId) {
     if (!gachaDropGropDic) return;
     auto it = gachaDropGropDic->find(gachaConfigId);
-    const GachaConfig* row = it == gachaDropGropDic->end() ? nullptr : GachaConfig::GetConfigByID(gachaConfigId);
+    const GachaConfig* row = it == gachaDropGropDic->end() ? nullptr : Formula::GetConfig(GachaConfig::ConfigDic(), gachaConfigId);
     if (!row) return;
     const std::vector<WeightedPoolEntry> entries = WeightedPoolColumns::Entries(*row);
     auto last = std::find_if(entries.rbegin(), entries.rend(), [&](const auto& e) { return e.id == dropId; });

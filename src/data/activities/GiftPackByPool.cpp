@@ -14,7 +14,7 @@ namespace NuvoFramework::Persistent {
 
 // ---- PoolGiftPack
 
-const GiftPackPoolConfig* PoolGiftPack::Config() const { return GiftPackPoolConfig::GetConfigByID(id); }
+const GiftPackPoolConfig* PoolGiftPack::Config() const { return Formula::GetConfig(GiftPackPoolConfig::ConfigDic(), id); }
 
 PoolGiftPackType PoolGiftPack::Type() const {
     const GiftPackPoolConfig* row = Config();
@@ -78,7 +78,7 @@ void PoolGiftPack::Purchase() {
 
 // ---- GiftPackByPool
 
-const GiftPackByPoolConfig* GiftPackByPool::Config() const { return GiftPackByPoolConfig::GetConfigByID(id); }
+const GiftPackByPoolConfig* GiftPackByPool::Config() const { return Formula::GetConfig(GiftPackByPoolConfig::ConfigDic(), id); }
 
 void GiftPackByPool::Init() {
     const GiftPackByPoolConfig* config = Config();

@@ -10,6 +10,7 @@
 #include "data/activities/IPassRewardsProgress.h"
 #include "data/activities/PassRewardsByPoolManager.h"
 #include "data/activities/PoolEntrySync.h"
+#include "framework/Formula.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -51,7 +52,7 @@ void PoolPassReward::Init(PassRewardByPool* owner) {
         if (vipClaimed.size() < row->VipAwardID.size()) vipClaimed.resize(row->VipAwardID.size(), false);
 }
 
-const PassRewardsPoolConfig* PoolPassReward::Config() const { return PassRewardsPoolConfig::GetConfigByID(id); }
+const PassRewardsPoolConfig* PoolPassReward::Config() const { return Formula::GetConfig(PassRewardsPoolConfig::ConfigDic(), id); }
 
 bool PoolPassReward::IsUnlock() const { return pool && pool->IsUnlock(this); }
 
@@ -121,7 +122,7 @@ void PassRewardByPool::Relink() {
     for (auto& row : poolPassRewardList) row.Init(this);
 }
 
-const PassRewardsByPoolConfig* PassRewardByPool::Config() const { return PassRewardsByPoolConfig::GetConfigByID(id); }
+const PassRewardsByPoolConfig* PassRewardByPool::Config() const { return Formula::GetConfig(PassRewardsByPoolConfig::ConfigDic(), id); }
 
 void PassRewardByPool::Init() {
     const PassRewardsByPoolConfig* config = Config();

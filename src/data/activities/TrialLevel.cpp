@@ -2,6 +2,7 @@
 
 #include "config/TrialLevelConfig.h"
 #include "data/activities/TrialLevelManager.h"
+#include "framework/Formula.h"
 
 namespace NuvoFramework::Persistent {
 
@@ -13,7 +14,7 @@ void FlagRecord() {
 
 }  // namespace
 
-const TrialLevelConfig* TrialLevel::Config() const { return TrialLevelConfig::GetConfigByID(id); }
+const TrialLevelConfig* TrialLevel::Config() const { return Formula::GetConfig(TrialLevelConfig::ConfigDic(), id); }
 
 bool TrialLevel::CanBattle() const {
     const TrialLevelConfig* config = Config();

@@ -133,9 +133,11 @@ void ZarnetActivityManager::OnReply(int kind, bool ok, const std::string& text) 
     // A late reply to a request that a retry already counted as busy must not go below none.
     if (getActivityResponseCount > 0) --getActivityResponseCount;
     if (!ok) return;
-    DropCache(kind);
+    // Read first: a reply that cannot be read must not cost the readers what they hold.
     std::optional<std::vector<ZarnetActivityPtr>> fresh = CreateFilterSrcList(kind, text);
-    if (!fresh || fresh->empty()) return;
+    if (!fresh) return;
+    DropCache(kind);
+    if (fresh->empty()) return;
     std::vector<ZarnetActivityPtr> local;
     for (const auto& activity : activityRecordList)
         if (activity->activityType == kind) local.push_back(activity);

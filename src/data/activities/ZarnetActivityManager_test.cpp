@@ -165,6 +165,29 @@ TEST_F(ZarnetActivityManagerTest, AReplyThatIsNotAListOfActivitiesChangesNothing
     EXPECT_EQ(listChanges, 1);
 }
 
+TEST_F(ZarnetActivityManagerTest, OnlyAReadableSuccessfulReplyDropsItsKindsCache) {
+    Merge(1, json::array({Activity(1, 11)}));
+    ASSERT_NE(M().IapDiamondsActivity(), nullptr);
+    Frame(Now + Hour + 1);  // 11 ends, and its cache holds it
+    const struct {
+        const char* name;
+        bool ok;
+        const char* text;
+        bool kept;
+    } replies[] = {
+        {"a failure", false, "", true},
+        {"success with text that is not a list", true, "not json", true},
+        {"success with a list of no activity", true, "[]", false},
+    };
+    for (const auto& r : replies) {
+        SCOPED_TRACE(r.name);
+        M().GetActivity();
+        Deliver(1, r.ok, r.text);
+        EXPECT_EQ(M().IapDiamondsActivity() != nullptr, r.kept);
+        EXPECT_EQ(Ids(), std::vector<int>{11});
+    }
+}
+
 TEST_F(ZarnetActivityManagerTest, TheTickSetsEachFlagOnceAndRecordsTheEndedRole) {
     SampleRow().OnlyActivity = 1;
     json later = WithArgs(Activity(4, 41, Now + 10, Now + 20), R"({"CombinationActivityConfigId":1})");

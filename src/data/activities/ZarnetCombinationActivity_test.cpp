@@ -5,6 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "config/CombinationActivityConfig.h"
+#include "config/GiftPackPoolConfig.h"
+#include "config/PassRewardsPoolConfig.h"
+#include "config/TaskPoolConfig.h"
 #include "data/CharacterManager.h"
 #include "data/ItemManager.h"
 #include "data/activities/GachaByTotalTimesManager.h"
@@ -86,6 +89,43 @@ TEST_F(ZarnetCombinationActivityTest, TheContentNamesTheRowAndInstallsItsServerR
     named->OnContentChanged(fresh);
     EXPECT_EQ(named->Config()->TaskRewardTimes, 1) << "back to the local row";
     EXPECT_EQ(named->ConfigId, 1);
+}
+
+TEST_F(ZarnetCombinationActivityTest, EveryRecordReadsTheRowsItsActivityServes) {
+    auto rows = [](std::initializer_list<std::pair<const char*, json>> columns) {
+        json row = json::object();
+        for (const auto& [key, value] : columns) row[key] = value;
+        return json::array({row});
+    };
+    auto served = Make(2, {{"CombinationActivityConfigId", 1},
+                           {"GiftPackByPoolConfig", rows({{"ID", 1}, {"PoolEndID", 2}})},
+                           {"GiftPackPoolConfig", rows({{"ID", 1}, {"PackDiscount", 55}})},
+                           {"PassRewardsByPoolConfig", rows({{"ID", 1}, {"PoolEndID", 2}})},
+                           {"PassRewardsPoolConfig", rows({{"ID", 1}, {"UnlockValue", 7}})},
+                           {"TrialLevelConfig", rows({{"ID", 1}, {"DailyBattleCount", 9}})},
+                           {"GachaByTotalTimesConfig", rows({{"ID", 1}, {"GachaProIds", {13}}, {"GachaProCounts", {50}}})},
+                           {"TaskByPoolConfig", rows({{"ID", 1}, {"PoolEndID", 5002}})},
+                           {"TaskPoolConfig", rows({{"ID", 5001}, {"AwardNum", 99}})}});
+    served->OnAdd();
+    ASSERT_TRUE(AllRecords(*served));
+    GiftPackByPool& packs = *served->FuncGiftPack();
+    EXPECT_EQ(packs.poolGiftPackList.size(), 2u);
+    ASSERT_NE(packs.GetPoolGiftPack(1), nullptr);
+    ASSERT_NE(packs.GetPoolGiftPack(1)->Config(), nullptr);
+    EXPECT_EQ(packs.GetPoolGiftPack(1)->Config()->PackDiscount, 55) << "the served discount";
+    PassRewardByPool& pass = *served->FuncPassReward();
+    EXPECT_EQ(pass.poolPassRewardList.size(), 2u);
+    ASSERT_NE(pass.GetPoolPassReward(0), nullptr);
+    EXPECT_EQ(pass.GetPoolPassReward(0)->Config()->UnlockValue, 7);
+    TrialLevel& trial = *served->FuncTrial();
+    trial.dailyBattleCount = 5;
+    EXPECT_TRUE(trial.CanBattle()) << "nine battles a day";
+    EXPECT_EQ(served->FuncGacha()->gachaProCountList.size(), 1u);
+    TaskByPool& tasks = *served->FuncTask();
+    EXPECT_EQ(tasks.poolTaskList.size(), 2u);
+    ASSERT_NE(tasks.GetPoolTask(5001), nullptr);
+    EXPECT_EQ(tasks.GetPoolTask(5001)->Config()->AwardNum, 99);
+    served->OnRemove();
 }
 
 TEST_F(ZarnetCombinationActivityTest, RecordsComeOnceTheActivityIsUnlocked) {

@@ -129,6 +129,24 @@ TEST_F(BuffDataTest, CopiesStayAtLevelZeroInPreviewsAndReusedCopiesServeTheNewSo
     EXPECT_EQ(again->UpDesList, std::vector<std::string>{"kept"}) << "the same level is not levelled again";
 }
 
+TEST_F(BuffDataTest, EveryCopyCarriesItsLevelsTextsWhateverThePoolHeldBefore) {
+    const struct {
+        const char* name;
+        std::vector<int> returned;
+    } histories[] = {{"a pool never used", {}}, {"a level 2 copy returned", {2}}, {"a level 0 copy returned", {0}}};
+    for (const auto& h : histories) {
+        SCOPED_TRACE(h.name);
+        // A new master per case starts the id's pool afresh.
+        auto master = Read(R"({"BuffID":92,"LifeTime":1,"LifeTimeUpCoefficient":1,"IsShowLifeTime":true,
+            "ElementLoopArray":[{"$type":"ValueElement","Value":1,"UpRota":0.5,"UpLanguageID":1}]})");
+        for (int level : h.returned) BuffData::Recovery(BuffData::CopyData(master, level, 1));
+        auto copy = BuffData::CopyData(master, 0, 1);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->UpDesList, (std::vector<std::string>{"1", "v=1"}));
+        BuffData::Recovery(copy);
+    }
+}
+
 TEST_F(BuffDataTest, EveryNewCopyEqualsTheFileFormOfItsMasterWithElementsOfItsOwn) {
     // The first copy of an id goes through the file form; the later ones do not.
     auto master = Read(R"({"BuffID":91,"LifeTime":2,"LifeTimeUpCoefficient":1,"IsShowLifeTime":true,

@@ -21,11 +21,12 @@ template <class T>
 class LevelDataPool {
 public:
     /// A spare copy of the id (returned without re-levelling when already at `level`)
-    /// or a new deep copy of `master`, levelled, tagged with `fromId`; the caller owns
-    /// it until `Recovery`. Null when `master` is.
+    /// or a new deep copy of `master`, always levelled, tagged with `fromId`; the caller
+    /// owns it until `Recovery`. Null when `master` is.
     static std::shared_ptr<T> CopyData(const std::shared_ptr<T>& master, int level, int fromId) {
         if (!master) return nullptr;
         std::shared_ptr<T> copy;
+        bool fresh = false;
         Spares& spares = Pool()[master->PoolKey()];
         // A reloaded id has a new master: copies of the old one would level stale elements.
         if (spares.master.lock() != master) {
@@ -39,9 +40,11 @@ public:
         } else {
             copy = NewCopy(spares, master);
             copy->levelMaster = master;
+            fresh = true;
         }
         copy->FromID = fromId;
-        if (copy->CurLevel() == level) return copy;
+        // A new copy starts at the master's level without its level texts.
+        if (!fresh && copy->CurLevel() == level) return copy;
         copy->SetCurLevel(level);
         copy->SetDataLevel(*master, level);
         return copy;

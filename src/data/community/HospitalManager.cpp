@@ -54,11 +54,12 @@ bool HospitalManager::IsMainRed() const {
         const int level = AttribLevel(attrib);
         // The row the button charges: the current level's.
         const auto [state, row] = IsAttribCanLevelup(attrib, level);
-        if (state != 1) continue;
-        if (!row) {
+        // A missing row answers "gated" and would pass unreported.
+        if (state != -1 && !row) {
             Log::Error("Error....", LogColor::green);
             continue;
         }
+        if (state != 1) continue;
         if (coins >= row->Cost) return true;
     }
     return false;

@@ -8,6 +8,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+constexpr const char* Header =
+    "ID,Icon,Name,Des,UnlockLevel,Cost,BuffID,BuffFrom,BuffLevel\nint,string,int,int,int,int,int,int,int\n,,,,,,,,\n";
+
 // Attribute 1: levels 0 to 2, the step 1 -> 2 needing hospital level 2; attribute 2: levels
 // 0 and 1, its first step cheap and its second dear.
 class HospitalManagerTest : public BuffShopTest {
@@ -15,7 +18,7 @@ protected:
     void SetUp() override {
         BuffShopTest::SetUp();
         Build_Hospital_BuffLevelConfig::SetString(
-            "ID,Icon,Name,Des,UnlockLevel,Cost,BuffID,BuffFrom,BuffLevel\nint,string,int,int,int,int,int,int,int\n,,,,,,,,\n"
+            std::string(Header) +
             "1000,,0,0,0,100,0,0,0\n1001,,0,0,2,200,3001,3,1\n1002,,0,0,0,0,3001,3,2\n"
             "2000,,0,0,0,50,0,0,0\n2001,,0,0,0,5000,3002,1,1\n");
     }
@@ -62,6 +65,20 @@ TEST_F(HospitalManagerTest, TheRedDotComparesTheCoinsWithTheStepTheButtonCharges
         Coins(coins);
         EXPECT_EQ(Hospital().IsMainRed(), red) << coins;
     }
+}
+
+TEST_F(HospitalManagerTest, AnAttributeWithoutItsCurrentLevelsRowIsLoggedAndTheScanGoesOn) {
+    // Attribute 1 lacks its level 0 row; attribute 2 costs 50.
+    Build_Hospital_BuffLevelConfig::SetString(std::string(Header) +
+                                              "1001,,0,0,0,100,3001,3,1\n1002,,0,0,0,0,3001,3,2\n"
+                                              "2000,,0,0,0,50,0,0,0\n2001,,0,0,0,5000,3002,1,1\n");
+    Build_Hospital_BuffLevelConfig::SetValue();
+    Build(1);
+    Coins(50);
+    EXPECT_TRUE(Hospital().IsMainRed()) << "attribute 2 is still asked";
+    const auto lines = LinesWith("Error....");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].type, engine::LogType::Error);
 }
 
 }  // namespace

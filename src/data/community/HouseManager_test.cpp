@@ -150,6 +150,20 @@ TEST_F(HouseManagerTest, AFitmentReachedInPlayIsValuedAsTheNextStartWillValueIt)
     EXPECT_EQ(House().FitmentBuffTypeDic, inPlay);
 }
 
+TEST_F(HouseManagerTest, AFitmentBuffAtItsFirstLevelAddsItsFirstLevelsValue) {
+    Start(2);
+    EXPECT_EQ(House().FitmentBuffDic.at(51001), 1);
+    EXPECT_EQ(House().GetFitmentBuffValue(51001), "1");
+    EXPECT_EQ(House().FitmentBuffTypeDic, (std::map<int, float>{{1, 1.0f}, {2, 0.0f}})) << "at install";
+
+    House().Uninstall();
+    Start(1, 90);
+    Bricks(100);
+    House().GetMoreExp();
+    ASSERT_EQ(House().GetHouseLevel(), 2);
+    EXPECT_EQ(House().FitmentBuffTypeDic.at(1), 1.0f) << "reached in play";
+}
+
 TEST_F(HouseManagerTest, HpPowerAndTheRedDotFollowTheLevel) {
     Start(4);
     EXPECT_EQ(House().HouseCurHP(), 700);

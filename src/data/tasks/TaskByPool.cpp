@@ -9,6 +9,7 @@
 #include "data/OpenFuncManager.h"
 #include "data/tasks/TaskGameState.h"
 #include "data/tasks/TaskStateEvents.h"
+#include "framework/Formula.h"
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
 
@@ -22,14 +23,14 @@ int FirstValue(const config::IntList& values) { return values.empty() ? 0 : valu
 
 }  // namespace
 
-const TaskPoolConfig* PoolTask::Config() const { return TaskPoolConfig::GetConfigByID(id); }
+const TaskPoolConfig* PoolTask::Config() const { return Formula::GetConfig(TaskPoolConfig::ConfigDic(), id); }
 
 bool PoolTask::IsComplete() const {
     const TaskPoolConfig* row = Config();
     return row && progress >= row->Target;
 }
 
-const TaskByPoolConfig* TaskByPool::Config() const { return TaskByPoolConfig::GetConfigByID(id); }
+const TaskByPoolConfig* TaskByPool::Config() const { return Formula::GetConfig(TaskByPoolConfig::ConfigDic(), id); }
 
 void TaskByPool::Init() {
     const TaskByPoolConfig* config = Config();

@@ -40,7 +40,7 @@ void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> ac
 int FeaturedRole(const TrialLevelConfig& config) {
     if (config.CharacterConfigList.empty()) return 0;
     const TrialLevelCharacterPoolConfig* team =
-        TrialLevelCharacterPoolConfig::GetConfigByID(config.CharacterConfigList[0]);
+        Formula::GetConfig(TrialLevelCharacterPoolConfig::ConfigDic(), config.CharacterConfigList[0]);
     const int* role = team ? team->RoleId.TryGet(0) : nullptr;
     return role ? *role : 0;
 }

@@ -47,7 +47,7 @@ std::shared_ptr<RoleInfo> LastTeamFirst(const TrialLevelConfig& config) {
     const int last = static_cast<int>(config.LevelId.size()) - 1;
     if (last < 0 || static_cast<std::size_t>(last) >= config.CharacterConfigList.size()) return nullptr;
     const TrialLevelCharacterPoolConfig* team =
-        TrialLevelCharacterPoolConfig::GetConfigByID(config.CharacterConfigList[last]);
+        Formula::GetConfig(TrialLevelCharacterPoolConfig::ConfigDic(), config.CharacterConfigList[last]);
     if (!team || team->RoleId.empty()) return nullptr;
     return TrialLevelManager::Instance().GetRoleInfo(config.ID, last, team->RoleId.begin()->first);
 }

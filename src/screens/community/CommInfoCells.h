@@ -85,6 +85,59 @@ public:
     void Show(int id, int gained);
 };
 
+/// The role cells of an area, kept with their templates; no screen fills them.
+class ElementCommInfoRole : public ElementCell {
+public:
+    static constexpr const char* AssetsName = "Prefabs/UI/Community/Element_CommInfoRole";
+
+    engine::Ref<engine::Image> image_RankBG;
+    engine::Ref<engine::Image> image_IconRole;
+
+    static std::unique_ptr<ElementCommInfoRole> CreateInstance() { return Spawn<ElementCommInfoRole>(); }
+    explicit ElementCommInfoRole(engine::UiRect* trans) { SetLinkedTrans(trans); }
+    void FindMember() override {
+        image_RankBG = Child<engine::Image>("Img_RankBG");
+        image_IconRole = Child<engine::Image>("Img_IconRole");
+    }
+};
+
+class ElementCommInfoRoleNew : public ElementCell {
+public:
+    static constexpr const char* AssetsName = "Prefabs/UI/Community/Element_CommInfoRoleNew";
+
+    engine::Ref<engine::Image> image_Rare_Bottom;
+    engine::Ref<engine::Text> text_Name;
+    /// Where a role's model would stand.
+    engine::Ref<engine::UiRect> recTrans_Prefab;
+    engine::Ref<engine::Image> image_Rare_Left;
+
+    static std::unique_ptr<ElementCommInfoRoleNew> CreateInstance() { return Spawn<ElementCommInfoRoleNew>(); }
+    explicit ElementCommInfoRoleNew(engine::UiRect* trans) { SetLinkedTrans(trans); }
+    void FindMember() override {
+        image_Rare_Bottom = Child<engine::Image>("Img_Rare_Bottom");
+        text_Name = Child<engine::Text>("Text_Name");
+        recTrans_Prefab = Child<engine::UiRect>("_Prefab");
+        image_Rare_Left = Child<engine::Image>("Img_Rare_Left");
+    }
+};
+
+/// A building of the level-up screen as a cell of its own, kept with its template; no
+/// screen fills it.
+class ElementCommLevelUpBuild : public ElementCell {
+public:
+    static constexpr const char* AssetsName = "Prefabs/UI/Community/Element_CommLevelUpBuild";
+
+    engine::Ref<engine::Image> image_IconRole;
+    engine::Ref<engine::Text> text_Name;
+
+    static std::unique_ptr<ElementCommLevelUpBuild> CreateInstance() { return Spawn<ElementCommLevelUpBuild>(); }
+    explicit ElementCommLevelUpBuild(engine::UiRect* trans) { SetLinkedTrans(trans); }
+    void FindMember() override {
+        image_IconRole = Child<engine::Image>("Img_IconRole");
+        text_Name = Child<engine::Text>("Text_Name");
+    }
+};
+
 class RondixRect;
 struct CommunityAreaConfig;
 

@@ -29,7 +29,10 @@ void ElementTrapPoint::FindMember() {
 }
 
 void ElementTrapPoint::UpdateInfo(MsgArgs*) {
-    m_Index = index;
+    // Point ids are the designers' (from 1), in the order they were unlocked.
+    const auto& points = TrapManager::Instance().sTrapPointData_List;
+    const bool listed = index >= 0 && static_cast<std::size_t>(index) < points.size();
+    m_Index = listed ? points[static_cast<std::size_t>(index)].first : -1;
     if (Root()) Root()->gameObject()->SetName(std::to_string(m_Index));
     ExComParts::Show(recTrans_Select, false);
     if (toggle_self) {

@@ -11,12 +11,12 @@
 class UIBuild_Trap;
 
 /// One trap point of the battle tab: locked, empty, or showing the trap placed on it.
-/// Row i stands for point i.
+/// Row i stands for the i-th unlocked point of the trap manager's point list.
 class ElementTrapPoint : public ElementCell {
 public:
     static constexpr const char* AssetsName = "Prefabs/UI/Community/Trap/Element_TrapPoint";
 
-    /// The point shown; -1 until the first fill.
+    /// The id of the point shown; -1 until the first fill and for a row past the list.
     int m_Index = -1;
     /// Set by the screen before binding; it outlives its cells.
     UIBuild_Trap* mainUI = nullptr;

@@ -171,12 +171,37 @@ TEST_F(TrapScreenTest, PlacingATrapReplacesTheOneOnItsPointAndBothListsRedraw) {
     EXPECT_TRUE(fire->button_Bg->interactable());
     auto* point = Cell<ElementTrapPoint>(screen->loop_TrapPointsList.get(), 0);
     ASSERT_NE(point, nullptr);
-    EXPECT_TRUE(Active(point->recTrans_Lock.get())) << "row 0 stands for point 0, never unlocked";
+    EXPECT_EQ(point->m_Index, 1);
+    EXPECT_TRUE(Active(point->image_Trap.get())) << "the spike now stands on point 1";
 
     events.clear();
     screen->ExitUI();
     Play(0.3);
     EXPECT_EQ(Only("msg 164"), (Lines{"msg 164 0", "msg 164 0"}));
+}
+
+TEST_F(TrapScreenTest, ThePointListShowsEachUnlockedPointByItsIdInUnlockOrder) {
+    Build(1, 1, {{1, 1}});
+    Traps().Data().TrapUnlockData = {3, 1};
+    Traps().Data().TrapConfigDic = {{1, 1}};
+    UIBuild_Trap* screen = OpenTraps();
+    ASSERT_NE(screen, nullptr);
+    screen->toggle_Battle->SetIsOn(true);
+    ASSERT_EQ(screen->loop_TrapPointsList->totalCount, 2);
+    const struct {
+        int point;
+        bool trap;
+    } rows[] = {{3, false}, {1, true}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        auto* cell = Cell<ElementTrapPoint>(screen->loop_TrapPointsList.get(), i);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->m_Index, rows[i].point);
+        EXPECT_EQ(cell->linkedTrans()->gameObject()->name(), std::to_string(rows[i].point));
+        EXPECT_FALSE(Active(cell->recTrans_Lock.get()));
+        EXPECT_EQ(Active(cell->image_Trap.get()), rows[i].trap);
+        EXPECT_EQ(Active(cell->recTrans_No.get()), !rows[i].trap);
+    }
 }
 
 TEST_F(TrapScreenTest, TheRankUpListsCountLevelZeroRowsAsUnlocksAndAreBuiltOnce) {

@@ -10,6 +10,7 @@
 #include "framework/Formula.h"
 #include "screens/community/CommunityScreenSlots.h"
 #include "screens/community/CommunityScreenTest.h"
+#include "screens/community/ExComCommLevelupRank.h"
 #include "screens/community/UICommLevelup.h"
 #include "ui/AwardScreenTestBase.h"
 #include "ui/UICongratObtaining.h"
@@ -207,6 +208,33 @@ TEST_F(UICommInfoTest, TheScreensTakeTheirLayersAndMasks) {
     EXPECT_EQ(up->CurrentUIType().uiShowMode, UIShowModeEnum::Parallel);
     EXPECT_EQ(up->CurrentUIType().uiTransparent, UITransparentEnum::NoPenetratingBlank);
     EXPECT_EQ(up->Flag(), UIFlag::Fix);
+}
+
+TEST_F(UICommInfoTest, TheCellsNoScreenFillsBindTheControlsOfTheirTemplates) {
+    SpawnManager& pools = SpawnManager::Instance();
+    for (const char* cell : {ElementCommInfoRole::AssetsName, ElementCommInfoRoleNew::AssetsName,
+                             ElementCommLevelUpBuild::AssetsName})
+        pools.CreatePool(cell, "UI", 0);
+    auto role = ElementCommInfoRole::CreateInstance();
+    ASSERT_TRUE(role);
+    EXPECT_TRUE(role->image_RankBG && role->image_IconRole);
+    auto roleNew = ElementCommInfoRoleNew::CreateInstance();
+    ASSERT_TRUE(roleNew);
+    EXPECT_TRUE(roleNew->image_Rare_Bottom && roleNew->text_Name && roleNew->recTrans_Prefab &&
+                roleNew->image_Rare_Left);
+    auto build = ElementCommLevelUpBuild::CreateInstance();
+    ASSERT_TRUE(build);
+    EXPECT_TRUE(build->image_IconRole && build->text_Name);
+
+    ExComCommLevelupRank rank(dynamic_cast<engine::UiRect*>(build->linkedTrans()));
+    int runs = 0;
+    rank.SetExCom(7, [&runs] { ++runs; });
+    EXPECT_EQ(rank.id, 7);
+    EXPECT_TRUE(rank.callBack);
+    rank.CloseExCom();
+    EXPECT_EQ(rank.id, -1);
+    EXPECT_FALSE(rank.callBack);
+    EXPECT_EQ(runs, 0) << "it keeps the callback and never runs it";
 }
 
 }  // namespace

@@ -153,8 +153,8 @@ TEST_F(HouseScreenTest, TheNewPiecePopUpShowsTheBuffLineByTheRowsBuff) {
         bool line;
         std::string name, value;
     };
-    // A buff's value is its battle data's own text (empty for this bare fixture).
-    const Case cases[] = {{51001, true, "atk", ""}, {0, true, "roles", "+1"}, {-1, false, "", ""}};
+    // A buff's value is its battle data's first text at its first level.
+    const Case cases[] = {{51001, true, "atk", "1"}, {0, true, "roles", "+1"}, {-1, false, "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.buffId);
         HouseConfig::SetString("ID,Unlock,FitmentUnlock,Exp,HpAdd,Cost,ExpAdd,UnlockAttrbID,BuffID,BuffFrom\n"

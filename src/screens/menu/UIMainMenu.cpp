@@ -49,6 +49,7 @@ void UIMainMenu::FindMember() {
     auto child = [root](const std::string& path) { return ExComParts::ChildRect(root, path); };
     auto bind = [&](FixedButton& b, const std::string& path, const char* red, const char* countdown) {
         b.button = ExComParts::Child<engine::Button>(root, path);
+        b.changed = [this] { CheckButtonsBg(); };
         if (red) b.red = child(path + "/" + red);
         if (countdown) b.countdown = ExComParts::Child<engine::Text>(root, path + "/" + countdown);
     };
@@ -180,5 +181,7 @@ void UIMainMenu::CheckButtonsBg() {
 
 bool UIMainMenu::FixedButton::Showing() const { return button && button->gameObject()->IsActiveSelf(); }
 void UIMainMenu::FixedButton::Show(bool on) const {
-    if (button) button->gameObject()->SetActive(on);
+    if (!button || button->gameObject()->IsActiveSelf() == on) return;
+    button->gameObject()->SetActive(on);
+    if (changed) changed();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -53,6 +54,8 @@ public:
         engine::Ref<engine::Button> button;
         engine::Ref<engine::UiRect> red;
         engine::Ref<engine::Text> countdown;
+        /// Run after `Show` turned the button on or off.
+        std::function<void()> changed;
         bool Showing() const;
         void Show(bool on) const;
     };
@@ -125,7 +128,8 @@ public:
     void CheckBonusTask();
     void CheckAchievementTask();
     void CheckUnlockCommunityArea();
-    /// Each corner background is opaque while one of its direct children is active.
+    /// Each corner background is opaque while one of its direct children is active; run
+    /// whenever a fixed button or a dock group turns on or off.
     void CheckButtonsBg();
 
     // The rules, one per button or dock item.

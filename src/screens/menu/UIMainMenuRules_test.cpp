@@ -158,6 +158,22 @@ TEST_F(UIMainMenuRulesTest, UnlockWaitsActOnTheirOwnFeatureOnceEvenWhileTheMenuI
     EXPECT_FALSE(On(menu->button_Shop));
 }
 
+TEST_F(UIMainMenuRulesTest, ACornersBackgroundFollowsItsButtonsAtEveryShowAndHide) {
+    UIMainMenu* menu = ShowMenu();
+    ASSERT_TRUE(menu && menu->image_UpperLeftBg);
+    auto alpha = [menu] { return menu->image_UpperLeftBg->color().a; };
+    ASSERT_FALSE(On(menu->button_Suanming));
+    EXPECT_FLOAT_EQ(alpha(), 0);
+    CommonData::Instance->IsHideSuanmingFunc = false;
+    Unlock(UIMainMenu::suanmingFincID);
+    ASSERT_TRUE(On(menu->button_Suanming));
+    EXPECT_FLOAT_EQ(alpha(), 1) << "shown on its feature's opening, with no show of the page";
+    CommonData::Instance->IsHideSuanmingFunc = true;
+    menu->SetSuanmingBtn();
+    ASSERT_FALSE(On(menu->button_Suanming));
+    EXPECT_FLOAT_EQ(alpha(), 0);
+}
+
 TEST_F(UIMainMenuRulesTest, TheInstanceButtonOpensTheHub) {
     UIMainMenu* menu = ShowMenu();
     ASSERT_TRUE(menu);
