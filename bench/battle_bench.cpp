@@ -46,6 +46,7 @@
 #include "battle/modes/main/MainGameMgr.h"
 #include "config/SoldierConfig.h"
 #include "data/CharacterManager.h"
+#include "data/DataManager.h"
 #include "data/GuideManager.h"
 #include "engine/core/Console.h"
 #include "engine/core/Loop.h"
@@ -66,6 +67,8 @@
 namespace {
 
 std::atomic<long long> g_allocations{0};
+// Read on the main thread, this counts the main thread's own allocations alone.
+thread_local long long t_allocations = 0;
 
 const void* ProgramBase() {
     static const void* base = [] {
@@ -179,6 +182,7 @@ AllocTrace g_trace;
 // Every allocation of the program passes here, the pool's threads included.
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     g_trace.Record();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
@@ -186,6 +190,7 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) { return ::operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
     g_trace.Record();
     return std::malloc(size ? size : 1);
 }
@@ -374,15 +379,19 @@ void BM_FirstBattleThreeMinutesAtPeak(benchmark::State& state) {
         // The last minute shows what a battle settled into allocates, once the pools
         // have grown to what its casts and numbers need; the trace covers it alone.
         const int lastMinuteFrom = frames - static_cast<int>(60 / Frame);
-        long long lastMinuteBefore = 0, framesAllocating = 0;
+        // The frames that allocate there are the periodic save's: its main-thread share
+        // per frame, against the records it saves, is what the save costs the frame.
+        long long lastMinuteBefore = 0, framesAllocating = 0, busiestOnMain = 0;
         for (int frame = 0; frame < frames; ++frame) {
             if (frame == lastMinuteFrom) {
                 lastMinuteBefore = g_allocations.load();
                 g_trace.Start();
             }
-            const long long before = g_allocations.load();
+            const long long before = g_allocations.load(), beforeOnMain = t_allocations;
             engine::Loop::Step(Frame);
-            if (frame >= lastMinuteFrom && g_allocations.load() != before) ++framesAllocating;
+            if (frame < lastMinuteFrom) continue;
+            if (g_allocations.load() != before) ++framesAllocating;
+            busiestOnMain = std::max(busiestOnMain, t_allocations - beforeOnMain);
         }
         const long long allocations = g_allocations.load() - allocationsBefore;
         const long long lastMinute = g_allocations.load() - lastMinuteBefore;
@@ -390,6 +399,8 @@ void BM_FirstBattleThreeMinutesAtPeak(benchmark::State& state) {
         state.counters["digest"] = BattleDigest();
         state.counters["last_minute_allocs_per_frame"] = static_cast<double>(lastMinute) / (frames - lastMinuteFrom);
         state.counters["last_minute_frames_allocating"] = static_cast<double>(framesAllocating);
+        state.counters["busiest_frame_main_allocs"] = static_cast<double>(busiestOnMain);
+        state.counters["records"] = static_cast<double>(DataManager::LocalDataManagerCount);
         g_trace.Report("three minutes");
         ReportPeak(state, enemiesBefore, allocations, frames);
         state.ResumeTiming();

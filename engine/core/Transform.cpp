@@ -79,11 +79,12 @@ Matrix4x4 Transform::WorldMatrix() const {
     return world_;
 }
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    // Asked millions of times a battle: the parent's kept matrix is read in place.
+Vector3 Transform::MakePosition() const {
+    // The parent's kept matrix is read in place.
     if (parent_->worldDirty_) parent_->WorldMatrix();
-    return parent_->world_.MultiplyPoint3x4(localPosition_);
+    position_ = parent_->world_.MultiplyPoint3x4(localPosition_);
+    positionDirty_ = false;
+    return position_;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

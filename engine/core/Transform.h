@@ -53,7 +53,10 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
+    Vector3 position() const {
+        if (!parent_) return localPosition_;
+        return positionDirty_ ? MakePosition() : position_;
+    }
     void SetPosition(Vector3 world);
     Quaternion rotation() const;
     void SetRotation(Quaternion world);
@@ -84,17 +87,19 @@ private:
     /// A change of the local values or the parent: this and every descendant's world
     /// matrix must be made again.
     void Touch() {
-        worldDirty_ = rotationDirty_ = true;
+        MarkStale();
         for (Transform* c : children_) c->Invalidate();
         UIChanges::NoteMove();
     }
-    // A kept value below one made again is stale as well, so a stale transform's whole
-    // subtree is stale and the walk stops where both kept values already are.
+    // A kept value is made from its parent's kept one, so a stale transform's whole
+    // subtree is stale and the walk stops where every kept value already is.
     void Invalidate() {
-        if (worldDirty_ && rotationDirty_) return;
-        worldDirty_ = rotationDirty_ = true;
+        if (worldDirty_ && rotationDirty_ && positionDirty_) return;
+        MarkStale();
         for (Transform* c : children_) c->Invalidate();
     }
+    void MarkStale() { worldDirty_ = rotationDirty_ = positionDirty_ = true; }
+    Vector3 MakePosition() const;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -108,8 +113,12 @@ private:
     // The world rotation is a product of quaternions up the chain, not read from the
     // matrix, so it is kept beside it, made again the same way.
     mutable Quaternion rotation_;
+    // The world position, read far more often than the matrix (every target search reads
+    // every candidate's), is kept from the parent's matrix the same way.
+    mutable Vector3 position_;
     mutable bool worldDirty_ = true;
     mutable bool rotationDirty_ = true;
+    mutable bool positionDirty_ = true;
 };
 
 }  // namespace engine

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Loop.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 
@@ -89,6 +97,79 @@ TEST_F(TransformTest, AWorldRotationFollowsEveryTurnAboveItAfterItWasRead) {
     EXPECT_LT(Vector3::Distance(leaf->transform()->position(), {0.6427876f, 0.7660444f, 0}), 1e-5f);
     leaf->transform()->SetParent(nullptr, false);
     EXPECT_NEAR(angle(), 0, 1e-4f);
+}
+
+// What a transform with nothing kept reads: a fresh chain of the same local values.
+Vector3 UnkeptPosition(const Transform& t) {
+    std::vector<const Transform*> chain;
+    for (const Transform* a = &t; a; a = a->parent()) chain.push_back(a);
+    Transform* twin = nullptr;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Transform* next = SceneObject::Create("twin")->transform();
+        next->SetParent(twin, false);
+        next->SetLocalPosition((*it)->localPosition());
+        next->SetLocalRotation((*it)->localRotation());
+        next->SetLocalScale((*it)->localScale());
+        twin = next;
+    }
+    const Vector3 p = twin->position();
+    DestroyNow(twin->root()->gameObject());
+    return p;
+}
+
+// Kept world positions are read again after every kind of change: each must be what a
+// chain with nothing kept gives, to the bit, or the battle would play otherwise.
+TEST_F(TransformTest, AKeptWorldPositionIsTheUnkeptOneAfterEveryChange) {
+    auto make = [](const char* name, Transform* parent, Vector3 at) {
+        Transform* t = SceneObject::Create(name)->transform();
+        t->SetParent(parent, false);
+        t->SetLocalPosition(at);
+        return t;
+    };
+    Transform* top = make("top", nullptr, {0.3f, -1.7f, 0});
+    top->SetLocalScale({0.01f, 0.01f, 1});
+    Transform* mid = make("mid", top, {120.5f, 33.25f, 0});
+    Transform* leaf = make("leaf", mid, {1.1f, 2.3f, 0});
+    Transform* deep = make("deep", leaf, {-0.7f, 0.9f, 0});
+    Transform* sib = make("sib", mid, {5, 5, 0});
+    Transform* under = make("under", sib, {0.25f, 0, 0});
+    Transform* other = make("other", nullptr, {9, 1, 0});
+    other->SetEulerAngles({0, 0, 33});
+    const std::vector<Ref<Transform>> all{top, mid, leaf, deep, sib, under, other};
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"first read", [] {}},
+        {"the leaf moved", [&] { leaf->SetLocalPosition({1.35f, 2.3f, 0}); }},
+        {"the leaf was placed at a world point", [&] { leaf->SetPosition({2.2f, 0.1f, 0}); }},
+        {"a parent moved", [&] { mid->SetLocalPosition({121, 30, 0}); }},
+        {"the top was scaled", [&] { top->SetLocalScale({0.02f, 0.015f, 1}); }},
+        {"a parent was mirrored", [&] { mid->SetLocalScale({-1, 1, 1}); }},
+        {"a parent turned", [&] { mid->SetLocalEulerAngles({0, 0, 17}); }},
+        {"the top turned", [&] { top->SetEulerAngles({0, 0, -40}); }},
+        {"the leaf went under a turned parent keeping its place", [&] { leaf->SetParent(other, true); }},
+        {"the new parent moved", [&] { other->SetLocalPosition({8, 2, 0}); }},
+        {"the leaf came back keeping its local values", [&] { leaf->SetParent(sib, false); }},
+        {"the deep one went to the root", [&] { deep->SetParent(nullptr, true); }},
+        {"a parent was destroyed with its subtree", [&] {
+             Destroy(sib->gameObject());
+             Loop::Step(0.02);
+         }},
+        {"the rest moved after the flush", [&] { mid->SetLocalPosition({100, 0, 0}); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        for (const Ref<Transform>& t : all) {
+            if (!t) continue;
+            const Vector3 kept = t->position(), unkept = UnkeptPosition(*t);
+            for (auto [got, want] : {std::pair{kept.x, unkept.x}, {kept.y, unkept.y}, {kept.z, unkept.z}})
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(want))
+                    << step.what << ": " << t->gameObject()->name();
+        }
+    }
+    EXPECT_FALSE(all[2]) << "the leaf went with its parent";
 }
 
 }  // namespace

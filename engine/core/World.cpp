@@ -368,7 +368,7 @@ SceneObject* World::Revive(std::type_index kind, std::string& name, bool active)
     t->localScale_ = Vector3::one();
     t->world_ = Matrix4x4();
     t->rotation_ = Quaternion();
-    t->worldDirty_ = t->rotationDirty_ = true;
+    t->MarkStale();
     c->pendingDestroy_ = false;
     if (Behaviour* b = c->AsBehaviour()) {
         // `idlePasses_` stays: it marks the callbacks the class leaves empty.
