@@ -35,7 +35,7 @@ TEST_F(PassiveSkillWidgetsTest, APassiveDescriptionJoinsItsTwoPartsAndDropsAPart
     const Case cases[] = {
         {600511, 600513, "3时,攻击力提升", nullptr},
         {600303, 600513, "攻击力提升", "策划！！！！检查被动技能301条件id301升级项数量1和描述的文本数量是否对不上\n"},
-        {600511, 600301, "3时,", "策划！！！！检查被动技能301技能ID2201升级项数量0和描述的文本数量是否对不上\n"},
+        {600511, 600301, "3时,", "策划！！！！检查被动技能301技能ID2201升级项数量2和描述的文本数量是否对不上\n"},
     };
     SkillPassiveConfig& skill = Skill301();
     const SkillPassiveConfig kept = skill;
