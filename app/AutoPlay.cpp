@@ -10,7 +10,7 @@
 #include "app/console/ConsoleRunner.h"
 #include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -24,8 +24,8 @@
 #include "screens/battle/UIMainResultFail.h"
 #include "screens/battle/UILevelChild.h"
 #include "screens/battle/UIMainResultSuccess.h"
-#include "ui/MainMenuBtsTP.h"
-#include "ui/UIManager.h"
+#include "ui/core/MainMenuBtsTP.h"
+#include "ui/core/UIManager.h"
 
 namespace AutoPlay {
 

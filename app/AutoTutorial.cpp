@@ -7,7 +7,7 @@
 #include "guide/UIGuide.h"
 #include "guide/UISceneGuideHit.h"
 #include "screens/battle/UIUnlockEnemy.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace AutoTutorial {
 

@@ -2,7 +2,7 @@
 
 #include "framework/InputControlManager.h"
 #include "startup/FrameworkController.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 bool FirstScreen::WaitsForPlayer() {
     return FrameworkController::HasInstance() && FrameworkController::Instance().IsLoadingEnd &&

@@ -5,7 +5,7 @@
 
 #include "config/PoolTaskType.h"
 #include "data/CommonData.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/LogicStatiscManager.h"
 #include "data/tasks/TaskByPoolManager.h"

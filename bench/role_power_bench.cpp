@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/GuideManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/LocalAndCloudMgr.h"
-#include "data/LocalDataBase.h"
-#include "data/LocalDataHandle.h"
-#include "data/RecordWriter.h"
+#include "data/persistence/LocalAndCloudMgr.h"
+#include "data/persistence/LocalDataBase.h"
+#include "data/persistence/LocalDataHandle.h"
+#include "data/persistence/RecordWriter.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"

@@ -4,7 +4,7 @@
 // a table of broken files: counts out of range, required members missing or mistyped.
 #include <type_traits>
 
-#include "data/JsonMapper.h"
+#include "data/json/JsonMapper.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "data/battledata/BattlePassiveConData.h"
 #include "data/battledata/BattleSkillData.h"

@@ -1,11 +1,11 @@
 // A record file as it sits on the device (cipher text in Base64, or plain JSON from an
 // older build): whatever reads as a record writes a text that reads back to the same
 // text, and that text survives the cipher unchanged.
-#include "data/AccountManager.h"
-#include "data/CharacterManager.h"
-#include "data/IapLocalData.h"
-#include "data/ItemLocalData.h"
-#include "data/JsonMapper.h"
+#include "data/account/AccountManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/purchases/IapLocalData.h"
+#include "data/items/ItemLocalData.h"
+#include "data/json/JsonMapper.h"
 #include "framework/Formula.h"
 #include "fuzz/FuzzGame.h"
 

@@ -21,7 +21,7 @@
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "resources/SpawnManager.h"
-#include "ui/UiTestBase.h"
+#include "ui/testing/UiTestBase.h"
 
 /// A battle test: resources on the test assets, the pools installed, two soldier rows
 /// (1001 with the template "Battle/Zombie", 1002 whose template is missing) and the

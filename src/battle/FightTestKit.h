@@ -21,7 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Application.h"
 #include "framework/CameraController.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 /// The sides of a battle as the tests hold them: the battle facades point at these, so
 /// no mode's own managers take part.

@@ -7,8 +7,8 @@
 
 #include "data/DataManager.h"
 #include "data/IFuncDataManager.h"
-#include "data/LocalAndCloudMgr.h"
-#include "data/LocalDataHandle.h"
+#include "data/persistence/LocalAndCloudMgr.h"
+#include "data/persistence/LocalDataHandle.h"
 #include "framework/Singleton.h"
 #include "platform/ZarnetConfig.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/BaseLocalData.h"
+#include "data/persistence/BaseLocalData.h"
 
 /// The config tables listed in "csv/CSVVersion.txt", each handed to the script
 /// environment to build. The framework offers it; the game does not start it.

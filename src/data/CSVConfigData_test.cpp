@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/LocalDataManager.h"
+#include "data/persistence/LocalDataManager.h"
 #include "data/StageAutoConfig.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"

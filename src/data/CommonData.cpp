@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "data/JsonMapper.h"
-#include "data/LocalDataHandle.h"
+#include "data/json/JsonMapper.h"
+#include "data/persistence/LocalDataHandle.h"
 #include "engine/core/Engine.h"
 #include "framework/Log.h"
 #include "resources/DocumentAccessor.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/JsonValueTypes.h"
-#include "data/RecordFields.h"
+#include "data/json/JsonValueTypes.h"
+#include "data/persistence/RecordFields.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"

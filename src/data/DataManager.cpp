@@ -4,12 +4,12 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/CommonData.h"
-#include "data/LocalAndCloudMgr.h"
-#include "data/LocalDataHandle.h"
-#include "data/RecordWriter.h"
-#include "data/RecordsWithoutFile.h"
+#include "data/persistence/LocalAndCloudMgr.h"
+#include "data/persistence/LocalDataHandle.h"
+#include "data/persistence/RecordWriter.h"
+#include "data/persistence/RecordsWithoutFile.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ThreadPool.h"
 #include "framework/GameDriver.h"

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/BaseFuncManager.h"
-#include "data/LocalAndCloudMgr.h"
-#include "data/RecordWriter.h"
+#include "data/persistence/LocalAndCloudMgr.h"
+#include "data/persistence/RecordWriter.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/LocalDataBase.h"
+#include "data/persistence/LocalDataBase.h"
 
 namespace NuvoFramework::Persistent {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 
 /// A reward written as "id:count " pairs in its own order, for the tests' expectations.
 inline std::string RewardText(const ItemManager::ItemCountDic& dic) {

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/EngineTools.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 engine::Vector2 CanvasPoint(const engine::Transform* rect, engine::Vector2 screen) {
     const engine::Canvas* canvas = rect ? rect->gameObject()->GetComponentInParent<engine::Canvas>() : nullptr;

@@ -1,6 +1,6 @@
 #include "guide/GuideScreenSlots.h"
 
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "framework/Formula.h"
@@ -13,7 +13,7 @@
 #include "guide/UISceneGuideHit.h"
 #include "guide/UITutorialOpen.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/UIClassRegistry.h"
 
 void GuideScreenSlots::Regist() {
     UIClassRegistry::Add<UITutorialOpen>("", "UITutorialOpen");

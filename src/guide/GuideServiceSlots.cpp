@@ -4,8 +4,8 @@
 
 #include "battle/sides/BattlePlayerManager.h"
 #include "data/battledata/EquipmentAction.h"
-#include "data/FuncGuideServices.h"
-#include "data/GuideStep.h"
+#include "data/account/FuncGuideServices.h"
+#include "data/account/GuideStep.h"
 #include "guide/GuideStep_ClickButtonPitchWork.h"
 #include "guide/GuideStep_EquipTypeCharging.h"
 #include "guide/GuideStep_EquipTypeConstant.h"
@@ -14,7 +14,7 @@
 #include "guide/UIDialogue.h"
 #include "guide/UIGuide.h"
 #include "data/progression/MainLevelManager.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 template <class T>

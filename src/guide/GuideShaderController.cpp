@@ -15,10 +15,10 @@
 #include "guide/EventPenetrate.h"
 #include "guide/GuideDataModel.h"
 #include "resources/RsLoadManager.h"
-#include "ui/EngineHelper.h"
+#include "ui/core/EngineHelper.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
-#include "ui/UIMaskManager.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/UIMaskManager.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "guide/EventPenetrate.h"
 #include "guide/GuideDataModel.h"
 #include "guide/GuideTestKit.h"
-#include "ui/UIMaskManager.h"
+#include "ui/core/UIMaskManager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "config/GuideConfig.h"
 #include "guide/UIGuide.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 void GuideStep_ClickButtonPitchWork::Update() {
     if (highlighted) return;

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/GuideStep.h"
+#include "data/account/GuideStep.h"
 
 /// Waits for the role level screen (or its advanced form) and has its pitch-work
 /// button pressed.

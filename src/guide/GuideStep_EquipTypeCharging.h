@@ -1,5 +1,5 @@
 #pragma once
-#include "data/GuideStep.h"
+#include "data/account/GuideStep.h"
 
 /// Has the player press a role's skill button in the current battle (`CustomParam` [0]:
 /// the role id).

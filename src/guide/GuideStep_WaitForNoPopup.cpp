@@ -5,7 +5,7 @@
 
 #include "config/GuideConfig.h"
 #include "engine/core/Time.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 void GuideStep_WaitForNoPopup::Excute() {
     seconds = 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/GuideStep.h"
+#include "data/account/GuideStep.h"
 
 /// Ends after `CustomParam` [0] seconds of game time with no pop-up showing.
 class GuideStep_WaitForNoPopup : public GuideStep {

@@ -1,8 +1,8 @@
 #include "guide/GuideStep_WaitForUIShow.h"
 
 #include "config/GuideConfig.h"
-#include "data/GuideManager.h"
-#include "ui/UIManager.h"
+#include "data/account/GuideManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 bool Showing(const std::string& path) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/GuideStep.h"
+#include "data/account/GuideStep.h"
 
 /// Ends once the screen `CustomParam` [0] shows; with [1] "true" a click mask holds the
 /// player off meanwhile.

@@ -6,7 +6,7 @@
 #include "config/GuideClickBtnConfig.h"
 #include "config/GuideConfig.h"
 #include "config/LanguageConfig.h"
-#include "data/GuideManager.h"
+#include "data/account/GuideManager.h"
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Loop.h"
@@ -15,13 +15,13 @@
 #include "framework/TimeTools.h"
 #include "guide/GuideScreenSlots.h"
 #include "guide/GuideServiceSlots.h"
-#include "ui/EngineHelper.h"
+#include "ui/core/EngineHelper.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/UIClassRegistry.h"
-#include "ui/UIManager.h"
-#include "ui/UiComponents.h"
-#include "ui/UiScreenSlots.h"
-#include "ui/UiTestBase.h"
+#include "ui/core/UIClassRegistry.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/UiComponents.h"
+#include "ui/core/UiScreenSlots.h"
+#include "ui/testing/UiTestBase.h"
 
 namespace guidetest {
 

@@ -7,7 +7,7 @@
 #include "config/GuideConfig.h"
 #include "config/GuideDialogueConfig.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
+#include "data/account/GuideManager.h"
 #include "engine/core/Camera.h"
 #include "engine/core/LayerMask.h"
 #include "framework/CSExtention.h"
@@ -16,8 +16,8 @@
 #include "framework/Log.h"
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
-#include "ui/EngineHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

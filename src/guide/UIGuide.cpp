@@ -6,7 +6,7 @@
 #include "config/Configs.h"
 #include "config/GuideClickBtnConfig.h"
 #include "config/GuideConfig.h"
-#include "data/GuideManager.h"
+#include "data/account/GuideManager.h"
 #include "engine/core/Camera.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/SceneObject.h"
@@ -18,8 +18,8 @@
 #include "framework/GameDriver.h"
 #include "framework/Log.h"
 #include "screens/community/SceneCommunityMrg.h"
-#include "ui/EngineHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

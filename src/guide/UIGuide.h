@@ -12,7 +12,7 @@
 #include "engine/ui/UiRect.h"
 #include "ui/CustomText/Text.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/TouchEventHandler.h"
+#include "ui/core/TouchEventHandler.h"
 
 struct GuideConfig;
 struct GuideClickBtnConfig;

@@ -10,7 +10,7 @@
 #include "engine/ui/UIRaycast.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UITestHooks.h"
-#include "data/GuideStep.h"
+#include "data/account/GuideStep.h"
 #include "guide/GuideTestKit.h"
 #include "screens/community/SceneCommunityMrg.h"
 

@@ -1,8 +1,8 @@
 #include "guide/UISceneGuideHit.h"
 
 #include "battle/SGameManager.h"
-#include "ui/EngineHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -2,11 +2,11 @@
 
 #include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "engine/ui/Image.h"
 #include "framework/Log.h"
-#include "ui/EngineHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

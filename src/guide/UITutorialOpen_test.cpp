@@ -14,14 +14,14 @@
 #include "framework/Formula.h"
 #include "guide/GuideScreenSlots.h"
 #include "guide/UIGuide.h"
-#include "ui/EngineHelper.h"
+#include "ui/core/EngineHelper.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "screens/menu/UIMainMenuBtns.h"
-#include "ui/UIManager.h"
-#include "ui/UiComponents.h"
-#include "ui/UiScreenSlots.h"
-#include "ui/UiTestBase.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/UiComponents.h"
+#include "ui/core/UiScreenSlots.h"
+#include "ui/testing/UiTestBase.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/UiRect.h"
 #include "framework/Log.h"
-#include "ui/EngineHelper.h"
+#include "ui/core/EngineHelper.h"
 
 engine::SceneObject* BootPrompt::Build(const std::string& templatePath, bool fill) {
     engine::SceneObject* canvas = engine::SceneObject::Find(GlobalCanvasPath);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/LocalDataManager.h"
-#include "data/RecordWriter.h"
+#include "data/persistence/LocalDataManager.h"
+#include "data/persistence/RecordWriter.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/assets/AssetTestHooks.h"
 #include "resources/RsLoadManager.h"

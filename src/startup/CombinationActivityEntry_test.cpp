@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
+#include "data/account/GuideManager.h"
 #include "engine/core/Loop.h"
 #include "engine/ui/Button.h"
 #include "screens/activities/ActivitiesScreenSlots.h"

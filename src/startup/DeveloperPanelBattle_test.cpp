@@ -4,8 +4,8 @@
 
 #include "battle/SGameManager.h"
 #include "battle/level/BattleLevelData.h"
-#include "data/LocalAndCloudMgr.h"
-#include "data/OpenFuncManager.h"
+#include "data/persistence/LocalAndCloudMgr.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/CharFragInstanceManager.h"
 #include "data/progression/DebuffInstanceManager.h"
 #include "data/progression/ExpeditionInstanceManager.h"

@@ -1,7 +1,7 @@
 #include "startup/NuvoFrameworkFacade.h"
 
 #include "data/DataManager.h"
-#include "data/LocalDataManager.h"
+#include "data/persistence/LocalDataManager.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/core/Shader.h"
 #include "framework/AudioManager.h"
@@ -13,7 +13,7 @@
 #include "resources/RsLoadManager.h"
 #include "resources/SpawnManager.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 void NuvoFrameworkFacade::StartUp() {
     Log::Info("StartUp", LogColor::green);

@@ -4,7 +4,7 @@
 #include "config/DropItemConfig.h"
 #include "config/StageMoppingupDropGroupConfig.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MainLevelTest.h"
 #include "screens/battle/BattleScreenSlots.h"
@@ -17,8 +17,8 @@
 #include "screens/offers/UIChapterGrowPack.h"
 #include "screens/offers/OffersScreenSlots.h"
 #include "screens/offers/UIMonthlyCardPopup.h"
-#include "ui/CardTestBase.h"
-#include "ui/ElementVertocalItem.h"
+#include "ui/testing/CardTestBase.h"
+#include "ui/cells/ElementVertocalItem.h"
 
 namespace {
 

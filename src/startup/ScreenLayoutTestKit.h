@@ -21,7 +21,7 @@
 #include "engine/ui/UIRaycast.h"
 #include "engine/ui/UITestHooks.h"
 #include "engine/ui/UiRect.h"
-#include "ui/RondixRect.h"
+#include "ui/listview/RondixRect.h"
 
 namespace startup_test {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/CharacterManager.h"
-#include "data/GuideManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/account/GuideManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/core/Console.h"
 #include "engine/core/Loop.h"
@@ -21,7 +21,7 @@
 #include "startup/FrameworkController.h"
 #include "startup/ScreenLayoutTestKit.h"
 #include "startup/StartupTestKit.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "config/StageTreasureChestTaskConfig.h"
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/offers/AdFreeManager.h"
 #include "data/progression/MainLevelManager.h"
@@ -21,8 +21,8 @@
 #include "screens/settings/ShellScreens.h"
 #include "screens/settings/UISet.h"
 #include "screens/settings/UIStageTreasureChest.h"
-#include "ui/ExComParts.h"
-#include "ui/UiScreenSlots.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UiScreenSlots.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "data/DataManager.h"
-#include "data/LocalAndCloudMgr.h"
-#include "data/LocalDataManager.h"
+#include "data/persistence/LocalAndCloudMgr.h"
+#include "data/persistence/LocalDataManager.h"
 #include "engine/assets/AtlasRequests.h"
 #include "framework/AudioManager.h"
 #include "framework/Formula.h"

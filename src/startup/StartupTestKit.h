@@ -21,7 +21,7 @@
 #include "platform/sdkstub/ZarnetSdkStandIn.h"
 #include "startup/FrameworkController.h"
 #include "startup/LoadingStart.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace startup_test {
 

@@ -8,12 +8,12 @@
 #include "battle/SGameManager.h"
 #include "battle/skills/BattleSkillManager.h"
 #include "data/CSVConfigData.h"
-#include "data/CharacterManager.h"
-#include "data/GuideManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/account/GuideManager.h"
 #include "data/progression/MainLevelManager.h"
-#include "data/LocalAndCloudMgr.h"
-#include "data/LocalDataManager.h"
-#include "data/RecordWriter.h"
+#include "data/persistence/LocalAndCloudMgr.h"
+#include "data/persistence/LocalDataManager.h"
+#include "data/persistence/RecordWriter.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/TaskByPoolManager.h"
@@ -43,7 +43,7 @@
 #include "startup/UINetworkHit.h"
 #include "startup/StartupTestKit.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

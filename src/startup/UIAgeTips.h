@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/Singleton.h"
-#include "ui/IBaseUI.h"
+#include "ui/core/IBaseUI.h"
 
 /// The age-rating notice; holds one pause level of the loading while open.
 class UIAgeTips : public NuvoFramework::Singleton::Singleton<UIAgeTips> {

@@ -1,6 +1,6 @@
 #include "startup/UILoginTips.h"
 
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "startup/BootPrompt.h"
 
 UILoginTips::UILoginTips() {

@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "framework/Singleton.h"
-#include "ui/IBaseUI.h"
+#include "ui/core/IBaseUI.h"
 
 /// The prompt after a failed login: one button that logs in again.
 class UILoginTips : public NuvoFramework::Singleton::Singleton<UILoginTips> {

@@ -5,7 +5,7 @@
 
 #include "config/BattleBuffConfig.h"
 #include "config/FriendConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "ui/SkillDataCopy.h"
 #include "ui/LevelTexts.h"
 

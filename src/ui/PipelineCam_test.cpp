@@ -7,7 +7,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
-#include "ui/UiComponents.h"
+#include "ui/core/UiComponents.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/IapProduct.h"
+#include "data/purchases/IapProduct.h"
 
 /// Texts that every purchase widget and pop-up shows the same way.
 namespace PurchaseTexts {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
-#include "ui/EngineHelper.h"
+#include "ui/core/EngineHelper.h"
 
 namespace RoleModelStage {
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "data/BuffManager.h"
-#include "data/SkillManager.h"
+#include "data/account/BuffManager.h"
+#include "data/roles/SkillManager.h"
 
 /// The one skill-data copy a screen holds for one use. Taking a new copy returns the
 /// held one first; returning forgets it, and the holder returns what it holds when it

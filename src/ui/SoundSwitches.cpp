@@ -4,8 +4,8 @@
 #include "engine/platform/StoredSettings.h"
 #include "engine/ui/Image.h"
 #include "framework/AudioManager.h"
-#include "ui/EngineHelper.h"
-#include "ui/ExComParts.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 

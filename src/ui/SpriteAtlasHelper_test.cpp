@@ -4,7 +4,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
-#include "ui/UiTestBase.h"
+#include "ui/testing/UiTestBase.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "battle/behaviours/BehaviourElementSlots.h"
 #include "battle/behaviours/SoldierActionDataManager.h"
 #include "battle/skills/SkillElementSlots.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/battledata/CharacterData.h"
 #include "engine/core/Loop.h"
 

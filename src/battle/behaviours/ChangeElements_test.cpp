@@ -4,7 +4,7 @@
 
 #include "battle/behaviours/BehaviourTestKit.h"
 #include "battle/behaviours/ShieldElements.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/skills/BattleSkillManager.h"
-#include "data/SkillManager.h"
+#include "data/roles/SkillManager.h"
 #include "data/battledata/BattleSkillData.h"
 #include "engine/core/Time.h"
 

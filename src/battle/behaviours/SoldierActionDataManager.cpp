@@ -6,7 +6,7 @@
 #include "battle/characters/CharacterActionControl.h"
 #include "battle/SGameManager.h"
 #include "config/CharacterActionConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 
 void SoldierActionDataManager::IniteData(CharacterActionControl* characterContr) {
     if (Data && !isDestroy) RecoveryDestroy();

@@ -9,7 +9,7 @@
 #include "battle/BattleTestBase.h"
 #include "battle/behaviours/CharacterElementActionBase.h"
 #include "battle/behaviours/CharacterElementData.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "engine/platform/Application.h"
 

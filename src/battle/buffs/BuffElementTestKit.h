@@ -7,7 +7,7 @@
 #include "battle/buffs/BuffActionContr.h"
 #include "battle/buffs/BuffElementSlots.h"
 #include "battle/buffs/BuffRootContr.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 
 /// A running fight (enemies, soldiers, the house and roles) whose buffs are written
 /// inline, with every buff element kind of the game registered.

@@ -4,7 +4,7 @@
 
 #include "battle/buffs/BuffActionContr.h"
 #include "battle/buffs/BuffContrManager.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "battle/buffs/BuffElementActionBase.h"
 #include "battle/buffs/BuffElementSlots.h"
 #include "battle/buffs/BuffRootContr.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "engine/core/Time.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"

@@ -21,7 +21,7 @@
 #include "config/SoldierConfig.h"
 #include "config/TrapConfig.h"
 #include "data/CommonData.h"
-#include "data/SkillManager.h"
+#include "data/roles/SkillManager.h"
 #include "data/battledata/BattleSkillData.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"

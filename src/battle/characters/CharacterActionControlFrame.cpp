@@ -16,14 +16,14 @@
 #include "battle/skills/BattleSkillManager.h"
 #include "battle/skills/CastEndHook.h"
 #include "config/CharacterActionConfig.h"
-#include "data/CharacterManager.h"
-#include "data/SkillManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/roles/SkillManager.h"
 #include "data/battledata/BattleSkillData.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "battle/characters/CharacterActionControl.h"
 #include "battle/FightTestKit.h"
 #include "battle/behaviours/CharacterActionDataManager.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/LayerMask.h"
-#include "data/SkillManager.h"
+#include "data/roles/SkillManager.h"
 #include "engine/core/Time.h"
 #include "engine/testing/SampleData.h"
 

@@ -5,8 +5,8 @@
 #include "battle/characters/CharacterContrBase.h"
 #include "config/Configs.h"
 #include "config/SkillBaseConfig.h"
-#include "data/BuffManager.h"
-#include "data/SkillManager.h"
+#include "data/account/BuffManager.h"
+#include "data/roles/SkillManager.h"
 #include "framework/Formula.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "battle/characters/CharacterTestKit.h"
 #include "battle/skills/BattleSkillControl.h"
 #include "config/SkillBaseConfig.h"
-#include "data/BuffManager.h"
-#include "data/SkillManager.h"
+#include "data/account/BuffManager.h"
+#include "data/roles/SkillManager.h"
 #include "data/battledata/LevelDataPool.h"
 
 namespace {

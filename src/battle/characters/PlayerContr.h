@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/characters/CharacterContrBase.h"
-#include "data/RoleInfo.h"
+#include "data/roles/RoleInfo.h"
 #include "framework/MsgManager.h"
 
 class EquipmentAction;

@@ -11,7 +11,7 @@
 #include "battle/skills/BattleSkillControl.h"
 #include "battle/skills/BattleSkillManager.h"
 #include "battle/skills/CastEndHook.h"
-#include "data/SkillManager.h"
+#include "data/roles/SkillManager.h"
 #include "engine/core/Time.h"
 #include "framework/BattleMsg.h"
 

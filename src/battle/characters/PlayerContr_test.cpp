@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/characters/RoleTestKit.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "battle/equipment/EquipmentActionRun.h"
 #include "battle/skills/BattlePassiveSkillControl.h"
 #include "engine/core/LayerMask.h"

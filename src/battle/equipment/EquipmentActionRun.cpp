@@ -6,8 +6,8 @@
 #include "battle/equipment/EquipmentEntry.h"
 #include "battle/equipment/EquipmentStateTable.h"
 #include "config/CharacterEquipmentConfig.h"
-#include "data/CharacterManager.h"
-#include "data/EquipmentManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/roles/EquipmentManager.h"
 #include "data/battledata/EquipmentAction.h"
 #include "framework/Log.h"
 

@@ -10,7 +10,7 @@
 #include "battle/equipment/EquipmentStateTable.h"
 #include "battle/skills/BattleSkillManager.h"
 #include "config/CharacterEquipmentConfig.h"
-#include "data/EquipmentManager.h"
+#include "data/roles/EquipmentManager.h"
 #include "data/battledata/EquipmentAction.h"
 
 namespace {

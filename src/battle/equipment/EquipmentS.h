@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/JsonCodec.h"
+#include "data/json/JsonCodec.h"
 
 class EquipmentAction;
 class EquipmentSM;

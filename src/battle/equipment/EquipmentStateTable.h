@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/JsonCodec.h"
+#include "data/json/JsonCodec.h"
 
 class EquipmentEntry;
 class EquipmentS;

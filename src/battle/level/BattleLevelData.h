@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "battle/level/BattleHouseData.h"
-#include "data/RoleInfo.h"
+#include "data/roles/RoleInfo.h"
 
 struct CharacterSkillPreviewConfig;
 struct TrialLevelConfig;

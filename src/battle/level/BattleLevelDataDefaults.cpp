@@ -9,8 +9,8 @@
 #include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "config/StatiscTP.h"
-#include "data/CharacterManager.h"
-#include "data/ItemManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/ItemManager.h"
 #include "data/ResPath.h"
 #include "data/progression/ExpeditionInstanceLevelData.h"
 #include "data/progression/ExpeditionInstanceManager.h"
@@ -24,8 +24,8 @@
 #include "framework/MsgArgs.h"
 #include "framework/MsgManager.h"
 #include "platform/SDKHelper.h"
-#include "ui/HudAnchor.h"
-#include "ui/UIManager.h"
+#include "ui/core/HudAnchor.h"
+#include "ui/core/UIManager.h"
 
 namespace BattleLevelDataDefaults {
 

@@ -11,7 +11,7 @@
 #include "battle/level/BattleLevelData.h"
 #include "battle/modes/main/MainBattleTestBase.h"
 #include "config/CharacterSkillPreviewConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/ResPath.h"
 #include "data/progression/DebuffInstanceLevelData.h"
 #include "data/progression/ExpeditionInstanceLevelData.h"

@@ -11,7 +11,7 @@
 #include "battle/skills/BattlePassiveSkillControl.h"
 #include "config/BuffObjType.h"
 #include "config/FriendConfig.h"
-#include "data/FriendManager.h"
+#include "data/roles/FriendManager.h"
 #include "data/progression/ExpeditionInstanceManager.h"
 
 using NuvoFramework::Persistent::RoleInfo;

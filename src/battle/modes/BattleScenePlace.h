@@ -3,7 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 class ABGameMgr;
 class BattleLevelData;

@@ -12,7 +12,7 @@
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
 #include "resources/RsLoadManager.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 void InstanceGameMgrBase::Install(std::shared_ptr<BattleLevelData> data) {
     if (isInite) return;

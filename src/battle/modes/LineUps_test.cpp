@@ -9,8 +9,8 @@
 #include "config/CharacterEquipmentConfig.h"
 #include "config/FriendConfig.h"
 #include "config/GuideConfig.h"
-#include "data/FuncGuideServices.h"
-#include "data/GuideManager.h"
+#include "data/account/FuncGuideServices.h"
+#include "data/account/GuideManager.h"
 #include "data/battledata/EquipmentAction.h"
 #include "data/progression/ExpeditionInstanceManager.h"
 

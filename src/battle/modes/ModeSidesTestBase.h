@@ -10,7 +10,7 @@
 #include "battle/modes/ModeSides.h"
 #include "config/CommonBuffConfig.h"
 #include "config/HouseConfig.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "engine/core/SceneObject.h"
 #include "resources/RsLoadManager.h"
 

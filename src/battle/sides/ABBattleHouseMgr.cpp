@@ -12,7 +12,7 @@
 #include "battle/SGameManager.h"
 #include "config/ComBuffTP.h"
 #include "config/HouseConfig.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/anim/Tweens.h"

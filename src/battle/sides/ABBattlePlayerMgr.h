@@ -7,7 +7,7 @@
 #include "battle/characters/CharAttr.h"
 #include "battle/sides/IBattlePlayerMsg.h"
 #include "battle/characters/PlayerContr.h"
-#include "data/RoleInfo.h"
+#include "data/roles/RoleInfo.h"
 #include "engine/core/Transform.h"
 #include "framework/MsgManager.h"
 

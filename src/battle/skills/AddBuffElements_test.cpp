@@ -4,7 +4,7 @@
 #include "battle/buffs/BuffTestKit.h"
 #include "battle/skills/AddBuffSelectElement.h"
 #include "battle/skills/SelectTestKit.h"
-#include "data/SkillManager.h"
+#include "data/roles/SkillManager.h"
 
 namespace {
 

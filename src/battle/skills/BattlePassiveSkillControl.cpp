@@ -11,7 +11,7 @@
 #include "config/Configs.h"
 #include "config/SkillBaseConfig.h"
 #include "config/SkillPassiveConfig.h"
-#include "data/SkillManager.h"
+#include "data/roles/SkillManager.h"
 #include "data/battledata/BattlePassiveConData.h"
 #include "data/battledata/BattleSkillData.h"
 #include "engine/core/Time.h"

@@ -8,7 +8,7 @@
 #include "framework/AudioManager.h"
 #include "framework/GameException.h"
 #include "framework/Log.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

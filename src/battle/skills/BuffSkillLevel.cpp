@@ -1,7 +1,7 @@
 #include "battle/skills/BuffSkillLevel.h"
 
 #include "battle/characters/CharacterContrBase.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/battledata/BattleSkillData.h"
 #include "data/battledata/BattleSkillElementBase.h"
 

@@ -6,7 +6,7 @@
 
 #include "battle/characters/CharacterContrBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
-#include "data/SkillManager.h"
+#include "data/roles/SkillManager.h"
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleSkillData.h"
 #include "framework/Log.h"

@@ -2,7 +2,7 @@
 
 #include "battle/skills/SkillElementSlots.h"
 #include "battle/skills/SkillTestKit.h"
-#include "data/SkillManager.h"
+#include "data/roles/SkillManager.h"
 
 namespace {
 

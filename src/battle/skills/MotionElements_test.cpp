@@ -4,7 +4,7 @@
 #include "battle/TouchScreenManager.h"
 #include "battle/skills/BulletAim.h"
 #include "battle/skills/SelectTestKit.h"
-#include "data/SkillManager.h"
+#include "data/roles/SkillManager.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/core/Time.h"
 

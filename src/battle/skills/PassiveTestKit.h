@@ -19,7 +19,7 @@
 #include "config/LanguageConfig.h"
 #include "config/SkillBaseConfig.h"
 #include "config/SkillPassiveConfig.h"
-#include "data/SkillManager.h"
+#include "data/roles/SkillManager.h"
 #include "engine/assets/Template.h"
 
 /// A role of the player's camp with passive skills: passive 301 ("烈焰" + "被动") reads

@@ -2,7 +2,7 @@
 
 #include "battle/SGameManager.h"
 #include "battle/skills/SelectTestKit.h"
-#include "data/SkillManager.h"
+#include "data/roles/SkillManager.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/AudioClip.h"
@@ -15,9 +15,9 @@
 #include "framework/TimeTools.h"
 #include "resources/RsLoadManager.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/UIClassRegistry.h"
-#include "ui/UIManager.h"
-#include "ui/UiComponents.h"
+#include "ui/core/UIClassRegistry.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/UiComponents.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "config/CharacterActionConfig.h"
 #include "config/Configs.h"
 #include "config/SoldierConfig.h"
-#include "data/SkillManager.h"
+#include "data/roles/SkillManager.h"
 #include "data/battledata/BattleSkillData.h"
 #include "data/battledata/BattleSkillElementBase.h"
 #include "engine/core/Transform.h"

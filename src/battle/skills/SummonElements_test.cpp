@@ -8,7 +8,7 @@
 #include "battle/skills/CreateCallSoldierSkillData.h"
 #include "battle/skills/SelectTestKit.h"
 #include "battle/skills/SoldierSummon.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/battledata/BuffData.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"

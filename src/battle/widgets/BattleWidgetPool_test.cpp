@@ -5,7 +5,7 @@
 #include "battle/widgets/ExComHurt.h"
 #include "battle/widgets/ExComSceneHP.h"
 #include "battle/SGameManager.h"
-#include "ui/UiTestBase.h"
+#include "ui/testing/UiTestBase.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Loop.h"
 #include "framework/ExecutionFirstGameDriver.h"
 #include "framework/Formula.h"
-#include "ui/UiTestBase.h"
+#include "ui/testing/UiTestBase.h"
 
 namespace {
 

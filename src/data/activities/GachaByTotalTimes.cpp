@@ -4,7 +4,7 @@
 #include <string>
 
 #include "config/GachaByTotalTimesConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/activities/GachaByTotalTimesManager.h"
 #include "data/activities/GachaManager.h"
 #include "framework/Formula.h"

@@ -2,8 +2,8 @@
 #include <map>
 #include <vector>
 
-#include "data/ItemConfigData.h"
-#include "data/RecordFields.h"
+#include "data/items/ItemConfigData.h"
+#include "data/persistence/RecordFields.h"
 
 struct GachaByTotalTimesConfig;
 

@@ -7,9 +7,9 @@
 #include "config/ItemConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "config/WeightedPoolColumns.h"
-#include "data/CharacterManager.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 

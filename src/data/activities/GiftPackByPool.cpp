@@ -4,7 +4,7 @@
 
 #include "config/GiftPackByPoolConfig.h"
 #include "config/GiftPackPoolConfig.h"
-#include "data/IapManager.h"
+#include "data/purchases/IapManager.h"
 #include "data/activities/GiftPackByPoolManager.h"
 #include "data/activities/PoolEntrySync.h"
 #include "framework/Formula.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/RecordFields.h"
+#include "data/persistence/RecordFields.h"
 #include "framework/OrderedMap.h"
 
 struct GiftPackByPoolConfig;

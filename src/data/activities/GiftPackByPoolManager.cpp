@@ -1,6 +1,6 @@
 #include "data/activities/GiftPackByPoolManager.h"
 
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 
 namespace NuvoFramework::Persistent {
 

@@ -7,8 +7,8 @@
 
 #include "config/GiftPackByPoolConfig.h"
 #include "config/GiftPackPoolConfig.h"
-#include "data/AccountManager.h"
-#include "data/JsonMapper.h"
+#include "data/account/AccountManager.h"
+#include "data/json/JsonMapper.h"
 #include "data/activities/GiftPackByPoolManager.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/TimeTools.h"

@@ -6,7 +6,7 @@
 #include "config/IapConfig.h"
 #include "config/PassRewardsByPoolConfig.h"
 #include "config/PassRewardsPoolConfig.h"
-#include "data/IapManager.h"
+#include "data/purchases/IapManager.h"
 #include "data/activities/IPassRewardsProgress.h"
 #include "data/activities/PassRewardsByPoolManager.h"
 #include "data/activities/PoolEntrySync.h"

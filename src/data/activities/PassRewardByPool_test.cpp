@@ -7,8 +7,8 @@
 
 #include "config/PassRewardsByPoolConfig.h"
 #include "config/PassRewardsPoolConfig.h"
-#include "data/JsonMapper.h"
-#include "data/LocalDataHandle.h"
+#include "data/json/JsonMapper.h"
+#include "data/persistence/LocalDataHandle.h"
 #include "data/activities/IPassRewardsProgress.h"
 #include "data/activities/PassRewardsByPoolManager.h"
 #include "engine/testing/EngineTest.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/RecordFields.h"
+#include "data/persistence/RecordFields.h"
 
 struct TrialLevelConfig;
 

@@ -2,7 +2,7 @@
 
 #include "config/TrialLevelCharacterPoolConfig.h"
 #include "config/TrialLevelConfig.h"
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "framework/Formula.h"
 
 namespace NuvoFramework::Persistent {

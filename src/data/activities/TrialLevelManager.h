@@ -2,7 +2,7 @@
 #include <map>
 #include <memory>
 
-#include "data/RoleInfo.h"
+#include "data/roles/RoleInfo.h"
 #include "data/activities/ActivityFuncManager.h"
 #include "data/activities/TrialLevel.h"
 

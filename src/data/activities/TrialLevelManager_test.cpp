@@ -5,8 +5,8 @@
 #include <string>
 
 #include "config/TrialLevelConfig.h"
-#include "data/AccountManager.h"
-#include "data/JsonMapper.h"
+#include "data/account/AccountManager.h"
+#include "data/json/JsonMapper.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {

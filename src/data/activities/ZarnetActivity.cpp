@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/JsonMapper.h"
+#include "data/json/JsonMapper.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "framework/TimeTools.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "data/RecordFields.h"
+#include "data/persistence/RecordFields.h"
 
 namespace NuvoFramework::Persistent {
 

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/CombinationActivityConfig.h"
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/tasks/TaskByPoolManager.h"
 #include "engine/core/Loop.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/JsonMapper.h"
+#include "data/json/JsonMapper.h"
 
 namespace NuvoFramework::Persistent {
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "data/JsonMapper.h"
+#include "data/json/JsonMapper.h"
 #include "framework/Log.h"
 
 namespace NuvoFramework::Persistent {

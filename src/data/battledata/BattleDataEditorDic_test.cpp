@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/EquipmentManager.h"
-#include "data/SkillManager.h"
+#include "data/roles/EquipmentManager.h"
+#include "data/roles/SkillManager.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "data/battledata/BuffEditorDic.h"
 #include "data/battledata/PassiveSkillEditorDic.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "data/JsonMapper.h"
+#include "data/json/JsonMapper.h"
 #include "framework/Log.h"
 #include "resources/AssetPathManager.h"
 #include "resources/DocumentAccessor.h"

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "data/JsonCodec.h"
+#include "data/json/JsonCodec.h"
 
 /// Reads the battle data files from the packaged folder.
 class BattleDataFile {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "data/JsonCodec.h"
+#include "data/json/JsonCodec.h"
 
 struct ElementPlace;
 

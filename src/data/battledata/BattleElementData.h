@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "data/JsonCodec.h"
+#include "data/json/JsonCodec.h"
 #include "data/battledata/BattleElementFields.h"
 
 /// Where an element stands in the list its file gave it, for the checks of the indexes

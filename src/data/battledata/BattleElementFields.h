@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/JsonCodec.h"
+#include "data/json/JsonCodec.h"
 #include "data/battledata/BattleDataValue.h"
 
 /// Takes each member of an element's list from the file, through the range check: a

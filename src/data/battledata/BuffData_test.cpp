@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "data/battledata/BuffData.h"
 #include "data/battledata/BuffEditorDic.h"

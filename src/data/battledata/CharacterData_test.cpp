@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"

@@ -1,7 +1,7 @@
 #include "data/community/BankManager.h"
 
 #include "config/ComBuffTP.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "engine/math/FloatMath.h"
 
 namespace NuvoFramework::Persistent {

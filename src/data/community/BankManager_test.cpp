@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/CommonBuffConfig.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/community/CommunityTest.h"
 #include "engine/core/Loop.h"
 

@@ -5,9 +5,9 @@
 
 #include "config/CommunityAreaConfig.h"
 #include "config/CommunityBuildConfig.h"
-#include "data/FuncGuideServices.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/FuncGuideServices.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/LogicStatiscManager.h"

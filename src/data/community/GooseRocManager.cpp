@@ -5,7 +5,7 @@
 #include "config/PoolTaskType.h"
 #include "config/StatiscTP.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "data/tasks/LogicStatiscManager.h"
 #include "data/tasks/TaskByPoolManager.h"
 #include "framework/GameDriver.h"

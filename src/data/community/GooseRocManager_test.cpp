@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "data/community/CommunityTest.h"
 #include "engine/core/Loop.h"
 #include "framework/TimeTools.h"

@@ -1,6 +1,6 @@
 #include "data/community/HospitalManager.h"
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "framework/Log.h"
 
 namespace NuvoFramework::Persistent {

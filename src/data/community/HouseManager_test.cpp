@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "config/HouseConfig.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
-#include "data/ItemManager.h"
+#include "data/account/GuideManager.h"
+#include "data/items/ItemManager.h"
 #include "data/tasks/LogicStatiscManager.h"
 #include "data/tasks/TaskEventLines.h"
 #include "engine/testing/EngineTest.h"

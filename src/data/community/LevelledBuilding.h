@@ -4,7 +4,7 @@
 
 #include "config/BuildingLevels.h"
 #include "config/ItemIds.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/community/CommunityBuilding.h"
 
 namespace NuvoFramework::Persistent {

@@ -1,6 +1,6 @@
 #include "data/community/RecyclingManager.h"
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/community/BuffShopPool.h"
 
 namespace NuvoFramework::Persistent {

@@ -1,7 +1,7 @@
 #include "data/community/TempleFairManager.h"
 
 #include "data/CommonData.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 
 namespace NuvoFramework::Persistent {
 

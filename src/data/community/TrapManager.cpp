@@ -7,7 +7,7 @@
 #include "config/TrapConfig.h"
 #include "config/TrapPointUnlockConfig.h"
 #include "config/Trap_LevelConfig.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/HouseManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/tasks/LogicStatiscManager.h"

@@ -5,7 +5,7 @@
 
 #include "config/Build_TurnableAreaConfig.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "engine/math/Random.h"
 
 namespace NuvoFramework::Persistent {

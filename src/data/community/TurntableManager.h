@@ -4,7 +4,7 @@
 
 #include "config/Build_TurntableLevelConfig.h"
 #include "config/CommunityBuildConfig.h"
-#include "data/ItemConfigData.h"
+#include "data/items/ItemConfigData.h"
 #include "data/community/LevelledBuilding.h"
 #include "data/progression/DropBlock.h"
 #include "data/progression/DropGroupDicPure.h"

@@ -4,7 +4,7 @@
 
 #include "config/ComBuffTP.h"
 #include "config/CommonBuffConfig.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
 #include "data/RemoteValue.h"
 #include "framework/BattleMsg.h"

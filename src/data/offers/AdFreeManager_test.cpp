@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/CommonBuffConfig.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
 #include "engine/core/Loop.h"
 #include "engine/platform/SystemClock.h"

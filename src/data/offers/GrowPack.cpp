@@ -1,7 +1,7 @@
 #include "data/offers/GrowPack.h"
 
 #include "config/GrowPacksConfig.h"
-#include "data/IapManager.h"
+#include "data/purchases/IapManager.h"
 #include "data/offers/GrowPackManager.h"
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/IapProduct.h"
+#include "data/purchases/IapProduct.h"
 
 struct GrowPacksConfig;
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "config/GrowPacksConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/GameDriver.h"
 

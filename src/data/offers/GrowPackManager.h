@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/BaseFuncManager.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/offers/GrowPack.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"

@@ -4,9 +4,9 @@
 
 #include "config/GrowPacksConfig.h"
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
-#include "data/IapManager.h"
-#include "data/ItemManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/purchases/IapManager.h"
+#include "data/items/ItemManager.h"
 #include "data/RemoteValue.h"
 #include "data/progression/MainLevelManager.h"
 #include "framework/TimeTools.h"

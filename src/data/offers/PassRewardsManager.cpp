@@ -4,8 +4,8 @@
 
 #include "config/Configs.h"
 #include "config/PassRewardsConfig.h"
-#include "data/IapManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/purchases/IapManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"

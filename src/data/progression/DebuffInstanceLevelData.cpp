@@ -7,8 +7,8 @@
 #include "config/DebuffInstanceLevelConfig.h"
 #include "config/DebuffInstanceStageConfig.h"
 #include "config/SoldierConfig.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/DebuffInstanceManager.h"
 #include "framework/Formula.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/RecordFields.h"
+#include "data/persistence/RecordFields.h"
 #include "framework/OrderedMap.h"
 
 struct DebuffInstanceLevelConfig;

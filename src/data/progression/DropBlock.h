@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "data/RecordFields.h"
+#include "data/persistence/RecordFields.h"
 
 namespace NuvoFramework::Persistent {
 

@@ -5,7 +5,7 @@
 #include "config/ExpeditionInstanceLevelConfig.h"
 #include "config/ExpeditionInstanceStageConfig.h"
 #include "config/StageConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/InstanceLevelTiers.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"

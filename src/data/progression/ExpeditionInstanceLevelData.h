@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemConfigData.h"
-#include "data/RecordFields.h"
+#include "data/items/ItemConfigData.h"
+#include "data/persistence/RecordFields.h"
 #include "framework/OrderedMap.h"
 
 struct ExpeditionInstanceLevelConfig;

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "config/ExpeditionInstanceLevelConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/LineUpRules.h"
+#include "data/roles/LineUpRules.h"
 #include "data/progression/ExpeditionInstanceManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "config/PlayerCharacterConfig.h"
-#include "data/FriendManager.h"
-#include "data/RoleGrowthTest.h"
-#include "data/SkillManager.h"
+#include "data/roles/FriendManager.h"
+#include "data/roles/RoleGrowthTest.h"
+#include "data/roles/SkillManager.h"
 #include "data/progression/ExpeditionInstanceManager.h"
 #include "engine/core/Loop.h"
 #include "framework/BattleMsg.h"

@@ -9,7 +9,7 @@
 
 #include "config/ExpeditionMapPointType.h"
 #include "data/BaseFuncManager.h"
-#include "data/ItemConfigData.h"
+#include "data/items/ItemConfigData.h"
 #include "data/progression/ExpeditionInstanceLevelData.h"
 #include "data/progression/ExpeditionMap.h"
 #include "engine/core/Delegate.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "data/DataManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/CharFragInstanceManager.h"
 #include "data/progression/DebuffInstanceManager.h"
 #include "data/progression/ExpeditionInstanceManager.h"

@@ -8,7 +8,7 @@
 
 #include "data/CommonData.h"
 #include "data/DataManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/CharFragInstanceManager.h"
 #include "data/progression/DebuffInstanceManager.h"
 #include "data/progression/ExpeditionInstanceManager.h"

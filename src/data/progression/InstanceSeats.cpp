@@ -1,7 +1,7 @@
 #include "data/progression/InstanceSeats.h"
 
-#include "data/CharacterManager.h"
-#include "data/LineUpRules.h"
+#include "data/roles/CharacterManager.h"
+#include "data/roles/LineUpRules.h"
 
 namespace NuvoFramework::Persistent {
 

@@ -7,7 +7,7 @@
 
 #include "config/StageConfig.h"
 #include "data/BaseFuncManager.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/DropGroupDicPure.h"
 #include "engine/core/Delegate.h"
 #include "framework/MsgManager.h"

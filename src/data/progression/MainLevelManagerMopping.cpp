@@ -3,7 +3,7 @@
 #include "config/ItemConfig.h"
 #include "config/StageMoppingupDropGroupConfig.h"
 #include "config/WeightedPoolColumns.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/core/Console.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/LocalAndCloudCryptoDES.h"
-#include "data/LocalAndCloudMgr.h"
+#include "data/persistence/LocalAndCloudCryptoDES.h"
+#include "data/persistence/LocalAndCloudMgr.h"
 #include "data/progression/MainLevelTest.h"
 #include "engine/platform/Application.h"
 #include "platform/ZarnetConfig.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "data/BuffManager.h"
-#include "data/CharacterManager.h"
+#include "data/account/BuffManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
-#include "data/ItemManager.h"
-#include "data/LocalDataHandle.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/ItemManager.h"
+#include "data/persistence/LocalDataHandle.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/WantedTaskManager.h"

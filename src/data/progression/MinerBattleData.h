@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <map>
 
-#include "data/RecordFields.h"
+#include "data/persistence/RecordFields.h"
 
 namespace NuvoFramework::Persistent {
 

@@ -1,7 +1,7 @@
 #include "data/progression/StageTreasureChestTask.h"
 
 #include "config/StageTreasureChestTaskConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "framework/Formula.h"
 
 namespace NuvoFramework::Persistent {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "config/StageTreasureChestTaskConfig.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
 
-#include "data/RecordFields.h"
+#include "data/persistence/RecordFields.h"
 
 struct WantedTaskConfig;
 

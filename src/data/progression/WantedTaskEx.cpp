@@ -5,7 +5,7 @@
 #include "config/SoldierConfig.h"
 #include "config/StageConfig.h"
 #include "config/WantedTaskConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/progression/WantedTaskManager.h"
 #include "framework/Formula.h"
 #include "resources/RsLoadManager.h"

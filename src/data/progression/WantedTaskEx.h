@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemConfigData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemConfigData.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/WantedTask.h"
 
 struct WantedTaskConfig;

@@ -7,7 +7,7 @@
 #include "config/CellParser.h"
 #include "config/StageConfig.h"
 #include "config/WantedTaskConfig.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"

@@ -11,7 +11,7 @@
 #include "config/LanguageConfig.h"
 #include "config/StageConfig.h"
 #include "config/WantedTaskConfig.h"
-#include "data/LocalDataHandle.h"
+#include "data/persistence/LocalDataHandle.h"
 #include "data/progression/MainLevelTest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/CommonData.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "framework/Log.h"
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"

@@ -4,8 +4,8 @@
 
 #include "config/RecruitConfig.h"
 #include "data/BaseFuncManager.h"
-#include "data/ItemConfigData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemConfigData.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/DropGroupDicPure.h"
 #include "data/shop/SavedWeightPools.h"
 

@@ -7,7 +7,7 @@
 
 #include "config/ItemIds.h"
 #include "config/PlayerCharacterConfig.h"
-#include "data/RoleGrowthTest.h"
+#include "data/roles/RoleGrowthTest.h"
 
 namespace {
 

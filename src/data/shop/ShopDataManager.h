@@ -9,7 +9,7 @@
 #include "config/ChoukaDropGroupConfig.h"
 #include "config/ShopDropGroupConfig.h"
 #include "data/BaseFuncManager.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/DropGroupDicPure.h"
 #include "data/shop/SavedWeightPools.h"
 #include "engine/core/Delegate.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "config/ShopDropGroupConfig.h"
-#include "data/AccountManager.h"
-#include "data/FuncGuideServices.h"
+#include "data/account/AccountManager.h"
+#include "data/account/FuncGuideServices.h"
 #include "data/shop/ShopNewTest.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "config/ItemConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "config/RoleTypeConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/shop/ShopNewManager.h"
 
 namespace NuvoFramework::Persistent {

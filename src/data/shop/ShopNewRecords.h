@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "data/RecordFields.h"
+#include "data/persistence/RecordFields.h"
 
 namespace NuvoFramework::Persistent {
 

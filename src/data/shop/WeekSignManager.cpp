@@ -1,7 +1,7 @@
 #include "data/shop/WeekSignManager.h"
 
 #include "config/WeekSignConfig.h"
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"

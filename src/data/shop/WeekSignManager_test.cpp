@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/WeekSignConfig.h"
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/BattleMsg.h"

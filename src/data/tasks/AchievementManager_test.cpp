@@ -7,7 +7,7 @@
 
 #include "config/AchievementTaskConfig.h"
 #include "config/BonusTaskConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/tasks/TaskDataManager.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/BattleMsg.h"

@@ -1,6 +1,6 @@
 #include "data/tasks/LogicStatiscManager.h"
 
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/tasks/TaskDataManager.h"
 
 namespace {

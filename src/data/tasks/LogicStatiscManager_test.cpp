@@ -8,7 +8,7 @@
 #include "config/BonusTaskConfig.h"
 #include "config/DaliyTaskConfig.h"
 #include "config/MainTaskConfig.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/tasks/TaskDataManager.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/BattleMsg.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/RecordFields.h"
+#include "data/persistence/RecordFields.h"
 
 struct TaskPoolConfig;
 

@@ -6,7 +6,7 @@
 #include "config/TaskByPoolConfig.h"
 #include "config/TaskCondition.h"
 #include "config/TaskPoolConfig.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/tasks/TaskGameState.h"
 #include "data/tasks/TaskStateEvents.h"
 #include "framework/Formula.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "framework/Log.h"
 
 namespace NuvoFramework::Persistent {

@@ -8,9 +8,9 @@
 
 #include "config/TaskByPoolConfig.h"
 #include "config/TaskPoolConfig.h"
-#include "data/AccountManager.h"
-#include "data/CharacterManager.h"
-#include "data/LocalDataHandle.h"
+#include "data/account/AccountManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/persistence/LocalDataHandle.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/TimeTools.h"

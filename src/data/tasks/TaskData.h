@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "data/RecordFields.h"
+#include "data/persistence/RecordFields.h"
 #include "framework/OrderedMap.h"
 
 namespace NuvoFramework::Persistent {

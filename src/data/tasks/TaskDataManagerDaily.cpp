@@ -3,9 +3,9 @@
 
 #include "config/DaliyTaskActiveConfig.h"
 #include "config/DaliyTaskConfig.h"
-#include "data/FuncRecordManager.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/tasks/TaskDataManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/MainTaskConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/tasks/TaskConfigStruct.h"
 #include "data/tasks/TaskDataManager.h"

@@ -6,7 +6,7 @@
 #include "config/MainTaskConfig.h"
 #include "config/PlayerQualityConfig.h"
 #include "config/StatiscTP.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/tasks/TaskDataManager.h"
 #include "data/tasks/TaskDesc.h"
 #include "framework/BattleMsg.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/AccountManager.h"
-#include "data/JsonMapper.h"
+#include "data/account/AccountManager.h"
+#include "data/json/JsonMapper.h"
 #include "data/tasks/TaskDataManagerTest.h"
 #include "data/tasks/TaskTestTexts.h"
 

@@ -2,7 +2,7 @@
 
 #include "config/CharacterEquipmentConfig.h"
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/community/HouseManager.h"
 #include "data/community/TrapManager.h"

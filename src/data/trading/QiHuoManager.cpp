@@ -1,6 +1,6 @@
 #include "data/trading/QiHuoManager.h"
 
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "framework/TimeTools.h"
 
 namespace NuvoFramework::Persistent {

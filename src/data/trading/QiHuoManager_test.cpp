@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/FuncRecordManager.h"
-#include "data/JsonMapper.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/json/JsonMapper.h"
 #include "engine/testing/EngineTest.h"
 #include "framework/TimeTools.h"
 

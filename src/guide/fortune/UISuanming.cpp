@@ -4,8 +4,8 @@
 
 #include "config/StageConfig.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
-#include "data/ItemManager.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -19,10 +19,10 @@
 #include "platform/AD_Placement.h"
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/HudAnchor.h"
-#include "ui/UIManager.h"
-#include "ui/UIMaskManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/HudAnchor.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/UIMaskManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

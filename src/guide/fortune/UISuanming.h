@@ -10,8 +10,8 @@
 #include "engine/ui/UiRect.h"
 #include "ui/AnimationManager.h"
 #include "ui/CustomText/Text.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComVideoBtn01.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// The daily fortune draw: the player starts a draw, traces a stroke over the picture and,

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "engine/input/InputInjection.h"
 #include "engine/ui/UIRaycast.h"
 #include "engine/ui/UITestHooks.h"
@@ -11,7 +11,7 @@
 #include "framework/MsgManager.h"
 #include "platform/SdkStatisticManager.h"
 #include "screens/instances/InstanceHubTest.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/UIClassRegistry.h"
 
 namespace {
 

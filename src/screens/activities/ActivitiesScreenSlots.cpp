@@ -9,7 +9,7 @@
 #include "screens/activities/UICombinationActivityTaskExtraReward.h"
 #include "screens/activities/UICombinationActivityTrialFail.h"
 #include "screens/activities/UICombinationActivityTrialWin.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/UIClassRegistry.h"
 
 void ActivitiesScreenSlots::Regist() {
     UIClassRegistry::Add<UICombinationActivityBattlePassPopPurchaseLv>("", "UICombinationActivityBattlePassPopPurchaseLv");

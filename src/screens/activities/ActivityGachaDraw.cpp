@@ -5,8 +5,8 @@
 #include "config/ActivityGachaConfig.h"
 #include "config/CombinationActivityConfig.h"
 #include "config/ItemConfig.h"
-#include "data/CharacterManager.h"
-#include "data/ItemManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/ItemManager.h"
 #include "data/ResPath.h"
 #include "data/activities/GachaByTotalTimes.h"
 #include "data/activities/ZarnetCombinationActivity.h"
@@ -19,11 +19,11 @@
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
 #include "screens/activities/ActivityRoleModel.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/UICongratObtainingActivity.h"
-#include "ui/UIManager.h"
-#include "ui/UIRareItemGot.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UICongratObtainingActivity.h"
+#include "ui/core/UIManager.h"
+#include "ui/popups/UIRareItemGot.h"
 
 namespace {
 

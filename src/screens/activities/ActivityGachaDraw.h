@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemConfigData.h"
+#include "data/items/ItemConfigData.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"

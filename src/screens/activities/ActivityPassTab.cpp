@@ -1,7 +1,7 @@
 #include "screens/activities/ActivityPassTab.h"
 
 #include "config/CombinationActivityConfig.h"
-#include "data/IapProduct.h"
+#include "data/purchases/IapProduct.h"
 #include "data/activities/PassRewardByPool.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "framework/GameDriver.h"
@@ -9,10 +9,10 @@
 #include "resources/script/BaseScrollElement.h"
 #include "screens/activities/ActivityCountdown.h"
 #include "screens/activities/UICombinationActivityBattlePassPopRewardPreview.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/PurchaseTexts.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/UIManager.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/core/UIManager.h"
 
 ActivityPassTab::ActivityPassTab(engine::UiRect* root, std::vector<int> sold) : recTrans(root), tiers(std::move(sold)) {
     text_Timer = ExComParts::Child<engine::Text>(root, "Text_Timer");

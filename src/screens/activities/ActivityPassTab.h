@@ -9,8 +9,8 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/PricedButtonParts.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/widgets/PricedButtonParts.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 namespace NuvoFramework::Persistent {
 class IapProduct;

@@ -15,8 +15,8 @@
 #include "screens/activities/UICombinationActivityBattlePassPopExtraRewardClaim.h"
 #include "screens/activities/UICombinationActivityBattlePassPopRewardPreview.h"
 #include "screens/activities/UICombinationActivityTaskExtraReward.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/popups/UICongratObtaining.h"
 
 namespace {
 

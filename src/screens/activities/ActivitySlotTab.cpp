@@ -8,7 +8,7 @@
 #include "config/GachaByTotalTimesConfig.h"
 #include "config/ItemConfig.h"
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/activities/GachaByTotalTimes.h"
 #include "data/activities/GiftPackByPool.h"
 #include "data/activities/ZarnetCombinationActivity.h"
@@ -20,8 +20,8 @@
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
 #include "screens/activities/ActivityVfx.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "config/LanguageConfig.h"
 #include "config/TaskByPoolConfig.h"
 #include "config/TaskPoolConfig.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/tasks/TaskByPool.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "screens/activities/PassPopsTest.h"
-#include "ui/ExComHitMessage.h"
+#include "ui/widgets/ExComHitMessage.h"
 
 /// The activity tabs over the pass pop-ups' activity, with a task pool of their own: three
 /// day tabs of two tasks each. 7001 and 7002 pay 20 and 50 coins; 7002 to 7004 are the

@@ -5,8 +5,8 @@
 #include "config/CombinationActivityConfig.h"
 #include "config/TaskPoolConfig.h"
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/activities/PassRewardByPool.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "data/community/CommunityManager.h"
@@ -20,10 +20,10 @@
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
 #include "screens/activities/ElementCombinationActivityTaskState.h"
-#include "ui/AnimBundle.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/AnimBundle.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 constexpr const char* Owner = "ActivityTaskTab";

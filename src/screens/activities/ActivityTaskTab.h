@@ -6,7 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/UiRect.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 namespace NuvoFramework::Persistent {
 class ZarnetCombinationActivity;

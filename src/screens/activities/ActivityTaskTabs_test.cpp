@@ -4,8 +4,8 @@
 #include "screens/activities/ElementCombinationActivityTaskState.h"
 #include "screens/activities/ExComCombinationActivityDailyTaskTab.h"
 #include "screens/activities/ExComCombinationActivityTaskTab.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/popups/UICongratObtaining.h"
 
 namespace {
 

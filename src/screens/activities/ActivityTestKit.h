@@ -15,7 +15,7 @@
 #include "data/tasks/TaskByPoolManager.h"
 #include "framework/TimeTools.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 /// Stands in for a screen of another group at `Path`: keeps what it was last shown with.
 template <const char* Path>

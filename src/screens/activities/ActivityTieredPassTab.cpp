@@ -5,7 +5,7 @@
 #include "config/ActivityPassRewardConfig.h"
 #include "config/PassRewardsByPoolConfig.h"
 #include "config/PassRewardsPoolConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/activities/ActivityPassLevels.h"
 #include "data/activities/PassRewardByPool.h"
 #include "data/activities/ZarnetCombinationActivity.h"
@@ -13,9 +13,9 @@
 #include "engine/ui/LayoutPass.h"
 #include "platform/SDKHelper.h"
 #include "screens/activities/ElementCombinationActivityPassRewardsItem.h"
-#include "ui/ExComParts.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/core/UIManager.h"
 
 ActivityTieredPassTab::ActivityTieredPassTab(engine::UiRect* root) : ActivityPassTab(root, {0, 1}) {
     button_Info = ExComParts::Child<engine::Button>(root, "Button_Info");

@@ -19,8 +19,8 @@
 #include "screens/activities/TrialTestTables.h"
 #include "screens/activities/UICombinationActivityMain.h"
 #include "screens/activities/UICombinationActivityPurchasePackagePopUP.h"
-#include "ui/ActivityScreenEvents.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/ActivityScreenEvents.h"
+#include "ui/core/UIClassRegistry.h"
 
 /// The containers over `GachaTabTest`'s activity: its counter shows the invitation (111),
 /// and 5 held open the gacha tab. Gift pack 1 is free once, pack 2 sold for diamonds.

@@ -12,7 +12,7 @@
 #include "screens/activities/ExComCombinationActivityNormalPassRewardTabByDay.h"
 #include "screens/activities/PackRewardSlots.h"
 #include "screens/activities/PassRowValues.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 using PassRowValues::Entry;
 using PassRowValues::First;

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/AnimationManager.h"
-#include "ui/ElementCell.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/widgets/ExComItemIcon.h"
 
 class ExComCombinationActivityNormalPassRewardTabByDay;
 class ExComPackRewardVipByDay;

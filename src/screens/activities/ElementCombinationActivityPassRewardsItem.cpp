@@ -13,8 +13,8 @@
 #include "screens/activities/ActivityTieredPassTab.h"
 #include "screens/activities/PassRowValues.h"
 #include "ui/AnimationManager.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using PassRowValues::Entry;
 using PassRowValues::First;

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ElementCell.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/widgets/ExComItemIcon.h"
 
 class ActivityTieredPassTab;
 

@@ -1,6 +1,6 @@
 #include "screens/activities/ElementCombinationActivityTaskState.h"
 
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ElementCombinationActivityTaskState::~ElementCombinationActivityTaskState() {
     // The row's buttons outlive the cell in the pool; its handlers name the tab's tasks.

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "config/GiftPackPoolConfig.h"
-#include "data/IapManager.h"
-#include "data/IapProduct.h"
-#include "data/ItemManager.h"
+#include "data/purchases/IapManager.h"
+#include "data/purchases/IapProduct.h"
+#include "data/items/ItemManager.h"
 #include "data/activities/GiftPackByPool.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "platform/SDKHelper.h"
 #include "screens/activities/UICombinationActivityPurchasePackagePopUP.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/PurchaseTexts.h"
-#include "ui/UIHud.h"
+#include "ui/popups/UIHud.h"
 
 using Pop = UICombinationActivityPurchasePackagePopUP;
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "screens/activities/PackRewardSlots.h"
-#include "ui/ElementCell.h"
-#include "ui/ExComVideoBtn01.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/widgets/ExComVideoBtn01.h"
 
 namespace NuvoFramework::Persistent {
 class PoolGiftPack;

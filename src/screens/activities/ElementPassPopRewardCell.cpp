@@ -1,6 +1,6 @@
 #include "screens/activities/ElementPassPopRewardCell.h"
 
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ElementPassPopRewardCell::~ElementPassPopRewardCell() { Dispose(); }
 

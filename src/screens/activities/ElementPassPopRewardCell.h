@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "ui/ElementCell.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/widgets/ExComItemIcon.h"
 
 /// The reward cells of the activity pass pop-ups: an item icon and one text, filled by the
 /// pop-up that lists them through `onFill`. The pop-up sets `onFill` when the list makes

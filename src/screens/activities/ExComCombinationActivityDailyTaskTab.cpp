@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "screens/activities/ActivityCountdown.h"
 #include "screens/activities/ElementCombinationActivityTaskState.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ExComCombinationActivityDailyTaskTab::ExComCombinationActivityDailyTaskTab(engine::UiRect* root)
     : ActivityTaskTab(root) {

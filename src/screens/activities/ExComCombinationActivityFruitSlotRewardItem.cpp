@@ -8,7 +8,7 @@
 #include "framework/TimeTools.h"
 #include "screens/activities/ActivityVfx.h"
 #include "ui/AnimationManager.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ExComCombinationActivityFruitSlotRewardItem::ExComCombinationActivityFruitSlotRewardItem(engine::UiRect* root)
     : ExComCombinationActivityGachaRewardItem(root) {

@@ -5,7 +5,7 @@
 #include "engine/anim/TweenAnimation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "ui/ScreenTestBase.h"
+#include "ui/testing/ScreenTestBase.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "framework/Formula.h"
 #include "framework/GameDriver.h"
 #include "framework/TimeTools.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ExComCombinationActivityFruitSlotTab::ExComCombinationActivityFruitSlotTab(engine::UiRect* root)
     : ActivitySlotTab(root) {

@@ -4,14 +4,14 @@
 
 #include "config/CombinationActivityConfig.h"
 #include "config/GachaByTotalTimesConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/activities/GachaByTotalTimes.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Formula.h"
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ExComCombinationActivityGachaRewardItem::ExComCombinationActivityGachaRewardItem(engine::UiRect* root)
     : recTrans(root) {

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/widgets/ExComItemIcon.h"
 
 /// One cell of a slot board: a preview reward with its count and a badge of how many
 /// times the current draw has landed on it. Built on a child of the tab's template.

@@ -8,16 +8,16 @@
 #include "config/DropItemConfig.h"
 #include "config/GachaByTotalTimesConfig.h"
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
-#include "data/ItemManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/ItemManager.h"
 #include "data/ResPath.h"
 #include "data/activities/GachaByTotalTimes.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "config/CombinationActivityConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/ResPath.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/core/Transform.h"
 #include "screens/activities/GachaTabTest.h"
 #include "ui/RoleModelStage.h"
-#include "ui/UICongratObtainingActivity.h"
-#include "ui/UIRareItemGot.h"
+#include "ui/popups/UICongratObtainingActivity.h"
+#include "ui/popups/UIRareItemGot.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "data/tasks/TaskByPool.h"
 #include "screens/activities/ElementCombinationActivityPassRewardsItem.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 ExComCombinationActivityNormalPassRewardTab::ExComCombinationActivityNormalPassRewardTab(engine::UiRect* root)
     : ActivityTieredPassTab(root) {

@@ -5,17 +5,17 @@
 
 #include "config/CombinationActivityConfig.h"
 #include "config/PassRewardsPoolConfig.h"
-#include "data/CharacterManager.h"
-#include "data/ItemManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/ItemManager.h"
 #include "data/activities/PassRewardByPool.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "platform/SDKHelper.h"
 #include "resources/RsLoadManager.h"
 #include "screens/activities/ElementCombinationActivityNormalPassRewardsItemByDay.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/listview/RondixTemplateSource.h"
 #include "ui/SpriteAtlasHelper.h"
 
 ExComCombinationActivityNormalPassRewardTabByDay::ExComCombinationActivityNormalPassRewardTabByDay(engine::UiRect* root)

@@ -3,8 +3,8 @@
 #include "config/ActivityPassRewardConfig.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "screens/activities/ElementCombinationActivityPassRewardsItem.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 ExComCombinationActivityPassRewardTab::ExComCombinationActivityPassRewardTab(engine::UiRect* root)
     : ActivityTieredPassTab(root) {

@@ -4,7 +4,7 @@
 #include "data/tasks/TaskByPool.h"
 #include "engine/core/SceneObject.h"
 #include "screens/activities/ElementCombinationActivityTaskState.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ExComCombinationActivityTaskTab::ExComCombinationActivityTaskTab(engine::UiRect* root) : ActivityTaskTab(root) {
     exCom_ShowBPLvlBar_Task = ExComParts::Wrap<ExComShowBPLvlBar>(root, "ExCom_ShowBPLvlBar");

@@ -11,8 +11,8 @@
 #include "config/TrialLevelCharacterPoolConfig.h"
 #include "config/TrialLevelConfig.h"
 #include "config/UICombinationActivityMainToggleName.h"
-#include "data/CharacterManager.h"
-#include "data/ItemManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/ItemManager.h"
 #include "data/ResPath.h"
 #include "data/activities/TrialLevel.h"
 #include "data/activities/TrialLevelManager.h"
@@ -22,9 +22,9 @@
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
 #include "screens/activities/ActivityRoleModel.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "screens/activities/ActivitiesScreenSlots.h"
 #include "screens/activities/ActivityTestKit.h"
 #include "screens/activities/TrialTestTables.h"
-#include "ui/PaidScreenTestBase.h"
+#include "ui/testing/PaidScreenTestBase.h"
 #include "ui/RoleModelStage.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/core/UIClassRegistry.h"
 
 namespace {
 

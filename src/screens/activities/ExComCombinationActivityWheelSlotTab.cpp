@@ -13,7 +13,7 @@
 #include "framework/GameDriver.h"
 #include "framework/GameException.h"
 #include "framework/Log.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/anim/Tween.h"
 #include "screens/activities/ActivitySlotTab.h"
 #include "screens/activities/ExComCombinationActivityGachaRewardItem.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/widgets/ExComItemIcon.h"
 
 /// The gacha tab of the wheel-slot activity: eight preview cells on a wheel that spins to
 /// each result, its rim blinking, before the reveal.

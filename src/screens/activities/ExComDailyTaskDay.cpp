@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "framework/Formula.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
 
 ExComDailyTaskDay::ExComDailyTaskDay(engine::UiRect* root) : recTrans(root) {
     recTrans_Unlock = ExComParts::ChildRect(root, "_Unlock");

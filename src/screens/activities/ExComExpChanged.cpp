@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ui/AnimationManager.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ExComExpChanged::ExComExpChanged(engine::UiRect* root) : recTrans(root) {
     text_Num = ExComParts::Child<engine::Text>(root, "Text_Num");

@@ -15,7 +15,7 @@
 #include "screens/activities/ActivityVfx.h"
 #include "screens/activities/ExComExpChanged.h"
 #include "ui/AnimationManager.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "engine/core/Transform.h"
 #include "screens/activities/ExComExpChanged.h"
-#include "ui/ScreenTestBase.h"
+#include "ui/testing/ScreenTestBase.h"
 
 namespace {
 

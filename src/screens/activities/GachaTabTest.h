@@ -11,9 +11,9 @@
 #include "data/tasks/TaskByPoolManager.h"
 #include "screens/activities/ActivitiesScreenSlots.h"
 #include "screens/activities/ActivityTestKit.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/PaidScreenTestBase.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/testing/PaidScreenTestBase.h"
+#include "ui/core/UIClassRegistry.h"
 
 inline constexpr char NewRolePath[] = "Prefabs/UI/RecruitNew/Canvas_NewRoleUnlock";
 using NewRoleProbe = ScreenProbe<NewRolePath>;

@@ -2,16 +2,16 @@
 
 #include "config/GiftPackByPoolConfig.h"
 #include "config/GiftPackPoolConfig.h"
-#include "data/FuncGuideServices.h"
+#include "data/account/FuncGuideServices.h"
 #include "data/activities/GiftPackByPool.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "engine/assets/AssetTestHooks.h"
 #include "screens/activities/ActivityTabsTest.h"
 #include "screens/activities/ElementPackageItems.h"
 #include "screens/activities/UICombinationActivityPurchasePackagePopUP.h"
-#include "ui/DiamondShopStandIn.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/popups/DiamondShopStandIn.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/popups/UICongratObtaining.h"
 
 /// Packs 1 free (1000 coins, 2 a day), 2 for an advert (three items, 3 a day), 3 for 120 diamonds
 /// (500 coins, 3 in all), 4 in the store as product 1020 (30% off, once), 5 free with both

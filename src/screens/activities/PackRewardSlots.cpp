@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ExComItemCountSlot::ExComItemCountSlot(engine::UiRect* root) : recTrans(root) {
     exCom_ItemIcon = ExComParts::Wrap<ExComItemIcon>(root, "ExCom_ItemIcon");

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/widgets/ExComItemIcon.h"
 
 /// An item icon that does not open the item info, with its count below: the ground of
 /// the activity screens' small reward slots.

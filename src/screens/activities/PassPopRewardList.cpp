@@ -1,7 +1,7 @@
 #include "screens/activities/PassPopRewardList.h"
 
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 void PassPopRewardList::FindList(engine::Transform* root, const std::string& path) {
     engine::UiRect* rect = ExComParts::ChildRect(root, path);

@@ -5,7 +5,7 @@
 #include "data/activities/PassRewardByPool.h"
 #include "engine/core/Ref.h"
 #include "screens/activities/ElementPassPopRewardCell.h"
-#include "ui/RondixHorizontalRect.h"
+#include "ui/listview/RondixHorizontalRect.h"
 
 /// One reward list of a pass pop-up: its cells of one kind, filled from rows of an item
 /// and its text. The owning pop-up keeps it as a member, so it outlives the list's cells.

@@ -17,8 +17,8 @@
 #include "resources/SpawnManager.h"
 #include "screens/activities/ActivitiesScreenSlots.h"
 #include "screens/activities/ElementPassPopRewardCell.h"
-#include "ui/PaidScreenTestBase.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/testing/PaidScreenTestBase.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 /// The pass pop-ups over the sample's combination activity 1, its pass rebuilt here: 32
 /// levels, level n unlocked at n x 100 progress (progress is what the test buys), each

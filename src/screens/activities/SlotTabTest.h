@@ -12,8 +12,8 @@
 #include "screens/activities/ExComCombinationActivityWheelSlotTab.h"
 #include "screens/activities/GachaTabTest.h"
 #include "screens/activities/UICombinationActivityPurchasePackagePopUP.h"
-#include "ui/UICongratObtainingActivity.h"
-#include "ui/UIRareItemGot.h"
+#include "ui/popups/UICongratObtainingActivity.h"
+#include "ui/popups/UIRareItemGot.h"
 
 /// The slot tabs over the gacha of `GachaTabTest`, their preview cells in this order:
 /// 50 coins, 10 diamonds, role cards 9001 and 9002, the rune 3001, the fragment box

@@ -9,8 +9,8 @@
 #include "framework/AudioManager.h"
 #include "framework/GameException.h"
 #include "framework/Log.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 void TrialResultScreen::FindMember() {
     CurrentUIType() = NuvoFramework::UI::Base::UIType{};

@@ -7,7 +7,7 @@
 #include "battle/modes/trial/TrialBattleRunner.h"
 #include "config/CombinationActivityConfig.h"
 #include "config/LanguageConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/activities/TrialLevel.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "engine/anim/SkeletonPlayer.h"

@@ -8,7 +8,7 @@
 
 #include "config/ActivityPassRewardConfig.h"
 #include "config/CombinationActivityConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/activities/ActivityPassLevels.h"
 #include "data/activities/PassRewardByPool.h"
 #include "data/activities/ZarnetCombinationActivity.h"
@@ -17,10 +17,10 @@
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
 #include "ui/AnimationManager.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

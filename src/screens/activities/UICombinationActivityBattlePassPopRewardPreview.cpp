@@ -6,15 +6,15 @@
 #include "config/CombinationActivityConfig.h"
 #include "config/PassRewardsByPoolConfig.h"
 #include "config/TaskPoolConfig.h"
-#include "data/IapManager.h"
+#include "data/purchases/IapManager.h"
 #include "data/activities/ActivityPassLevels.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "data/tasks/TaskByPool.h"
 #include "framework/Log.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 #include "ui/PurchaseTexts.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -11,7 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "screens/activities/PassPopRewardList.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/PricedButtonParts.h"
+#include "ui/widgets/PricedButtonParts.h"
 
 namespace NuvoFramework::Persistent {
 class IapProduct;

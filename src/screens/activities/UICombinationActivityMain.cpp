@@ -5,7 +5,7 @@
 
 #include "config/ActivityGachaConfig.h"
 #include "config/UICombinationActivityMainToggleName.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/activities/GiftPackByPool.h"
 #include "data/activities/PassRewardByPool.h"
 #include "data/activities/TrialLevel.h"
@@ -24,10 +24,10 @@
 #include "screens/activities/ExComCombinationActivityTaskTab.h"
 #include "screens/activities/ExComCombinationActivityTrialTab.h"
 #include "screens/activities/ExComCombinationActivityWheelSlotTab.h"
-#include "ui/ActivityScreenEvents.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/core/ActivityScreenEvents.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using Tab = UICombinationActivityMainToggleName;

@@ -9,7 +9,7 @@
 #include "screens/activities/TrialTestTables.h"
 #include "config/CombinationActivityConfig.h"
 #include "screens/activities/UICombinationActivityMain.h"
-#include "ui/PaidScreenTestBase.h"
+#include "ui/testing/PaidScreenTestBase.h"
 
 namespace {
 

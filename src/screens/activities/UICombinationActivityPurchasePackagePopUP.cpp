@@ -3,16 +3,16 @@
 #include <utility>
 
 #include "config/CombinationActivityConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/activities/GiftPackByPool.h"
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
 #include "screens/activities/ActivityCountdown.h"
 #include "screens/activities/ElementPackageItems.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

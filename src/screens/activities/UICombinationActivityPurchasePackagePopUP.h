@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/GameDriverTick.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 namespace NuvoFramework::Persistent {
 class GiftPackByPool;

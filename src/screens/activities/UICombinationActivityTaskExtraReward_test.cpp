@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/activities/ActivityTabsTest.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/popups/UICongratObtaining.h"
 
 namespace {
 

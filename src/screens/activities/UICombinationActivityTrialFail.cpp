@@ -1,6 +1,6 @@
 #include "screens/activities/UICombinationActivityTrialFail.h"
 
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 int UICombinationActivityTrialFail::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);

@@ -7,18 +7,18 @@
 #include "config/SkillBaseConfig.h"
 #include "config/TrialLevelCharacterPoolConfig.h"
 #include "config/TrialLevelConfig.h"
-#include "data/CharacterManager.h"
-#include "data/ItemManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/ItemManager.h"
 #include "data/activities/TrialLevelManager.h"
 #include "data/battledata/BattleSkillData.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "screens/activities/ActivityRoleModel.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/LevelTexts.h"
 #include "ui/SkillDataCopy.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

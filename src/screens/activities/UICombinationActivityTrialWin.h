@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "data/RoleInfo.h"
+#include "data/roles/RoleInfo.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -17,7 +17,7 @@
 #include "screens/battle/ElementSceneLootBuff.h"
 #include "screens/battle/ElementSceneWishBuff.h"
 #include "screens/battle/UILevelChild.h"
-#include "ui/UiComponents.h"
+#include "ui/core/UiComponents.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include "battle/characters/CharacterContrBase.h"
 #include "battle/SGameManager.h"
-#include "data/GuideManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/GuideManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "engine/anim/Tweens.h"
 #include "framework/BattleMsg.h"
 #include "framework/GameDriver.h"
 #include "framework/MsgManager.h"
 #include "screens/battle/ExComDoubleSpeed.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
 
 using namespace NuvoFramework::UI::Base;
 

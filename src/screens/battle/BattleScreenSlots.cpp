@@ -21,7 +21,7 @@
 #include "screens/battle/miner/UIMinerScene.h"
 #include "screens/battle/miner/UIMinerSceneHud.h"
 #include "screens/battle/miner/UIMinerSceneSelectedBuff.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/UIClassRegistry.h"
 
 void BattleScreenSlots::Regist() {
     UIClassRegistry::Add<UILevelChild>("", "UILevelChild");

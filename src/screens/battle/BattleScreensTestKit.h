@@ -12,13 +12,13 @@
 #include "battle/modes/main/MainGameMgr.h"
 #include "config/CharacterActionConfig.h"
 #include "config/LanguageConfig.h"
-#include "data/GuideManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/GuideManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/RecyclingManager.h"
 #include "platform/DotID.h"
 #include "screens/battle/BattleScreenSlots.h"
 #include "screens/battle/SkillButtonTestKit.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace skillbutton_test {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "screens/battle/LevelSelectOwner.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// One stage of the level-select list: a toggle with the stage's number in its chapter,
 /// a boss mark and a cleared mark; the selected stage's cell is the larger one. Turning

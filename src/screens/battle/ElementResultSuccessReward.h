@@ -5,8 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/ElementCell.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/widgets/ExComItemIcon.h"
 
 /// One reward row of the victory screens; the screen fills it through `refreshItem`.
 class ElementResultSuccessReward : public ElementCell {

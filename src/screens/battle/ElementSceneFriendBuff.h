@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// A bond buff's icon in a battle HUD's list; the HUD fills it from the list's row callback.
 class ElementSceneFriendBuff : public ElementCell {

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// A picked-up loot prop's buff in the main battle HUD's list; the HUD fills it from the
 /// list's row callback.

@@ -3,7 +3,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// A pre-battle (wish) buff's icon in the main battle HUD's list; the HUD fills it from
 /// the list's row callback.

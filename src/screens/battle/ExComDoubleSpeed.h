@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
-#include "ui/UIState.h"
+#include "ui/core/UIState.h"
 
 /// The battle speed toggle on the battle HUDs: once unlocked (or with a speed-up buff)
 /// each press steps the battle through the configured speeds; before that it offers

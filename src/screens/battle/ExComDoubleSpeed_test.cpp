@@ -6,12 +6,12 @@
 #include "config/FuncOpenConfig.h"
 #include "config/MonthlyCardConfig.h"
 #include "data/CommonData.h"
-#include "data/FuncGuideServices.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/FuncGuideServices.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/offers/MonthlyCardManager.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/ScreenTestBase.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/testing/ScreenTestBase.h"
+#include "ui/core/UIClassRegistry.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "screens/battle/ExComEnergyDrop.h"
 
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ExComEnergyDrop::ExComEnergyDrop(engine::UiRect* root) : recTrans(root) {
     button_Energy = ExComParts::Child<engine::Button>(root, "Button_Energy");

@@ -5,10 +5,10 @@
 
 #include "battle/buffs/BuffActionContr.h"
 #include "config/PropConfig.h"
-#include "data/BuffManager.h"
-#include "data/IconSprites.h"
+#include "data/account/BuffManager.h"
+#include "data/items/IconSprites.h"
 #include "data/community/RecyclingManager.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/LevelTexts.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "battle/buffs/BuffActionContr.h"
 #include "battle/buffs/BuffElementSlots.h"
 #include "config/PropConfig.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/community/RecyclingManager.h"
 #include "screens/battle/ExComEnergyDrop.h"
-#include "ui/ScreenTestBase.h"
+#include "ui/testing/ScreenTestBase.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "battle/SGameManager.h"
 #include "battle/modes/expedition/ExpeditionInstanceBattleEnemyMgr.h"
 #include "battle/modes/main/MainBattleEnemyMgr.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "config/PoolTaskType.h"
 #include "config/SkillBaseConfig.h"
 #include "config/StatiscTP.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
-#include "data/GuideStep.h"
+#include "data/account/GuideManager.h"
+#include "data/account/GuideStep.h"
 #include "data/battledata/EquipmentAction.h"
 #include "data/tasks/LogicStatiscManager.h"
 #include "data/tasks/TaskByPoolManager.h"
@@ -32,9 +32,9 @@
 #include "platform/SDKHelper.h"
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

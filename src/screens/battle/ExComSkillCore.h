@@ -12,7 +12,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgArgs.h"
-#include "ui/TouchEventHandler.h"
+#include "ui/core/TouchEventHandler.h"
 
 class EquipmentAction;
 class PlayerContr;

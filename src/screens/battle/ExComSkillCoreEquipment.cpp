@@ -10,7 +10,7 @@
 #include "engine/math/FloatMath.h"
 #include "engine/math/NumberText.h"
 #include "screens/battle/ExComSkillCore.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
 
 namespace {

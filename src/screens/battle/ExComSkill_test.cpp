@@ -8,7 +8,7 @@
 #include "battle/modes/main/MainBattleEnemyMgr.h"
 #include "config/SkillBaseConfig.h"
 #include "engine/assets/Sprite.h"
-#include "data/GuideStep.h"
+#include "data/account/GuideStep.h"
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Template.h"
 #include "framework/GameDriver.h"

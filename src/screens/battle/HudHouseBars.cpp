@@ -6,11 +6,11 @@
 #include "config/BattleBuffConfig.h"
 #include "config/CharacterActionConfig.h"
 #include "config/FriendConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "framework/Formula.h"
 #include "screens/battle/ElementSceneFriendBuff.h"
 #include "ui/AnimationManager.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 

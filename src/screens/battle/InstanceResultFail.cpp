@@ -1,13 +1,13 @@
 #include "screens/battle/InstanceResultFail.h"
 
-#include "data/IconSprites.h"
-#include "data/OpenFuncManager.h"
+#include "data/items/IconSprites.h"
+#include "data/account/OpenFuncManager.h"
 #include "framework/AudioManager.h"
 #include "framework/Log.h"
 #include "screens/battle/ResultScreenParts.h"
-#include "ui/ExComParts.h"
-#include "ui/MainMenuBtsTP.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/MainMenuBtsTP.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

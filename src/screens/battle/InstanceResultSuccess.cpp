@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "framework/AudioManager.h"
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
 #include "screens/battle/ElementResultSuccessReward.h"
 #include "screens/battle/ResultScreenParts.h"
-#include "ui/ExComParts.h"
-#include "ui/MainMenuBtsTP.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/MainMenuBtsTP.h"
+#include "ui/core/UIManager.h"
 
 InstanceResultSuccess::~InstanceResultSuccess() { CancelExit(); }
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 class ElementResultSuccessReward;
 

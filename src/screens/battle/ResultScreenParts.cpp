@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "config/ItemConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/BattleMsg.h"
@@ -16,10 +16,10 @@
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
 #include "screens/battle/ElementResultSuccessReward.h"
-#include "ui/ExComParts.h"
-#include "ui/HudAnchor.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/HudAnchor.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 namespace ResultScreenParts {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 /// What the result screens' tests read: the top bar's and the tab bar's messages as
 /// lines ("HUDState @4 false 100 103 101 106", "MainMenuBtnsSwith 5"), and statistics

@@ -5,7 +5,7 @@
 
 #include "battle/characters/PlayerContr.h"
 #include "data/CommonData.h"
-#include "ui/EngineHelper.h"
+#include "ui/core/EngineHelper.h"
 
 using namespace NuvoFramework::UI::Base;
 

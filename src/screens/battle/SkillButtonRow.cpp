@@ -10,7 +10,7 @@
 #include "framework/BattleMsg.h"
 #include "framework/GameDriver.h"
 #include "framework/MsgManager.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 SkillButtonRow::SkillButtonRow(engine::UiRect* rowNode,
                                const std::array<engine::UiRect*, ButtonCount>& nodes, MakeButton make)

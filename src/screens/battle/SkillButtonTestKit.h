@@ -10,9 +10,9 @@
 #include "battle/characters/PlayerContr.h"
 #include "config/CommonBuffConfig.h"
 #include "config/GuideConfig.h"
-#include "data/BuffManager.h"
-#include "data/FuncGuideServices.h"
-#include "data/GuideManager.h"
+#include "data/account/BuffManager.h"
+#include "data/account/FuncGuideServices.h"
+#include "data/account/GuideManager.h"
 #include "data/battledata/EquipmentAction.h"
 #include "data/tasks/LogicStatiscManager.h"
 #include "data/tasks/TaskByPoolManager.h"
@@ -22,8 +22,8 @@
 #include "engine/platform/Application.h"
 #include "platform/SdkStatisticManager.h"
 #include "screens/battle/ExComSkill.h"
-#include "ui/UIManager.h"
-#include "ui/UiComponents.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/UiComponents.h"
 
 namespace skillbutton_test {
 

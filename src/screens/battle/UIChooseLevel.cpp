@@ -5,9 +5,9 @@
 #include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "config/Configs.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/core/Engine.h"
 #include "framework/BattleMsg.h"
@@ -15,9 +15,9 @@
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "screens/battle/ElementLevelSelectItem.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

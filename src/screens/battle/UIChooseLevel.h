@@ -12,9 +12,9 @@
 #include "engine/ui/Text.h"
 #include "framework/MsgManager.h"
 #include "screens/battle/LevelSelectOwner.h"
-#include "ui/ExObj/ExObjMoneyBtn.h"
+#include "ui/widgets/ExObj/ExObjMoneyBtn.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixHorizontalRect.h"
+#include "ui/listview/RondixHorizontalRect.h"
 
 /// The older chapter-by-chapter level selection: one chapter at a time with its row of
 /// stage cells, picture and stage name, an enter button with the stamina price, a sweep

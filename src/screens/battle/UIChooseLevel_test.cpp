@@ -7,8 +7,8 @@
 
 #include "battle/SGameManager.h"
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MainLevelTest.h"
 #include "engine/assets/Material.h"
@@ -17,10 +17,10 @@
 #include "resources/SpawnManager.h"
 #include "screens/battle/BattleScreenSlots.h"
 #include "screens/battle/ElementLevelSelectItem.h"
-#include "ui/ExComParts.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/ScreenTestBase.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/testing/ScreenTestBase.h"
+#include "ui/core/UIClassRegistry.h"
 
 namespace {
 

@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "config/StageConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/ToggleGroup.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComVideoBtn01.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
 #include "screens/battle/LevelSelectOwner.h"
 #include "screens/battle/SweepsPayTP.h"
-#include "ui/RondixHorizontalRect.h"
+#include "ui/listview/RondixHorizontalRect.h"
 
 class ElementVertocalItem;
 

@@ -1,17 +1,17 @@
 #include "screens/battle/UIMainResultFail.h"
 
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/AudioManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
-#include "ui/ExComParts.h"
-#include "ui/HudAnchor.h"
-#include "ui/UIManager.h"
-#include "ui/MainMenuBtsTP.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/HudAnchor.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/MainMenuBtsTP.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -8,12 +8,12 @@
 #include "battle/SGameManager.h"
 #include "battle/modes/main/MainGameMgr.h"
 #include "config/CommonBuffConfig.h"
-#include "data/BuffManager.h"
-#include "data/CharacterManager.h"
+#include "data/account/BuffManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/GuideManager.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/offers/AdFreeManager.h"
 #include "data/offers/PiggyBankManager.h"
 #include "data/progression/MainLevelManager.h"
@@ -27,8 +27,8 @@
 #include "screens/battle/ResultScreenTestKit.h"
 #include "screens/battle/UIMainResultFail.h"
 #include "screens/battle/UIMainResultSuccess.h"
-#include "ui/ScreenTestBase.h"
-#include "ui/UIManager.h"
+#include "ui/testing/ScreenTestBase.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "screens/battle/UIMainScene.h"
 
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 int UIMainScene::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);

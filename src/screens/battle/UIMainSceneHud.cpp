@@ -16,9 +16,9 @@
 #include "config/PropConfig.h"
 #include "config/StageConfig.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
-#include "data/IconSprites.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/GuideManager.h"
+#include "data/items/IconSprites.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/RecyclingManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Camera.h"
@@ -36,9 +36,9 @@
 #include "screens/battle/ElementSceneWishBuff.h"
 #include "screens/battle/ExComDoubleSpeed.h"
 #include "screens/battle/ExComPropoInfo.h"
-#include "ui/EngineHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

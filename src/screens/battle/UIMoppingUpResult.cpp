@@ -4,11 +4,11 @@
 
 #include "config/ComBuffTP.h"
 #include "config/ItemConfig.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
-#include "data/IconSprites.h"
-#include "data/ItemConfigData.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemConfigData.h"
 #include "data/offers/MonthlyCardManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/tasks/AchievementManager.h"
@@ -25,10 +25,10 @@
 #include "framework/MsgManager.h"
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
-#include "ui/ElementVertocalItem.h"
-#include "ui/ExComParts.h"
-#include "ui/HudAnchor.h"
-#include "ui/UIManager.h"
+#include "ui/cells/ElementVertocalItem.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/HudAnchor.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "config/StageConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/DropBlock.h"
 #include "data/progression/DropGroupDicPure.h"
 #include "engine/core/Ref.h"
@@ -14,13 +14,13 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "screens/battle/SweepsPayTP.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComMonthlyCardUp.h"
-#include "ui/ExComVideoBtn01.h"
-#include "ui/ExObj/ExObjComBtn01.h"
-#include "ui/ExObj/ExObjMoppingUPRewardItem.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComMonthlyCardUp.h"
+#include "ui/widgets/ExComVideoBtn01.h"
+#include "ui/widgets/ExObj/ExObjComBtn01.h"
+#include "ui/widgets/ExObj/ExObjMoppingUPRewardItem.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 class ElementVertocalItem;
 

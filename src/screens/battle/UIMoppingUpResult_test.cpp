@@ -10,11 +10,11 @@
 #include "config/CommonBuffConfig.h"
 #include "config/DropItemConfig.h"
 #include "config/StageMoppingupDropGroupConfig.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/offers/AdFreeManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MainLevelTest.h"
@@ -23,9 +23,9 @@
 #include "platform/SdkStatisticManager.h"
 #include "resources/SpawnManager.h"
 #include "screens/battle/BattleScreenSlots.h"
-#include "ui/ElementVertocalItem.h"
-#include "ui/ScreenTestBase.h"
-#include "ui/UIManager.h"
+#include "ui/cells/ElementVertocalItem.h"
+#include "ui/testing/ScreenTestBase.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include "battle/modes/main/MainGameMgr.h"
 #include "config/ItemIds.h"
 #include "data/CommonData.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/progression/MainLevelManager.h"
 #include "framework/Log.h"
 #include "platform/AD_Placement.h"
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComParts.h"
-#include "ui/ExComVideoBtn01.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/widgets/ExComVideoBtn01.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

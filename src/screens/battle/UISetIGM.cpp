@@ -3,9 +3,9 @@
 #include "battle/SGameManager.h"
 #include "framework/Log.h"
 #include "platform/SdkOtherManager.h"
-#include "ui/ExComParts.h"
-#include "ui/ParallelPopUp.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/ParallelPopUp.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

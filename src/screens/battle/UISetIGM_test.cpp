@@ -11,7 +11,7 @@
 #include "platform/SdkOtherManager.h"
 #include "screens/battle/BattleHudCore.h"
 #include "screens/battle/BattleScreenSlots.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

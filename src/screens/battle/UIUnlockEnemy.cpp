@@ -2,14 +2,14 @@
 
 #include "battle/SGameManager.h"
 #include "config/SoldierConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -7,12 +7,12 @@
 #include "config/FormulaTables.h"
 #include "config/LanguageConfig.h"
 #include "config/SoldierConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "engine/core/Time.h"
 #include "framework/TimeTools.h"
 #include "screens/battle/BattleScreenSlots.h"
-#include "ui/UiComponents.h"
-#include "ui/UiScreenSlots.h"
+#include "ui/core/UiComponents.h"
+#include "ui/core/UiScreenSlots.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "framework/Formula.h"
 
 namespace BuffTexts {

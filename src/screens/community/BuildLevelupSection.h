@@ -7,7 +7,7 @@
 
 #include "config/ItemIds.h"
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -15,9 +15,9 @@
 #include "engine/ui/Text.h"
 #include "framework/Formula.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/ExObj/ExObjMoneyBtn.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/widgets/ExObj/ExObjMoneyBtn.h"
 
 /// The level-up section of a building screen, the same on every levelled building: the
 /// level, the experience bar and text, and the money button that pays one press of wood.

@@ -5,7 +5,7 @@
 #include "data/community/BankManager.h"
 #include "data/community/CommunityTest.h"
 #include "engine/assets/Template.h"
-#include "ui/ScreenTestBase.h"
+#include "ui/testing/ScreenTestBase.h"
 
 namespace {
 

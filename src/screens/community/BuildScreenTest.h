@@ -5,10 +5,10 @@
 #include "config/Build_BankLevelConfig.h"
 #include "config/Build_WoodshedLevelConfig.h"
 #include "config/CommonBuffConfig.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
-#include "data/GuideManager.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/account/GuideManager.h"
 #include "data/community/BankManager.h"
 #include "data/community/CommunityTest.h"
 #include "data/community/WoodshedManager.h"
@@ -16,7 +16,7 @@
 #include "platform/SdkADManager.h"
 #include "screens/community/CommunityScreenSlots.h"
 #include "screens/community/ProductClaim.h"
-#include "ui/AwardScreenTestBase.h"
+#include "ui/testing/AwardScreenTestBase.h"
 
 /// The building screens over the community fixture: the bank and the woodshed built at
 /// level 1 of two (bank: 60 s, 10 coins, 100 of capacity, then 20 and 200; woodshed:

@@ -3,8 +3,8 @@
 #include "config/CommunityBuildConfig.h"
 #include "framework/Formula.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 

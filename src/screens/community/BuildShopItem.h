@@ -2,14 +2,14 @@
 #include <memory>
 #include <string>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "platform/DotID.h"
-#include "ui/ElementCell.h"
-#include "ui/ExObj/ExObjCoinBtn.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/widgets/ExObj/ExObjCoinBtn.h"
 
 namespace engine {
 class Sprite;

@@ -4,7 +4,7 @@
 
 #include "config/PreWarBuffConfig.h"
 #include "config/PropConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/community/HospitalManager.h"
 #include "data/community/RecyclingManager.h"
 #include "data/community/WishTreeManager.h"

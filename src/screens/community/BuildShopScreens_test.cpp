@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "data/community/BuffShopTest.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/battledata/BuffData.h"
 #include "screens/community/CommunityScreenTest.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "config/CommunityAreaConfig.h"
 #include "config/CommunityBuildConfig.h"
-#include "data/ItemManager.h"
-#include "data/IconSprites.h"
+#include "data/items/ItemManager.h"
+#include "data/items/IconSprites.h"
 #include "data/community/CommunityManager.h"
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
-#include "ui/RondixRect.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/listview/RondixRect.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// A list cell of the community screens that its screen fills through `refresh` with the
 /// row it is bound to.

@@ -5,15 +5,15 @@
 #include <cstdio>
 
 #include "data/CommonData.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "framework/TimeTools.h"
-#include "ui/EngineHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include "screens/community/UINewFriendActive.h"
 #include "screens/community/UIUnlockSpaceBuild.h"
 #include "screens/community/UIWarBuffBattle.h"
-#include "ui/CommunitySceneSlots.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/CommunitySceneSlots.h"
+#include "ui/core/UIClassRegistry.h"
 
 void CommunityScreenSlots::Regist() {
     UIClassRegistry::Add<UIBuild_Bank>("", "UIBuild_Bank");

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "config/GuideConfig.h"
-#include "data/BuffManager.h"
-#include "data/CharacterManager.h"
+#include "data/account/BuffManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/FuncGuideServices.h"
-#include "data/GuideManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/FuncGuideServices.h"
+#include "data/account/GuideManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/CommunityTest.h"
 #include "data/community/HouseManager.h"
 #include "data/community/TrapManager.h"
@@ -19,9 +19,9 @@
 #include "resources/SpawnManager.h"
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Template.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/UIClassRegistry.h"
 #include "screens/community/CommunityScreenSlots.h"
-#include "ui/ScreenTestBase.h"
+#include "ui/testing/ScreenTestBase.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// Stands in for the screens of other groups that the community screens open; writes

@@ -6,14 +6,14 @@
 
 #include "config/CommunityBuildConfig.h"
 #include "config/Trap_LevelConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/community/TrapManager.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -4,10 +4,10 @@
 
 #include "config/BuildAttribts.h"
 #include "config/HouseConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/community/HouseManager.h"
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// One fitment piece of the fitment list: its icon, buff kind and the house level that
 /// unlocks it, greyed while locked. Row i is entry i of `HouseManager.LevelToFitmentList`.

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "config/TrapConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/community/TrapManager.h"
 #include "framework/Formula.h"
 #include "screens/community/UIBuild_Trap.h"
 #include "ui/ColorText.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 class UIBuild_Trap;
 struct TrapConfig;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "config/TrapConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/community/TrapManager.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 

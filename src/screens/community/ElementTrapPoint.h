@@ -6,7 +6,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 class UIBuild_Trap;
 

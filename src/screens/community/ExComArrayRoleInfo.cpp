@@ -3,12 +3,12 @@
 #include <string>
 
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "framework/Formula.h"
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
-#include "ui/EngineHelper.h"
-#include "ui/ExComParts.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/widgets/ExComParts.h"
 
 using ExComParts::Child;
 

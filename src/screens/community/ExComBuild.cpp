@@ -1,6 +1,6 @@
 #include "screens/community/ExComBuild.h"
 
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "framework/BattleMsg.h"
 #include "framework/CSExtention.h"
@@ -9,10 +9,10 @@
 #include "framework/TimeTools.h"
 #include "resources/RsLoadManager.h"
 #include "screens/community/SceneCommunityMrg.h"
-#include "ui/EngineHelper.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using ExComParts::Child;
 using ExComParts::ChildRect;

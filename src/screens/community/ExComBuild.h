@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/CommunityBuildConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/community/CommunityManager.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "framework/MsgManager.h"
-#include "ui/ExObj/ExObjBuildingTitle.h"
+#include "ui/widgets/ExObj/ExObjBuildingTitle.h"
 
 /// The widget on a building of the community scene: its name, level, red dot and full
 /// state once built, a lock with the feature's condition while it is not available, and

@@ -10,7 +10,7 @@
 #include "screens/community/UIBuild_TempleFair.h"
 #include "screens/community/UIBuild_Trap.h"
 #include "screens/community/UIUnlockSpaceBuild.h"
-#include "ui/ExComHitMessage.h"
+#include "ui/widgets/ExComHitMessage.h"
 
 namespace {
 

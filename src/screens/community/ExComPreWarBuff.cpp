@@ -4,12 +4,12 @@
 #include <string>
 
 #include "config/PreWarBuffConfig.h"
-#include "data/BuffManager.h"
-#include "data/IconSprites.h"
+#include "data/account/BuffManager.h"
+#include "data/items/IconSprites.h"
 #include "data/community/WishTreeManager.h"
 #include "framework/Formula.h"
 #include "screens/community/BuffTexts.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 using ExComParts::Child;
 

@@ -2,7 +2,7 @@
 
 #include "data/community/TurntableManager.h"
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ExComTurntableArea::ExComTurntableArea(engine::UiRect* root) : recTrans(root) {
     exCom_ItemIcon = ExComParts::Wrap<ExComItemIcon>(root, "ExCom_ItemIcon");

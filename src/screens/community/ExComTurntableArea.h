@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/widgets/ExComItemIcon.h"
 
 /// One area of the turntable's wheel: its reward at the current level, doubled (with
 /// the double mark) while the area is doubled today. The host owns it.

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/ExComUpNum.h"
+#include "ui/widgets/ExComUpNum.h"
 
 /// A wood gain floating up over the woodshed. The framework clears its pool at a restart.
 struct ExComWoodUpNum : ExComUpNum<ExComWoodUpNum> {

@@ -8,9 +8,9 @@
 #include "platform/AD_Placement.h"
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComVideoBtn01.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComVideoBtn01.h"
+#include "ui/core/UIManager.h"
 
 /// What the goose roc's screens share: their paths and the message that the player
 /// entered or left them.

@@ -3,7 +3,7 @@
 #include "config/CommunityBuildConfig.h"
 #include "config/ItemConfig.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/community/GooseRocManager.h"
 #include "engine/core/Loop.h"
@@ -16,9 +16,9 @@
 #include "screens/community/UIBuild_GooseRocOtherDan.h"
 #include "screens/community/UIBuild_GooseRocRankUp.h"
 #include "screens/community/UIBuild_GooseRocRewardOpen.h"
-#include "ui/AwardScreenTestBase.h"
-#include "ui/ElementVertocalItem.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/testing/AwardScreenTestBase.h"
+#include "ui/cells/ElementVertocalItem.h"
+#include "ui/popups/UICongratObtaining.h"
 
 /// The goose roc built at level 1 with coins, diamonds and wood as its rewards (wood, of
 /// weight 0 after the others, only in a full egg); no extra-egg offer unless a test asks

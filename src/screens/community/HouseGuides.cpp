@@ -1,6 +1,6 @@
 #include "screens/community/HouseGuides.h"
 
-#include "data/GuideManager.h"
+#include "data/account/GuideManager.h"
 
 namespace HouseGuides {
 

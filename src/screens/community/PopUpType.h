@@ -1,6 +1,6 @@
 #pragma once
-#include "ui/IBaseUI.h"
-#include "ui/UIType.h"
+#include "ui/core/IBaseUI.h"
+#include "ui/core/UIType.h"
 
 /// The type the community's pop-ups share: a pop-up shown beside the others, whose mask
 /// lets no touch through, at the full frame rate; `flag` tells whether it stays loaded.

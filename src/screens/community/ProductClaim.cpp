@@ -1,11 +1,11 @@
 #include "screens/community/ProductClaim.h"
 
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/tasks/TaskByPoolManager.h"
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ProductClaim::ProductClaim(engine::Transform* content, std::function<int()> stored) : stored_(std::move(stored)) {
     claimBtn = ExComParts::Wrap<ExObjComBtn01>(content, "ExObj_ComBtn01");

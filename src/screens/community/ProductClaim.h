@@ -8,9 +8,9 @@
 #include "engine/core/Transform.h"
 #include "platform/AD_Placement.h"
 #include "platform/DotID.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComVideoBtn01.h"
-#include "ui/ExObj/ExObjComBtn01.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComVideoBtn01.h"
+#include "ui/widgets/ExObj/ExObjComBtn01.h"
 
 /// The claim area of a production building's screen: the single claim button, the
 /// advert and the diamond button that double it, found under the screen's content node

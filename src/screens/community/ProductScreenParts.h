@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 /// What the production buildings' screens show alike.
 namespace ProductScreenParts {

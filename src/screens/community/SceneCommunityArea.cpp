@@ -4,10 +4,10 @@
 
 #include "config/CommunityAreaConfig.h"
 #include "config/HouseConfig.h"
-#include "data/AccountManager.h"
-#include "data/CharacterManager.h"
+#include "data/account/AccountManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/community/HouseManager.h"
 #include "data/offers/MonthlyCardManager.h"
@@ -19,8 +19,8 @@
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
 #include "screens/community/SceneCommunityMrg.h"
-#include "ui/EngineHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

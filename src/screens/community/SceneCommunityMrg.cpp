@@ -7,7 +7,7 @@
 #include "data/community/CommunityManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/Log.h"
-#include "ui/SceneRoot.h"
+#include "ui/core/SceneRoot.h"
 #include "resources/RsLoadManagerSystem.h"
 #include "screens/community/SceneCommunityArea.h"
 

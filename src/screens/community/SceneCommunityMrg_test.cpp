@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/community/HouseManager.h"
 #include "framework/GUITest.h"
 #include "framework/ProjectStreamConfig.h"

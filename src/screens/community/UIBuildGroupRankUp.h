@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "screens/community/UIBuildRankUp.h"
-#include "ui/ElementCell.h"
-#include "ui/ExComParts.h"
-#include "ui/RondixHorizontalRect.h"
-#include "ui/UIManager.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/listview/RondixHorizontalRect.h"
+#include "ui/core/UIManager.h"
 
 /// A cell of a rank-up pop-up's lists: an image and a button on its root, painted by the
 /// pop-up. `Self` names its `AssetsName`.

@@ -7,7 +7,7 @@
 #include "screens/community/UIBuild_HospitalRankUp.h"
 #include "screens/community/UIBuild_RecyclingRankUp.h"
 #include "screens/community/UIBuild_WishTreeRankUp.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 namespace {
 

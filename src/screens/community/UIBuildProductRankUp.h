@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "framework/Formula.h"
 #include "screens/community/UIBuildRankUp.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 /// The rank-up pop-up of a production building: the frame, with the output per step and
 /// the capacity of the previous level beside the new ones (without buffs). `T` names its

@@ -1,9 +1,9 @@
 #include "screens/community/UIBuildRankUp.h"
 
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "screens/community/PopUpType.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

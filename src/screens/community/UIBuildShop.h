@@ -8,10 +8,10 @@
 #include "screens/community/BuildLevelupSection.h"
 #include "screens/community/PopUpType.h"
 #include "screens/community/ProductScreenParts.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
-#include "ui/UIManager.h"
+#include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/UIManager.h"
 
 /// The screen of a building that sells battle buffs level by level for coins: its
 /// level-up section and the list of what it sells, one cell per item. `T` names

@@ -8,9 +8,9 @@
 
 #include "config/ComBuffTP.h"
 #include "config/ItemIds.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "data/offers/MonthlyCardManager.h"
 #include "engine/platform/Application.h"
 #include "framework/BattleMsg.h"
@@ -20,10 +20,10 @@
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
 #include "platform/SdkStatisticManager.h"
-#include "ui/ExComCoinUpNum.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComCoinUpNum.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

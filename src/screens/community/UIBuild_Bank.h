@@ -15,7 +15,7 @@
 #include "framework/GameDriverTick.h"
 #include "screens/community/ProductClaim.h"
 #include "screens/community/ProductScreenParts.h"
-#include "ui/ExComMonthlyCardUp.h"
+#include "ui/widgets/ExComMonthlyCardUp.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// The bank's screen: the coins stored, filling on the manager's ticks with a flying

@@ -5,7 +5,7 @@
 #include "data/offers/MonthlyCardManager.h"
 #include "screens/community/BuildScreenTest.h"
 #include "screens/community/UIBuild_BankRankUp.h"
-#include "ui/ExComCoinUpNum.h"
+#include "ui/widgets/ExComCoinUpNum.h"
 #include "ui/SpriteAtlasHelper.h"
 
 namespace {

@@ -3,15 +3,15 @@
 #include <fmt/format.h>
 
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/anim/Tweens.h"
 #include "framework/Formula.h"
 #include "framework/GameDriver.h"
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
 #include "screens/community/GooseRocScreens.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 
 using namespace NuvoFramework::UI::Base;
 

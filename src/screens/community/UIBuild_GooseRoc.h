@@ -14,7 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "screens/community/BuildLevelupSection.h"
-#include "ui/ExObj/ExObjBuildGooseProduce.h"
+#include "ui/widgets/ExObj/ExObjBuildGooseProduce.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// The goose roc's building screen: the goose laying, walking and brooding by the egg

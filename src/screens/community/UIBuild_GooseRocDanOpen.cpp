@@ -2,9 +2,9 @@
 
 #include "data/community/GooseRocManager.h"
 #include "screens/community/GooseRocScreens.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIHud.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/popups/UIHud.h"
 
 using namespace NuvoFramework::UI::Base;
 

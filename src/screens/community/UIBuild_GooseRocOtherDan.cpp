@@ -1,13 +1,13 @@
 #include "screens/community/UIBuild_GooseRocOtherDan.h"
 
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/community/GooseRocManager.h"
 #include "platform/AD_Placement.h"
 #include "platform/SDKHelper.h"
 #include "screens/community/GooseRocScreens.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIHud.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/popups/UIHud.h"
 
 using namespace NuvoFramework::UI::Base;
 

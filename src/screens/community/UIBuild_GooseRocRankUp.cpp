@@ -3,7 +3,7 @@
 #include "data/community/GooseRocManager.h"
 #include "framework/Formula.h"
 #include "screens/community/GooseRocScreens.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -7,9 +7,9 @@
 #include "platform/AD_Placement.h"
 #include "platform/SDKHelper.h"
 #include "screens/community/GooseRocScreens.h"
-#include "ui/ElementVertocalItem.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
+#include "ui/cells/ElementVertocalItem.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 
 using namespace NuvoFramework::UI::Base;
 

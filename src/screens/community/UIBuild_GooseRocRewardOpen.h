@@ -2,15 +2,15 @@
 #include <memory>
 #include <string>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/DOT_ClaimWay.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComVideoBtn01.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixHorizontalRect.h"
+#include "ui/listview/RondixHorizontalRect.h"
 
 /// The goose egg's reward: claimed once by the receive or the return button, or twice
 /// after an advert or for diamonds. A single claim may lead to the extra-egg offer.

@@ -1,6 +1,6 @@
 #pragma once
 #include "config/Build_Hospital_BuffLevelConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/community/HospitalManager.h"
 #include "screens/community/UIBuildGroupRankUp.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "config/PropConfig.h"
 #include "config/PropLevelConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/community/RecyclingManager.h"
 #include "screens/community/UIBuildGroupRankUp.h"
 

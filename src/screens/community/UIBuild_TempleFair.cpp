@@ -4,9 +4,9 @@
 
 #include "config/CommonBuffConfig.h"
 #include "config/ItemIds.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Time.h"
 #include "framework/Formula.h"
@@ -15,9 +15,9 @@
 #include "platform/AD_Placement.h"
 #include "platform/SDKHelper.h"
 #include "screens/community/ProductScreenParts.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

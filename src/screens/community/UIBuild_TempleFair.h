@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "framework/GameDriverTick.h"
-#include "ui/ExObj/ExObjBuild5Buff.h"
+#include "ui/widgets/ExObj/ExObjBuild5Buff.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// The temple fair's screen: the common buffs on offer with their time left, each bought

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "screens/community/BuildScreenTest.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/popups/UICongratObtaining.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "screens/community/ElementBuildTrap_Item.h"
 #include "screens/community/ElementTrapArrange.h"
 #include "screens/community/ElementTrapPoint.h"
-#include "ui/ExComHitMessage.h"
+#include "ui/widgets/ExComHitMessage.h"
 #include "screens/community/PopUpType.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

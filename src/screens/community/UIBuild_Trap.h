@@ -11,7 +11,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "screens/community/BuildLevelupSection.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The trap building's screen. The upgrade tab raises the building with wood (also gated
 /// by the house level) and lists every trap with the coin price of its next level; the

@@ -1,7 +1,7 @@
 #pragma once
 #include "config/TrapConfig.h"
 #include "config/Trap_LevelConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/community/TrapManager.h"
 #include "screens/community/UIBuildGroupRankUp.h"
 

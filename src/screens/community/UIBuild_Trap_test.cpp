@@ -9,8 +9,8 @@
 #include "screens/community/ElementTrapPoint.h"
 #include "screens/community/UIBuild_TrapRankUp.h"
 #include "screens/community/UITrapLevelUnlock.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "config/Build_TurnableAreaConfig.h"
 #include "config/ItemIds.h"
 #include "data/CommonData.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "framework/Formula.h"
@@ -16,8 +16,8 @@
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
 #include "screens/community/ProductScreenParts.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

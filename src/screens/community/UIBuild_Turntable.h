@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/community/TurntableManager.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -14,8 +14,8 @@
 #include "framework/GameDriverTick.h"
 #include "screens/community/BuildLevelupSection.h"
 #include "screens/community/ExComTurntableArea.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComVideoBtn01.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// The turntable's screen: the wheel of ten areas with their rewards, the day's free

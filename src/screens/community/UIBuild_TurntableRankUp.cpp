@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/community/TurntableManager.h"
 #include "screens/community/UIBuild_Turntable.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 int UIBuild_TurntableRankUp::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);

@@ -6,7 +6,7 @@
 #include "screens/community/BuildScreenTest.h"
 #include "screens/community/UIBuild_Turntable.h"
 #include "screens/community/UIBuild_TurntableRankUp.h"
-#include "ui/UIOpenAward.h"
+#include "ui/popups/UIOpenAward.h"
 
 /// Ten areas 36 degrees apart, except area 3 at 120 degrees, which outweighs the others
 /// so that every draw picks it. Its reward is 100 coins + 50 × the level's factor.

@@ -1,7 +1,7 @@
 #pragma once
 #include "config/PreWarBuffConfig.h"
 #include "config/PreWarBuffLevelConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/community/WishTreeManager.h"
 #include "screens/community/BuffTexts.h"
 #include "screens/community/UIBuildGroupRankUp.h"

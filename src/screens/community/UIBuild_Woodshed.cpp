@@ -2,7 +2,7 @@
 
 #include "config/ItemIds.h"
 #include "data/CommonData.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
@@ -11,8 +11,8 @@
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
 #include "screens/community/ExComWoodUpNum.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "screens/community/BuildScreenTest.h"
 #include "screens/community/UIBuild_WoodshedRankUp.h"
 #include "screens/community/UIWoodshedAddSpeed.h"
-#include "ui/UIHud.h"
+#include "ui/popups/UIHud.h"
 
 namespace {
 

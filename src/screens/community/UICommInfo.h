@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "screens/community/CommInfoCells.h"
-#include "ui/ExComCommunityInfoBtn.h"
+#include "ui/widgets/ExComCommunityInfoBtn.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The community's progress: the rank, the buildings of the last area against their caps
 /// with a shortcut to each below its cap, and the next area's new buildings and reward.

@@ -12,8 +12,8 @@
 #include "screens/community/CommunityScreenTest.h"
 #include "screens/community/ExComCommLevelupRank.h"
 #include "screens/community/UICommLevelup.h"
-#include "ui/AwardScreenTestBase.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/testing/AwardScreenTestBase.h"
+#include "ui/popups/UICongratObtaining.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "screens/community/UICommLevelup.h"
 
 #include "config/CommunityBuildConfig.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
 #include "data/community/CommunityManager.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

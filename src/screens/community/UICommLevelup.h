@@ -9,7 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "screens/community/CommInfoCells.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The community's level-up: the next area's reward, new buildings and the levels each
 /// building gains; confirming pays the reward and unlocks the area when its pop-up ends. Opened without arguments when the community level allows an area.

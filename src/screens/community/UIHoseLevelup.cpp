@@ -6,11 +6,11 @@
 
 #include "config/HouseConfig.h"
 #include "config/TrapConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
-#include "data/IconSprites.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/GuideManager.h"
+#include "data/items/IconSprites.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/HouseManager.h"
 #include "data/community/TrapManager.h"
 #include "engine/anim/Tweens.h"
@@ -18,9 +18,9 @@
 #include "framework/Formula.h"
 #include "platform/SDKHelper.h"
 #include "screens/community/HouseGuides.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

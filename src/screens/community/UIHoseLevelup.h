@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "screens/community/ExComArrayRoleInfo.h"
-#include "ui/ExObj/ExObjMoneyBtn.h"
+#include "ui/widgets/ExObj/ExObjMoneyBtn.h"
 #include "ui/HotFix/BaseUI.h"
 
 struct HouseConfig;

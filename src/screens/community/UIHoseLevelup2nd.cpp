@@ -2,14 +2,14 @@
 
 #include "config/BuildAttribts.h"
 #include "config/HouseConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/community/HouseManager.h"
 #include "framework/Formula.h"
 #include "screens/community/BuffTexts.h"
 #include "screens/community/HouseGuides.h"
 #include "screens/community/PopUpType.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -7,7 +7,7 @@
 #include "screens/community/ElementHouseAttribute.h"
 #include "screens/community/UIHoseLevelup2nd.h"
 #include "screens/community/UIHouseParts.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "data/community/HouseManager.h"
 #include "screens/community/ElementHouseAttribute.h"
 #include "screens/community/PopUpType.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// Every fitment piece of the house with the level that unlocks it. The list is filled
 /// once; later shows only repaint the visible cells.

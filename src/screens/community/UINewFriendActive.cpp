@@ -2,15 +2,15 @@
 
 #include "config/BattleBuffConfig.h"
 #include "config/FriendConfig.h"
-#include "data/BuffManager.h"
-#include "data/FriendManager.h"
-#include "data/IconSprites.h"
+#include "data/account/BuffManager.h"
+#include "data/roles/FriendManager.h"
+#include "data/items/IconSprites.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "screens/community/PopUpType.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "config/FriendConfig.h"
-#include "data/BuffManager.h"
-#include "data/FriendManager.h"
+#include "data/account/BuffManager.h"
+#include "data/roles/FriendManager.h"
 #include "screens/community/CommunityScreenTest.h"
 #include "screens/community/UIUnlockSpaceBuild.h"
 

@@ -8,8 +8,8 @@
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "screens/community/PopUpType.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "screens/community/ExComPreWarBuff.h"
-#include "ui/ExObj/ExObjComBtn01.h"
+#include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// The pre-battle buff choice of a main-level battle: up to three owned wish-tree buffs,

@@ -4,14 +4,14 @@
 
 #include "config/ItemIds.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
-#include "data/IconSprites.h"
+#include "data/account/GuideManager.h"
+#include "data/items/IconSprites.h"
 #include "data/community/WoodshedManager.h"
 #include "framework/Log.h"
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

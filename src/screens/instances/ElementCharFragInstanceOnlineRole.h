@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// One seat of an instance line-up: locked with its unlock condition, empty, or the
 /// seated role's colours, portrait, level and power. The hub fills it.

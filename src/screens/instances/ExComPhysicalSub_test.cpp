@@ -4,7 +4,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/SceneObject.h"
-#include "ui/ScreenTestBase.h"
+#include "ui/testing/ScreenTestBase.h"
 
 namespace {
 

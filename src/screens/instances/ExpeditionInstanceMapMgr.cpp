@@ -19,8 +19,8 @@
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
 #include "resources/RsLoadManager.h"
-#include "ui/SceneRoot.h"
-#include "ui/UIManager.h"
+#include "ui/core/SceneRoot.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/modes/main/MainBattleTestBase.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/InstanceScreenSlots.h"
-#include "data/RoleGrowthTest.h"
+#include "data/roles/RoleGrowthTest.h"
 #include "data/progression/ExpeditionInstanceManager.h"
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/LogicStatiscManager.h"

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Transform.h"
-#include "ui/TouchEventHandler.h"
+#include "ui/core/TouchEventHandler.h"
 
 /// The controller of one point object of the expedition map scene: its icon, done mark,
 /// arrow and the two edges to its children. It names its model point by key and finds it

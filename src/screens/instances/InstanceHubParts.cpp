@@ -4,8 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "framework/CSExtention.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 namespace InstanceHubParts {
 

@@ -11,8 +11,8 @@
 #include "framework/GameDriverTick.h"
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixRect.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/listview/RondixRect.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 /// What the instance hubs share beside their paged row. Main thread only.
 namespace InstanceHubParts {

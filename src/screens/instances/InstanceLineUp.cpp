@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
-#include "data/IconSprites.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/IconSprites.h"
 #include "data/community/HouseManager.h"
 #include "data/progression/CharFragInstanceManager.h"
 #include "data/progression/MinerManager.h"
@@ -14,7 +14,7 @@
 #include "screens/instances/InstanceRoleLook.h"
 #include "screens/instances/miner/ElementMinerMainOffLineRole.h"
 #include "screens/instances/miner/ElementMinerMainOnlineRole.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "framework/MsgManager.h"
 #include "screens/instances/InstanceHubParts.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The line-up of a side mode's hub: six seats, seat i for house floor i once the house
 /// opens it, and the sliding panel of every owned role to pick from. A tap on a spare role

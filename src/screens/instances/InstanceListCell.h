@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// A cell of an instance screen's lists: its host fills the row the list names through
 /// `onRefresh`. `Base` is `ElementCell` or a shared cell deriving from it.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 InstancePager::InstancePager(engine::UiRect* aRow, engine::Button* left, engine::Button* right,
                              std::function<int()> count, std::function<void()> refresh)

@@ -8,7 +8,7 @@
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiRect.h"
 #include "ui/AnimationManager.h"
-#include "ui/TouchEventHandler.h"
+#include "ui/core/TouchEventHandler.h"
 
 /// The paged row of an instance hub: three panes (previous, middle, next entry of a list)
 /// turned by two arrows or by a drag, each turn played as the row's "left" (to the next

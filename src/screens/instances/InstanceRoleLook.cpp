@@ -2,9 +2,9 @@
 
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "framework/Formula.h"
-#include "ui/RankVfx.h"
+#include "ui/widgets/RankVfx.h"
 #include "ui/SpriteAtlasHelper.h"
 
 namespace InstanceRoleLook {

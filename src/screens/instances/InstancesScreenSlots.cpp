@@ -23,8 +23,8 @@
 #include "screens/instances/debuff/UIDebuffInstanceIntroduce.h"
 #include "screens/instances/debuff/UIDebuffInstanceMain.h"
 #include "screens/instances/debuff/UIDebuffInstanceRoleArray.h"
-#include "ui/UIClassRegistry.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIClassRegistry.h"
+#include "ui/core/UIManager.h"
 
 void InstancesScreenSlots::Regist() {
     UIClassRegistry::Add<UICharFragInstanceMain>("", "UICharFragInstanceMain");

@@ -1,12 +1,12 @@
 #include "screens/menu/ElementAchievement.h"
 
 #include "config/AchievementTaskConfig.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
 #include "data/tasks/AchievementManager.h"
 #include "framework/Formula.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 constexpr const char* ClaimedStamp = "Daily_icon_take1";

@@ -2,7 +2,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "screens/menu/TaskCardParts.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// One achievement of the current chapter: its text, progress and reward, and the claim
 /// once it is complete. The claim pays and marks in one step.

@@ -10,8 +10,8 @@
 #include "framework/GameDriver.h"
 #include "platform/SDKHelper.h"
 #include "screens/menu/UIDaliyTask.h"
-#include "ui/AnimBundle.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/AnimBundle.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 constexpr const char* FlyingPoint = "Prefabs/UI/Common/_Image_DailyTaskActive";

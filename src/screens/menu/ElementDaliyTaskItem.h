@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgManager.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 struct DaliyTaskConfig;
 class UIDaliyTask;

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/ElementItemCount.h"
+#include "ui/cells/ElementItemCount.h"
 
 /// One reward of the bounty the wanted poster shows: its icon and its count.
 class ElementWantedReward : public ElementItemCount {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "config/DaliyTaskActiveConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/tasks/TaskDataManager.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 constexpr const char* CanGetTween = "CanGet";

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/widgets/ExComItemIcon.h"
 
 struct DaliyTaskActiveConfig;
 

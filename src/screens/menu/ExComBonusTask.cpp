@@ -4,13 +4,13 @@
 
 #include "config/BonusTaskConfig.h"
 #include "config/ItemConfig.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
 #include "data/tasks/TaskDataManager.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 constexpr const char* ClaimedStamp = "Daily_icon_take1";

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/BonusTaskConfig.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ExComBonusTaskPoint::ExComBonusTaskPoint(engine::UiRect* trans) : recTrans(trans) {
     recTrans_On = ExComParts::ChildRect(trans, "_On");

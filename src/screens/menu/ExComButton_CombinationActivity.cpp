@@ -4,13 +4,13 @@
 #include <string>
 
 #include "config/CombinationActivityConfig.h"
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 ExComButton_CombinationActivity::ExComButton_CombinationActivity(engine::UiRect* root)
     : ExComDockButton(root, "Img_CombinationActivity/_redCombinationActivity") {

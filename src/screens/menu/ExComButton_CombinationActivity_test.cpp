@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/CombinationActivityConfig.h"
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "screens/menu/MenuButtonsTest.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/GameDriver.h"
 #include "framework/MsgManager.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ExComDockButton::ExComDockButton(engine::UiRect* root, const std::string& redDotPath) : recTrans(root) {
     if (!root) return;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "data/offers/GrowPackManager.h"
 #include "data/offers/PassRewardsManager.h"
@@ -13,7 +13,7 @@
 #include "data/tasks/TaskDataManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/TimeTools.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 void ExComGroupButton::ListenClick(const char* alias, const char* assetsName, std::function<void()> action) {
     onClicked = std::move(action);

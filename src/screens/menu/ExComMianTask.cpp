@@ -4,15 +4,15 @@
 
 #include "config/MainTaskConfig.h"
 #include "data/CommonData.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/tasks/TaskDataManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
 
 namespace {
 constexpr const char* ShakeId = "shake";

@@ -8,7 +8,7 @@
 #include "framework/MsgManager.h"
 #include "screens/menu/MainTaskScreensTest.h"
 #include "screens/menu/UIMainTaskInfo.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 

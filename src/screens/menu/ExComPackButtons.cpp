@@ -6,8 +6,8 @@
 #include "data/offers/PassRewardsManager.h"
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
 
 ExComPassRewardButton::ExComPassRewardButton(engine::UiRect* root, int pass, const char* node, const char* numeral,
                                              const char* alias, const char* assetsName)

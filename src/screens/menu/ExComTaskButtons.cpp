@@ -7,8 +7,8 @@
 #include "data/tasks/TaskDataManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
 
 namespace {
 void Open(const char* path) { UIHud::OpenScreen(path); }

@@ -12,7 +12,7 @@
 #include "screens/menu/ExComGroupButtons.h"
 #include "screens/menu/ExComPackButtons.h"
 #include "screens/menu/MenuButtonsTest.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "config/DropItemConfig.h"
 #include "config/ItemConfig.h"
 #include "config/MainTaskConfig.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/tasks/TaskDataManager.h"
 #include "platform/SdkStatisticManager.h"
 #include "screens/menu/MenuScreenSlots.h"
-#include "ui/AwardScreenTestBase.h"
+#include "ui/testing/AwardScreenTestBase.h"
 
 /// A main-task chain over the award screens: 2001 (10 recruits, group 50001 of 10 coins
 /// and 20 bricks, no tab), 2002 (5 recruits, three of item 2001, tab 2 and a screen),

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/WantedTaskManager.h"
@@ -15,10 +15,10 @@
 #include "engine/ui/Text.h"
 #include "platform/SdkStatisticManager.h"
 #include "screens/menu/MenuScreenSlots.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/ScreenTestBase.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/testing/ScreenTestBase.h"
+#include "ui/core/UIClassRegistry.h"
 
 /// A screen that only writes down the arguments it was shown with; the test registers it
 /// under the paths whose arguments it checks.

@@ -9,9 +9,9 @@
 #include "screens/menu/UIMainTaskInfo.h"
 #include "screens/menu/UIOpenFunc.h"
 #include "screens/menu/UIWanted.h"
-#include "ui/CommunitySceneSlots.h"
-#include "ui/UIClassRegistry.h"
-#include "ui/UIManager.h"
+#include "ui/core/CommunitySceneSlots.h"
+#include "ui/core/UIClassRegistry.h"
+#include "ui/core/UIManager.h"
 
 void MenuScreenSlots::Regist() {
     UIClassRegistry::Add<UIMainMenu>("", "UIMainMenu");

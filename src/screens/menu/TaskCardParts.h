@@ -7,8 +7,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ExComItemIcon.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComItemIcon.h"
+#include "ui/widgets/ExComParts.h"
 
 /// The nodes a bonus card and an achievement row share: the three states (running,
 /// claimable, claimed with its stamp), the progress bar with its text, the reward icon

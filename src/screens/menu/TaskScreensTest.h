@@ -8,8 +8,8 @@
 #include "config/DaliyTaskConfig.h"
 #include "config/DropItemConfig.h"
 #include "config/ItemConfig.h"
-#include "data/FuncRecordManager.h"
-#include "data/IconSprites.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/IconSprites.h"
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/TaskDataManager.h"
 #include "platform/SdkStatisticManager.h"
@@ -17,8 +17,8 @@
 #include "screens/menu/ElementAchievement.h"
 #include "screens/menu/ElementDaliyTaskItem.h"
 #include "screens/menu/MenuScreenSlots.h"
-#include "ui/AwardScreenTestBase.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/testing/AwardScreenTestBase.h"
+#include "ui/popups/UICongratObtaining.h"
 
 /// The task screens over small tables: four daily tasks (1001 to 1004, targets 2, 3,
 /// 1000000 and 5, 10 points each but 1004 at 30) with chests at 20, 40, 60, 80 and 100

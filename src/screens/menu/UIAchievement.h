@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The current chapter's achievements with their claims. It re-lists on every change of
 /// the achievements and closes itself once no chapter is left. Opened with an action by

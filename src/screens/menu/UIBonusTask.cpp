@@ -5,17 +5,17 @@
 #include <utility>
 
 #include "config/BonusTaskConfig.h"
-#include "data/FuncRecordManager.h"
-#include "data/IconSprites.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/IconSprites.h"
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/TaskDataManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "screens/menu/UIAchievement.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -1,17 +1,17 @@
 #include "screens/menu/UIDaliyTask.h"
 
 #include "config/DaliyTaskActiveConfig.h"
-#include "data/FuncRecordManager.h"
-#include "data/ItemManager.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/ItemManager.h"
 #include "data/tasks/TaskDataManager.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "screens/menu/ElementDaliyTaskItem.h"
-#include "ui/ExComParts.h"
-#include "ui/HudAnchor.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/HudAnchor.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

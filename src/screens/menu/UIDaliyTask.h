@@ -11,7 +11,7 @@
 #include "framework/MsgManager.h"
 #include "screens/menu/ExComActiveRewardItem.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The day's tasks with their progress and claims, and the activeness bar with its five
 /// chests. A claimed task pays activeness points, which fly to the bar. Built once and

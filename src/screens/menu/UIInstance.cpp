@@ -1,14 +1,14 @@
 #include "screens/menu/UIInstance.h"
 
 #include "config/FuncOpenConfig.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/InstanceManager.h"
 #include "framework/Formula.h"
-#include "ui/EngineHelper.h"
+#include "ui/core/EngineHelper.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
-#include "ui/UIMessageBox.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
+#include "ui/popups/UIMessageBox.h"
 
 using namespace NuvoFramework::UI::Base;
 

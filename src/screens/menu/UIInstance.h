@@ -4,9 +4,9 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "ui/ElementInstance.h"
+#include "ui/cells/ElementInstance.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The hub of the four side modes: a row per mode with its banner and name; an open mode
 /// shows its red dot and opens its main screen on a tap, a locked one shows its unlock

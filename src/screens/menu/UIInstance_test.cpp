@@ -6,8 +6,8 @@
 #include "resources/SpawnManager.h"
 #include "screens/menu/MenuButtonsTest.h"
 #include "framework/Formula.h"
-#include "ui/UIHud.h"
-#include "ui/UIMessageBox.h"
+#include "ui/popups/UIHud.h"
+#include "ui/popups/UIMessageBox.h"
 
 namespace {
 

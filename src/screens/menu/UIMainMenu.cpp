@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "data/progression/InstanceManager.h"
 #include "engine/core/Time.h"
@@ -10,11 +10,11 @@
 #include "framework/BattleMsg.h"
 #include "framework/GameDriver.h"
 #include "platform/SDKHelper.h"
-#include "ui/CommunitySceneSlots.h"
-#include "ui/EngineHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/core/CommunitySceneSlots.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -16,7 +16,7 @@
 #include "framework/MsgManager.h"
 #include "screens/menu/ExComMianTask.h"
 #include "screens/menu/UIMainMenuDock.h"
-#include "ui/ExComCommunityInfoBtn.h"
+#include "ui/widgets/ExComCommunityInfoBtn.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// The home page behind the tab bar's Board tab, over the community scene: its dock of

@@ -1,17 +1,17 @@
 #include "screens/menu/UIMainMenuBtns.h"
 
-#include "data/CharacterManager.h"
-#include "data/IconSprites.h"
-#include "data/OpenFuncManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/IconSprites.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/ResPath.h"
 #include "data/community/HouseManager.h"
 #include "data/shop/RecruitNewManager.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

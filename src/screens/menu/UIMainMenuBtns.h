@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
@@ -12,7 +12,7 @@
 #include "framework/MsgArgs.h"
 #include "framework/MsgManager.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/MainMenuBtsTP.h"
+#include "ui/core/MainMenuBtsTP.h"
 
 /// The bar of five tabs along the bottom of the home screens: house, stages, formation,
 /// recruiting and the home page. It opens the chosen tab's screen, tells the top bar which

@@ -5,11 +5,11 @@
 #include "config/CommunityAreaConfig.h"
 #include "config/IapConfig.h"
 #include "config/StageTreasureChestTaskConfig.h"
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/CommonData.h"
-#include "data/FuncGuideServices.h"
-#include "data/ItemManager.h"
-#include "data/LocalDataHandle.h"
+#include "data/account/FuncGuideServices.h"
+#include "data/items/ItemManager.h"
+#include "data/persistence/LocalDataHandle.h"
 #include "data/ResPath.h"
 #include "data/community/CommunityManager.h"
 #include "data/offers/AdFreeManager.h"
@@ -19,8 +19,8 @@
 #include "platform/ZarnetConfig.h"
 #include "screens/menu/MenuButtonsTest.h"
 #include "screens/menu/UIMainMenu.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/popups/UICongratObtaining.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "screens/menu/ExComGroupButtons.h"
 #include "screens/menu/ExComPackButtons.h"
 #include "screens/menu/ExComTaskButtons.h"
-#include "ui/EngineHelper.h"
+#include "ui/core/EngineHelper.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "screens/menu/MenuButtonsTest.h"
 #include "screens/menu/UIMainMenu.h"
 #include "screens/menu/UIMainMenuDock.h"
-#include "ui/EngineHelper.h"
+#include "ui/core/EngineHelper.h"
 
 /// A button that writes down what the dock asks of it.
 class FakeExCom : public UIMainMenuDock::ExCom {

@@ -2,9 +2,9 @@
 
 #include "config/CommunityAreaConfig.h"
 #include "config/StageTreasureChestTaskConfig.h"
-#include "data/AccountManager.h"
-#include "data/IapManager.h"
-#include "data/ItemManager.h"
+#include "data/account/AccountManager.h"
+#include "data/purchases/IapManager.h"
+#include "data/items/ItemManager.h"
 #include "data/ResPath.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "data/community/CommunityManager.h"
@@ -19,9 +19,9 @@
 #include "framework/Formula.h"
 #include "platform/SDKHelper.h"
 #include "screens/menu/UIMainMenu.h"
-#include "ui/ActivityScreenEvents.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/UIHud.h"
+#include "ui/core/ActivityScreenEvents.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/popups/UIHud.h"
 
 namespace {
 constexpr const char* Owner = "UIMainMenu";

@@ -3,13 +3,13 @@
 
 #include "config/BonusTaskConfig.h"
 #include "config/CombinationActivityConfig.h"
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
-#include "data/IapManager.h"
-#include "data/ItemManager.h"
+#include "data/account/GuideManager.h"
+#include "data/purchases/IapManager.h"
+#include "data/items/ItemManager.h"
 #include "data/ResPath.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/offers/GrowPackManager.h"
@@ -22,9 +22,9 @@
 #include "framework/GameDriver.h"
 #include "framework/TimeTools.h"
 #include "screens/menu/UIMainMenu.h"
-#include "ui/AnimBundle.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/AnimBundle.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 // Each check opens at most one pop-up and hands it the next check; a pop-up that does
 // not come up runs that check at once, so a missing screen never stalls the chain.

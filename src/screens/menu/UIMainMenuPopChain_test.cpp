@@ -6,7 +6,7 @@
 #include "config/CombinationActivityConfig.h"
 #include "config/IapConfig.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
+#include "data/account/GuideManager.h"
 #include "data/ResPath.h"
 #include "data/offers/GrowPackManager.h"
 #include "data/offers/PiggyBankManager.h"

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "config/BonusTaskConfig.h"
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/CommonData.h"
-#include "data/IapManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/purchases/IapManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/trading/QiHuoManager.h"
 #include "data/RemoteValue.h"
 #include "data/offers/AdFreeManager.h"

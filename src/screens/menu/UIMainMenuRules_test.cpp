@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/CommonData.h"
 #include "data/offers/AdFreeManager.h"
 #include "data/trading/QiHuoManager.h"

@@ -4,7 +4,7 @@
 
 #include "screens/menu/MenuButtonsTest.h"
 #include "screens/menu/UIMainMenuBtns.h"
-#include "ui/EngineHelper.h"
+#include "ui/core/EngineHelper.h"
 
 namespace {
 

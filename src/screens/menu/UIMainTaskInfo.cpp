@@ -3,18 +3,18 @@
 #include <fmt/format.h>
 
 #include "config/MainTaskConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/tasks/TaskDataManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/CSExtention.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
 #include "platform/SDKHelper.h"
-#include "ui/CommunitySceneSlots.h"
-#include "ui/ElementOpenAwardItem.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/core/CommunitySceneSlots.h"
+#include "ui/cells/ElementOpenAwardItem.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

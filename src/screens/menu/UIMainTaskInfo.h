@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/tasks/TaskData.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
-#include "ui/ExObj/ExObjComBtn01.h"
-#include "ui/ExObj/ExObjComBtn02.h"
+#include "ui/widgets/ExObj/ExObjComBtn01.h"
+#include "ui/widgets/ExObj/ExObjComBtn02.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 struct MainTaskConfig;
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "screens/menu/MainTaskScreensTest.h"
-#include "ui/CommunitySceneSlots.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/core/CommunitySceneSlots.h"
+#include "ui/popups/UICongratObtaining.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 
 #include "config/FuncOpenConfig.h"
 #include "data/CommonData.h"
-#include "data/IconSprites.h"
-#include "data/OpenFuncManager.h"
+#include "data/items/IconSprites.h"
+#include "data/account/OpenFuncManager.h"
 #include "engine/anim/Tweens.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
-#include "ui/EngineHelper.h"
+#include "ui/core/EngineHelper.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

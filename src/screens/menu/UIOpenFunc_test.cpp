@@ -4,8 +4,8 @@
 
 #include "config/FuncOpenConfig.h"
 #include "data/CommonData.h"
-#include "data/FuncGuideServices.h"
-#include "data/IconSprites.h"
+#include "data/account/FuncGuideServices.h"
+#include "data/items/IconSprites.h"
 #include "screens/menu/MenuButtonsTest.h"
 #include "screens/menu/UIMainMenuBtns.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "config/WantedTaskConfig.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/WantedTaskManager.h"
 #include "engine/anim/SkeletonPlayer.h"
@@ -16,14 +16,14 @@
 #include "framework/MsgManager.h"
 #include "platform/SDKHelper.h"
 #include "screens/menu/ElementWantedReward.h"
-#include "ui/EngineHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/MainMenuBtsTP.h"
-#include "ui/PopUpType.h"
-#include "ui/RondixHorizontalRect.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/MainMenuBtsTP.h"
+#include "ui/core/PopUpType.h"
+#include "ui/listview/RondixHorizontalRect.h"
+#include "ui/listview/RondixTemplateSource.h"
 #include "ui/RoleModelStage.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

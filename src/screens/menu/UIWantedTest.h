@@ -4,7 +4,7 @@
 
 #include "config/ItemConfig.h"
 #include "config/WantedTaskConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/WantedTaskManager.h"
 #include "engine/anim/SkeletonPlayer.h"
@@ -19,11 +19,11 @@
 #include "screens/menu/ElementWantedReward.h"
 #include "screens/menu/MenuScreenSlots.h"
 #include "screens/menu/UIWanted.h"
-#include "ui/AwardScreenTestBase.h"
+#include "ui/testing/AwardScreenTestBase.h"
 #include "ui/RoleModelStage.h"
-#include "ui/RondixHorizontalRect.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/listview/RondixHorizontalRect.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/popups/UICongratObtaining.h"
 
 /// A chain of three bounties against the sample's zombies (soldier 1001): 1 and 2 want 10
 /// kills, the last one 20; each pays 50, 60 or 70 coins. The marks' sprites are 60 wide on

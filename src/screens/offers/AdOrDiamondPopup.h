@@ -8,10 +8,10 @@
 #include "engine/ui/Text.h"
 #include "platform/AD_Placement.h"
 #include "platform/DotID.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComVideoBtn01.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/UIType.h"
+#include "ui/core/UIType.h"
 
 /// What the pop-ups that sell an amount for an advert or for diamonds share: the return
 /// button, the advert and diamond buttons, and the claim they lead to. Nodes under the

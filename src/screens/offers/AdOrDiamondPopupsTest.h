@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <memory>
 
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "data/offers/AdFreeManager.h"
 #include "framework/TimeTools.h"
 #include "platform/SdkADManager.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "config/CommonBuffConfig.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "data/offers/AdFreeManager.h"
 #include "platform/SdkADManager.h"
 #include "screens/offers/AdOrDiamondPopupsTest.h"
@@ -11,18 +11,18 @@
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MainLevelTest.h"
 #include "data/shop/ShopDataManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "screens/offers/UIAdsCharacter.h"
 #include "screens/offers/UIAdsWood.h"
 #include "screens/offers/UIBuyAds.h"
 #include "screens/offers/UIBuyPhy.h"
-#include "ui/ElementSellGoodsItem.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/cells/ElementSellGoodsItem.h"
+#include "ui/listview/RondixTemplateSource.h"
 #include "resources/SpawnManager.h"
 #include "screens/offers/UIBuyPopup.h"
 #include "screens/offers/UINoAD.h"
 #include "framework/BattleMsg.h"
-#include "ui/UIHud.h"
+#include "ui/popups/UIHud.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "data/offers/PassRewardsManager.h"
 #include "engine/ui/Graphic.h"
 #include "screens/offers/UIPassRewards.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

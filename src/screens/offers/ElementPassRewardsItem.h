@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ElementCell.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/widgets/ExComItemIcon.h"
 
 /// One row of a chapter pass: the free reward and each paid tier with their lock, claim
 /// and tip marks, the row's stage and its lock. Taps claim through the open pass screen.

@@ -4,8 +4,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ExComAdvancedFrag.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComAdvancedFrag.h"
+#include "ui/widgets/ExComParts.h"
 
 /// The holder of the shop's choose-able fragment widget ("ExCom_AdvancedFrag") on a pack
 /// pager's last page: it runs its change callback whenever the widget reports back with

@@ -3,7 +3,7 @@
 #include "config/GrowPacksConfig.h"
 #include "data/offers/GrowPack.h"
 #include "screens/offers/GrowPackCells.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 ExComCharacterGrowPack::ExComCharacterGrowPack(engine::UiRect* root) : recTrans(root) {
     role.Bind(root);

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/UiRect.h"
 #include "screens/offers/GrowPackRolePanel.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 class RondixVerticalRect;
 namespace NuvoFramework::Persistent {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 /// One page dot with its selected mark ("Image_Selected").
 class ExComGrowPackDot {

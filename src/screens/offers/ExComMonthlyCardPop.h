@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "ui/ExComMonthlyCard.h"
+#include "ui/widgets/ExComMonthlyCard.h"
 
 /// The sales card of the card pop-up (slots 1 and 2): the card's lists, totals and bonus
 /// with a red marker while a held card's award waits, and no claim. A purchase ends the

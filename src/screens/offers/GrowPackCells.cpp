@@ -1,11 +1,11 @@
 #include "screens/offers/GrowPackCells.h"
 
-#include "data/IapManager.h"
-#include "data/ItemConfigData.h"
+#include "data/purchases/IapManager.h"
+#include "data/items/ItemConfigData.h"
 #include "data/offers/GrowPack.h"
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
-#include "ui/RondixFill.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/listview/RondixFill.h"
 
 void ShowItemCount(ElementItemCount& cell, int id, int count) {
     if (cell.exCom_ItemIcon) cell.exCom_ItemIcon->SetExCom(id, nullptr, false);

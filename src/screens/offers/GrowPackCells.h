@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ElementItemCount.h"
+#include "ui/cells/ElementItemCount.h"
 
 /// One reward of a role pack page; its page fills it.
 class ElementGrowPack : public ElementItemCount {

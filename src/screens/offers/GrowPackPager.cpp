@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "config/GrowPacksConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEvent.h"
@@ -16,11 +16,11 @@
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
 #include "screens/offers/OfferTopBar.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 #include "ui/PurchaseTexts.h"
-#include "ui/TouchEventHandler.h"
-#include "ui/UIManager.h"
+#include "ui/core/TouchEventHandler.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/IapManager.h"
+#include "data/purchases/IapManager.h"
 #include "data/offers/GrowPackManager.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -15,7 +15,7 @@
 #include "screens/offers/ExComGrowPackDot.h"
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/PricedButtonParts.h"
+#include "ui/widgets/PricedButtonParts.h"
 
 class TouchEventHandler;
 namespace engine {

@@ -3,11 +3,11 @@
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
 #include "config/SkillBaseConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "engine/core/SceneObject.h"
 #include "framework/Formula.h"
 #include "ui/ColorText.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
 #include "ui/SpriteAtlasHelper.h"
 

@@ -10,9 +10,9 @@
 #include "screens/offers/UIChapterGrowPack.h"
 #include "screens/offers/UIGrowPack.h"
 #include "screens/offers/UIResourceGrowPack.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/RondixVerticalRect.h"
-#include "ui/UIClickMask.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/UIClickMask.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "config/CharacterSkillEvolutionConfig.h"
 #include "config/GrowPacksConfig.h"
 #include "config/ItemConfig.h"
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/CommonData.h"
 #include "data/offers/GrowPackManager.h"
 #include "data/progression/MainLevelManager.h"

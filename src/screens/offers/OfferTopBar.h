@@ -1,7 +1,7 @@
 #pragma once
 #include <utility>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 

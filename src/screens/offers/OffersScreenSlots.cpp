@@ -13,7 +13,7 @@
 #include "screens/offers/UIPassRewards.h"
 #include "screens/offers/UIPiggyBank.h"
 #include "screens/offers/UIResourceGrowPack.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/UIClassRegistry.h"
 
 void OffersScreenSlots::Regist() {
     UIClassRegistry::Add<UIMonthlyCardPopup>("", "UIMonthlyCardPopup");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/offers/OffersScreenSlots.h"
-#include "ui/PaidScreenTestBase.h"
+#include "ui/testing/PaidScreenTestBase.h"
 
 /// The offer screens over the fake store, with their texts.
 class OffersScreensTest : public PaidScreenTestBase {

@@ -2,14 +2,14 @@
 
 #include "config/ItemConfig.h"
 #include "config/StageConfig.h"
-#include "data/FuncRecordManager.h"
-#include "data/ItemManager.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/platform/Application.h"
 #include "framework/Formula.h"
 #include "platform/SDKHelper.h"
 #include "platform/SdkStatisticManager.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -3,16 +3,16 @@
 #include <utility>
 #include <vector>
 
-#include "data/ItemConfigData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemConfigData.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "framework/Formula.h"
 #include "platform/SDKHelper.h"
-#include "ui/ElementSellGoodsItem.h"
-#include "ui/ExComParts.h"
-#include "ui/RondixFill.h"
-#include "ui/RondixHorizontalRect.h"
-#include "ui/UIManager.h"
+#include "ui/cells/ElementSellGoodsItem.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/listview/RondixFill.h"
+#include "ui/listview/RondixHorizontalRect.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -1,11 +1,11 @@
 #include "screens/offers/UIBuyPhy.h"
 
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
 #include "platform/SDKHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

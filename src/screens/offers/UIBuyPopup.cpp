@@ -5,7 +5,7 @@
 #include "config/ItemConfig.h"
 #include "config/StageConfig.h"
 #include "config/VideoResourcesConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/shop/ShopDataManager.h"
 #include "engine/core/Time.h"
@@ -13,8 +13,8 @@
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

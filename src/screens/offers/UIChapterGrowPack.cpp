@@ -9,10 +9,10 @@
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"
 #include "screens/offers/GrowPackCells.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
-#include "ui/UIMaskManager.h"
+#include "ui/core/UIManager.h"
+#include "ui/core/UIMaskManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -1,10 +1,10 @@
 #include "screens/offers/UIGrowPack.h"
 
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/CommonData.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/shop/ShopNewManager.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 int UIGrowPack::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);

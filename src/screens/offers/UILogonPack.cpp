@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "config/ItemConfig.h"
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
@@ -13,12 +13,12 @@
 #include "platform/SDKHelper.h"
 #include "screens/offers/GrowPackCells.h"
 #include "screens/offers/OfferTopBar.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 #include "ui/PurchaseTexts.h"
-#include "ui/RondixFill.h"
-#include "ui/RondixHorizontalRect.h"
-#include "ui/UIManager.h"
+#include "ui/listview/RondixFill.h"
+#include "ui/listview/RondixHorizontalRect.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

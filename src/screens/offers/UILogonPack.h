@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "data/IapManager.h"
+#include "data/purchases/IapManager.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -10,7 +10,7 @@
 #include "framework/MsgManager.h"
 #include "screens/offers/GrowPackRolePanel.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/PricedButtonParts.h"
+#include "ui/widgets/PricedButtonParts.h"
 
 class RondixHorizontalRect;
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/offers/GrowPackTestBase.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 namespace {
 

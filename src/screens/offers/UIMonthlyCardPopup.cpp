@@ -4,17 +4,17 @@
 #include <utility>
 
 #include "config/MonthlyCardConfig.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/offers/AdFreeManager.h"
 #include "data/offers/MonthlyCardManager.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/SizeFitter.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
-#include "ui/CommunitySceneSlots.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/core/CommunitySceneSlots.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

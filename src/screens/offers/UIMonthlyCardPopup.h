@@ -10,7 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/MsgManager.h"
 #include "screens/offers/ExComMonthlyCardPop.h"
-#include "ui/ExComADCard.h"
+#include "ui/widgets/ExComADCard.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// The card pop-up: the supreme and lifetime cards and the ad-free card still for sale.

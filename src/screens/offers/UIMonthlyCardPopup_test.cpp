@@ -6,11 +6,11 @@
 
 #include "framework/BattleMsg.h"
 #include "screens/offers/OffersScreenSlots.h"
-#include "ui/CardTestBase.h"
-#include "ui/CommunitySceneSlots.h"
-#include "ui/ExComBuyBtn.h"
-#include "ui/ExComMonthlyCardUp.h"
-#include "ui/ExComNoADBanner.h"
+#include "ui/testing/CardTestBase.h"
+#include "ui/core/CommunitySceneSlots.h"
+#include "ui/widgets/ExComBuyBtn.h"
+#include "ui/widgets/ExComMonthlyCardUp.h"
+#include "ui/widgets/ExComNoADBanner.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "screens/offers/UINoAD.h"
 
-#include "data/BuffManager.h"
-#include "data/IapManager.h"
+#include "data/account/BuffManager.h"
+#include "data/purchases/IapManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 #include "ui/PurchaseTexts.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

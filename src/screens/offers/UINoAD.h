@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/MsgManager.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/PricedButtonParts.h"
+#include "ui/widgets/PricedButtonParts.h"
 
 /// Sells the ad-free card on its own: its price once the store has sent it, and the buy
 /// that adds the ad-free buff. The top bar steps aside while it shows. Nodes under the

@@ -1,17 +1,17 @@
 #include "screens/offers/UIPassRewards.h"
 
 #include "config/PassRewardsConfig.h"
-#include "data/IapManager.h"
-#include "data/ItemManager.h"
+#include "data/purchases/IapManager.h"
+#include "data/items/ItemManager.h"
 #include "data/offers/PassRewardsManager.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
 #include "screens/offers/ElementPassRewardsItem.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 #include "ui/PurchaseTexts.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -6,12 +6,12 @@
 #include "config/IapConfigTestTable.h"
 #include "config/PassRewardsConfig.h"
 #include "config/PassRewardsConfigTestTable.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/offers/PassRewardsManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "screens/offers/ElementPassRewardsItem.h"
 #include "screens/offers/OffersScreensTest.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "config/PiggyBankConfig.h"
-#include "data/IapManager.h"
-#include "data/ItemManager.h"
+#include "data/purchases/IapManager.h"
+#include "data/items/ItemManager.h"
 #include "data/offers/PiggyBankManager.h"
 #include "engine/core/Time.h"
 #include "framework/BattleMsg.h"
@@ -15,11 +15,11 @@
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/MainMenuBtsTP.h"
-#include "ui/PopUpType.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/MainMenuBtsTP.h"
+#include "ui/core/PopUpType.h"
 #include "ui/PurchaseTexts.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

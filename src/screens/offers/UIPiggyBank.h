@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/PricedButtonParts.h"
+#include "ui/widgets/PricedButtonParts.h"
 
 /// The piggy bank: its fill between the phase's two amounts, the purchase of a full bank
 /// with its countdown, and the way to the levels while it fills. Opened bare from the home

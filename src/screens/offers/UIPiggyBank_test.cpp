@@ -6,7 +6,7 @@
 #include "config/IapConfigTestTable.h"
 #include "config/PiggyBankConfig.h"
 #include "data/DataManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/offers/PiggyBankManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"

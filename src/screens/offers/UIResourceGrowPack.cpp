@@ -1,8 +1,8 @@
 #include "screens/offers/UIResourceGrowPack.h"
 
 #include "screens/offers/GrowPackCells.h"
-#include "ui/RondixVerticalRect.h"
-#include "ui/UIManager.h"
+#include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/UIManager.h"
 
 int UIResourceGrowPack::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);

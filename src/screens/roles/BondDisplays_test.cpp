@@ -7,11 +7,11 @@
 #include "resources/SpawnManager.h"
 #include "ui/BondTexts.h"
 #include "screens/roles/ElementFriendItem.h"
-#include "ui/ExComFriendBuffInfo.h"
+#include "ui/widgets/ExComFriendBuffInfo.h"
 #include "screens/roles/RolesScreenTest.h"
 #include "screens/roles/UIFriendInfo.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "config/FriendConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "framework/Formula.h"
 #include "ui/BondTexts.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "ui/ColorText.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 void ElementFriendItem::FindMember() {
     image_Icon = Child<engine::Image>("Image_Icon");

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// One bond of the bond list: its buff's icon and description at the level its roles
 /// have reached, and up to three of its roles with their quality colours.

@@ -2,17 +2,17 @@
 
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/CharacterManager.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
 #include "framework/CSExtention.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "screens/roles/UIAdvancedRoleLevelChild.h"
 #include "ui/ColorText.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

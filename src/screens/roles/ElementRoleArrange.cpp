@@ -2,12 +2,12 @@
 
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/CharacterManager.h"
-#include "data/IconSprites.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/IconSprites.h"
 #include "framework/Formula.h"
 #include "screens/roles/RoleScreenParts.h"
-#include "ui/ExComParts.h"
-#include "ui/RankVfx.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/widgets/RankVfx.h"
 
 ElementRoleArrange::~ElementRoleArrange() {
     if (button_self) button_self->onClick().RemoveListener(this, &ElementRoleArrange::OnClickBattle);

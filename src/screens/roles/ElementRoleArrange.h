@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// One owned role of the tactics arrangement list, in its quality frame with portrait and
 /// power; a tap seats it on the battle site chosen in the role data.

@@ -2,11 +2,11 @@
 
 #include "config/RoleTypeConfig.h"
 #include "config/SkillBaseConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "resources/SpawnManager.h"
 #include "ui/SkillDataCopy.h"
 #include "ui/LevelTexts.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ElementRoleInfoUpStar::ElementRoleInfoUpStar(engine::UiRect* trans, RefreshCallBackFn refresh)
     : RefreshCallBack(std::move(refresh)) {

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/roles/ExComStar.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// The next-star cell of the role level screen: the row of the next star, what the
 /// main skill gains at it, and a label saying whether a further star exists.

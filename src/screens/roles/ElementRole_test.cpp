@@ -4,7 +4,7 @@
 
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "framework/Formula.h"
 #include "resources/SpawnManager.h"
 #include "screens/roles/RolesScreenTest.h"

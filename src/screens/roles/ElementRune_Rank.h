@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// One owned rune rank in a section of the equipment screen's rune bag. Its hooks do
 /// nothing: the screen fills it through `OnRefresh`.

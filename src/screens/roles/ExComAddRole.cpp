@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
 #include "data/community/HouseManager.h"
 #include "framework/BattleMsg.h"
@@ -12,9 +12,9 @@
 #include "resources/RsLoadManagerSystem.h"
 #include "screens/roles/UIAdvancedRoleLevelChild.h"
 #include "screens/roles/UIRoleLevelChild.h"
-#include "ui/EngineHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using ExComParts::Child;
 

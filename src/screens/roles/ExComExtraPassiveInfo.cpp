@@ -1,10 +1,10 @@
 #include "screens/roles/ExComExtraPassiveInfo.h"
 
 #include "config/SkillPassiveConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "screens/roles/SkillTexts.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using ExComParts::Child;
 

@@ -1,10 +1,10 @@
 #include "screens/roles/ExComPassiveInfo.h"
 
 #include "config/SkillPassiveConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "framework/Formula.h"
 #include "screens/roles/SkillTexts.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 using ExComParts::Child;
 

@@ -1,12 +1,12 @@
 #include "screens/roles/ExComPassiveSkill.h"
 
 #include "config/SkillPassiveConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "screens/roles/ExComPassiveInfo.h"
 #include "screens/roles/SkillTexts.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
 
 using ExComParts::Child;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/CommonData.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 ExComStar::ExComStar(engine::UiRect* trans) : recTrans(trans) {
     for (int i = 0; i < StarCount; ++i) {

@@ -10,15 +10,15 @@
 #include "config/BattleBuffConfig.h"
 #include "config/FriendConfig.h"
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
-#include "data/FriendManager.h"
-#include "data/IconSprites.h"
+#include "data/roles/CharacterManager.h"
+#include "data/roles/FriendManager.h"
+#include "data/items/IconSprites.h"
 #include "engine/ui/ToggleGroup.h"
 #include "screens/roles/ElementRoleArrange.h"
-#include "ui/ExComFriendBuffInfo.h"
-#include "ui/ExComParts.h"
-#include "ui/RondixVerticalRect.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComFriendBuffInfo.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/UIManager.h"
 
 ExComTacticsArrange::ExComTacticsArrange(engine::UiRect* root) : recTrans(root) {
     const std::string table = "Top/ToogleGroup_Table/";

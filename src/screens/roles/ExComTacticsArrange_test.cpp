@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "config/PlayerCharacterConfig.h"
-#include "data/FriendManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/roles/FriendManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/HouseManager.h"
 #include "framework/Formula.h"
 #include "resources/SpawnManager.h"
 #include "screens/roles/ElementRoleArrange.h"
 #include "screens/roles/RolesScreenTest.h"
-#include "ui/ExComFriendBuffInfo.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/widgets/ExComFriendBuffInfo.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 namespace {
 

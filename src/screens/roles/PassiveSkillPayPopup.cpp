@@ -1,12 +1,12 @@
 #include "screens/roles/PassiveSkillPayPopup.h"
 
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 int PassiveSkillPayPopup::CurrentPassive(int roleId) {
     CharacterManager& roles = CharacterManager::Instance();

@@ -3,8 +3,8 @@
 
 #include "platform/DOT_ClaimWay.h"
 #include "platform/DotID.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComVideoBtn01.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// What the passive-skill offer and its reminder share: the advert and diamond buttons

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/FuncRecordManager.h"
-#include "data/ItemManager.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/ItemManager.h"
 #include "data/offers/AdFreeManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"

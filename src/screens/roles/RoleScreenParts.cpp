@@ -1,17 +1,17 @@
 #include "screens/roles/RoleScreenParts.h"
 
 #include "config/SkillBaseConfig.h"
-#include "data/CharacterManager.h"
-#include "data/IconSprites.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/IconSprites.h"
 #include "framework/AudioManager.h"
 #include "framework/Formula.h"
 #include "framework/GameException.h"
 #include "framework/Log.h"
 #include "screens/roles/SkillTexts.h"
 #include "ui/LevelTexts.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/SkillDataCopy.h"
-#include "ui/IBaseUI.h"
-#include "ui/UIType.h"
+#include "ui/core/IBaseUI.h"
+#include "ui/core/UIType.h"
 
 /// What the role pop-ups share: their display settings, the top bar they hide, and the
 /// main skill's block of the growth showcases.

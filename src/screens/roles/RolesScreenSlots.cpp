@@ -15,7 +15,7 @@
 #include "screens/roles/UIRoleSkillEvolutionUp.h"
 #include "screens/roles/UISkillEvolution.h"
 #include "screens/roles/UISkillEvolutionInfo.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/UIClassRegistry.h"
 
 void RolesScreenSlots::Regist() {
     UIClassRegistry::Add<UIRoleRankUp>("", "UIRoleRankUp");

@@ -6,15 +6,15 @@
 #include "battle/buffs/BuffElementSlots.h"
 #include "battle/skills/PassiveConElementSlots.h"
 #include "battle/skills/SkillElementSlots.h"
-#include "data/CharacterManager.h"
-#include "data/FuncGuideServices.h"
-#include "data/IconSprites.h"
-#include "data/RoleGrowthTest.h"
+#include "data/roles/CharacterManager.h"
+#include "data/account/FuncGuideServices.h"
+#include "data/items/IconSprites.h"
+#include "data/roles/RoleGrowthTest.h"
 #include "framework/AudioManager.h"
 #include "platform/SdkStatisticManager.h"
 #include "resources/RsLoadManager.h"
 #include "screens/roles/RolesScreenSlots.h"
-#include "ui/ScreenTestBase.h"
+#include "ui/testing/ScreenTestBase.h"
 
 /// The ground of the role screens' tests: the sample roles and their skill data, the
 /// role screens shown for real by the screen manager (the role manager's openings too),

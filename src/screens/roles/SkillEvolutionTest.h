@@ -6,14 +6,14 @@
 #include "config/CharacterSkillEvolutionConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "config/SkillBaseConfig.h"
-#include "data/GuideManager.h"
+#include "data/account/GuideManager.h"
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Template.h"
 #include "framework/Formula.h"
 #include "screens/roles/RolesScreenTest.h"
 #include "screens/roles/UISkillEvolution.h"
 #include "screens/roles/UISkillEvolutionInfo.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/UIClassRegistry.h"
 
 /// Writes down what the shop pop-up was asked to show.
 class ShopPopupProbe : public NuvoFramework::HotFix::BaseUI {

@@ -7,7 +7,7 @@
 
 #include "battle/skills/PassiveConCommon.h"
 #include "config/SkillPassiveConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"

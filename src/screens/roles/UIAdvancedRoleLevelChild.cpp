@@ -13,8 +13,8 @@
 #include "config/SkillBaseConfig.h"
 #include "config/SkillPassiveConfig.h"
 #include "config/UICombinationActivityMainToggleName.h"
-#include "data/CharacterManager.h"
-#include "data/ItemManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/ItemManager.h"
 #include "data/ResPath.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "data/activities/ZarnetCombinationActivity.h"
@@ -25,10 +25,10 @@
 #include "screens/roles/RoleScreenParts.h"
 #include "screens/roles/SkillTexts.h"
 #include "ui/ColorText.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

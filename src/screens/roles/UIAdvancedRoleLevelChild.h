@@ -13,7 +13,7 @@
 #include "screens/roles/ExComExtraPassiveInfo.h"
 #include "screens/roles/UIRoleLevelChild.h"
 
-#include "data/RoleInfo.h"
+#include "data/roles/RoleInfo.h"
 
 /// The role level screen of a role with skill evolution. Everything of the plain screen
 /// but the star-up, plus an attack with evolution, equipment and runes, critical chance

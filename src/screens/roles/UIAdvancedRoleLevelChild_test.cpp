@@ -5,14 +5,14 @@
 #include "config/CombinationActivityConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "data/battledata/BattleSkillData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/math/FloatMath.h"
 #include "framework/Formula.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "screens/roles/RolesScreenTest.h"
 #include "screens/roles/UIEquipmentMain.h"
 #include "screens/roles/UISkillEvolution.h"
-#include "ui/ExComHitMessage.h"
+#include "ui/widgets/ExComHitMessage.h"
 
 namespace {
 

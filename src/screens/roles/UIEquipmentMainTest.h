@@ -5,8 +5,8 @@
 #include "config/CharacterEquipmentConfig.h"
 #include "config/ItemConfig.h"
 #include "config/RuneConfig.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/ExpeditionInstanceManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
@@ -16,9 +16,9 @@
 #include "screens/roles/RolesScreenTest.h"
 #include "screens/roles/UIEquipmentMain.h"
 #include "ui/ColorText.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/RondixVerticalRect.h"
-#include "ui/UIMessageBox.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/listview/RondixVerticalRect.h"
+#include "ui/popups/UIMessageBox.h"
 
 /// Role 1004 at level 15 wears equipment 501 with slots opening at 1, 1, 20, 30, 40 and 50.
 /// Runes lie in four chains of five ranks, type t at ids 5t - 4 to 5t (the face is 5t);

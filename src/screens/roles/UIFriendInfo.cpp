@@ -3,10 +3,10 @@
 #include "config/FriendConfig.h"
 #include "screens/roles/ElementFriendItem.h"
 #include "screens/roles/RoleScreenParts.h"
-#include "ui/ExComParts.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/RondixVerticalRect.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

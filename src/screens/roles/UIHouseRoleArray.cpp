@@ -4,9 +4,9 @@
 
 #include "config/BattleBuffConfig.h"
 #include "config/FriendConfig.h"
-#include "data/CharacterManager.h"
-#include "data/FriendManager.h"
-#include "data/ItemManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/roles/FriendManager.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/BattleMsg.h"
@@ -14,12 +14,12 @@
 #include "framework/Formula.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "ui/AnimationManager.h"
-#include "ui/ExComParts.h"
-#include "ui/HudAnchor.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/RondixVerticalRect.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/HudAnchor.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/listview/RondixVerticalRect.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -14,7 +14,7 @@
 #include "framework/MsgManager.h"
 #include "screens/roles/ElementRole.h"
 #include "screens/roles/ExComAddRole.h"
-#include "ui/ExComFriendBuffInfo.h"
+#include "ui/widgets/ExComFriendBuffInfo.h"
 #include "ui/HotFix/BaseUI.h"
 
 class RondixVerticalRect;

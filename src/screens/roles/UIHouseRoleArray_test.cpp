@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/FriendManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/roles/FriendManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/HouseManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/assets/Template.h"
@@ -13,7 +13,7 @@
 #include "screens/roles/RolesScreenTest.h"
 #include "screens/roles/UIAdvancedRoleLevelChild.h"
 #include "screens/roles/UIRoleLevelChild.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 namespace {
 

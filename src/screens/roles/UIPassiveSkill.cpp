@@ -1,13 +1,13 @@
 #include "screens/roles/UIPassiveSkill.h"
 
 #include "config/SkillPassiveConfig.h"
-#include "data/FuncRecordManager.h"
-#include "data/IconSprites.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/IconSprites.h"
 #include "data/ResPath.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "screens/roles/SkillTexts.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

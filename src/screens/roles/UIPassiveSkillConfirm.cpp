@@ -1,14 +1,14 @@
 #include "screens/roles/UIPassiveSkillConfirm.h"
 
 #include "config/SkillPassiveConfig.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "screens/roles/SkillTexts.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

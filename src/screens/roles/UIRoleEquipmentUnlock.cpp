@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "config/CharacterEquipmentConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/assets/Material.h"
@@ -14,9 +14,9 @@
 #include "framework/TimeTools.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "ui/AnimationManager.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

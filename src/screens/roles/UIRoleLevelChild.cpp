@@ -11,10 +11,10 @@
 #include "config/PlayerQualityConfig.h"
 #include "config/RoleTypeConfig.h"
 #include "config/SkillBaseConfig.h"
-#include "data/CharacterManager.h"
-#include "data/FriendManager.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/roles/FriendManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
 #include "data/ResPath.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
@@ -23,10 +23,10 @@
 #include "platform/SDKHelper.h"
 #include "screens/roles/SkillTexts.h"
 #include "ui/ColorText.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
-#include "ui/CoinShortfall.h"
-#include "ui/UIManager.h"
+#include "ui/popups/CoinShortfall.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

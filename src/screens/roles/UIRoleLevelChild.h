@@ -13,12 +13,12 @@
 #include "engine/ui/UiRect.h"
 #include "framework/MsgArgs.h"
 #include "screens/roles/ElementRoleInfoUpStar.h"
-#include "ui/ExComFriendBuffInfo.h"
+#include "ui/widgets/ExComFriendBuffInfo.h"
 #include "screens/roles/ExComPassiveInfo.h"
 #include "screens/roles/ExComPassiveSkill.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "ui/SkillDataCopy.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/widgets/ExComItemIcon.h"
 #include "ui/HotFix/BaseUI.h"
 
 struct CharacterActionConfig;

@@ -2,11 +2,11 @@
 
 #include "config/CharacterActionConfig.h"
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "engine/math/FloatMath.h"
 #include "screens/roles/SkillTexts.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

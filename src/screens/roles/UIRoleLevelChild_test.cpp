@@ -5,7 +5,7 @@
 #include "config/CharacterActionConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "framework/Formula.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Template.h"
 #include "data/battledata/BattleSkillData.h"

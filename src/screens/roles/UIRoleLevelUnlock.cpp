@@ -2,14 +2,14 @@
 
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/CharacterManager.h"
-#include "data/IconSprites.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/IconSprites.h"
 #include "framework/Formula.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "ui/ColorText.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "config/SkillBaseConfig.h"
-#include "data/CharacterManager.h"
-#include "data/IconSprites.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/IconSprites.h"
 #include "data/battledata/BattleSkillData.h"
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
 #include "ui/SkillDataCopy.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -6,17 +6,17 @@
 #include "config/FuncOpenConfig.h"
 #include "config/ItemConfig.h"
 #include "config/SkillBaseConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
+#include "data/account/GuideManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "framework/CSExtention.h"
 #include "framework/Formula.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "screens/roles/UISkillEvolutionInfo.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

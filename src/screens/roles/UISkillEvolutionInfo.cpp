@@ -3,15 +3,15 @@
 #include <utility>
 
 #include "config/CharacterSkillEvolutionConfig.h"
-#include "data/CharacterManager.h"
-#include "data/ItemManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/ItemManager.h"
 #include "data/battledata/BattleSkillData.h"
 #include "engine/anim/ParticleSystem.h"
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -36,12 +36,12 @@ std::function<std::string()>& DeveloperPanel::LoadingFont() {
 #include "config/RuneConfig.h"
 #include "config/SoldierConfig.h"
 #include "config/StageConfig.h"
-#include "data/AccountManager.h"
-#include "data/CharacterManager.h"
-#include "data/GuideManager.h"
-#include "data/ItemManager.h"
-#include "data/LocalAndCloudMgr.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/AccountManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/account/GuideManager.h"
+#include "data/items/ItemManager.h"
+#include "data/persistence/LocalAndCloudMgr.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/HouseManager.h"
 #include "data/offers/GrowPackManager.h"
 #include "data/offers/PiggyBankManager.h"
@@ -60,7 +60,7 @@ std::function<std::string()>& DeveloperPanel::LoadingFont() {
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "config/RedemptionCodeConfig.h"
-#include "data/IapManager.h"
-#include "data/ItemManager.h"
+#include "data/purchases/IapManager.h"
+#include "data/items/ItemManager.h"
 #include "data/shop/ShopDataManager.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
@@ -12,10 +12,10 @@
 #include "platform/SDKHelper.h"
 #include "screens/settings/UINewRedemptionCode.h"
 #include "screens/settings/UIRedemptionCode.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

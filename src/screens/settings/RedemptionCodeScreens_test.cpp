@@ -5,7 +5,7 @@
 #include "config/RedemptionCodeConfig.h"
 #include "data/CommonData.h"
 #include "data/DataManager.h"
-#include "data/LocalDataHandle.h"
+#include "data/persistence/LocalDataHandle.h"
 #include "data/shop/ShopDataManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"

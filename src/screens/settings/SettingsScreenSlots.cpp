@@ -6,7 +6,7 @@
 #include "screens/settings/UIScore.h"
 #include "screens/settings/UISet.h"
 #include "screens/settings/UIStageTreasureChest.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/UIClassRegistry.h"
 
 void SettingsScreenSlots::Regist() {
     UIClassRegistry::Add<UISet>("", "UISet");

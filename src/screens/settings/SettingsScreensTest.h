@@ -5,8 +5,8 @@
 #include "engine/ui/UIRaycast.h"
 #include "engine/ui/UITestHooks.h"
 #include "screens/settings/SettingsScreenSlots.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/PaidScreenTestBase.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/testing/PaidScreenTestBase.h"
 
 /// The settings group's screens over the fake store and the award flow, with the texts
 /// they show in every language column.

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 class ExObjPhysBtn;
 

@@ -1,17 +1,17 @@
 #include <string>
 
 #include "config/StageTreasureChestTaskConfig.h"
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/progression/StageTreasureChestTaskManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "screens/settings/ShellScreens.h"
 #include "screens/settings/UIScore.h"
 #include "screens/settings/UIStageTreasureChest.h"
-#include "ui/ExComParts.h"
-#include "ui/ExObj/ExObjPhysBtn.h"
-#include "ui/MainMenuBtsTP.h"
-#include "ui/PopUpType.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/widgets/ExObj/ExObjPhysBtn.h"
+#include "ui/core/MainMenuBtsTP.h"
+#include "ui/core/PopUpType.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -8,9 +8,9 @@
 #include "screens/settings/ShellScreens.h"
 #include "screens/settings/UIScore.h"
 #include "screens/settings/UIStageTreasureChest.h"
-#include "ui/ExComParts.h"
-#include "ui/UIClassRegistry.h"
-#include "ui/UIHud.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIClassRegistry.h"
+#include "ui/popups/UIHud.h"
 
 namespace {
 

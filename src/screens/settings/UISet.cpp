@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/SGameManager.h"
-#include "data/AccountManager.h"
-#include "data/IapManager.h"
+#include "data/account/AccountManager.h"
+#include "data/purchases/IapManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/StoredSettings.h"
@@ -12,11 +12,11 @@
 #include "framework/Formula.h"
 #include "platform/SdkOtherManager.h"
 #include "platform/ZarnetConfig.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
-#include "ui/UIMessageBox.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
+#include "ui/popups/UIMessageBox.h"
 
 using namespace NuvoFramework::UI::Base;
 

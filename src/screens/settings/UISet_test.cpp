@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/SGameManager.h"
-#include "data/AccountManager.h"
-#include "data/LocalAndCloudMgr.h"
+#include "data/account/AccountManager.h"
+#include "data/persistence/LocalAndCloudMgr.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/StoredSettings.h"
@@ -13,8 +13,8 @@
 #include "platform/SdkAccountManager.h"
 #include "platform/ZarnetConfig.h"
 #include "screens/settings/SettingsScreensTest.h"
-#include "ui/UIHud.h"
-#include "ui/UIMessageBox.h"
+#include "ui/popups/UIHud.h"
+#include "ui/popups/UIMessageBox.h"
 
 namespace {
 

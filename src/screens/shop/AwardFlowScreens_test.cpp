@@ -2,15 +2,15 @@
 
 #include <optional>
 
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "screens/shop/ShopScreenSlots.h"
 #include "screens/shop/UINewRoleUnlock.h"
-#include "ui/AwardScreenTestBase.h"
-#include "ui/ElementChooseItem.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/UIChooseItemPopup.h"
-#include "ui/UICongratObtaining.h"
-#include "ui/UIOpenAward.h"
+#include "ui/testing/AwardScreenTestBase.h"
+#include "ui/cells/ElementChooseItem.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/popups/UIChooseItemPopup.h"
+#include "ui/popups/UICongratObtaining.h"
+#include "ui/popups/UIOpenAward.h"
 
 namespace {
 

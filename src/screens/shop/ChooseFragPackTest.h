@@ -8,7 +8,7 @@
 #include "config/IapConfigTestTable.h"
 #include "config/RoleTypeConfig.h"
 #include "config/ShopNewChooseAbleFragConfig.h"
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/shop/ShopNewManager.h"
@@ -16,11 +16,11 @@
 #include "screens/shop/ElementChooseFragItem.h"
 #include "screens/shop/ShopScreenSlots.h"
 #include "screens/shop/UIChooseFragPopup.h"
-#include "ui/ExComAdvancedFrag.h"
-#include "ui/ExComParts.h"
-#include "ui/PurchaseTestBase.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/widgets/ExComAdvancedFrag.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/testing/PurchaseTestBase.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/popups/UICongratObtaining.h"
 
 /// Every sample role takes the quality-4 row of role 1004, so list 4 holds the fragments
 /// 2002-2005 and list 3 stays empty. The pack is store product 2001 at a 30% discount.

@@ -1,10 +1,10 @@
 #include "screens/shop/ChoukaCardFace.h"
 
-#include "data/ItemConfigData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemConfigData.h"
+#include "data/items/ItemManager.h"
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
-#include "ui/RankVfx.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/widgets/RankVfx.h"
 
 using ExComParts::Child;
 

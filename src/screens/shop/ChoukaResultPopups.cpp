@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

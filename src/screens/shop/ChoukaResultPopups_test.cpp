@@ -9,8 +9,8 @@
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "screens/shop/ShopScreenSlots.h"
-#include "ui/AwardScreenTestBase.h"
-#include "ui/ExComParts.h"
+#include "ui/testing/AwardScreenTestBase.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 

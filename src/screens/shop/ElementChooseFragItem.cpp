@@ -3,14 +3,14 @@
 #include <string>
 
 #include "config/ItemConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/shop/ShopNewManager.h"
 #include "engine/ui/Image.h"
 #include "framework/CSExtention.h"
 #include "framework/Formula.h"
 #include "screens/shop/UIChooseFragPopup.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using NuvoFramework::Persistent::ShopNewManager;
 

@@ -3,8 +3,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
-#include "ui/ElementCell.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/widgets/ExComItemIcon.h"
 
 /// One drawn rune in the rune gacha's list; the screen fills it.
 class ElementRuneGachaItem : public ElementCell {

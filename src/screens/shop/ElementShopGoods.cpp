@@ -8,7 +8,7 @@
 #include "config/ShopNewConfig.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/PurchaseTexts.h"
 
 std::string ElementShopGoods::DiscountShare(int price, int full) {

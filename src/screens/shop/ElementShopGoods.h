@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "framework/MsgManager.h"
-#include "ui/ElementCell.h"
-#include "ui/ExComItemIcon.h"
-#include "ui/ExObj/ExObjShopCommonBtn6.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/widgets/ExComItemIcon.h"
+#include "ui/widgets/ExObj/ExObjShopCommonBtn6.h"
 
 /// What the new shop's goods cells share: the product's icon, count, name and discount
 /// badge over the shop's price face, a redraw when the product's shard is redrawn, and a

@@ -1,16 +1,16 @@
 #include "screens/shop/ElementShopItem.h"
 
 #include "config/ItemIds.h"
-#include "data/ItemConfigData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemConfigData.h"
+#include "data/items/ItemManager.h"
 #include "data/shop/ShopDataManager.h"
 #include "framework/Formula.h"
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/RankVfx.h"
-#include "ui/UIHud.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/widgets/RankVfx.h"
+#include "ui/popups/UIHud.h"
 
 namespace {
 constexpr int FragmentType = 1;

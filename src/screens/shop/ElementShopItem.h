@@ -5,9 +5,9 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/ElementCell.h"
-#include "ui/ExObj/ExObjShopCommonBtn3.h"
-#include "ui/ExObj/ExObjShopCommonBtn4.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/widgets/ExObj/ExObjShopCommonBtn3.h"
+#include "ui/widgets/ExObj/ExObjShopCommonBtn4.h"
 
 namespace NuvoFramework::Persistent {
 struct ShopGoodsItem;

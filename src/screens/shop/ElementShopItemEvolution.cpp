@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "framework/GameDriver.h"
 #include "framework/TimeTools.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
 
 void ElementShopItemEvolution::OnInit() {
     ElementShopGoods::OnInit();

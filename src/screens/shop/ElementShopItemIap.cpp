@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "data/IapLocalData.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
+#include "data/purchases/IapLocalData.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
 #include "engine/core/Time.h"
 #include "framework/Formula.h"
 #include "framework/GameDriver.h"
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/PurchaseTexts.h"
 
 namespace {

@@ -2,15 +2,15 @@
 #include <functional>
 #include <memory>
 
-#include "data/IapManager.h"
+#include "data/purchases/IapManager.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/shop/BonusTurns.h"
-#include "ui/ElementCell.h"
-#include "ui/ExObj/ExObjShopCommonBtn5.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/widgets/ExObj/ExObjShopCommonBtn5.h"
 
 /// One diamond product of the store: buyable with its price, sold out, or cooling down
 /// with a countdown, and the first-purchase or activity bonus. The owner runs the

@@ -1,7 +1,7 @@
 #include "screens/shop/ElementShopItemNew.h"
 
 #include "data/shop/ShopNewManager.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 using NuvoFramework::Persistent::ShopNewManager;
 

@@ -4,9 +4,9 @@
 
 #include "config/ItemConfig.h"
 #include "config/PlayerCharacterConfig.h"
-#include "data/ItemConfigData.h"
+#include "data/items/ItemConfigData.h"
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 using ExComParts::Child;
 

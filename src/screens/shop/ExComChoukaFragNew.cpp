@@ -3,15 +3,15 @@
 #include "config/ItemConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
 #include "framework/Formula.h"
 #include "screens/shop/UINewRoleUnlock.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIHud.h"
+#include "ui/popups/UIHud.h"
 
 using ExComParts::Child;
 

@@ -8,7 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/AnimationManager.h"
-#include "ui/RankVfx.h"
+#include "ui/widgets/RankVfx.h"
 
 /// One recruit result, turned face up: a new role shows its face and then its
 /// introduction, anything else its icon and count. Wraps a subtree shaped like its

@@ -4,17 +4,17 @@
 
 #include "config/ItemIds.h"
 #include "config/ShopGemDropConfig.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
 #include "data/shop/ShopDataManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
 #include "platform/AD_Placement.h"
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
 
 using ExComParts::Child;
 using ExComParts::ChildRect;

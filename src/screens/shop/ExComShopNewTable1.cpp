@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/RuneBox.h"
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "data/CommonData.h"
 #include "data/activities/ZarnetIapDiamondsActivity.h"
 #include "data/progression/MainLevelManager.h"
@@ -18,11 +18,11 @@
 #include "screens/shop/ElementShopItemIap.h"
 #include "screens/shop/ElementShopItemNew.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/PurchaseTexts.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/UIHud.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/popups/UIHud.h"
 
 using ExComParts::Child;
 using ExComParts::ChildRect;

@@ -2,8 +2,8 @@
 #include <array>
 #include <memory>
 
-#include "data/IapManager.h"
-#include "data/ItemManager.h"
+#include "data/purchases/IapManager.h"
+#include "data/items/ItemManager.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -12,10 +12,10 @@
 #include "screens/shop/NewShopTab.h"
 #include "data/shop/ShopNewManager.h"
 #include "data/shop/ShopNewProduct.h"
-#include "ui/ExComAdvancedFrag.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComVideoBtn01.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/widgets/ExComAdvancedFrag.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComVideoBtn01.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The new shop's first tab: the store's diamond packs, the daily free diamonds, the rune
 /// gacha section and the choose-able fragment pack.

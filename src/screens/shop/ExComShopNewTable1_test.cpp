@@ -6,8 +6,8 @@
 #include "data/CommonData.h"
 #include "screens/shop/ElementShopItemNew.h"
 #include "screens/shop/NewShopTest.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/popups/UICongratObtaining.h"
 
 namespace {
 

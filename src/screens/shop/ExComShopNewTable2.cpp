@@ -5,7 +5,7 @@
 #include "data/offers/AdFreeManager.h"
 #include "data/offers/MonthlyCardManager.h"
 #include "framework/BattleMsg.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 

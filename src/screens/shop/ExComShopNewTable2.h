@@ -4,8 +4,8 @@
 
 #include "framework/MsgManager.h"
 #include "screens/shop/NewShopTab.h"
-#include "ui/ExComADCard.h"
-#include "ui/ExComMonthlyCard.h"
+#include "ui/widgets/ExComADCard.h"
+#include "ui/widgets/ExComMonthlyCard.h"
 
 /// The new shop's second tab: the monthly, supreme and lifetime cards, the ad-free card
 /// and the second daily free diamonds. The card widgets sell and claim; this tab decides

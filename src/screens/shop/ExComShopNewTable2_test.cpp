@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/MonthlyCardConfig.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/offers/AdFreeManager.h"
 #include "screens/shop/NewShopTest.h"
 

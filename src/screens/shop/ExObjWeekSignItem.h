@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ExComItemIcon.h"
-#include "ui/ExObj/ExObj.h"
+#include "ui/widgets/ExComItemIcon.h"
+#include "ui/widgets/ExObj/ExObj.h"
 
 /// One day of the weekly sign-in: its reward, its title and whether it is claimable or
 /// already claimed. The host fills it.

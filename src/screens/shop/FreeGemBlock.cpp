@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/TaskByPoolManager.h"
 #include "framework/Formula.h"
 #include "framework/TimeTools.h"
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/PurchaseTexts.h"
 
 using ExComParts::Child;

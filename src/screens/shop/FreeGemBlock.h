@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/AccountManager.h"
+#include "data/account/AccountManager.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "data/RoleGrowthTest.h"
+#include "data/roles/RoleGrowthTest.h"
 #include "framework/AudioManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "resources/RsLoadManager.h"
 #include "screens/shop/ShopScreenSlots.h"
-#include "ui/ScreenTestBase.h"
+#include "ui/testing/ScreenTestBase.h"
 
 /// The ground of the tests of the screens that show new roles: the sample roles, the shop
 /// screens, the sound the introduction plays, and a count of `RecruitNewRoleUIClose`.

@@ -7,7 +7,7 @@
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 using ExComParts::Child;
 using ExComParts::ChildRect;

@@ -6,7 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
 #include "screens/shop/FreeGemBlock.h"
-#include "ui/IBaseUI.h"
+#include "ui/core/IBaseUI.h"
 
 /// What both tabs of the new shop share: the scroll view opened at a position, the
 /// free-diamond block and the button that jumps down to it while it can be claimed.

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "config/ShopNewRuneDropGroupConfig.h"
-#include "data/AccountManager.h"
-#include "data/BuffManager.h"
+#include "data/account/AccountManager.h"
+#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
 #include "data/community/CommunityManager.h"
 #include "data/offers/MonthlyCardManager.h"
@@ -20,10 +20,10 @@
 #include "screens/shop/ElementShopItemNew.h"
 #include "screens/shop/ShopScreenSlots.h"
 #include "screens/shop/UINewShop.h"
-#include "ui/ElementMonthlyAward.h"
-#include "ui/ElementMonthlyCardComBuff.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/PurchaseTestBase.h"
+#include "ui/cells/ElementMonthlyAward.h"
+#include "ui/cells/ElementMonthlyCardComBuff.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/testing/PurchaseTestBase.h"
 
 /// The new shop over the sample tables at stage 101301 with the first free diamonds
 /// ready and the sample cards on sale: statistics, top-bar states, achievements and pool

@@ -19,9 +19,9 @@
 #include "screens/shop/UIBuyPopup_Iap.h"
 #include "screens/shop/UIBuyRole.h"
 #include "screens/shop/UINewShop.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/PurchaseTestBase.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/testing/PurchaseTestBase.h"
+#include "ui/popups/UICongratObtaining.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "config/ItemConfig.h"
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
-#include "data/ItemManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/ItemManager.h"
 #include "data/tasks/LogicStatiscManager.h"
 #include "framework/Log.h"
 #include "platform/DotID.h"

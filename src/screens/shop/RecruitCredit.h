@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "data/ItemConfigData.h"
+#include "data/items/ItemConfigData.h"
 
 /// How the recruit screen pays for a draw and hands its results to the player.
 namespace RecruitCredit {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "screens/shop/ExComChoukaFragNew.h"
 #include "screens/shop/NewRoleScreenTest.h"
 #include "screens/shop/UIChoukaOpen.h"

@@ -6,9 +6,9 @@
 
 #include "config/ItemIds.h"
 #include "config/RecruitConfig.h"
-#include "data/CharacterManager.h"
-#include "data/GuideManager.h"
-#include "data/IconSprites.h"
+#include "data/roles/CharacterManager.h"
+#include "data/account/GuideManager.h"
+#include "data/items/IconSprites.h"
 #include "data/shop/RecruitNewManager.h"
 #include "platform/SdkStatisticManager.h"
 #include "screens/shop/ShopScreenSlots.h"
@@ -17,7 +17,7 @@
 #include "screens/shop/UIChoukaPopupNew.h"
 #include "screens/shop/UIDanchouPopupNew.h"
 #include "screens/shop/UIRecruitChoukaNew.h"
-#include "ui/PurchaseTestBase.h"
+#include "ui/testing/PurchaseTestBase.h"
 
 /// The recruit screen over three pools, through the fake store: the statistics of items and
 /// draws land in `dots`.

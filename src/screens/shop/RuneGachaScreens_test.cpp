@@ -18,9 +18,9 @@
 #include "screens/shop/UIGachaBoxInfo.h"
 #include "screens/shop/UIOpenBlessingBag.h"
 #include "screens/shop/UIRuneGacha.h"
-#include "ui/AwardScreenTestBase.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/testing/AwardScreenTestBase.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 namespace {
 

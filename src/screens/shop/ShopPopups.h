@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <string>
 
-#include "ui/IBaseUI.h"
-#include "ui/UIType.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/core/IBaseUI.h"
+#include "ui/core/UIType.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 /// What the shortfall pop-ups share: their kind of screen, their arguments and the way
 /// to the new shop.

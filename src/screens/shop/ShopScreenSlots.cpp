@@ -21,7 +21,7 @@
 #include "screens/shop/UIRuneGacha.h"
 #include "screens/shop/UIShop.h"
 #include "screens/shop/UIWeekSign.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/UIClassRegistry.h"
 
 void ShopScreenSlots::Regist() {
     UIClassRegistry::Add<UINewRoleUnlock>("", "UINewRoleUnlock");

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/activities/ZarnetIapDiamondsActivity.h"
 #include "engine/anim/TweenAnimation.h"
 #include "framework/Formula.h"
@@ -12,7 +12,7 @@
 #include "platform/SDKHelper.h"
 #include "screens/shop/ShopPopups.h"
 #include "screens/shop/UIBuyPopup_Iap.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/PurchaseTexts.h"
 
 using namespace NuvoFramework::UI::Base;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "data/IapManager.h"
+#include "data/purchases/IapManager.h"
 #include "data/activities/ZarnetActivityManager.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"

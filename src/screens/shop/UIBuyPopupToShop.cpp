@@ -1,10 +1,10 @@
 #include "screens/shop/UIBuyPopupToShop.h"
 
 #include "config/ItemConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "framework/Formula.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -1,14 +1,14 @@
 #include "screens/shop/UIBuyPopup_Iap.h"
 
-#include "data/IapManager.h"
-#include "data/ItemManager.h"
+#include "data/purchases/IapManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "framework/Log.h"
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
 #include "resources/RsLoadManagerSystem.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/PurchaseTexts.h"
 
 using namespace NuvoFramework::UI::Base;

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
-#include "ui/ExComIapPurchase.h"
+#include "ui/widgets/ExComIapPurchase.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// The resource-shortage offers: one offer tile per product of an

@@ -1,11 +1,11 @@
 #include "screens/shop/UIBuyRole.h"
 
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

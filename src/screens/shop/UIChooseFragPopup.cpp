@@ -8,8 +8,8 @@
 #include "framework/Log.h"
 #include "screens/shop/ElementChooseFragItem.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComParts.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

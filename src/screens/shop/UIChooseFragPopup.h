@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// Picks the fragment of the choose-able pack from two lists by role quality. Shown with
 /// [0] `std::function<void()>` run when the pop-up exits, chosen or not.

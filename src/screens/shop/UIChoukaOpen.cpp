@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

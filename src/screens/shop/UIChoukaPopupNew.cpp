@@ -5,8 +5,8 @@
 #include "framework/BattleMsg.h"
 #include "framework/TimeTools.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/ItemConfigData.h"
+#include "data/items/ItemConfigData.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"

@@ -9,8 +9,8 @@
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

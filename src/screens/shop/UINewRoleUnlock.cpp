@@ -6,7 +6,7 @@
 #include "config/ItemConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/anim/Animator.h"
@@ -18,10 +18,10 @@
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
 #include "ui/ColorText.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -9,7 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RankVfx.h"
+#include "ui/widgets/RankVfx.h"
 
 namespace engine {
 class Animator;

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "data/FuncGuideServices.h"
-#include "data/ItemManager.h"
-#include "data/RoleGrowthTest.h"
+#include "data/account/FuncGuideServices.h"
+#include "data/items/ItemManager.h"
+#include "data/roles/RoleGrowthTest.h"
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/Template.h"
 #include "engine/anim/Animator.h"
@@ -18,7 +18,7 @@
 #include "screens/shop/NewRoleScreenTest.h"
 #include "screens/shop/ShopScreenSlots.h"
 #include "ui/ColorText.h"
-#include "ui/ScreenTestBase.h"
+#include "ui/testing/ScreenTestBase.h"
 
 namespace {
 

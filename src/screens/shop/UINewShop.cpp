@@ -1,13 +1,13 @@
 #include "screens/shop/UINewShop.h"
 
-#include "data/AccountManager.h"
-#include "data/ItemManager.h"
+#include "data/account/AccountManager.h"
+#include "data/items/ItemManager.h"
 #include "data/offers/MonthlyCardManager.h"
 #include "framework/BattleMsg.h"
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "config/ShopNewRuneDropGroupConfig.h"
-#include "data/AccountManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/AccountManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/shop/ShopNewManager.h"
@@ -19,11 +19,11 @@
 #include "screens/shop/ShopScreenSlots.h"
 #include "screens/shop/UINewShop.h"
 #include "screens/shop/UIRuneGacha.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/PurchaseTestBase.h"
-#include "ui/UICongratObtaining.h"
-#include "ui/ExObj/ExObjItem.h"
-#include "ui/UIHud.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/testing/PurchaseTestBase.h"
+#include "ui/popups/UICongratObtaining.h"
+#include "ui/widgets/ExObj/ExObjItem.h"
+#include "ui/popups/UIHud.h"
 #include "screens/shop/NewShopTest.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "screens/shop/UIOpenBlessingBag.h"
 
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/shop/ShopDataManager.h"
 #include "framework/TimeTools.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "screens/shop/ShopScreenSlots.h"
-#include "ui/ScreenTestBase.h"
+#include "ui/testing/ScreenTestBase.h"
 
 namespace {
 

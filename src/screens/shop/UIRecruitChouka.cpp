@@ -2,9 +2,9 @@
 
 #include "config/ChoukaDropGroupConfig.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
-#include "data/GuideManager.h"
-#include "data/IconSprites.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/account/GuideManager.h"
+#include "data/items/IconSprites.h"
 #include "data/shop/ShopDataManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
@@ -12,11 +12,11 @@
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
 #include "screens/shop/UIRecruitAsk.h"
-#include "ui/ExComParts.h"
-#include "ui/HudAnchor.h"
-#include "ui/PopUpType.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/HudAnchor.h"
+#include "ui/core/PopUpType.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

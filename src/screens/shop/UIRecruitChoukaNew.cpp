@@ -6,15 +6,15 @@
 #include "config/ItemIds.h"
 #include "config/PlayerQualityConfig.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
-#include "data/IconSprites.h"
+#include "data/account/GuideManager.h"
+#include "data/items/IconSprites.h"
 #include "data/shop/RecruitNewManager.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "screens/shop/RecruitCredit.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/ItemConfigData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemConfigData.h"
+#include "data/items/ItemManager.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -5,16 +5,16 @@
 #include "config/ChoukaDropGroupConfig.h"
 #include "config/ItemConfig.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
-#include "data/GuideManager.h"
-#include "data/IconSprites.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/account/GuideManager.h"
+#include "data/items/IconSprites.h"
 #include "data/shop/ShopDataManager.h"
 #include "platform/SdkStatisticManager.h"
 #include "screens/shop/ShopScreenSlots.h"
 #include "screens/shop/UIRecruitAsk.h"
 #include "screens/shop/UIRecruitVideo.h"
-#include "ui/AwardScreenTestBase.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/testing/AwardScreenTestBase.h"
+#include "ui/popups/UICongratObtaining.h"
 
 namespace {
 

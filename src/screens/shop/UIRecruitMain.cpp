@@ -4,8 +4,8 @@
 
 #include "config/ChoukaDropGroupConfig.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
-#include "data/IconSprites.h"
+#include "data/account/GuideManager.h"
+#include "data/items/IconSprites.h"
 #include "data/community/CommunityManager.h"
 #include "data/shop/ShopDataManager.h"
 #include "framework/BattleMsg.h"
@@ -14,10 +14,10 @@
 #include "framework/Log.h"
 #include "screens/shop/UIOpenBlessingBag.h"
 #include "screens/shop/UIRecruitChouka.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

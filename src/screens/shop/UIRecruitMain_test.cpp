@@ -4,7 +4,7 @@
 
 #include "config/ChoukaDropGroupConfig.h"
 #include "data/CommonData.h"
-#include "data/GuideManager.h"
+#include "data/account/GuideManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/shop/ShopDataManager.h"
 #include "framework/BattleMsg.h"
@@ -12,9 +12,9 @@
 #include "screens/shop/ShopScreenSlots.h"
 #include "screens/shop/UIOpenBlessingBag.h"
 #include "screens/shop/UIRecruitChouka.h"
-#include "data/IconSprites.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ScreenTestBase.h"
+#include "data/items/IconSprites.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/testing/ScreenTestBase.h"
 
 namespace {
 

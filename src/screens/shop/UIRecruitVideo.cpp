@@ -4,13 +4,13 @@
 
 #include "config/ItemIds.h"
 #include "data/CommonData.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/shop/ShopDataManager.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "config/RuneBox.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/shop/ShopNewManager.h"
 #include "engine/anim/TweenAnimation.h"
 #include "framework/BattleMsg.h"
@@ -15,10 +15,10 @@
 #include "platform/SDKHelper.h"
 #include "screens/shop/ElementRuneGachaItem.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/PurchaseTexts.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemConfigData.h"
+#include "data/items/ItemConfigData.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// Draws from a rune box at once, opens the box, lists the runes one by one and offers
 /// the same draw again. Shown with [0] `int` the draw button (0-7).

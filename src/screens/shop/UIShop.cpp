@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
-#include "data/ItemManager.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/ItemManager.h"
 #include "data/shop/ShopDataManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -15,9 +15,9 @@
 #include "platform/SDKHelper.h"
 #include "screens/shop/ElementShopItem.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/ExComParts.h"
-#include "ui/HudAnchor.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/HudAnchor.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -10,7 +10,7 @@
 #include "framework/MsgManager.h"
 #include "screens/shop/ExComShopGem.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The shelf shop: six goods bought with diamonds, a refresh gated by a countdown and a
 /// daily cap, and the gems-for-adverts ladder. Registered under its path; shown with no

@@ -4,8 +4,8 @@
 
 #include "config/ShopDropGroupConfig.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/shop/ShopDataManager.h"
@@ -14,10 +14,10 @@
 #include "resources/SpawnManager.h"
 #include "screens/shop/ElementShopItem.h"
 #include "screens/shop/ShopScreenSlots.h"
-#include "ui/AwardScreenTestBase.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/testing/AwardScreenTestBase.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "config/WeekSignConfig.h"
-#include "data/FuncRecordManager.h"
-#include "data/IconSprites.h"
-#include "data/ItemManager.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/IconSprites.h"
+#include "data/items/ItemManager.h"
 #include "data/shop/WeekSignManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
@@ -13,11 +13,11 @@
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/HudAnchor.h"
-#include "ui/PopUpType.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/HudAnchor.h"
+#include "ui/core/PopUpType.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "screens/shop/ExObjWeekSignItem.h"
-#include "ui/ExObj/ExObjComBtn01.h"
+#include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
 
 namespace NuvoFramework::Persistent {

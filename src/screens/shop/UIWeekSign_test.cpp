@@ -4,8 +4,8 @@
 
 #include "config/ItemConfig.h"
 #include "config/WeekSignConfig.h"
-#include "data/FuncRecordManager.h"
-#include "data/IconSprites.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/IconSprites.h"
 #include "data/shop/WeekSignManager.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/LayoutGroup.h"
@@ -13,8 +13,8 @@
 #include "framework/MsgManager.h"
 #include "platform/SdkStatisticManager.h"
 #include "screens/shop/ShopScreenSlots.h"
-#include "ui/AwardScreenTestBase.h"
-#include "ui/UICongratObtaining.h"
+#include "ui/testing/AwardScreenTestBase.h"
+#include "ui/popups/UICongratObtaining.h"
 
 namespace {
 

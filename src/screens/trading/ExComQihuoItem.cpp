@@ -2,12 +2,12 @@
 
 #include "config/QiHuoItemConfig.h"
 #include "config/QiHuoLineConfig.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/trading/QiHuoManager.h"
 #include "framework/Formula.h"
 #include "platform/SDKHelper.h"
-#include "ui/CoinShortfall.h"
-#include "ui/ExComParts.h"
+#include "ui/popups/CoinShortfall.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/SpriteAtlasHelper.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "platform/AD_Placement.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComVideoBtn01.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComVideoBtn01.h"
 
 /// What the trading screens share: the arming of their paid shortcuts, which act only on
 /// success.

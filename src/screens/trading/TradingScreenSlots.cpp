@@ -2,7 +2,7 @@
 
 #include "screens/trading/UIQiHuoItemShell.h"
 #include "screens/trading/UIQihuo.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/UIClassRegistry.h"
 
 void TradingScreenSlots::Regist() {
     UIClassRegistry::Add<UIQihuo>("", "UIQihuo");

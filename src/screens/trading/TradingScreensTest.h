@@ -7,7 +7,7 @@
 #include "config/QiHuoItemConfig.h"
 #include "config/QiHuoLineConfig.h"
 #include "data/CommonData.h"
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "data/offers/AdFreeManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/shop/ShopDataManager.h"
@@ -21,8 +21,8 @@
 #include "screens/trading/TradingScreenSlots.h"
 #include "screens/trading/UIQiHuoItemShell.h"
 #include "screens/trading/UIQihuo.h"
-#include "ui/PaidScreenTestBase.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/testing/PaidScreenTestBase.h"
+#include "ui/core/UIClassRegistry.h"
 
 /// Stands in for the shop's coin and diamond pop-ups: writes down "opened NAME" and its int arguments,
 /// and keeps the last callback it was given.

@@ -3,7 +3,7 @@
 
 #include "config/QiHuoItemConfig.h"
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/trading/QiHuoManager.h"
 #include "data/trading/QiHuoRules.h"
 #include "framework/BattleMsg.h"
@@ -12,10 +12,10 @@
 #include "framework/MsgManager.h"
 #include "platform/SDKHelper.h"
 #include "screens/trading/TradingScreenParts.h"
-#include "ui/ExComParts.h"
-#include "ui/ParallelPopUp.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/ParallelPopUp.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

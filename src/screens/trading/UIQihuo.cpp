@@ -8,7 +8,7 @@
 #include "config/QiHuoItemConfig.h"
 #include "config/QiHuoLineConfig.h"
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/trading/QiHuoManager.h"
 #include "data/trading/QiHuoRules.h"
 #include "engine/core/Time.h"
@@ -21,11 +21,11 @@
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
 #include "screens/trading/TradingScreenParts.h"
-#include "ui/ExComParts.h"
-#include "ui/HudAnchor.h"
-#include "ui/ParallelPopUp.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/HudAnchor.h"
+#include "ui/core/ParallelPopUp.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

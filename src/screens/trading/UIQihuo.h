@@ -14,10 +14,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "screens/trading/ExComQihuoItem.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComVideoBtn01.h"
-#include "ui/ExObj/ExObjComBtn01.h"
-#include "ui/ExObj/ExObjQihuoDian.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComVideoBtn01.h"
+#include "ui/widgets/ExObj/ExObjComBtn01.h"
+#include "ui/widgets/ExObj/ExObjQihuoDian.h"
 #include "ui/HotFix/BaseUI.h"
 
 struct QiHuoLineConfig;

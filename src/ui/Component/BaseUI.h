@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "ui/ScreenState.h"
+#include "ui/core/ScreenState.h"
 
 namespace NuvoFramework::Component {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "framework/ConfigHooks.h"
 #include "framework/Formula.h"
-#include "ui/UiTestBase.h"
+#include "ui/testing/UiTestBase.h"
 
 namespace {
 

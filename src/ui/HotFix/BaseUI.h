@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/ScreenState.h"
+#include "ui/core/ScreenState.h"
 
 namespace NuvoFramework::HotFix {
 

@@ -21,8 +21,8 @@
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/ScreenTestBase.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/testing/ScreenTestBase.h"
+#include "ui/core/UIClassRegistry.h"
 
 /// Stands in for the screens a main battle opens and closes: keeps what each was opened with.
 struct MainBattleScreenProbe : NuvoFramework::HotFix::BaseUI {

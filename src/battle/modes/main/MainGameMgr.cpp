@@ -8,7 +8,7 @@
 #include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
 #include "battle/modes/BattleScenePlace.h"
-#include "data/GuideManager.h"
+#include "data/account/GuideManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/community/WishTreeManager.h"
 #include "engine/core/SceneObject.h"
@@ -17,7 +17,7 @@
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
 #include "resources/RsLoadManager.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "battle/modes/main/MainBattleTestBase.h"
 #include "config/Build_Hospital_BuffLevelConfig.h"
 #include "config/FriendConfig.h"
-#include "data/GuideManager.h"
+#include "data/account/GuideManager.h"
 #include "data/community/HospitalManager.h"
 #include "engine/core/SceneObject.h"
 #include "framework/RandomHelper.h"

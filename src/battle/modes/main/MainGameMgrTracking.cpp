@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "battle/modes/main/MainGameMgr.h"
-#include "data/FuncRecordManager.h"
+#include "data/account/FuncRecordManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/platform/Application.h"
 #include "platform/SdkStatisticManager.h"

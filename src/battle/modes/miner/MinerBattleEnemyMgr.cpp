@@ -26,7 +26,7 @@
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "battle/modes/BattleScenePlace.h"
 #include "battle/modes/miner/MinerBattleEnemyMgr.h"
 #include "config/MinerBuffConfig.h"
-#include "data/FuncRecordManager.h"
-#include "data/ItemManager.h"
+#include "data/account/FuncRecordManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
@@ -27,8 +27,8 @@
 #include "platform/SdkStatisticManager.h"
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
-#include "ui/HudAnchor.h"
-#include "ui/UIManager.h"
+#include "ui/core/HudAnchor.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

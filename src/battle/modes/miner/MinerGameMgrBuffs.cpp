@@ -15,7 +15,7 @@
 #include "config/BuffObjType.h"
 #include "config/MinerBuffConfig.h"
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "framework/RandomHelper.h"
 
 namespace {

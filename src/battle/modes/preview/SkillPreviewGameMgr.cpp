@@ -16,7 +16,7 @@
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
 #include "resources/RsLoadManager.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

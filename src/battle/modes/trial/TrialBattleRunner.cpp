@@ -9,7 +9,7 @@
 #include "config/TrialLevelConfig.h"
 #include "data/activities/TrialLevelManager.h"
 #include "framework/TimeTools.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

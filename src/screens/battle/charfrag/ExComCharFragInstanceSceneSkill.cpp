@@ -1,7 +1,7 @@
 #include "screens/battle/charfrag/ExComCharFragInstanceSceneSkill.h"
 
 #include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 const SkillButtonForm ExComCharFragInstanceSceneSkill::Form =
     SideModeForm<CharFragInstanceBattleEnemyMgr, PoolTaskCode>();

@@ -1,6 +1,6 @@
 #include "screens/battle/charfrag/UICharFragInstanceFail.h"
 
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 int UICharFragInstanceFail::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);

@@ -11,10 +11,10 @@
 #include "battle/level/BattleLevelDataDefaults.h"
 #include "config/CharFragInstanceLevelConfig.h"
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/CharFragInstanceManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "engine/core/Loop.h"
@@ -28,8 +28,8 @@
 #include "screens/battle/ResultScreenTestKit.h"
 #include "screens/battle/charfrag/UICharFragInstanceFail.h"
 #include "screens/battle/charfrag/UICharFragInstanceSuccess.h"
-#include "ui/ScreenTestBase.h"
-#include "ui/UIManager.h"
+#include "ui/testing/ScreenTestBase.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

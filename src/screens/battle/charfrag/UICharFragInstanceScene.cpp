@@ -1,6 +1,6 @@
 #include "screens/battle/charfrag/UICharFragInstanceScene.h"
 
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 int UICharFragInstanceScene::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);

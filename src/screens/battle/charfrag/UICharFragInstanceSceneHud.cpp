@@ -2,7 +2,7 @@
 
 #include "battle/modes/charfrag/CharFragInstanceBattleEnemyMgr.h"
 #include "battle/modes/charfrag/CharFragInstanceGameMgr.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

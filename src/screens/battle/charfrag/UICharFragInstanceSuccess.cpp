@@ -9,8 +9,8 @@
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
 #include "screens/battle/ResultScreenParts.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -12,11 +12,11 @@
 #include "config/DebuffInstanceLevelConfig.h"
 #include "config/DebuffInstanceStageConfig.h"
 #include "config/testing/SampleTableHeader.h"
-#include "data/BuffManager.h"
-#include "data/CharacterManager.h"
+#include "data/account/BuffManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/DebuffInstanceManager.h"
 #include "platform/SdkStatisticManager.h"
 #include "resources/SpawnManager.h"
@@ -26,8 +26,8 @@
 #include "screens/battle/debuff/DebuffScreenSlots.h"
 #include "screens/battle/debuff/UIDebuffInstanceResultFail.h"
 #include "screens/battle/debuff/UIDebuffInstanceResultSuccess.h"
-#include "ui/ScreenTestBase.h"
-#include "ui/UIManager.h"
+#include "ui/testing/ScreenTestBase.h"
+#include "ui/core/UIManager.h"
 
 /// Today's three levels pay at ratio 1: levels 1 and 2 the reward of stage 900001 (7
 /// coins, 3 of item 108), level 3 that of stage 900002 (5 coins); the item and

@@ -4,7 +4,7 @@
 #include "screens/battle/debuff/UIDebuffInstanceResultSuccess.h"
 #include "screens/battle/debuff/UIDebuffInstanceScene.h"
 #include "screens/battle/debuff/UIDebuffInstanceSceneHud.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/UIClassRegistry.h"
 
 void DebuffScreenSlots::Regist() {
     UIClassRegistry::Add<UIDebuffInstanceScene>("", "UIDebuffInstanceScene");

@@ -1,7 +1,7 @@
 #include "screens/battle/debuff/ExComDebuffSkill.h"
 
 #include "battle/modes/debuff/DebuffInstanceBattleEnemyMgr.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 const SkillButtonForm ExComDebuffSkill::Form{
     .canCreateEnemies = [] { return DebuffInstanceBattleEnemyMgr::Instance().isCanCreate; },

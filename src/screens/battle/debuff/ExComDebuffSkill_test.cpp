@@ -15,7 +15,7 @@
 #include "screens/battle/charfrag/ExComCharFragInstanceSceneSkill.h"
 #include "screens/battle/miner/ExComMinerSceneSkill.h"
 #include "screens/battle/SkillButtonTestKit.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace skillbutton_test {
 namespace {

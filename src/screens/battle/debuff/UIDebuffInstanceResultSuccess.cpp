@@ -6,16 +6,16 @@
 #include "battle/SGameManager.h"
 #include "battle/level/BattleLevelData.h"
 #include "config/ComBuffTP.h"
-#include "data/BuffManager.h"
-#include "data/ItemManager.h"
+#include "data/account/BuffManager.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/DebuffInstanceManager.h"
 #include "engine/math/FloatMath.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
 #include "screens/battle/ResultScreenParts.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

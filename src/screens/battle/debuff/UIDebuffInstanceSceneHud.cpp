@@ -4,9 +4,9 @@
 #include "battle/SGameManager.h"
 #include "battle/modes/debuff/DebuffInstanceBattleEnemyMgr.h"
 #include "config/DebuffInstanceLevelConfig.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -11,7 +11,7 @@
 #include "screens/battle/BattleScreensTestKit.h"
 #include "screens/battle/UISetIGM.h"
 #include "screens/battle/debuff/DebuffScreenSlots.h"
-#include "ui/UIClassRegistry.h"
+#include "ui/core/UIClassRegistry.h"
 
 namespace skillbutton_test {
 namespace {

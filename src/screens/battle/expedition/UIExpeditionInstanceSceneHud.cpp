@@ -2,7 +2,7 @@
 
 #include "battle/modes/expedition/ExpeditionInstanceBattleEnemyMgr.h"
 #include "config/ExpeditionInstanceLevelConfig.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/ElementCell.h"
+#include "ui/cells/ElementCell.h"
 
 /// One role of the run's line-up on the buff choice, for show only; the screen fills it
 /// through `onRefresh`.

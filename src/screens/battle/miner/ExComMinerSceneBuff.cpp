@@ -5,8 +5,8 @@
 #include "config/MinerBuffConfig.h"
 #include "framework/Formula.h"
 #include "resources/RsLoadManager.h"
-#include "ui/ExComParts.h"
-#include "ui/RankVfx.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/widgets/RankVfx.h"
 #include "ui/SpriteAtlasHelper.h"
 
 ExComMinerSceneBuff::ExComMinerSceneBuff(engine::UiRect* root) : recTrans(root) {

@@ -13,8 +13,8 @@
 #include "battle/modes/miner/MinerGameMgr.h"
 #include "config/MinerSatageConfig.h"
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
-#include "data/RoleGrowthTest.h"
+#include "data/roles/CharacterManager.h"
+#include "data/roles/RoleGrowthTest.h"
 #include "data/progression/MinerManager.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -25,8 +25,8 @@
 #include "screens/battle/miner/UIMinerFail.h"
 #include "screens/battle/miner/UIMinerSceneSelectedBuff.h"
 #include "screens/battle/miner/UIMinerWin.h"
-#include "ui/RondixTemplateSource.h"
-#include "ui/UIManager.h"
+#include "ui/listview/RondixTemplateSource.h"
+#include "ui/core/UIManager.h"
 
 /// A game manager that only counts its teardowns.
 class CountingGameMgr : public ABGameMgr {

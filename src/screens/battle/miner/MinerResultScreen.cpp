@@ -8,8 +8,8 @@
 #include "screens/battle/ResultScreenParts.h"
 #include "screens/battle/miner/UIMinerFail.h"
 #include "screens/battle/miner/UIMinerWin.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -1,6 +1,6 @@
 #include "screens/battle/miner/UIMinerScene.h"
 
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -11,9 +11,9 @@
 #include "framework/GameDriver.h"
 #include "framework/MsgManager.h"
 #include "screens/battle/ExComDoubleSpeed.h"
-#include "ui/ExComParts.h"
-#include "ui/UIHud.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/popups/UIHud.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

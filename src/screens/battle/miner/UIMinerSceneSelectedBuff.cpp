@@ -11,16 +11,16 @@
 #include "config/MinerSatageConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/progression/MinerManager.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "screens/battle/miner/ElementMinerChrListRole.h"
 #include "screens/battle/ResultScreenParts.h"
-#include "ui/ExComParts.h"
-#include "ui/RankVfx.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/widgets/RankVfx.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

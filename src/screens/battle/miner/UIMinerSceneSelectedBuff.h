@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "data/RoleInfo.h"
+#include "data/roles/RoleInfo.h"
 #include "engine/core/Ref.h"
 #include "screens/battle/miner/ExComMinerSceneBuff.h"
-#include "ui/ExObj/ExObjComBtn01.h"
+#include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixHorizontalRect.h"
+#include "ui/listview/RondixHorizontalRect.h"
 
 class ElementMinerChrListRole;
 

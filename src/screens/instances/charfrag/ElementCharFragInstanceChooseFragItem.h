@@ -5,8 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "ui/ElementCell.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/widgets/ExComItemIcon.h"
 
 /// One fragment of the fragment choice; the pop-up fills it through `refreshItem`.
 class ElementCharFragInstanceChooseFragItem : public ElementCell {

@@ -7,16 +7,16 @@
 #include "config/CharFragInstanceLevelConfig.h"
 #include "config/ItemConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/progression/CharFragInstanceManager.h"
 #include "framework/CSExtention.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "screens/instances/InstanceHubParts.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/RankVfx.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/widgets/RankVfx.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "screens/instances/charfrag/ElementCharFragInstanceChooseFragItem.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// Lets the player pick which role fragment a level of the character-fragment instance
 /// pays out. Shown with [0] the level id (`int`) and, optionally, [1] a

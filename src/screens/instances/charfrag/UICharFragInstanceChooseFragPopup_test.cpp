@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "screens/instances/charfrag/CharFragHubTest.h"
-#include "ui/ExComParts.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "framework/Log.h"
 #include "screens/instances/InstanceHubParts.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 int UICharFragInstanceInfo::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);

@@ -11,18 +11,18 @@
 #include "config/ComBuffTP.h"
 #include "config/CommonBuffConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/CharFragInstanceManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
 #include "screens/instances/InstanceHubText.h"
-#include "ui/ExComHitMessage.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -17,11 +17,11 @@
 #include "screens/instances/InstanceLineUp.h"
 #include "screens/instances/InstancePager.h"
 #include "ui/AnimationManager.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComItemIcon.h"
-#include "ui/ExComVideoBtn01.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComItemIcon.h"
+#include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The hub of the character-fragment instance: its levels as a paged row, each with its
 /// fragment reward, extra-reward conditions and unlock conditions; the day's challenge

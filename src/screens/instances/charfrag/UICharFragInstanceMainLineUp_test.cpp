@@ -8,7 +8,7 @@
 #include "data/community/HouseManager.h"
 #include "framework/BattleMsg.h"
 #include "screens/instances/charfrag/CharFragHubTest.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "screens/instances/InstanceHubParts.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 void DebuffBuffListScreen::FindMember() {
     InstanceHubParts::SetPopUpType(*this, ListFlag());

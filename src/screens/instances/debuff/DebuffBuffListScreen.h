@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "screens/instances/debuff/DebuffInstanceCells.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// What the debuff lists share: a vertical list of debuff rows ("Img_BG/DebuffList"),
 /// each an icon and its description, and a return button ("Img_BG/Button_Return") that

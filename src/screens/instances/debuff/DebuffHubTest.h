@@ -5,7 +5,7 @@
 #include "battle/modes/debuff/DebuffInstanceGameMgr.h"
 #include "config/CommonBuffConfig.h"
 #include "config/DebuffInstanceLevelConfig.h"
-#include "data/BuffManager.h"
+#include "data/account/BuffManager.h"
 #include "data/progression/DebuffInstanceManager.h"
 #include "engine/core/Console.h"
 #include "engine/core/Loop.h"
@@ -13,7 +13,7 @@
 #include "screens/instances/debuff/DebuffInstanceCells.h"
 #include "screens/instances/debuff/ElementDebuffInstanceRole.h"
 #include "screens/instances/debuff/UIDebuffInstanceMain.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 /// The debuff instance's screens over a day of five levels (rows 1 to 5 of a table on the
 /// sample header, level 5 the boss), each with debuffs 3006 and 3007 and the reward of

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "screens/instances/InstanceListCell.h"
 #include "screens/instances/debuff/DebuffBuffLook.h"
-#include "ui/ElementItemCount.h"
+#include "ui/cells/ElementItemCount.h"
 
 /// One debuff icon of a level; the icon is also the cell's button.
 class ElementDebuffInstanceBuff : public InstanceListCell<ElementDebuffInstanceBuff> {

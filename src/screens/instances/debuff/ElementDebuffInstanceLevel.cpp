@@ -5,8 +5,8 @@
 #include "data/progression/DebuffInstanceManager.h"
 #include "screens/instances/InstanceHubParts.h"
 #include "screens/instances/debuff/UIDebuffInstanceMain.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "screens/instances/debuff/DebuffInstanceCells.h"
-#include "ui/ElementCell.h"
-#include "ui/RondixHorizontalRect.h"
+#include "ui/cells/ElementCell.h"
+#include "ui/listview/RondixHorizontalRect.h"
 
 /// A list row of two debuff levels (row r holds levels 2r + 1 and 2r + 2), each with its
 /// markers, debuffs and rewards; a debuff tap opens the hub's tooltip while the hub shows.

@@ -1,7 +1,7 @@
 #include "screens/instances/debuff/ExComBuffInfo.h"
 
 #include "screens/instances/debuff/DebuffBuffLook.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 using ExComParts::Child;
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
-#include "data/RoleInfo.h"
+#include "data/roles/CharacterManager.h"
+#include "data/roles/RoleInfo.h"
 #include "data/community/HouseManager.h"
 #include "data/progression/DebuffInstanceManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
 
 using ExComParts::Child;

@@ -6,7 +6,7 @@
 #include "battle/SGameManager.h"
 #include "data/progression/DebuffInstanceManager.h"
 #include "framework/Log.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 int UIDebuffInstanceBuffInfo::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);

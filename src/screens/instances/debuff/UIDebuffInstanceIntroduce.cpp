@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "config/DebuffInstanceBuffConfig.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 int UIDebuffInstanceIntroduce::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);

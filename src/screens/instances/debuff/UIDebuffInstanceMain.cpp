@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "config/ComBuffTP.h"
-#include "data/BuffManager.h"
-#include "data/IconSprites.h"
+#include "data/account/BuffManager.h"
+#include "data/items/IconSprites.h"
 #include "data/offers/MonthlyCardManager.h"
 #include "data/progression/DebuffInstanceManager.h"
 #include "framework/CSExtention.h"
 #include "framework/Formula.h"
 #include "screens/instances/InstanceHubText.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

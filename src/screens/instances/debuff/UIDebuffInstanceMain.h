@@ -11,9 +11,9 @@
 #include "screens/instances/InstanceHubParts.h"
 #include "screens/instances/debuff/DebuffInstanceCells.h"
 #include "screens/instances/debuff/ExComBuffInfo.h"
-#include "ui/ExComMonthlyCardUp.h"
+#include "ui/widgets/ExComMonthlyCardUp.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixHorizontalRect.h"
+#include "ui/listview/RondixHorizontalRect.h"
 
 /// The hub of the debuff instance: the day's levels as five buttons (slot i is level
 /// i + 1), the selected level's name, background, debuffs and rewards, the countdown to

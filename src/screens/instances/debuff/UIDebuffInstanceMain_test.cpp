@@ -6,7 +6,7 @@
 #include "config/ComBuffTP.h"
 #include "config/MonthlyCardConfig.h"
 #include "data/CommonData.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/battledata/BuffData.h"
 #include "data/battledata/LevelDataPool.h"
 #include "data/offers/MonthlyCardManager.h"

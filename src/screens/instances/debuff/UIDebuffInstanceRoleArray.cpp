@@ -8,8 +8,8 @@
 #include "config/FriendConfig.h"
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/CharacterManager.h"
-#include "data/IconSprites.h"
+#include "data/roles/CharacterManager.h"
+#include "data/items/IconSprites.h"
 #include "data/progression/DebuffInstanceManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/CSExtention.h"
@@ -17,10 +17,10 @@
 #include "framework/Log.h"
 #include "screens/instances/InstanceHubParts.h"
 #include "screens/instances/InstanceRoleLook.h"
-#include "ui/ExComParts.h"
-#include "ui/RankVfx.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/widgets/RankVfx.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -13,9 +13,9 @@
 #include "framework/MsgManager.h"
 #include "screens/instances/debuff/ElementDebuffInstanceRole.h"
 #include "screens/instances/debuff/ExComDebuffInstanceAddRole.h"
-#include "ui/ExComFriendBuffInfo.h"
+#include "ui/widgets/ExComFriendBuffInfo.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The debuff instance's line-up: six seats on the house floors, the owned roles to pick
 /// from, the bonds the seated roles form, their total power, and the start of the first

@@ -6,7 +6,7 @@
 #include "battle/level/BattleLevelData.h"
 #include "config/FriendConfig.h"
 #include "config/PlayerCharacterConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/community/HouseManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"

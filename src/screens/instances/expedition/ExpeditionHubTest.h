@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "battle/modes/main/MainBattleTestBase.h"
-#include "data/CharacterManager.h"
-#include "data/OpenFuncManager.h"
-#include "data/RoleGrowthTest.h"
+#include "data/roles/CharacterManager.h"
+#include "data/account/OpenFuncManager.h"
+#include "data/roles/RoleGrowthTest.h"
 #include "data/community/HouseManager.h"
 #include "data/progression/ExpeditionInstanceManager.h"
 #include "data/progression/InstanceManager.h"

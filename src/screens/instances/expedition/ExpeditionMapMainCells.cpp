@@ -5,13 +5,13 @@
 
 #include "config/PlayerCharacterConfig.h"
 #include "config/PlayerQualityConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/progression/ExpeditionInstanceManager.h"
 #include "framework/Formula.h"
 #include "ui/ColorText.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
 void Tint(engine::Image* image, const std::string& html) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "config/ItemIds.h"
-#include "data/BuffManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/account/BuffManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/offers/AdFreeManager.h"
 #include "data/progression/ExpeditionInstanceManager.h"
 #include "engine/core/Loop.h"
@@ -13,7 +13,7 @@
 #include "platform/SdkStatisticManager.h"
 #include "screens/instances/InstanceHubTest.h"
 #include "screens/instances/expedition/ElementExpeditionInstanceDoctorRole.h"
-#include "ui/RondixTemplateSource.h"
+#include "ui/listview/RondixTemplateSource.h"
 
 /// The expedition's pop-ups over the sample data and templates, the map screen's lists
 /// pooled, the paid shortcuts ready with adverts that answer at once: roles 1001 to 1003

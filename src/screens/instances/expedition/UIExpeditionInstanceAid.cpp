@@ -6,9 +6,9 @@
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

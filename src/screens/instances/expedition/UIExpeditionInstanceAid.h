@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "screens/instances/expedition/ClaimWayName.h"
 #include "screens/instances/expedition/ExpeditionMapMainCells.h"
-#include "ui/ExComDiamondBtn.h"
+#include "ui/widgets/ExComDiamondBtn.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// Gives one expedition role a fixed amount of stamina for diamonds. Shown with [0] the

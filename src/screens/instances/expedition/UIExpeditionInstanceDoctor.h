@@ -10,10 +10,10 @@
 #include "engine/ui/UiRect.h"
 #include "screens/instances/expedition/ClaimWayName.h"
 #include "screens/instances/expedition/ElementExpeditionInstanceDoctorRole.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComVideoBtn01.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The expedition's doctor: lists the seated roles below the doctor's threshold and
 /// heals the selected one for an advert or diamonds, until none is left. Opened without

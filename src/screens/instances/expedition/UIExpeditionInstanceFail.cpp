@@ -6,9 +6,9 @@
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/MainMenuBtsTP.h"
+#include "ui/core/MainMenuBtsTP.h"
 
 /// The defeat of an expedition battle: back to the map, or out of the expedition to the
 /// building, role or recruiting tab of the main menu. Shown with [0] a

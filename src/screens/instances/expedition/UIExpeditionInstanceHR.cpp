@@ -5,9 +5,9 @@
 
 #include "config/ExpeditionInstanceStageConfig.h"
 #include "config/ItemIds.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/progression/ExpeditionInstanceManager.h"
 #include "engine/ui/Image.h"
 #include "framework/Formula.h"
@@ -15,9 +15,9 @@
 #include "framework/RandomHelper.h"
 #include "platform/SDKHelper.h"
 #include "screens/instances/expedition/ExpeditionTuning.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

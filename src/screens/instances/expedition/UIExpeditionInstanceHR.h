@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "screens/instances/expedition/ClaimWayName.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExObj/ExObjComBtn01.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// The expedition's post station: up to three of the player's roles, drawn anew on each

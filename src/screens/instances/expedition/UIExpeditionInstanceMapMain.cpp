@@ -5,7 +5,7 @@
 
 #include "config/BattleBuffConfig.h"
 #include "data/CommonData.h"
-#include "data/IconSprites.h"
+#include "data/items/IconSprites.h"
 #include "data/community/HouseManager.h"
 #include "data/progression/ExpeditionInstanceManager.h"
 #include "engine/core/Time.h"
@@ -16,10 +16,10 @@
 #include "framework/GameDriver.h"
 #include "framework/TimeTools.h"
 #include "screens/instances/ExpeditionInstanceMapMgr.h"
-#include "ui/ExComParts.h"
-#include "ui/MainMenuBtsTP.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/MainMenuBtsTP.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -13,7 +13,7 @@
 #include "screens/instances/expedition/ExpeditionMapMainCells.h"
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The screen over the expedition map: the day's time left, the two keys, the gathered
 /// buffs and the line-up with its slide-in role panel. Touches pass through to the map,

@@ -8,9 +8,9 @@
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
 #include "screens/instances/expedition/ExpeditionTuning.h"
-#include "ui/ExComParts.h"
-#include "ui/PopUpType.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -11,9 +11,9 @@
 #include "engine/ui/UiRect.h"
 #include "screens/instances/expedition/ClaimWayName.h"
 #include "ui/AnimationManager.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComVideoBtn01.h"
-#include "ui/ExObj/ExObjComBtn01.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComVideoBtn01.h"
+#include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// A spring point's event: every seated role regains a random amount of stamina, drawn

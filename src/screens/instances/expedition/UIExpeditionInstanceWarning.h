@@ -8,9 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/instances/expedition/ElementExpeditionInstanceDoctorRole.h"
-#include "ui/ExObj/ExObjComBtn01.h"
+#include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The warning before an expedition battle that some seated roles lack the stamina it
 /// costs: lists them and lets the player fight without them (while someone can) or go

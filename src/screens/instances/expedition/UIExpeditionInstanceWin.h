@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemConfigData.h"
+#include "data/items/ItemConfigData.h"
 #include "data/progression/ExpeditionInstanceLevelData.h"
 #include "screens/instances/expedition/ClaimWayName.h"
 #include "screens/instances/expedition/ElementExpeditionInstanceWinBuff.h"
-#include "ui/ExComDiamondBtn.h"
-#include "ui/ExComMonthlyCardUp.h"
-#include "ui/ExComVideoBtn01.h"
-#include "ui/ExObj/ExObjComBtn01.h"
+#include "ui/widgets/ExComDiamondBtn.h"
+#include "ui/widgets/ExComMonthlyCardUp.h"
+#include "ui/widgets/ExComVideoBtn01.h"
+#include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// The victory of an expedition battle: the point's items and expedition buffs, one of

@@ -7,8 +7,8 @@
 #include "battle/modes/miner/MinerGameMgr.h"
 #include "config/ItemIds.h"
 #include "config/MinerSatageConfig.h"
-#include "data/ItemManager.h"
-#include "data/OpenFuncManager.h"
+#include "data/items/ItemManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/progression/MinerManager.h"
 #include "data/tasks/AchievementManager.h"
 #include "engine/core/Loop.h"
@@ -18,8 +18,8 @@
 #include "screens/instances/miner/ElementMinerBuff.h"
 #include "screens/instances/miner/ElementMinerMainOffLineRole.h"
 #include "screens/instances/miner/UIMinerMain.h"
-#include "ui/EngineHelper.h"
-#include "ui/UIMessageBox.h"
+#include "ui/core/EngineHelper.h"
+#include "ui/popups/UIMessageBox.h"
 
 /// The mining hub over the two sample stages, every wave drop paying diamonds: stage 1 open
 /// (milestones 2 and 3), stage 2 behind more roles than the player owns. The statistics of

@@ -6,8 +6,8 @@
 #include "framework/Log.h"
 #include "screens/instances/InstanceHubParts.h"
 #include "screens/instances/miner/ElementMinerBuff.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
 
 int UIMinerBuffList::RegistSystem(const std::string& className) {
     UIManager::Instance().RegistFunctionCallFun(Path, className);

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/RondixVerticalRect.h"
+#include "ui/listview/RondixVerticalRect.h"
 
 /// The hub's reference list of every mining buff, offerable or not. Main thread only.
 class UIMinerBuffList : public NuvoFramework::HotFix::BaseUI {

@@ -13,9 +13,9 @@
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
 #include "screens/instances/InstanceHubText.h"
-#include "ui/ExComParts.h"
-#include "ui/UIManager.h"
-#include "ui/UIMessageBox.h"
+#include "ui/widgets/ExComParts.h"
+#include "ui/core/UIManager.h"
+#include "ui/popups/UIMessageBox.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ItemManager.h"
+#include "data/items/ItemManager.h"
 #include "data/progression/MinerManager.h"
 #include "data/progression/MinerStage.h"
 #include "screens/instances/miner/ElementMinerMainOffLineRole.h"
@@ -22,7 +22,7 @@
 #include "screens/instances/InstanceLineUp.h"
 #include "screens/instances/InstancePager.h"
 #include "ui/AnimationManager.h"
-#include "ui/ExComItemIcon.h"
+#include "ui/widgets/ExComItemIcon.h"
 #include "ui/HotFix/BaseUI.h"
 
 /// The mining hub: the mode's stages as a paged row, each with its unlock conditions,

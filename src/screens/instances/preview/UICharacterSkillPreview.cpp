@@ -13,7 +13,7 @@
 #include "config/Configs.h"
 #include "config/PlayerCharacterConfig.h"
 #include "config/SkillBaseConfig.h"
-#include "data/CharacterManager.h"
+#include "data/roles/CharacterManager.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/assets/RenderTexture.h"
 #include "engine/core/Camera.h"
@@ -24,10 +24,10 @@
 #include "framework/TimeTools.h"
 #include "resources/RsLoadManager.h"
 #include "screens/instances/InstanceHubParts.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

@@ -4,16 +4,16 @@
 
 #include "config/Configs.h"
 #include "config/SkillBaseConfig.h"
-#include "data/CharacterManager.h"
-#include "data/SkillManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/roles/SkillManager.h"
 #include "data/battledata/BattleSkillData.h"
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "screens/instances/InstanceHubParts.h"
-#include "ui/ExComParts.h"
+#include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
 #include "ui/SpriteAtlasHelper.h"
-#include "ui/UIManager.h"
+#include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 

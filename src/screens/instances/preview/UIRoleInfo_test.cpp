@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/SkillBaseConfig.h"
-#include "data/SkillManager.h"
+#include "data/roles/SkillManager.h"
 #include "data/battledata/BattleSkillData.h"
 #include "data/battledata/LevelDataPool.h"
 #include "engine/anim/SkeletonPlayer.h"

@@ -1,0 +1,20 @@
+#include "data/json/JsonMapper.h"
+
+namespace data {
+
+namespace detail {
+void FailRead(const char* wanted, const JsonValue& got) {
+    const std::string found = got.is_primitive() ? got.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace).substr(0, 40)
+                                                 : std::string(got.type_name());
+    throw JsonReadError(std::string("expected ") + wanted + ", found " + found);
+}
+}  // namespace detail
+
+std::optional<JsonValue> JsonMapper::Parse(std::string_view text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
+    JsonValue j = JsonValue::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded()) throw JsonReadError("not JSON text");
+    return j;
+}
+
+}  // namespace data

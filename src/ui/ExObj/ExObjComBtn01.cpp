@@ -1,5 +1,0 @@
-#include "ui/ExObj/ExObjComBtn01.h"
-
-void ExObjComBtn01::FindMember() {
-    button_self = Self<engine::Button>();
-}

@@ -1,5 +1,0 @@
-#include "ui/ExObj/ExObjComBtn02.h"
-
-void ExObjComBtn02::FindMember() {
-    button_self = Self<engine::Button>();
-}

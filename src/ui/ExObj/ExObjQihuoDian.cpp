@@ -1,5 +1,0 @@
-#include "ui/ExObj/ExObjQihuoDian.h"
-
-void ExObjQihuoDian::FindMember() {
-    text_Num = Child<engine::Text>("Text_Num");
-}
