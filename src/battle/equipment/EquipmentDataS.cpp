@@ -13,6 +13,7 @@
 #include "battle/buffs/BuffRootContr.h"
 #include "battle/skills/BattleSkillControl.h"
 #include "battle/skills/DelayTimeDestroyElemet.h"
+#include "data/battledata/BattleDataMembers.h"
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "data/battledata/BattleSkillData.h"
@@ -87,12 +88,9 @@ void SkillNotStopEquipmentS::Unlisten() {
 
 void SetBuffElementDataEquipmentS::Read(const data::JsonValue& json, const std::string& source) {
     EquipmentS::Read(json, source);
-    BattleDataValue::Read(json, "m_attributeName", m_attributeName, source);
-    BattleDataValue::Read(json, "m_buffId", m_buffId, source);
-    BattleDataValue::Read(json, "m_applyTo", m_applyTo, source);
-    BattleDataValue::Read(json, "m_elementListType", m_elementListType, source);
-    BattleDataValue::Read(json, "m_elementListIdx", m_elementListIdx, source);
-    BattleDataValue::Read(json, "m_isUpdate", m_isUpdate, source);
+    ReadBattleMembers(json, source, "m_attributeName", m_attributeName, "m_buffId", m_buffId,
+                                    "m_applyTo", m_applyTo, "m_elementListType", m_elementListType,
+                                    "m_elementListIdx", m_elementListIdx, "m_isUpdate", m_isUpdate);
     source_ = source;
 }
 
