@@ -6,7 +6,7 @@
 #include "battle/sides/BattleHouseManager.h"
 #include "battle/sides/BattlePlayerManager.h"
 #include "battle/characters/CharacterActionControl.h"
-#include "battle/CharacterEventTP.h"
+#include "battle/equipment/MaxSkillHooks.h"
 #include "battle/characters/HouseContr.h"
 #include "battle/characters/PlayerContr.h"
 #include "battle/buffs/BuffActionContr.h"
@@ -23,14 +23,6 @@
 #include "framework/Log.h"
 
 namespace {
-
-using EventHandler = CharacterContrBase::EnemyActionEvent::Handler;
-
-EventHandler KeyOnly(const engine::HandlerKey& key) {
-    EventHandler h;
-    h.key = key;
-    return h;
-}
 
 const std::vector<BattleSkillElementPtr>* SkillElements(const BattleSkillControl* skill) {
     if (!skill || !skill->SkillData) return nullptr;
@@ -61,27 +53,25 @@ void SkillNotStopEquipmentS::OnInstall() {
     role_ = m_equipmentAction ? m_equipmentAction->m_playerContr : nullptr;
     CharacterContrBase* role = role_.get();
     if (!role) return;
-    EventHandler begin = CharacterContrBase::EnemyActionEvent::Make([this](int, const CharacterContrBase::EventArgs& args) {
-        if (DelayTimeDestroyElemet* timed = FirstTimedEnd(SkillArg(args))) {
-            oldValue = timed->DestroyTime;
-            timed->DestroyTime = -1;
-        }
-    });
-    EventHandler end = CharacterContrBase::EnemyActionEvent::Make([this](int, const CharacterContrBase::EventArgs& args) {
-        if (DelayTimeDestroyElemet* timed = FirstTimedEnd(SkillArg(args))) timed->DestroyTime = oldValue;
-    });
-    beginKey_ = begin.key;
-    endKey_ = end.key;
-    role->AddListening(CharacterEventTP::WillMaxSkill, begin);
-    role->AddListening(CharacterEventTP::WillRemoveMaxSkill, end);
+    MaxSkillHooks::Add(
+        *role,
+        [this](int, const CharacterContrBase::EventArgs& args) {
+            if (DelayTimeDestroyElemet* timed = FirstTimedEnd(SkillArg(args))) {
+                oldValue = timed->DestroyTime;
+                timed->DestroyTime = -1;
+            }
+        },
+        [this](int, const CharacterContrBase::EventArgs& args) {
+            if (DelayTimeDestroyElemet* timed = FirstTimedEnd(SkillArg(args))) timed->DestroyTime = oldValue;
+        },
+        beginKey_, endKey_);
 }
 
 void SkillNotStopEquipmentS::OnUninstall() { Unlisten(); }
 
 void SkillNotStopEquipmentS::Unlisten() {
     if (CharacterContrBase* role = role_.get()) {
-        role->RemoveListening(CharacterEventTP::WillMaxSkill, KeyOnly(beginKey_));
-        role->RemoveListening(CharacterEventTP::WillRemoveMaxSkill, KeyOnly(endKey_));
+        MaxSkillHooks::Remove(*role, beginKey_, endKey_);
     }
     role_ = nullptr;
 }
