@@ -2,21 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/CivilDays.h"
+
 namespace engine {
 namespace {
 
 constexpr std::int64_t kDayMicros = 86400LL * 1000000;
 
-// Days since 1970-01-01 of a proleptic Gregorian date, and back.
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
+// Back from days since 1970-01-01 to the proleptic Gregorian date.
 struct Civil {
     int year;
     int month;

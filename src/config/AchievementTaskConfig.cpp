@@ -4,9 +4,8 @@
 
 const config::Fields<AchievementTaskConfig::Self>& AchievementTaskConfig::ConfigColumns() {
     static const config::Fields<Self> fields{
-        HD_FIELD(ID),      HD_FIELD(UnlockType), HD_FIELD(Chapter), HD_FIELD(ChapterDisplay), HD_FIELD(Des),
-        HD_FIELD(TaskTP),  HD_FIELD(Args),       HD_FIELD(RelOps),  HD_FIELD(LogOps),         HD_FIELD(Target),
-        HD_FIELD(AwardID), HD_FIELD(AwardNum),   HD_FIELD(Order)};
+        {HD_FIELD(ID), HD_FIELD(UnlockType), HD_FIELD(Chapter), HD_FIELD(ChapterDisplay)},
+        ConditionTaskColumns::Columns<Self>()};
     return fields;
 }
 

@@ -1,18 +1,10 @@
 #pragma once
-#include <string>
-
 #include "config/ConfigRow.h"
+#include "config/ProducerLevelColumns.h"
 
 /// A level of the woodshed (row of level L at list position L - 1).
-struct Build_WoodshedLevelConfig : ConfigRow<Build_WoodshedLevelConfig> {
+struct Build_WoodshedLevelConfig : ConfigRow<Build_WoodshedLevelConfig>, ProducerLevelColumns {
     int ID = 0;
-    int MaxContent = 0;
-    int ProductInterval = 0;
-    int ProductValue = 0;
-    int Cost = 0;
-    int Exp = 0;
-    int MaxExp = 0;
-    std::string SkinName;
     static const config::Fields<Self>& ConfigColumns();
 };
 

@@ -1,11 +1,9 @@
 #include "config/MainTaskConfig.h"
 
 const config::Fields<MainTaskConfig::Self>& MainTaskConfig::ConfigColumns() {
-    static const config::Fields<Self> fields{
-        HD_FIELD(ID),       HD_FIELD(Des),      HD_FIELD(TaskTP),   HD_FIELD(Arg1),
-        HD_FIELD(Arg2),     HD_FIELD(Arg3),     HD_FIELD(AllPro),   HD_FIELD(ComparisonType),
-        HD_FIELD(AwardID),  HD_FIELD(AwardNum), HD_FIELD(NextTask), HD_FIELD(MianBtnsToggle),
-        HD_FIELD(MenueName)};
+    static const config::Fields<Self> fields{{HD_FIELD(ID)},
+                                             CounterTaskColumns::Columns<Self>(),
+                                             {HD_FIELD(NextTask), HD_FIELD(MianBtnsToggle), HD_FIELD(MenueName)}};
     return fields;
 }
 

@@ -4,11 +4,9 @@
 
 const config::Fields<TaskPoolConfig::Self>& TaskPoolConfig::ConfigColumns() {
     static const config::Fields<Self> fields{
-        HD_FIELD(ID),           HD_FIELD(UnlockType), HD_FIELD(UnlockValue), HD_FIELD(DisplayType),
-        HD_FIELD(DisplayValue), HD_FIELD(Des),        HD_FIELD(TaskTP),      HD_FIELD(Args),
-        HD_FIELD(RelOps),       HD_FIELD(LogOps),     HD_FIELD(Target),      HD_FIELD(AwardID),
-        HD_FIELD(AwardNum),     HD_FIELD(Order),      HD_FIELD(Progress),    HD_FIELD(MainBtnsToggle),
-        HD_FIELD(MenueName),    HD_FIELD(FuncOpenId)};
+        {HD_FIELD(ID), HD_FIELD(UnlockType), HD_FIELD(UnlockValue), HD_FIELD(DisplayType), HD_FIELD(DisplayValue)},
+        ConditionTaskColumns::Columns<Self>(),
+        {HD_FIELD(Progress), HD_FIELD(MainBtnsToggle), HD_FIELD(MenueName), HD_FIELD(FuncOpenId)}};
     return fields;
 }
 

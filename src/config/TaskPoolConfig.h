@@ -1,24 +1,16 @@
 #pragma once
 #include <string>
 
+#include "config/ConditionTaskColumns.h"
 #include "config/ConfigRow.h"
 
 /// A task of an activity's task pool, with its unlock, display and go-button rules.
-struct TaskPoolConfig : ConfigRow<TaskPoolConfig> {
+struct TaskPoolConfig : ConfigRow<TaskPoolConfig>, ConditionTaskColumns {
     int ID = 0;
     int UnlockType = 0;
     config::IntList UnlockValue;
     int DisplayType = 0;
     config::IntList DisplayValue;
-    int Des = 0;
-    int TaskTP = 0;
-    config::StringList Args;
-    config::StringList RelOps;
-    config::StringList LogOps;
-    int Target = 0;
-    int AwardID = 0;
-    int AwardNum = 0;
-    int Order = 0;
     int Progress = 0;
     int MainBtnsToggle = 0;
     std::string MenueName;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/platform/CivilDays.h"
 #include "engine/platform/WebRequest.h"
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
@@ -13,16 +14,6 @@ namespace {
 std::string& UrlSetting() {
     static std::string url;
     return url;
-}
-
-// Days since 1970-01-01 of a proleptic Gregorian date.
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
 }  // namespace
@@ -57,7 +48,7 @@ std::optional<std::int64_t> WebTime::FormattingGMT(const std::string& gmt) {
         Log::Error("时间转换错误...", LogColor::red);
         return std::nullopt;
     }
-    std::int64_t days = DaysFromCivil(yyyy, static_cast<unsigned>(monthIndex + 1), static_cast<unsigned>(dd));
+    std::int64_t days = engine::DaysFromCivil(yyyy, static_cast<unsigned>(monthIndex + 1), static_cast<unsigned>(dd));
     return days * 86400 + hh * 3600 + mm * 60 + ss - offsetSeconds;
 }
 

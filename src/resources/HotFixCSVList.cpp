@@ -1,11 +1,7 @@
 #include "resources/HotFixCSVList.h"
 
 VersionListRules HotFixCSVList::Rules(const std::string& configName) {
-    VersionListRules rules;
-    rules.listPath = configName;
-    rules.folders = VersionListSync::PackagedFolders(configName);
-    rules.logListAddress = true;
-    rules.errorNamesList = true;
+    VersionListRules rules = PackagedListRules(configName);
     rules.forceCopiesAll = true;
     return rules;
 }

@@ -8,7 +8,6 @@
 /// what is fetched; a forced first-run copy fetches every listed table again.
 class HotFixCSVList : public VersionListStep {
 public:
-    using Versions = VersionListSync::Versions;
     static constexpr const char* ListName = "csv/CSVVersion.txt";
 
     HotFixCSVList() : VersionListStep("Start LoadCSV", "End LoadCSV") {}
@@ -20,8 +19,6 @@ public:
     engine::Routine DoMoveExecute(const std::string& configName) { return Move(Rules(configName)); }
     /// The remote update of the tables of the list at `configName`.
     engine::Routine DOHotFixExecute(const std::string& configName) { return Update(Rules(configName)); }
-
-    static Versions ResolveABContent(const std::string& contentResolve) { return VersionListSync::Resolve(contentResolve); }
 
 private:
     static VersionListRules Rules(const std::string& configName);

@@ -1,11 +1,7 @@
 #include "resources/HotFixOther.h"
 
 VersionListRules HotFixOther::Rules() {
-    VersionListRules rules;
-    rules.listPath = ListName;
-    rules.folders = VersionListSync::PackagedFolders(ListName);
-    rules.logListAddress = true;
-    rules.errorNamesList = true;
+    VersionListRules rules = PackagedListRules(ListName);
     rules.logCopiedPaths = true;
     return rules;
 }

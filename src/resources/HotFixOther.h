@@ -7,15 +7,12 @@
 /// persistent folder. Only versions decide what is fetched.
 class HotFixOther : public VersionListStep {
 public:
-    using Versions = VersionListSync::Versions;
     static constexpr const char* ListName = "FileABVersion.txt";
 
     HotFixOther() : VersionListStep("Start MoveOther", "End MoveOther") {}
 
     engine::Routine MoveExecute() override { return Move(Rules()); }
     engine::Routine HotFixExecute() override { return Update(Rules()); }
-
-    static Versions ResolveABContent(const std::string& contentResolve) { return VersionListSync::Resolve(contentResolve); }
 
 private:
     static VersionListRules Rules();

@@ -14,4 +14,13 @@ engine::Routine VersionListStep::Update(VersionListRules rules) {
     co_await VersionListSync::RemoteUpdate(rules, true, result);
 }
 
+VersionListRules VersionListStep::PackagedListRules(const std::string& listPath) {
+    VersionListRules rules;
+    rules.listPath = listPath;
+    rules.folders = VersionListSync::PackagedFolders(listPath);
+    rules.logListAddress = true;
+    rules.errorNamesList = true;
+    return rules;
+}
+
 engine::Routine VersionListStep::FinalExecute() { co_await engine::NextFrame{}; }

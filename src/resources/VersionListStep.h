@@ -9,7 +9,11 @@
 /// phase that only waits a frame.
 class VersionListStep : public IHotFix {
 public:
+    using Versions = VersionListSync::Versions;
+
     engine::Routine FinalExecute() override;
+
+    static Versions ResolveABContent(const std::string& contentResolve) { return VersionListSync::Resolve(contentResolve); }
 
 protected:
     VersionListStep(std::string startLine, std::string endLine)
@@ -17,6 +21,9 @@ protected:
 
     engine::Routine Move(VersionListRules rules);
     engine::Routine Update(VersionListRules rules);
+    /// The rules of a list of files in the packaged folders the list itself names: its
+    /// fetch logs the source address and a failed file's error names the list.
+    static VersionListRules PackagedListRules(const std::string& listPath);
 
 private:
     std::string _startLine, _endLine;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/behaviours/AniHooks.h"
+#include "battle/behaviours/AniPlayFields.h"
 #include "battle/behaviours/BehaviourElementAction.h"
 #include "battle/behaviours/CharacterElementData.h"
 #include "engine/anim/SkeletonPlayer.h"
@@ -92,22 +93,15 @@ protected:
 class PlayOtherAniCharacterAction;
 /// Plays an animation other than idle and walk through the character, holding walk and
 /// idle while it plays (`IsStop`); passes on at its completion with `IsPlayEndNext`.
-struct PlayOtherAniCharacterData : CharacterElementData<PlayOtherAniCharacterData, PlayOtherAniCharacterAction> {
+struct PlayOtherAniCharacterData : CharacterElementData<PlayOtherAniCharacterData, PlayOtherAniCharacterAction>,
+                                   AniPlayFields {
     static constexpr const char* KindName = "PlayOtherAniCharacterData";
     template <class Self, class IO>
     static void Fields(Self& self, IO& io) {
         CharacterElementDataBase::Fields(self, io);
-        io("AniName", self.AniName);
-        io("IsLoop", self.IsLoop);
-        io("IsStop", self.IsStop);
-        io("Scale", self.Scale);
-        io("IsPlayEndNext", self.IsPlayEndNext);
+        AniFields(self, io);
     }
-    std::string AniName;
-    bool IsLoop = false;
-    bool IsStop = true;
-    float Scale = 1;
-    bool IsPlayEndNext = true;
+    PlayOtherAniCharacterData() { IsPlayEndNext = true; }
 };
 class PlayOtherAniCharacterAction : public BehaviourElementAction<PlayOtherAniCharacterAction, PlayOtherAniCharacterData> {
 public:

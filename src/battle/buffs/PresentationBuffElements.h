@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/behaviours/AniPlayFields.h"
 #include "battle/buffs/BuffDataColor.h"
 #include "battle/buffs/BuffHostAction.h"
 #include "data/battledata/BattleDataVector.h"
@@ -186,22 +187,13 @@ private:
 class PlayAniOfHangBuffAction;
 /// Plays `AniName` on the host, blocking its walk and idle while it plays when `IsStop`;
 /// with `IsPlayEndNext` a one-off animation holds the list until it completes.
-struct PlayAniOfHangBuffData : BuffElementData<PlayAniOfHangBuffData, PlayAniOfHangBuffAction> {
+struct PlayAniOfHangBuffData : BuffElementData<PlayAniOfHangBuffData, PlayAniOfHangBuffAction>, AniPlayFields {
     static constexpr const char* KindName = "PlayAniOfHangBuffData";
     template <class Self, class IO>
     static void Fields(Self& self, IO& io) {
         BuffElementDataBase::Fields(self, io);
-        io("AniName", self.AniName);
-        io("IsLoop", self.IsLoop);
-        io("IsStop", self.IsStop);
-        io("Scale", self.Scale);
-        io("IsPlayEndNext", self.IsPlayEndNext);
+        AniFields(self, io);
     }
-    std::string AniName;
-    bool IsLoop = false;
-    bool IsStop = true;
-    float Scale = 1;
-    bool IsPlayEndNext = false;
 };
 class PlayAniOfHangBuffAction : public BuffElementActionBase<PlayAniOfHangBuffAction, PlayAniOfHangBuffData> {
 public:

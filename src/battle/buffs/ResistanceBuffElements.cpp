@@ -74,14 +74,20 @@ void CheckResistanceStateBuffAction::OnRecovery() {
     states.clear();
 }
 
-void ResistanceMassiveHurtBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    Ratio = static_cast<const ResistanceMassiveHurtBuffData&>(database).Ratio;
+template <class TData, class TAction>
+void HurtRatioBuffData<TData, TAction>::SetDataLevel(const BuffElementDataBase& database) {
+    Ratio = static_cast<const TData&>(database).Ratio;
     AddText(*this, RatioText(Ratio));
 }
+template struct HurtRatioBuffData<ResistanceMassiveHurtBuffData, ResistanceMassiveHurtBuffAction>;
+template struct HurtRatioBuffData<ResistanceNormalHurtBuffData, ResistanceNormalHurtBuffAction>;
 
-bool ResistanceMassiveHurtBuffAction::Accepts(CharacterContrBase& h) const {
+template <class TAction, class TData>
+bool HurtRatioBuffAction<TAction, TData>::Accepts(CharacterContrBase& h) const {
     return dynamic_cast<CharacterActionControl*>(&h) != nullptr;
 }
+template class HurtRatioBuffAction<ResistanceMassiveHurtBuffAction, ResistanceMassiveHurtBuffData>;
+template class HurtRatioBuffAction<ResistanceNormalHurtBuffAction, ResistanceNormalHurtBuffData>;
 
 std::int64_t ResistanceMassiveHurtBuffAction::Defense(std::int64_t damage, CharacterContrBase*, int) {
     CharacterContrBase* h = host.get();
@@ -90,15 +96,6 @@ std::int64_t ResistanceMassiveHurtBuffAction::Defense(std::int64_t damage, Chara
     const auto heavy = static_cast<float>(damage) > cap;
     if (auto numbers = HurtNumbers(h)) numbers->SetMassiveHurtActive(heavy);
     return heavy ? static_cast<std::int64_t>(cap) : damage;
-}
-
-void ResistanceNormalHurtBuffData::SetDataLevel(const BuffElementDataBase& database) {
-    Ratio = static_cast<const ResistanceNormalHurtBuffData&>(database).Ratio;
-    AddText(*this, RatioText(Ratio));
-}
-
-bool ResistanceNormalHurtBuffAction::Accepts(CharacterContrBase& h) const {
-    return dynamic_cast<CharacterActionControl*>(&h) != nullptr;
 }
 
 std::int64_t ResistanceNormalHurtBuffAction::Defense(std::int64_t damage, CharacterContrBase* attacker, int id) {

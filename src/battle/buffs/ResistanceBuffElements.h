@@ -8,10 +8,9 @@
 // Buff elements that make the host refuse buffs of some states, wait for such a refusal,
 // or cap and reduce the hits an enemy or soldier takes.
 
-class ResistanceStateBuffAction;
-/// The host refuses buffs of the listed states while the buff runs.
-struct ResistanceStateBuffData : BuffElementData<ResistanceStateBuffData, ResistanceStateBuffAction> {
-    static constexpr const char* KindName = "ResistanceStateBuffData";
+/// The data of the kinds that name a list of states.
+template <class TData, class TAction>
+struct StateListBuffData : BuffElementData<TData, TAction> {
     template <class Self, class IO>
     static void Fields(Self& self, IO& io) {
         BuffElementDataBase::Fields(self, io);
@@ -19,6 +18,32 @@ struct ResistanceStateBuffData : BuffElementData<ResistanceStateBuffData, Resist
     }
     /// `CharacterState`s.
     std::vector<int> State;
+};
+
+/// The data of the kinds that cut the hits of an enemy or soldier host by one `Ratio`,
+/// the same at every level and shown as its magnitude in percent.
+template <class TData, class TAction>
+struct HurtRatioBuffData : BuffElementData<TData, TAction> {
+    template <class Self, class IO>
+    static void Fields(Self& self, IO& io) {
+        BuffElementDataBase::Fields(self, io);
+        io("Ratio", self.Ratio);
+    }
+    void SetDataLevel(const BuffElementDataBase& database) override;
+    float Ratio = 0;
+};
+
+/// The action of those kinds: a filter on enemy and soldier hosts only.
+template <class TAction, class TData>
+class HurtRatioBuffAction : public BuffDefenseAction<TAction, TData> {
+protected:
+    bool Accepts(CharacterContrBase& h) const override;
+};
+
+class ResistanceStateBuffAction;
+/// The host refuses buffs of the listed states while the buff runs.
+struct ResistanceStateBuffData : StateListBuffData<ResistanceStateBuffData, ResistanceStateBuffAction> {
+    static constexpr const char* KindName = "ResistanceStateBuffData";
 };
 class ResistanceStateBuffAction : public BuffHostAction<ResistanceStateBuffAction, ResistanceStateBuffData> {
 public:
@@ -32,15 +57,8 @@ protected:
 
 class CheckResistanceStateBuffAction;
 /// Holds its list until the host refuses a buff of one of the listed states.
-struct CheckResistanceStateBuffData : BuffElementData<CheckResistanceStateBuffData, CheckResistanceStateBuffAction> {
+struct CheckResistanceStateBuffData : StateListBuffData<CheckResistanceStateBuffData, CheckResistanceStateBuffAction> {
     static constexpr const char* KindName = "CheckResistanceStateBuffData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("State", self.State);
-    }
-    /// `CharacterState`s.
-    std::vector<int> State;
 };
 class CheckResistanceStateBuffAction
     : public BuffElementActionBase<CheckResistanceStateBuffAction, CheckResistanceStateBuffData> {
@@ -60,42 +78,22 @@ private:
 class ResistanceMassiveHurtBuffAction;
 /// An enemy or soldier host takes at most `Ratio` of its maximum HP per hit.
 struct ResistanceMassiveHurtBuffData
-    : BuffElementData<ResistanceMassiveHurtBuffData, ResistanceMassiveHurtBuffAction> {
+    : HurtRatioBuffData<ResistanceMassiveHurtBuffData, ResistanceMassiveHurtBuffAction> {
     static constexpr const char* KindName = "ResistanceMassiveHurtBuffData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("Ratio", self.Ratio);
-    }
-    void SetDataLevel(const BuffElementDataBase& database) override;
-    float Ratio = 0;
 };
 class ResistanceMassiveHurtBuffAction
-    : public BuffDefenseAction<ResistanceMassiveHurtBuffAction, ResistanceMassiveHurtBuffData> {
+    : public HurtRatioBuffAction<ResistanceMassiveHurtBuffAction, ResistanceMassiveHurtBuffData> {
 public:
     std::int64_t Defense(std::int64_t damage, CharacterContrBase* attacker, int id) override;
-
-protected:
-    bool Accepts(CharacterContrBase& h) const override;
 };
 
 class ResistanceNormalHurtBuffAction;
 /// An enemy or soldier host takes `Ratio` less of the roles' normal attacks.
-struct ResistanceNormalHurtBuffData : BuffElementData<ResistanceNormalHurtBuffData, ResistanceNormalHurtBuffAction> {
+struct ResistanceNormalHurtBuffData : HurtRatioBuffData<ResistanceNormalHurtBuffData, ResistanceNormalHurtBuffAction> {
     static constexpr const char* KindName = "ResistanceNormalHurtBuffData";
-    template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BuffElementDataBase::Fields(self, io);
-        io("Ratio", self.Ratio);
-    }
-    void SetDataLevel(const BuffElementDataBase& database) override;
-    float Ratio = 0;
 };
 class ResistanceNormalHurtBuffAction
-    : public BuffDefenseAction<ResistanceNormalHurtBuffAction, ResistanceNormalHurtBuffData> {
+    : public HurtRatioBuffAction<ResistanceNormalHurtBuffAction, ResistanceNormalHurtBuffData> {
 public:
     std::int64_t Defense(std::int64_t damage, CharacterContrBase* attacker, int id) override;
-
-protected:
-    bool Accepts(CharacterContrBase& h) const override;
 };

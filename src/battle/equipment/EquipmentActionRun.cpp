@@ -5,6 +5,7 @@
 #include "battle/characters/PlayerContr.h"
 #include "battle/equipment/EquipmentEntry.h"
 #include "battle/equipment/EquipmentStateTable.h"
+#include "battle/equipment/MaxSkillHooks.h"
 #include "config/CharacterEquipmentConfig.h"
 #include "data/roles/CharacterManager.h"
 #include "data/roles/EquipmentManager.h"
@@ -12,14 +13,6 @@
 #include "framework/Log.h"
 
 namespace {
-
-using EventHandler = CharacterContrBase::EnemyActionEvent::Handler;
-
-EventHandler KeyOnly(const engine::HandlerKey& key) {
-    EventHandler h;
-    h.key = key;
-    return h;
-}
 
 void AppendMissing(std::vector<std::string>& names, const std::string& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
@@ -55,18 +48,15 @@ void EquipmentActionRun::Start(EquipmentAction& action, PlayerContr* role) {
     action.m_updateKey = role->UpdateAction.Add([live] {
         if (EquipmentAction* a = live()) Update(*a);
     });
-    EventHandler begin = CharacterContrBase::EnemyActionEvent::Make(
+    MaxSkillHooks::Add(
+        *role,
         [live](int id, const CharacterContrBase::EventArgs& args) {
             if (EquipmentAction* a = live()) OnSkillBegin(*a, id, args);
-        });
-    EventHandler end = CharacterContrBase::EnemyActionEvent::Make(
+        },
         [live](int id, const CharacterContrBase::EventArgs& args) {
             if (EquipmentAction* a = live()) OnSkillEnd(*a, id, args);
-        });
-    action.m_skillBeginKey = begin.key;
-    action.m_skillEndKey = end.key;
-    role->AddListening(CharacterEventTP::WillMaxSkill, begin);
-    role->AddListening(CharacterEventTP::WillRemoveMaxSkill, end);
+        },
+        action.m_skillBeginKey, action.m_skillEndKey);
 
     action.m_isStart = true;
     AppendMissing(action.m_curAttributeNames, ConfigTimeName);
@@ -93,8 +83,7 @@ void EquipmentActionRun::End(EquipmentAction& action) {
     PlayerContr* role = action.m_playerContr;
     if (role && engine::Object::IsAliveId(action.m_playerInstanceId)) {
         role->UpdateAction.Remove(action.m_updateKey);
-        role->RemoveListening(CharacterEventTP::WillMaxSkill, KeyOnly(action.m_skillBeginKey));
-        role->RemoveListening(CharacterEventTP::WillRemoveMaxSkill, KeyOnly(action.m_skillEndKey));
+        MaxSkillHooks::Remove(*role, action.m_skillBeginKey, action.m_skillEndKey);
         ZeroSlots(*role, action.m_id);
     }
     action.m_isStart = false;

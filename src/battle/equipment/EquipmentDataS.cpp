@@ -6,13 +6,14 @@
 #include "battle/sides/BattleHouseManager.h"
 #include "battle/sides/BattlePlayerManager.h"
 #include "battle/characters/CharacterActionControl.h"
-#include "battle/CharacterEventTP.h"
+#include "battle/equipment/MaxSkillHooks.h"
 #include "battle/characters/HouseContr.h"
 #include "battle/characters/PlayerContr.h"
 #include "battle/buffs/BuffActionContr.h"
 #include "battle/buffs/BuffRootContr.h"
 #include "battle/skills/BattleSkillControl.h"
 #include "battle/skills/DelayTimeDestroyElemet.h"
+#include "data/battledata/BattleDataMembers.h"
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "data/battledata/BattleSkillData.h"
@@ -22,14 +23,6 @@
 #include "framework/Log.h"
 
 namespace {
-
-using EventHandler = CharacterContrBase::EnemyActionEvent::Handler;
-
-EventHandler KeyOnly(const engine::HandlerKey& key) {
-    EventHandler h;
-    h.key = key;
-    return h;
-}
 
 const std::vector<BattleSkillElementPtr>* SkillElements(const BattleSkillControl* skill) {
     if (!skill || !skill->SkillData) return nullptr;
@@ -60,39 +53,34 @@ void SkillNotStopEquipmentS::OnInstall() {
     role_ = m_equipmentAction ? m_equipmentAction->m_playerContr : nullptr;
     CharacterContrBase* role = role_.get();
     if (!role) return;
-    EventHandler begin = CharacterContrBase::EnemyActionEvent::Make([this](int, const CharacterContrBase::EventArgs& args) {
-        if (DelayTimeDestroyElemet* timed = FirstTimedEnd(SkillArg(args))) {
-            oldValue = timed->DestroyTime;
-            timed->DestroyTime = -1;
-        }
-    });
-    EventHandler end = CharacterContrBase::EnemyActionEvent::Make([this](int, const CharacterContrBase::EventArgs& args) {
-        if (DelayTimeDestroyElemet* timed = FirstTimedEnd(SkillArg(args))) timed->DestroyTime = oldValue;
-    });
-    beginKey_ = begin.key;
-    endKey_ = end.key;
-    role->AddListening(CharacterEventTP::WillMaxSkill, begin);
-    role->AddListening(CharacterEventTP::WillRemoveMaxSkill, end);
+    MaxSkillHooks::Add(
+        *role,
+        [this](int, const CharacterContrBase::EventArgs& args) {
+            if (DelayTimeDestroyElemet* timed = FirstTimedEnd(SkillArg(args))) {
+                oldValue = timed->DestroyTime;
+                timed->DestroyTime = -1;
+            }
+        },
+        [this](int, const CharacterContrBase::EventArgs& args) {
+            if (DelayTimeDestroyElemet* timed = FirstTimedEnd(SkillArg(args))) timed->DestroyTime = oldValue;
+        },
+        beginKey_, endKey_);
 }
 
 void SkillNotStopEquipmentS::OnUninstall() { Unlisten(); }
 
 void SkillNotStopEquipmentS::Unlisten() {
     if (CharacterContrBase* role = role_.get()) {
-        role->RemoveListening(CharacterEventTP::WillMaxSkill, KeyOnly(beginKey_));
-        role->RemoveListening(CharacterEventTP::WillRemoveMaxSkill, KeyOnly(endKey_));
+        MaxSkillHooks::Remove(*role, beginKey_, endKey_);
     }
     role_ = nullptr;
 }
 
 void SetBuffElementDataEquipmentS::Read(const data::JsonValue& json, const std::string& source) {
     EquipmentS::Read(json, source);
-    BattleDataValue::Read(json, "m_attributeName", m_attributeName, source);
-    BattleDataValue::Read(json, "m_buffId", m_buffId, source);
-    BattleDataValue::Read(json, "m_applyTo", m_applyTo, source);
-    BattleDataValue::Read(json, "m_elementListType", m_elementListType, source);
-    BattleDataValue::Read(json, "m_elementListIdx", m_elementListIdx, source);
-    BattleDataValue::Read(json, "m_isUpdate", m_isUpdate, source);
+    ReadBattleMembers(json, source, "m_attributeName", m_attributeName, "m_buffId", m_buffId,
+                                    "m_applyTo", m_applyTo, "m_elementListType", m_elementListType,
+                                    "m_elementListIdx", m_elementListIdx, "m_isUpdate", m_isUpdate);
     source_ = source;
 }
 

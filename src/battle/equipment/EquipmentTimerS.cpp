@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "battle/equipment/EquipmentActionRun.h"
+#include "data/battledata/BattleDataMembers.h"
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/EquipmentAction.h"
 #include "engine/core/Time.h"
@@ -18,9 +19,8 @@ bool Approximately(float a, float b) {
 
 void UpdateNSeconsEquipmentS::Read(const data::JsonValue& json, const std::string& source) {
     EquipmentS::Read(json, source);
-    BattleDataValue::Read(json, "m_seconds", m_seconds, source);
-    BattleDataValue::Read(json, "m_curValueAttributeName", m_curValueAttributeName, source);
-    BattleDataValue::Read(json, "m_maxValueAttributeName", m_maxValueAttributeName, source);
+    ReadBattleMembers(json, source, "m_seconds", m_seconds, "m_curValueAttributeName", m_curValueAttributeName,
+                                    "m_maxValueAttributeName", m_maxValueAttributeName);
 }
 
 void UpdateNSeconsEquipmentS::OnEnter() {

@@ -4,16 +4,14 @@
 #include <charconv>
 #include <limits>
 
+#include "data/battledata/BattleDataMembers.h"
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/EquipmentAction.h"
 
 void EquipmentStatRule::Read(const data::JsonValue& json, const std::string& source) {
-    BattleDataValue::Read(json, "m_ratio", m_ratio, source);
-    BattleDataValue::Read(json, "m_min", m_min, source);
-    BattleDataValue::Read(json, "m_max", m_max, source);
-    BattleDataValue::Read(json, "m_attributeName", m_attributeName, source);
-    BattleDataValue::Read(json, "m_attributeOtherName", m_attributeOtherName, source);
-    BattleDataValue::Read(json, "m_calcuWay", m_calcuWay, source);
+    ReadBattleMembers(json, source, "m_ratio", m_ratio, "m_min", m_min, "m_max", m_max,
+                                    "m_attributeName", m_attributeName,
+                                    "m_attributeOtherName", m_attributeOtherName, "m_calcuWay", m_calcuWay);
 }
 
 float EquipmentStatRule::Value(const EquipmentAction& action) const {
@@ -50,10 +48,8 @@ float EquipmentBlackboardBounds::Clamp(const EquipmentAction& action, float v) c
 
 void EquipmentAddRule::Read(const data::JsonValue& json, const std::string& source) {
     EquipmentBlackboardBounds::Read(json, source);
-    BattleDataValue::Read(json, "m_ratio", m_ratio, source);
-    BattleDataValue::Read(json, "m_attributeName", m_attributeName, source);
-    BattleDataValue::Read(json, "m_attributeNameOther", m_attributeNameOther, source);
-    BattleDataValue::Read(json, "m_calcuWay", m_calcuWay, source);
+    ReadBattleMembers(json, source, "m_ratio", m_ratio, "m_attributeName", m_attributeName,
+                                    "m_attributeNameOther", m_attributeNameOther, "m_calcuWay", m_calcuWay);
 }
 
 float EquipmentAddRule::NewValue(const EquipmentAction& action) const {
@@ -67,11 +63,9 @@ float EquipmentAddRule::NewValue(const EquipmentAction& action) const {
 
 void EquipmentSetRule::Read(const data::JsonValue& json, const std::string& source) {
     EquipmentBlackboardBounds::Read(json, source);
-    BattleDataValue::Read(json, "m_ratio", m_ratio, source);
-    BattleDataValue::Read(json, "m_attributeName", m_attributeName, source);
-    BattleDataValue::Read(json, "m_otherAttributeName1", m_otherAttributeName1, source);
-    BattleDataValue::Read(json, "m_otherAttributeName2", m_otherAttributeName2, source);
-    BattleDataValue::Read(json, "m_calcuWay", m_calcuWay, source);
+    ReadBattleMembers(json, source, "m_ratio", m_ratio, "m_attributeName", m_attributeName,
+                                    "m_otherAttributeName1", m_otherAttributeName1,
+                                    "m_otherAttributeName2", m_otherAttributeName2, "m_calcuWay", m_calcuWay);
 }
 
 float EquipmentSetRule::NewValue(const EquipmentAction& action) const {

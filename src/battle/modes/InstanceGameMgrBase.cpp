@@ -7,7 +7,6 @@
 #include "battle/SGameManager.h"
 #include "battle/modes/BattleScenePlace.h"
 #include "engine/core/SceneObject.h"
-#include "framework/AudioManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
@@ -57,11 +56,7 @@ void InstanceGameMgrBase::StartBattle() {
 void InstanceGameMgrBase::EndBattle(bool aIsSuccess) { BattleScenePlace::EndFight(battleLevelData.get(), aIsSuccess); }
 
 void InstanceGameMgrBase::Uninstall() {
-    if (!isInite) return;
-    isInite = false;
-    AudioManager* audio = AudioManager::Instance();
-    audio->StopAllSE();
-    audio->StopBGM();
+    if (!LeaveInstall()) return;
     BattleScenePlace::UninstallSides(false);
     ExComBattleTextTip::RecyclePool();
     UIManager& ui = UIManager::Instance();
@@ -76,14 +71,6 @@ void InstanceGameMgrBase::Uninstall() {
 
 void InstanceGameMgrBase::Exit() {
     if (!isInite) return;
-    SGameManager& game = SGameManager::Instance();
-    game.GameIsStart = false;
-    game.IsSuccess = false;
-    // The callbacks may start another battle: keep this one's description alive.
-    if (const auto data = battleLevelData) {
-        data->battleResult = false;
-        if (data->onExit) data->onExit(*data);
-        if (data->onShowExtraUI) data->onShowExtraUI(*data);
-    }
+    QuitAsLost();
     Uninstall();
 }

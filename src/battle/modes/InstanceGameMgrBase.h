@@ -2,29 +2,18 @@
 #include <memory>
 #include <string>
 
-#include "battle/ABGameMgr.h"
 #include "battle/modes/BattleModeSet.h"
+#include "battle/modes/SceneGameMgr.h"
 
 class BattleLevelData;
 
 /// The instance modes' game manager: the main battle's steps over the mode's own sides,
 /// without fades, traps, pre-war buff choice or guides. A mode names its screens and
 /// reads its level from the battle description; main thread only.
-class InstanceGameMgrBase : public ABGameMgr {
+class InstanceGameMgrBase : public MenuSceneGameMgr {
 public:
-    static constexpr const char* MusicName = "bg_chapter01";
-    static constexpr const char* ScenePath = "SceneMain/GameMain";
-    static constexpr const char* SceneName = "GameMain";
-    static constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
-    static constexpr const char* MainMenuBtnsPath = "Prefabs/UI/Common/Canvas_MainMenuBtns";
     /// Unscaled seconds between the teardown and the scene's removal.
     static constexpr float SceneDestroyDelay = 0.025f;
-
-    /// From `Install` to `Uninstall`.
-    bool isInite = false;
-    std::shared_ptr<BattleLevelData> battleLevelData;
-    /// Set once the first battle scene has loaded; never cleared.
-    bool IsLoadEnd = false;
 
     /// Ignored while installed. Returns with the battle running.
     void Install(std::shared_ptr<BattleLevelData> battleLevelData) override;

@@ -10,10 +10,6 @@ std::shared_ptr<BattleSkillActionInterface> CreateVFXFloorBulletElement::GetActi
     return CreateVFXFloorBulletSkillActon::GetAction(this);
 }
 
-void CreateVFXFloorBulletElement::OnChangePath() {
-    SkillVfx::StripTemplateExtension(VfxPath);
-}
-
 void CreateVFXFloorBulletSkillActon::RealizationElement() {
     BattleSkillBulletControl* bullet = Bullet();
     vfx = bullet ? RsLoadManager::Instance().Get<engine::ParticleSystem>(data->VfxPath) : nullptr;

@@ -1,9 +1,6 @@
 #pragma once
-#include <string>
-
 #include "battle/skills/BattleSkillActionBase.h"
-#include "data/battledata/BattleDataVector.h"
-#include "data/battledata/BattleSkillElementBase.h"
+#include "battle/skills/OffsetVfxElement.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -11,28 +8,17 @@
 class CharacterContrBase;
 
 /// A particle effect on the bullet, following it unless `IsNoFloor`.
-class CreateVFXFloorBulletElement : public BattleElementFields<CreateVFXFloorBulletElement, BattleSkillElementBase> {
+/// Its offset is under the bullet.
+class CreateVFXFloorBulletElement : public OffsetVfxElement<CreateVFXFloorBulletElement> {
 public:
     static constexpr const char* KindName = "CreateVFXFloorBulletElement";
 
     template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BattleSkillElementBase::Fields(self, io);
-        io("VfxPath", self.VfxPath);
-        io("OffsetPos", self.OffsetPos);
-        io("OffsetAngle", self.OffsetAngle);
-        io("OffsetSize", self.OffsetSize);
+    static void MoreFields(Self& self, IO& io) {
         io("IsNoFloor", self.IsNoFloor);
     }
     std::shared_ptr<BattleSkillActionInterface> GetAction() override;
-    void OnChangePath();
 
-    std::string VfxPath;
-    /// Local position under the bullet.
-    engine::Vector3 OffsetPos;
-    /// Local Euler angles, degrees.
-    engine::Vector3 OffsetAngle;
-    float OffsetSize = 1;
     /// The effect stays where it was made instead of following the bullet.
     bool IsNoFloor = false;
 };

@@ -19,10 +19,6 @@ std::shared_ptr<BattleSkillActionInterface> CreateVFXOnSelectElement::GetAction(
     return CreateVFXOnSelectSkillAction::GetAction(this);
 }
 
-void CreateVFXOnSelectElement::OnChangePath() {
-    SkillVfx::StripTemplateExtension(VfxPath);
-}
-
 void CreateVFXOnSelectSkillAction::RealizationElement() {
     BattleSkillBulletControl* bullet = Bullet();
     if (VFXList.capacity() == 0) VFXList.reserve((bullet ? bullet->GetSelectCharacter().size() : 0) + 1);

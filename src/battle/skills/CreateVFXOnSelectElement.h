@@ -1,10 +1,8 @@
 #pragma once
-#include <string>
 #include <vector>
 
 #include "battle/skills/BattleSkillActionBase.h"
-#include "data/battledata/BattleDataVector.h"
-#include "data/battledata/BattleSkillElementBase.h"
+#include "battle/skills/OffsetVfxElement.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -18,18 +16,14 @@ enum class SelectState : int {
     RemoveSelect = 2,  ///< on every character that leaves the selection later
 };
 
-/// A particle effect on each selected character.
-class CreateVFXOnSelectElement : public BattleElementFields<CreateVFXOnSelectElement, BattleSkillElementBase> {
+/// A particle effect on each selected character, its offset from the character's effect
+/// root. `VfxPath` is also the name of each effect made, by which a death finds it again.
+class CreateVFXOnSelectElement : public OffsetVfxElement<CreateVFXOnSelectElement> {
 public:
     static constexpr const char* KindName = "CreateVFXOnSelectElement";
 
     template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BattleSkillElementBase::Fields(self, io);
-        io("VfxPath", self.VfxPath);
-        io("OffsetPos", self.OffsetPos);
-        io("OffsetAngle", self.OffsetAngle);
-        io("OffsetSize", self.OffsetSize);
+    static void MoreFields(Self& self, IO& io) {
         io("IsSizeFloorHeight", self.IsSizeFloorHeight);
         io("HeightRota", self.HeightRota);
         io("IsFloorCharacter", self.IsFloorCharacter);
@@ -37,15 +31,7 @@ public:
         io("State", self.State);
     }
     std::shared_ptr<BattleSkillActionInterface> GetAction() override;
-    void OnChangePath();
 
-    /// Also the name of each effect made, by which a death finds it again.
-    std::string VfxPath;
-    /// From the character's effect root.
-    engine::Vector3 OffsetPos;
-    /// Local Euler angles, degrees.
-    engine::Vector3 OffsetAngle;
-    float OffsetSize = 1;
     /// The scale is multiplied by the character's height.
     bool IsSizeFloorHeight = false;
     /// The share of the character's height added to the offset's y.

@@ -18,12 +18,7 @@ public:
     float Up = 0;
 };
 
-class IfBattleStartTimeConAction : public BattleConActionBase<IfBattleStartTimeConAction, IfBattleStartTimeConElement> {
+class IfBattleStartTimeConAction : public BattleConPollBase<IfBattleStartTimeConAction, IfBattleStartTimeConElement> {
 public:
     bool IsCanLauncher() override;
-    void ResetCon() override {}
-
-protected:
-    void RealizationElement() override {}
-    void OnRecovery() override {}
 };

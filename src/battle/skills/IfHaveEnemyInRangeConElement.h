@@ -20,12 +20,7 @@ public:
 };
 
 class IfHaveEnemyInRangeConAction
-    : public BattleConActionBase<IfHaveEnemyInRangeConAction, IfHaveEnemyInRangeConElement> {
+    : public BattleConPollBase<IfHaveEnemyInRangeConAction, IfHaveEnemyInRangeConElement> {
 public:
     bool IsCanLauncher() override;
-    void ResetCon() override {}
-
-protected:
-    void RealizationElement() override {}
-    void OnRecovery() override {}
 };

@@ -21,12 +21,7 @@ public:
     float Up = 0;
 };
 
-class IfHouseHPLessConAction : public BattleConActionBase<IfHouseHPLessConAction, IfHouseHPLessConElement> {
+class IfHouseHPLessConAction : public BattleConPollBase<IfHouseHPLessConAction, IfHouseHPLessConElement> {
 public:
     bool IsCanLauncher() override;
-    void ResetCon() override {}
-
-protected:
-    void RealizationElement() override {}
-    void OnRecovery() override {}
 };

@@ -7,12 +7,6 @@
 #include "battle/skills/BattleSkillControl.h"
 #include "battle/skills/BattleSkillLauncherControl.h"
 
-void NormalAttackSelectElemet::SetDataLevel(const BattleElementData& master) {
-    const auto& m = static_cast<const NormalAttackSelectElemet&>(master);
-    if (UpRota != 0) AttackPreAdd = m.AttackPreAdd + static_cast<double>(UpRota * static_cast<float>(CurLevel));
-    if (UpLanguageID >= 1) AddUpDes(NormalAttackStrike::LevelText(AttackPreAdd));
-}
-
 std::shared_ptr<BattleSkillActionInterface> NormalAttackSelectElemet::GetAction() {
     return NormalAttackSelectSkillAction::GetAction(this);
 }

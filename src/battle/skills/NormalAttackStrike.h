@@ -4,6 +4,7 @@
 
 #include "battle/skills/BattleSkillActionBase.h"
 #include "battle/skills/BattleSkillBulletControl.h"
+#include "data/battledata/BattleSkillElementBase.h"
 #include "engine/core/Time.h"
 
 class CharacterContrBase;
@@ -19,6 +20,37 @@ std::int64_t HouseRaise(const CharacterContrBase* struck, int attackCount);
 std::string LevelText(double attackPreAdd);
 
 }  // namespace NormalAttackStrike
+
+/// The data both strike elements share: the attack bonus `AttackPreAdd` (of type `TPreAdd`,
+/// as each element's data has it), growing by `UpRota` per level, and the strike timing.
+/// `Self` adds its end rule after them (`EndFields`).
+template <class Self, class TPreAdd>
+class NormalAttackStrikeElement : public BattleElementFields<Self, BattleSkillElementBase> {
+public:
+    template <class S, class IO>
+    static void Fields(S& self, IO& io) {
+        BattleSkillElementBase::Fields(self, io);
+        io("AttackPreAdd", self.AttackPreAdd);
+        io("AttackCount", self.AttackCount);
+        io("AttackSpaceTime", self.AttackSpaceTime);
+        io("IsAttackEndNext", self.IsAttackEndNext);
+        Self::EndFields(self, io);
+    }
+    /// Grows the bonus by `UpRota` per level; shows it as a percentage.
+    void SetDataLevel(const BattleElementData& master) override {
+        const auto& m = static_cast<const Self&>(master);
+        if (this->UpRota != 0)
+            AttackPreAdd = m.AttackPreAdd + static_cast<TPreAdd>(this->UpRota * static_cast<float>(this->CurLevel));
+        if (this->UpLanguageID >= 1) this->AddUpDes(NormalAttackStrike::LevelText(AttackPreAdd));
+    }
+
+    TPreAdd AttackPreAdd = 0;
+    /// 1 strikes at once; 0 or less strikes until the element stops.
+    int AttackCount = 1;
+    float AttackSpaceTime = 0.1f;
+    /// With repeated strikes, pass on when they are counted out.
+    bool IsAttackEndNext = false;
+};
 
 /// The strike timing of both strike elements: once at realisation for a count of 1,
 /// otherwise on the bullet's frames `AttackSpaceTime` apart, counted out or until stop.

@@ -7,12 +7,6 @@
 #include "battle/CharacterEventTP.h"
 #include "battle/SGameManager.h"
 
-void NormalAttackTargetElemet::SetDataLevel(const BattleElementData& master) {
-    const auto& m = static_cast<const NormalAttackTargetElemet&>(master);
-    if (UpRota != 0) AttackPreAdd = m.AttackPreAdd + UpRota * static_cast<float>(CurLevel);
-    if (UpLanguageID >= 1) AddUpDes(NormalAttackStrike::LevelText(AttackPreAdd));
-}
-
 std::shared_ptr<BattleSkillActionInterface> NormalAttackTargetElemet::GetAction() {
     return NormalAttackTargetSkillAction::GetAction(this);
 }

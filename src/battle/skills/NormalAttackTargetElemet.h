@@ -2,34 +2,23 @@
 #include <cstdint>
 
 #include "battle/skills/NormalAttackStrike.h"
-#include "data/battledata/BattleSkillElementBase.h"
 
 /// Strikes the caster's current target, when it is alive and within reach, for
 /// (1 + `AttackPreAdd`) times the caster's attack, rounded down.
-class NormalAttackTargetElemet : public BattleElementFields<NormalAttackTargetElemet, BattleSkillElementBase> {
+class NormalAttackTargetElemet : public NormalAttackStrikeElement<NormalAttackTargetElemet, float> {
 public:
     static constexpr const char* KindName = "NormalAttackTargetElemet";
 
     template <class Self, class IO>
-    static void Fields(Self& self, IO& io) {
-        BattleSkillElementBase::Fields(self, io);
-        io("AttackPreAdd", self.AttackPreAdd);
-        io("AttackCount", self.AttackCount);
-        io("AttackSpaceTime", self.AttackSpaceTime);
-        io("IsAttackEndNext", self.IsAttackEndNext);
+    static void EndFields(Self& self, IO& io) {
         io("IsTargeDieEnd", self.IsTargeDieEnd);
     }
-    void SetDataLevel(const BattleElementData& master) override;
     std::shared_ptr<BattleSkillActionInterface> GetAction() override;
 
     /// The strike value of `attack`: the sum in single precision times the attack,
     /// saturated to the 64-bit range and rounded down, so a huge attack never wraps.
     static std::int64_t StrikeValue(float attackPreAdd, std::int64_t attack);
 
-    float AttackPreAdd = 0;
-    int AttackCount = 1;
-    float AttackSpaceTime = 0.1f;
-    bool IsAttackEndNext = false;
     /// End the bullet when the target is missing, dead or out of reach at a strike.
     bool IsTargeDieEnd = false;
 };

@@ -59,3 +59,15 @@ public:
     engine::Ref<CharacterContrBase> characterContr;
     int curNum = 0;
 };
+
+/// A condition's action that reads the battle afresh at each ask: nothing to listen to,
+/// reset or undo.
+template <class TAction, class TData>
+class BattleConPollBase : public BattleConActionBase<TAction, TData> {
+public:
+    void ResetCon() override {}
+
+protected:
+    void RealizationElement() override {}
+    void OnRecovery() override {}
+};

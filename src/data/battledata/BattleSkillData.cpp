@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/battledata/BattleDataFile.h"
+#include "data/battledata/BattleDataMembers.h"
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleElementRegistry.h"
 
@@ -21,9 +22,8 @@ std::shared_ptr<BattleSkillData> BattleSkillData::FromJson(const data::JsonValue
     BattleDataValue::Read(json, "Des", d->Des, source);
     BattleDataValue::Read(json, "ConfigId", d->ConfigId, source);
     // Levels, level texts and the source id are run-time values; a file's are ignored.
-    BattleDataValue::Read(json, "SkillSpceTimeRota", d->SkillSpceTimeRota, source);
-    BattleDataValue::Read(json, "SkillSpceTime", d->SkillSpceTime, source);
-    BattleDataValue::Read(json, "IsDestroyFloorFromDie", d->IsDestroyFloorFromDie, source);
+    ReadBattleMembers(json, source, "SkillSpceTimeRota", d->SkillSpceTimeRota, "SkillSpceTime", d->SkillSpceTime,
+                                    "IsDestroyFloorFromDie", d->IsDestroyFloorFromDie);
     if (const auto* l = BattleElementRegistry::Member(json, "LauncherData"); l && l->is_object())
         d->LauncherData.Read(*l, source);
     else
@@ -68,11 +68,10 @@ std::shared_ptr<BattleSkillData> BattleSkillData::CopyOfSeed() const {
 
 void BattleSkillLauncherData::Read(const data::JsonValue& l, const std::string& source) {
     BattleDataValue::ReadCount(l, "BulletNum", BulletNum, source, MaxBulletNum);
-    BattleDataValue::Read(l, "LauncherAngleRange", LauncherAngleRange, source);
-    BattleDataValue::Read(l, "LauncherSpaceTime", LauncherSpaceTime, source);
-    BattleDataValue::Read(l, "SpaceTimeRandomMin", SpaceTimeRandomMin, source);
-    BattleDataValue::Read(l, "SpaceTimeRandomMax", SpaceTimeRandomMax, source);
-    BattleDataValue::Read(l, "DestroyTime", DestroyTime, source);
+    ReadBattleMembers(l, source, "LauncherAngleRange", LauncherAngleRange,
+                                 "LauncherSpaceTime", LauncherSpaceTime,
+                                 "SpaceTimeRandomMin", SpaceTimeRandomMin,
+                                 "SpaceTimeRandomMax", SpaceTimeRandomMax, "DestroyTime", DestroyTime);
     if (const auto* b = BattleElementRegistry::Member(l, "SkillBullet"); b && b->is_object())
         ReadBullet(*b, SkillBullet, source);
     SkillBullet.OfLauncherData = this;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/battledata/BattleDataMembers.h"
 #include "data/battledata/BattleDataValue.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "engine/math/NumberText.h"
@@ -64,25 +65,19 @@ void BuffElementDataBase::SetDataLevel(const BattleElementData& master) {
 std::shared_ptr<BuffData> BuffData::FromJson(const data::JsonValue& json, const std::string& source) {
     auto d = std::make_shared<BuffData>();
     d->source = source;
-    BattleDataValue::Read(json, "Des", d->Des, source);
-    BattleDataValue::Read(json, "BuffID", d->BuffID, source);
-    BattleDataValue::Read(json, "IsShowLifeTime", d->IsShowLifeTime, source);
-    BattleDataValue::Read(json, "IsShowSpaceTime", d->IsShowSpaceTime, source);
+    ReadBattleMembers(json, source, "Des", d->Des, "BuffID", d->BuffID, "IsShowLifeTime", d->IsShowLifeTime,
+                                    "IsShowSpaceTime", d->IsShowSpaceTime);
     // `_level` is not read: a file must not make the shared instance pass for a copy,
     // which the copy pool would then hand out and re-level.
-    BattleDataValue::Read(json, "FromID", d->FromID, source);
-    BattleDataValue::Read(json, "Order", d->Order, source);
-    BattleDataValue::Read(json, "State", d->State, source);
+    ReadBattleMembers(json, source, "FromID", d->FromID, "Order", d->Order, "State", d->State);
     if (d->State < 0 || d->State > MaxState) {
         BattleDataValue::ReportOutOfRange(source, "State", std::to_string(d->State));
         d->State = 0;
     }
     ReadEnum(json, "IDEqualTP", d->IDEqualTP, static_cast<int>(BuffAddIDEqualTP::Cancel), source);
     ReadEnum(json, "OrderEqualTP", d->OrderEqualTP, static_cast<int>(BuffAddOrderEqualTP::CoverAdd), source);
-    BattleDataValue::Read(json, "LifeTimeUpCoefficient", d->LifeTimeUpCoefficient, source);
-    BattleDataValue::Read(json, "LifeTime", d->LifeTime, source);
-    BattleDataValue::Read(json, "SpaceTimeCoefficient", d->SpaceTimeCoefficient, source);
-    BattleDataValue::Read(json, "SpaceTime", d->SpaceTime, source);
+    ReadBattleMembers(json, source, "LifeTimeUpCoefficient", d->LifeTimeUpCoefficient, "LifeTime", d->LifeTime,
+                                    "SpaceTimeCoefficient", d->SpaceTimeCoefficient, "SpaceTime", d->SpaceTime);
     d->ElementIniteArray = ReadElements(json, "ElementIniteArray", source);
     d->ElementLoopArray = ReadElements(json, "ElementLoopArray", source);
     d->ElementEndArray = ReadElements(json, "ElementEndArray", source);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/battledata/BattleDataFile.h"
-#include "data/battledata/BattleDataValue.h"
+#include "data/battledata/BattleDataMembers.h"
 #include "data/battledata/BattleElementRegistry.h"
 #include "engine/core/Engine.h"
 #include "framework/Log.h"
@@ -65,9 +65,7 @@ void LevelElements(CharacterData& graph, const std::vector<CharacterElementPtr>&
 std::shared_ptr<CharacterData> CharacterData::FromJson(const data::JsonValue& json, const std::string& source) {
     auto d = std::make_shared<CharacterData>();
     d->source = source;
-    BattleDataValue::Read(json, "Des", d->Des, source);
-    BattleDataValue::Read(json, "EnemyID", d->EnemyID, source);
-    BattleDataValue::Read(json, "Level", d->Level, source);
+    ReadBattleMembers(json, source, "Des", d->Des, "EnemyID", d->EnemyID, "Level", d->Level);
     d->ElementOrderArray = ReadElements(json, "ElementOrderArray", source);
     if (!BattleElementRegistry::Member(json, "ElementMsgArray"))
         BattleDataFile::ReportMissingMember(source, "ElementMsgArray");

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
-#include "data/battledata/BattleDataValue.h"
+#include "data/battledata/BattleDataMembers.h"
 
 std::shared_ptr<EquipmentAction> EquipmentAction::FromJson(const data::JsonValue& json, const std::string& source) {
     auto d = std::make_shared<EquipmentAction>();
     d->source = source;
-    BattleDataValue::Read(json, "m_id", d->m_id, source);
-    BattleDataValue::Read(json, "m_type", d->m_type, source);
-    BattleDataValue::Read(json, "m_desc", d->m_desc, source);
-    BattleDataValue::Read(json, "m_equipmentEntrys", d->m_equipmentEntrys, source);
-    BattleDataValue::Read(json, "m_curAttributeNames", d->m_curAttributeNames, source);
-    BattleDataValue::Read(json, "m_curConfig", d->m_curConfig, source);
+    ReadBattleMembers(json, source, "m_id", d->m_id, "m_type", d->m_type, "m_desc", d->m_desc,
+                                    "m_equipmentEntrys", d->m_equipmentEntrys,
+                                    "m_curAttributeNames", d->m_curAttributeNames,
+                                    "m_curConfig", d->m_curConfig);
     return d;
 }
 

@@ -129,13 +129,6 @@ void MainGameMgr::Exit() {
     if (!isInite) return;
     UIManager::Instance().ShowFade([] { MainGameMgr::Instance().FadeEnd(); }, FadeTime);
     IsAddComBuff = false;
-    SetGameIsStart(false);
-    SetIsSuccess(false);
-    // The callbacks may start another battle: keep this one's description alive.
-    if (const auto data = battleLevelData) {
-        data->battleResult = false;
-        if (data->onExit) data->onExit(*data);
-        if (data->onShowExtraUI) data->onShowExtraUI(*data);
-    }
+    QuitAsLost();
     Uninstall();
 }

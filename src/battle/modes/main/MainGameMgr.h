@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "battle/ABGameMgr.h"
+#include "battle/modes/SceneGameMgr.h"
 #include "config/StageConfig.h"
 #include "framework/Singleton.h"
 
@@ -14,13 +14,8 @@ class BuffActionContr;
 /// row into a running battle (music, screens, pre-battle buffs, the scene, the battle
 /// sides in their order, the battle screens, the pre-war buff choice and the guides) and
 /// back again. One instance for the whole run; main thread only.
-class MainGameMgr : public ABGameMgr, public NuvoFramework::Singleton::Singleton<MainGameMgr> {
+class MainGameMgr : public MenuSceneGameMgr, public NuvoFramework::Singleton::Singleton<MainGameMgr> {
 public:
-    static constexpr const char* MusicName = "bg_chapter01";
-    static constexpr const char* ScenePath = "SceneMain/GameMain";
-    static constexpr const char* SceneName = "GameMain";
-    static constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
-    static constexpr const char* MainMenuBtnsPath = "Prefabs/UI/Common/Canvas_MainMenuBtns";
     static constexpr const char* SkillBarPath = "Prefabs/UI/MainBattle/Canvas_MainScene";
     static constexpr const char* BattleHudPath = "Prefabs/UI/MainBattle/Canvas_MainSceneHud";
     static constexpr const char* WarBuffPath = "Prefabs/UI/Community/WishTree/Canvas_WarBuffBattle";
@@ -30,17 +25,11 @@ public:
     static constexpr int FirstBattleSaveGuide = 1102;
     /// The guides that wait for a battle to start.
     static constexpr int BattleStartGuideGroup = 3;
-    static constexpr float FadeTime = 0.4f;
     /// Unscaled seconds between the teardown and the scene's removal.
     static constexpr float SceneDestroyDelay = 0.025f;
 
-    /// From `Install` to `Uninstall`.
-    bool isInite = false;
     /// A copy of the stage being fought; empty while idle or when the row is missing.
     std::optional<StageConfig> CurStageConfig;
-    std::shared_ptr<BattleLevelData> battleLevelData;
-    /// Set once the first battle scene has loaded; never cleared.
-    bool IsLoadEnd = false;
     /// Set by the power-up offer before the install: the roles get the common buff.
     bool IsAddComBuff = false;
 

@@ -206,11 +206,7 @@ void MinerGameMgr::EndShowUI() {
 }
 
 void MinerGameMgr::Uninstall() {
-    if (!isInite) return;
-    isInite = false;
-    AudioManager* audio = AudioManager::Instance();
-    audio->StopAllSE();
-    audio->StopBGM();
+    if (!LeaveInstall()) return;
     BattleScenePlace::UninstallSides(false);
     ScenePoolParent = nullptr;
     CurMinerConfig.reset();

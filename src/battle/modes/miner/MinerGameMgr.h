@@ -2,7 +2,7 @@
 #include <memory>
 #include <optional>
 
-#include "battle/ABGameMgr.h"
+#include "battle/modes/SceneGameMgr.h"
 #include "config/MinerSatageConfig.h"
 #include "data/progression/MinerBattleData.h"
 #include "framework/Singleton.h"
@@ -17,29 +17,18 @@ class Template;
 /// run, applies each new choice at once, hands the result to the description's callbacks
 /// and, at the end, brings back the home screen. One instance for the whole run; main
 /// thread only.
-class MinerGameMgr : public ABGameMgr, public NuvoFramework::Singleton::Singleton<MinerGameMgr> {
+class MinerGameMgr : public MenuSceneGameMgr, public NuvoFramework::Singleton::Singleton<MinerGameMgr> {
 public:
-    static constexpr const char* MusicName = "bg_chapter01";
-    static constexpr const char* ScenePath = "SceneMain/GameMain";
-    static constexpr const char* SceneName = "GameMain";
-    static constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
-    static constexpr const char* MainMenuBtnsPath = "Prefabs/UI/Common/Canvas_MainMenuBtns";
     static constexpr const char* SkillBarPath = "Prefabs/UI/Miner/Canvas_MinerScene";
     static constexpr const char* BattleHudPath = "Prefabs/UI/Miner/Canvas_MinerSceneHud";
     static constexpr const char* FirstJoinKey = "join_Unrivaled_1";
-    static constexpr float FadeTime = 0.4f;
     /// Unscaled seconds between an abort's teardown and the return to the home screen.
     static constexpr float ExitDelay = 0.2f;
 
-    /// From `Install` to `Uninstall`.
-    bool isInite = false;
     /// The stage being fought (the description's `levelId`).
     int MinerID = 0;
     /// A copy of the stage's row; empty while idle or when the row is missing.
     std::optional<MinerSatageConfig> CurMinerConfig;
-    std::shared_ptr<BattleLevelData> battleLevelData;
-    /// Set once a battle scene has loaded; never cleared.
-    bool IsLoadEnd = false;
     /// Set before `Install` to frame the scene load with the fade; cleared at the start.
     bool isContinue = false;
     /// This battle's copy of the run, made at the first install and reused after.

@@ -11,7 +11,6 @@
 #include "engine/assets/RenderTexture.h"
 #include "engine/platform/Application.h"
 #include "engine/core/SceneObject.h"
-#include "framework/AudioManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
@@ -95,11 +94,7 @@ void SkillPreviewGameMgr::StartBattle() {
 void SkillPreviewGameMgr::EndBattle(bool aIsSuccess) { BattleScenePlace::EndFight(battleLevelData.get(), aIsSuccess); }
 
 void SkillPreviewGameMgr::Uninstall() {
-    if (!isInite) return;
-    isInite = false;
-    AudioManager* audio = AudioManager::Instance();
-    audio->StopAllSE();
-    audio->StopBGM();
+    if (!LeaveInstall()) return;
     ScenePoolParent = nullptr;
     CurStageConfig = nullptr;
     battleLevelData.reset();
@@ -119,14 +114,6 @@ void SkillPreviewGameMgr::Uninstall() {
 
 void SkillPreviewGameMgr::Exit() {
     if (!isInite) return;
-    SGameManager& game = SGameManager::Instance();
-    game.GameIsStart = false;
-    game.IsSuccess = false;
-    // The callbacks may start another preview: keep this one's description alive.
-    if (const auto data = battleLevelData) {
-        data->battleResult = false;
-        if (data->onExit) data->onExit(*data);
-        if (data->onShowExtraUI) data->onShowExtraUI(*data);
-    }
+    QuitAsLost();
     Uninstall();
 }

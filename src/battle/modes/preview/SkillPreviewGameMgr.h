@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "battle/ABGameMgr.h"
+#include "battle/modes/SceneGameMgr.h"
 #include "framework/Singleton.h"
 
 class BattleLevelData;
@@ -11,19 +11,10 @@ struct CharacterSkillPreviewConfig;
 /// into a render texture that the preview screen shows. No music, no screen changes, no
 /// pre-battle buffs, no guides and no traps. One instance for the whole run; main thread
 /// only.
-class SkillPreviewGameMgr : public ABGameMgr, public NuvoFramework::Singleton::Singleton<SkillPreviewGameMgr> {
+class SkillPreviewGameMgr : public SceneGameMgr, public NuvoFramework::Singleton::Singleton<SkillPreviewGameMgr> {
 public:
-    static constexpr const char* ScenePath = "SceneMain/GameMain";
-    static constexpr const char* SceneName = "GameMain";
-    static constexpr float FadeTime = 0.4f;
-
-    /// From `Install` to `Uninstall`.
-    bool isInite = false;
     /// The preview being shown (the description's row); null while idle.
     const CharacterSkillPreviewConfig* CurStageConfig = nullptr;
-    std::shared_ptr<BattleLevelData> battleLevelData;
-    /// Set once a preview scene has loaded; never cleared.
-    bool IsLoadEnd = false;
 
     /// Ignored while installed. Returns with the battle started and `SceneCamera`
     /// rendering into a texture of the screen's size.
