@@ -21,6 +21,7 @@
 #include "platform/SDKHelper.h"
 #include "ui/ExComParts.h"
 #include "ui/HudAnchor.h"
+#include "ui/PopUpType.h"
 #include "ui/UIManager.h"
 #include "ui/UIMaskManager.h"
 
@@ -54,11 +55,7 @@ UISuanming::~UISuanming() {
 }
 
 void UISuanming::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
 }
 
 void UISuanming::FindMember() {

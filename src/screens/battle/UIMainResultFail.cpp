@@ -10,6 +10,7 @@
 #include "framework/MsgManager.h"
 #include "ui/ExComParts.h"
 #include "ui/HudAnchor.h"
+#include "ui/PopUpType.h"
 #include "ui/UIManager.h"
 #include "ui/MainMenuBtsTP.h"
 
@@ -33,11 +34,7 @@ int UIMainResultFail::RegistSystem(const std::string& className) {
 }
 
 void UIMainResultFail::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
 }
 
 void UIMainResultFail::FindMember() {

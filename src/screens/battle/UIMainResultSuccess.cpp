@@ -30,6 +30,7 @@
 #include "screens/battle/ResultScreenParts.h"
 #include "ui/ExComParts.h"
 #include "ui/HudAnchor.h"
+#include "ui/PopUpType.h"
 #include "ui/UIManager.h"
 #include "ui/MainMenuBtsTP.h"
 
@@ -78,11 +79,7 @@ int UIMainResultSuccess::RegistSystem(const std::string& className) {
 UIMainResultSuccess::~UIMainResultSuccess() { CancelDelays(); }
 
 void UIMainResultSuccess::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
 }
 
 void UIMainResultSuccess::FindMember() {

@@ -5,6 +5,7 @@
 #include "data/progression/InstanceManager.h"
 #include "framework/Formula.h"
 #include "ui/EngineHelper.h"
+#include "ui/PopUpType.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/UIHud.h"
 #include "ui/UIManager.h"
@@ -18,11 +19,7 @@ int UIInstance::RegistSystem(const std::string& className) {
 }
 
 void UIInstance::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Fix);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle, UIFlag::Fix);
 }
 
 void UIInstance::FindMember() {

@@ -13,6 +13,7 @@
 #include "ui/CommunitySceneSlots.h"
 #include "ui/ElementOpenAwardItem.h"
 #include "ui/ExComParts.h"
+#include "ui/PopUpType.h"
 #include "ui/UIHud.h"
 #include "ui/UIManager.h"
 
@@ -29,11 +30,7 @@ int UIMainTaskInfo::RegistSystem(const std::string& className) {
 }
 
 void UIMainTaskInfo::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
 }
 
 void UIMainTaskInfo::FindMember() {
