@@ -21,6 +21,7 @@
 #include "platform/SDKHelper.h"
 #include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/UIMaskManager.h"
 
@@ -54,11 +55,7 @@ UISuanming::~UISuanming() {
 }
 
 void UISuanming::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
 }
 
 void UISuanming::FindMember() {

@@ -140,22 +140,24 @@ void ExComSkillCore::FindMember() {
     image_State3Icon1 = ExComParts::Child<Image>(root, s3);
     image_State3Icon2 = ExComParts::Child<Image>(root, s3 + "/Image_State3Icon2");
     text_State3_1 = ExComParts::Child<Text>(root, s3 + "/Image_State3Icon2/Text_State3_1");
-    const std::string s4 = s + "4/Image_State4Icon1Bg/Image_State4Icon1";
-    const std::string s4b = s + "4/Image_State4Icon23Bg/";
-    image_State4Icon1 = ExComParts::Child<Image>(root, s4);
-    text_State4_1 = ExComParts::Child<Text>(root, s4 + "/Text_State4_1");
-    image_State4Icon2 = ExComParts::Child<Image>(root, s4b + "Image_State4Icon2");
-    text_State4_4 = ExComParts::Child<Text>(root, s4b + "Image_State4Icon2/Text_State4_4");
-    image_State4Icon3 = ExComParts::Child<Image>(root, s4b + "Image_State4Icon3");
-    text_State4_6 = ExComParts::Child<Text>(root, s4b + "Image_State4Icon3/Text_State4_6");
-    const std::string s5 = s + "5/Image_State5Iconbg/Image_State5Icon1";
-    const std::string s5b = s + "5/Image_State5Icon23Bg/";
-    image_State5Icon1 = ExComParts::Child<Image>(root, s5);
-    text_State5_1 = ExComParts::Child<Text>(root, s5 + "/Text_State5_1");
-    image_State5Icon2 = ExComParts::Child<Image>(root, s5b + "Image_State5Icon2");
-    text_State5_4 = ExComParts::Child<Text>(root, s5b + "Image_State5Icon2/Text_State5_4");
-    image_State5Icon3 = ExComParts::Child<Image>(root, s5b + "Image_State5Icon3");
-    text_State5_6 = ExComParts::Child<Text>(root, s5b + "Image_State5Icon3/Text_State5_6");
+    // States 4 and 5 lay out the same three icons with their numbers; only state 4's
+    // first background is spelled "Bg".
+    const auto findIcons = [&](const std::string& n, const std::string& firstBg, engine::Ref<Image>& icon1,
+                               engine::Ref<Text>& text1, engine::Ref<Image>& icon2, engine::Ref<Text>& text4,
+                               engine::Ref<Image>& icon3, engine::Ref<Text>& text6) {
+        const std::string first = s + n + "/Image_State" + n + firstBg + "/Image_State" + n + "Icon1";
+        const std::string rest = s + n + "/Image_State" + n + "Icon23Bg/Image_State" + n;
+        icon1 = ExComParts::Child<Image>(root, first);
+        text1 = ExComParts::Child<Text>(root, first + "/Text_State" + n + "_1");
+        icon2 = ExComParts::Child<Image>(root, rest + "Icon2");
+        text4 = ExComParts::Child<Text>(root, rest + "Icon2/Text_State" + n + "_4");
+        icon3 = ExComParts::Child<Image>(root, rest + "Icon3");
+        text6 = ExComParts::Child<Text>(root, rest + "Icon3/Text_State" + n + "_6");
+    };
+    findIcons("4", "Icon1Bg", image_State4Icon1, text_State4_1, image_State4Icon2, text_State4_4, image_State4Icon3,
+              text_State4_6);
+    findIcons("5", "Iconbg", image_State5Icon1, text_State5_1, image_State5Icon2, text_State5_4, image_State5Icon3,
+              text_State5_6);
 }
 
 void ExComSkillCore::SetExCom(int aIDx, PlayerContr* aPlayerContr, std::function<void()> aCallBack) {

@@ -18,6 +18,7 @@
 #include "screens/battle/ElementResultSuccessReward.h"
 #include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/PopUpType.h"
 #include "ui/popups/UIHud.h"
 #include "ui/core/UIManager.h"
 
@@ -29,11 +30,7 @@ constexpr int FragmentType = 1;
 
 void SetUIType(NuvoFramework::HotFix::BaseUI& ui) {
     using namespace NuvoFramework::UI::Base;
-    ui.CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    ui.CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    ui.CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    ui.SetFlag(UIFlag::Normal);
-    ui.SetUseLowFrame(false);
+    NuvoFramework::UI::Base::SetPopUpType(ui, UITransparentEnum::NoPenetratingMiddle);
 }
 
 void ShowHud() {

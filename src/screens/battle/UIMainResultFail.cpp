@@ -10,6 +10,7 @@
 #include "framework/MsgManager.h"
 #include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/MainMenuBtsTP.h"
 
@@ -33,11 +34,7 @@ int UIMainResultFail::RegistSystem(const std::string& className) {
 }
 
 void UIMainResultFail::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
 }
 
 void UIMainResultFail::FindMember() {

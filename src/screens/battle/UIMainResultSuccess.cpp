@@ -11,7 +11,6 @@
 #include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
 #include "data/account/GuideManager.h"
-#include "data/items/IconSprites.h"
 #include "data/persistence/LocalAndCloudMgr.h"
 #include "data/offers/PiggyBankManager.h"
 #include "data/progression/MainLevelManager.h"
@@ -26,10 +25,10 @@
 #include "framework/TimeTools.h"
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
-#include "screens/battle/ElementResultSuccessReward.h"
 #include "screens/battle/ResultScreenParts.h"
 #include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
 #include "ui/core/MainMenuBtsTP.h"
 
@@ -78,24 +77,13 @@ int UIMainResultSuccess::RegistSystem(const std::string& className) {
 UIMainResultSuccess::~UIMainResultSuccess() { CancelDelays(); }
 
 void UIMainResultSuccess::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
 }
 
 void UIMainResultSuccess::FindMember() {
     SetUIType();
+    FindVictoryNodes();
     engine::Transform* root = RootAniTrans();
-    openAni = root ? root->gameObject()->GetComponent<engine::Animator>() : nullptr;
-    recTrans_PlayerPrefab = ExComParts::ChildRect(root, "Image_Award/Image_win/Image_win7/_PlayerPrefab");
-    image_win_title = ExComParts::Child<engine::Image>(root, "Image_Award/Image_win/Image_win_title");
-    text_ExtraCoin = ExComParts::Child<engine::Text>(root, "Image_Award/Text_ExtraCoin");
-    recTrans_Image_jiangli = ExComParts::ChildRect(root, "_Image_jiangli");
-    image_jianglititle = ExComParts::Child<engine::Image>(root, "_Image_jiangli/_Image_jianglititle");
-    loop_RewardList = ExComParts::Child<RondixVerticalRect>(root, "_Image_jiangli/RewardList");
-    button_Sure = ExComParts::Child<engine::Button>(root, "Layout/Button_Sure");
     exCom_VideoBtn01 = ExComParts::Wrap<ExComVideoBtn01>(root, "Layout/ExCom_VideoBtn01");
     button_FreeDouble = ExComParts::Child<engine::Button>(root, "Layout/Button_FreeDouble");
     exCom_DiamondBtn = ExComParts::Wrap<ExComDiamondBtn>(root, "Layout/ExCom_DiamondBtn");
@@ -107,12 +95,7 @@ void UIMainResultSuccess::OnAwake() {
     SetIsAdaptAnchors(true);
     if (button_FreeDouble) button_FreeDouble->onClick().AddListener(this, &UIMainResultSuccess::OnClickDoubleFree);
     if (button_Sure) button_Sure->onClick().AddListener(this, &UIMainResultSuccess::OnClickSure);
-    if (loop_RewardList && loop_RewardList->templateSource)
-        loop_RewardList->templateSource->ExecuteTypeScript = [this] {
-            auto cell = std::make_shared<ElementResultSuccessReward>();
-            cell->refreshItem = [this](ElementResultSuccessReward* c, int row) { OnRefreshReward(c, row); };
-            return cell;
-        };
+    ArmRewardList();
 }
 
 void UIMainResultSuccess::OnShow(const ShowArgs&) {
@@ -197,14 +180,9 @@ void UIMainResultSuccess::OnShow(const ShowArgs&) {
     }
 
     ShowLineUp();
-    if (loop_RewardList) {
-        loop_RewardList->ClearCells();
-        loop_RewardList->totalCount = static_cast<int>(rewardDict.size());
-        loop_RewardList->RefillCells(0);
-    }
+    RefillRewards();
     AddResouce(true);
-    IconSprites::SetByLang(image_jianglititle.get(), "Win_BG007");
-    IconSprites::SetByLang(image_win_title.get(), "Win_BG005");
+    SetTitles();
     if (exCom_DiamondBtn)
         exCom_DiamondBtn->SetExCom(
             common.SkipAdsDiamondCost,
@@ -222,10 +200,9 @@ void UIMainResultSuccess::OnClose() {
 }
 
 void UIMainResultSuccess::CancelDelays() {
-    for (std::int64_t* key : {&guideDelay_, &exitDelay_}) {
-        if (*key != 0) TimeTools::StopDelayPlayFunc(*key);
-        *key = 0;
-    }
+    if (guideDelay_ != 0) TimeTools::StopDelayPlayFunc(guideDelay_);
+    guideDelay_ = 0;
+    CancelExit();
 }
 
 void UIMainResultSuccess::StartDoubleGuide() {
@@ -246,10 +223,6 @@ void UIMainResultSuccess::AddResouce(bool isStart) {
         ItemManager::Instance().ChangeItem(item, count, false);
         SDKHelper::Instance().Dot(DotID::GetItem, {item, count, from});
     }
-}
-
-void UIMainResultSuccess::OnRefreshReward(ElementResultSuccessReward* cell, int index) {
-    ResultScreenParts::FillRewardRow(cell, rewardDict, index);
 }
 
 void UIMainResultSuccess::SetChoicesEnabled(bool on) {
@@ -289,15 +262,7 @@ void UIMainResultSuccess::OnPurchasedByDiamondCallBack(bool success, const std::
 void UIMainResultSuccess::Fly() {
     chosen_ = true;
     SetChoicesEnabled(false);
-    _FlyNum = ResultScreenParts::FlyAll(loop_RewardList.get(), rewardDict);
-    if (_FlyNum <= 1) {
-        OnClickExit();
-        return;
-    }
-    exitDelay_ = TimeTools::DelayPlayFunction(ResultScreenParts::FlightTime(), [this] {
-        exitDelay_ = 0;
-        OnClickExit();
-    });
+    _FlyNum = FlyThenExit();
 }
 
 void UIMainResultSuccess::OnClickExit() {

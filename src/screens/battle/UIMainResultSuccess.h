@@ -5,26 +5,16 @@
 #include <string>
 
 #include "config/StageConfig.h"
-#include "data/items/ItemManager.h"
-#include "engine/anim/Animator.h"
-#include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiRect.h"
-#include "engine/ui/Text.h"
+#include "screens/battle/ResultSuccessScreen.h"
 #include "ui/widgets/ExComDiamondBtn.h"
 #include "ui/widgets/ExComVideoBtn01.h"
-#include "ui/HotFix/BaseUI.h"
-#include "ui/listview/RondixVerticalRect.h"
-
-class ElementResultSuccessReward;
 
 /// The pop-up of a won main stage. Showing it settles the win: the stage is recorded,
 /// its stamina taken, its reward and the fight's coins credited and the piggy bank fed.
 /// Then the player takes the reward as it is or doubles it (free in the tutorial, else by
 /// advert or diamonds); the choice flies the items to the top bar and goes back to the
 /// main menu. Created once, shown again for every win. Main thread only.
-class UIMainResultSuccess : public NuvoFramework::HotFix::BaseUI {
+class UIMainResultSuccess : public ResultSuccessScreen {
 public:
     static constexpr const char* Path = "Prefabs/UI/MainBattle/Canvas_MainResultSuccess";
     static constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
@@ -36,22 +26,12 @@ public:
     static constexpr float DoubleGuideDelay = 1.5f;
     static int RegistSystem(const std::string& className);
 
-    /// Item id to the count credited once, in the order the reward expanded.
-    ItemManager::ItemCountDic rewardDict;
     StageConfig* curStage = nullptr;
     /// The fight's coins after the bonus rate, credited on show; never doubled.
     int extraCoin = 0;
     /// 1 + the reward items whose flight started.
     int _FlyNum = 1;
 
-    engine::Ref<engine::Animator> openAni;
-    engine::Ref<engine::UiRect> recTrans_PlayerPrefab;
-    engine::Ref<engine::Image> image_win_title;
-    engine::Ref<engine::Text> text_ExtraCoin;
-    engine::Ref<engine::UiRect> recTrans_Image_jiangli;
-    engine::Ref<engine::Image> image_jianglititle;
-    engine::Ref<RondixVerticalRect> loop_RewardList;
-    engine::Ref<engine::Button> button_Sure;
     std::unique_ptr<ExComVideoBtn01> exCom_VideoBtn01;
     engine::Ref<engine::Button> button_FreeDouble;
     std::unique_ptr<ExComDiamondBtn> exCom_DiamondBtn;
@@ -66,7 +46,6 @@ public:
 
     /// Credits `rewardDict` once more, without item events (the flights tell the top bar).
     void AddResouce(bool isStart);
-    void OnRefreshReward(ElementResultSuccessReward* cell, int index);
     void OnClickSure();
     void OnClickDoubleFree();
     void VideoEnd(bool ok, const std::any& extra);
@@ -74,7 +53,7 @@ public:
     void OnPurchasedByDiamondCallBack(bool success, const std::any& arg);
     /// Disables every choice, starts the flights and schedules the exit.
     void Fly();
-    void OnClickExit();
+    void OnClickExit() override;
 
     /// A choice was made since the last show; every control is inert from then on.
     bool Chosen() const { return chosen_; }
@@ -90,7 +69,6 @@ private:
     void Double(int way);
 
     bool chosen_ = false;
-    /// Delayed-call keys of the tutorial start and of the exit; 0 when none is pending.
+    /// Delayed-call key of the tutorial start; 0 when none is pending.
     std::int64_t guideDelay_ = 0;
-    std::int64_t exitDelay_ = 0;
 };

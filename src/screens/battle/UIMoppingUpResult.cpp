@@ -28,6 +28,7 @@
 #include "ui/cells/ElementVertocalItem.h"
 #include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -74,11 +75,7 @@ int UIMoppingUpResult::RegistSystem(const std::string& className) {
 UIMoppingUpResult::~UIMoppingUpResult() { Listen(false); }
 
 void UIMoppingUpResult::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
 }
 
 void UIMoppingUpResult::FindMember() {

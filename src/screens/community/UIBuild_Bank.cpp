@@ -22,6 +22,7 @@
 #include "platform/SdkStatisticManager.h"
 #include "ui/widgets/ExComCoinUpNum.h"
 #include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/core/UIManager.h"
 
@@ -45,11 +46,7 @@ int UIBuild_Bank::RegistSystem(const std::string& className) {
 }
 
 void UIBuild_Bank::FindMember() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::UiRect* root = RootAniTrans();
     engine::UiRect* content = ExComParts::ChildRect(root, "BG/Content");
     if (content) levelup.emplace(content);

@@ -17,6 +17,7 @@
 #include "platform/SDKHelper.h"
 #include "screens/community/ProductScreenParts.h"
 #include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -37,11 +38,7 @@ int UIBuild_Turntable::RegistSystem(const std::string& className) {
 }
 
 void UIBuild_Turntable::FindMember() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::UiRect* content = ExComParts::ChildRect(RootAniTrans(), "BG/Content");
     if (content) levelup.emplace(content);
     text_Num = ExComParts::Child<engine::Text>(content, "LC_500034/Text_Num");

@@ -12,6 +12,7 @@
 #include "platform/SDKHelper.h"
 #include "screens/community/ExComWoodUpNum.h"
 #include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -31,11 +32,7 @@ int UIBuild_Woodshed::RegistSystem(const std::string& className) {
 }
 
 void UIBuild_Woodshed::FindMember() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::UiRect* content = ExComParts::ChildRect(RootAniTrans(), "Content");
     if (content) levelup.emplace(content, "LC_500159");
     claim = std::make_unique<ProductClaim>(content, [] {

@@ -11,6 +11,7 @@
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
 #include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -21,11 +22,7 @@ int UIWoodshedAddSpeed::RegistSystem(const std::string& className) {
 }
 
 void UIWoodshedAddSpeed::FindMember() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Fix);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();
     image_Title = ExComParts::Child<engine::Image>(root, "Image_Title");
     button_Return = ExComParts::Child<engine::Button>(root, "Button_Return");

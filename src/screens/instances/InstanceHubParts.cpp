@@ -5,17 +5,14 @@
 #include "engine/core/Time.h"
 #include "framework/CSExtention.h"
 #include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
 
 namespace InstanceHubParts {
 
 void SetPopUpType(NuvoFramework::HotFix::BaseUI& ui, UIFlag flag) {
     using namespace NuvoFramework::UI::Base;
-    ui.CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    ui.CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    ui.CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    ui.SetFlag(flag);
-    ui.SetUseLowFrame(false);
+    NuvoFramework::UI::Base::SetPopUpType(ui, UITransparentEnum::NoPenetratingMiddle, flag);
 }
 
 void Leave(const std::string& hubPath) {

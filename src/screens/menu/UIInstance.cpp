@@ -5,6 +5,7 @@
 #include "data/progression/InstanceManager.h"
 #include "framework/Formula.h"
 #include "ui/core/EngineHelper.h"
+#include "ui/core/PopUpType.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/popups/UIHud.h"
 #include "ui/core/UIManager.h"
@@ -18,11 +19,7 @@ int UIInstance::RegistSystem(const std::string& className) {
 }
 
 void UIInstance::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Fix);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle, UIFlag::Fix);
 }
 
 void UIInstance::FindMember() {

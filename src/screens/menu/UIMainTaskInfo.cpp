@@ -13,6 +13,7 @@
 #include "ui/core/CommunitySceneSlots.h"
 #include "ui/cells/ElementOpenAwardItem.h"
 #include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 #include "ui/popups/UIHud.h"
 #include "ui/core/UIManager.h"
 
@@ -29,11 +30,7 @@ int UIMainTaskInfo::RegistSystem(const std::string& className) {
 }
 
 void UIMainTaskInfo::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Normal);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
 }
 
 void UIMainTaskInfo::FindMember() {

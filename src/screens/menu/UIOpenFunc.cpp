@@ -10,6 +10,7 @@
 #include "framework/Formula.h"
 #include "framework/Log.h"
 #include "ui/core/EngineHelper.h"
+#include "ui/core/PopUpType.h"
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/popups/UIHud.h"
 #include "ui/core/UIManager.h"
@@ -22,11 +23,7 @@ int UIOpenFunc::RegistSystem(const std::string& className) {
 }
 
 void UIOpenFunc::SetUIType() {
-    CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    SetFlag(UIFlag::Fix);
-    SetUseLowFrame(false);
+    SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle, UIFlag::Fix);
 }
 
 void UIOpenFunc::FindMember() {

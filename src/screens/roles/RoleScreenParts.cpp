@@ -10,6 +10,7 @@
 #include "screens/roles/SkillTexts.h"
 #include "ui/LevelTexts.h"
 #include "ui/widgets/ExComParts.h"
+#include "ui/core/PopUpType.h"
 #include "ui/RoleModelStage.h"
 #include "ui/core/UIManager.h"
 
@@ -22,11 +23,7 @@ constexpr const char* ShowcaseSound = "Unlock";
 }  // namespace
 
 void SetPopUpType(IBaseUI& ui, UIFlag flag) {
-    ui.CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    ui.CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    ui.CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    ui.SetFlag(flag);
-    ui.SetUseLowFrame(false);
+    NuvoFramework::UI::Base::SetPopUpType(ui, UITransparentEnum::NoPenetratingMiddle, flag);
 }
 
 void CloseHud() { UIManager::Instance().Close(HudPath, false, true); }

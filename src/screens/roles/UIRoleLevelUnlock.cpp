@@ -35,9 +35,7 @@ void UIRoleLevelUnlock::OnAwake() {
 }
 
 void UIRoleLevelUnlock::OnShow(const ShowArgs& args) {
-    if (!RoleScreenParts::OpenShowcase(Path, args, button_Return.get(), recTrans_char.get(), model)) return;
-    const int* role = ShowArg<int>(args, 0);
-    roleID = role ? *role : 0;
+    if (!OpenRole(Path, args)) return;
     config = CharacterManager::Instance().GetRoleConfig(roleID, -1);
     if (!config) return;
     if (text_Name) text_Name->SetText(Formula::GetLanguage(config->Name));

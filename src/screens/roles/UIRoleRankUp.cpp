@@ -2,7 +2,6 @@
 
 #include "config/PlayerCharacterConfig.h"
 #include "data/roles/CharacterManager.h"
-#include "data/items/IconSprites.h"
 #include "framework/Formula.h"
 #include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
@@ -34,26 +33,17 @@ void UIRoleRankUp::OnAwake() {
 }
 
 void UIRoleRankUp::OnShow(const ShowArgs& args) {
-    if (!RoleScreenParts::OpenShowcase(Path, args, button_Return.get(), recTrans_char.get(), model)) return;
-    const int* role = ShowArg<int>(args, 0);
-    roleID = role ? *role : 0;
-    const auto* follow = ShowArg<std::function<void()>>(args, 1);
-    callBack = follow ? *follow : nullptr;
+    if (!OpenGrowth(Path, args)) return;
     CharacterManager& roles = CharacterManager::Instance();
     config = roles.GetRoleConfig(roleID, -1);
     const int star = roles.GetStarByRoleID(roleID);
     if (exCom_Star) exCom_Star->SetExCom(star);
-    {
-        SkillDataCopy<BattleSkillData> copy;
-        skillInfo.Fill(roleID, star, copy);
-    }
-    IconSprites::SetByLang(image_NameGrade.get(), TitleSprite);
-    RoleScreenParts::ShowAttackGain(roleID, text_Attack.get(), text_AddAttack.get());
+    ShowGrowth(star, TitleSprite);
 }
 
 void UIRoleRankUp::OnClose() {
     RoleModelStage::GiveBack(model);
-    if (std::function<void()> follow = std::exchange(callBack, nullptr)) follow();
+    RunFollowUp();
     RoleScreenParts::OpenHud();
 }
 

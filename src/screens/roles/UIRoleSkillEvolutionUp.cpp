@@ -4,12 +4,9 @@
 
 #include "config/SkillBaseConfig.h"
 #include "data/roles/CharacterManager.h"
-#include "data/items/IconSprites.h"
-#include "data/battledata/BattleSkillData.h"
 #include "framework/Formula.h"
 #include "ui/widgets/ExComParts.h"
 #include "ui/RoleModelStage.h"
-#include "ui/SkillDataCopy.h"
 #include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -40,19 +37,10 @@ void UIRoleSkillEvolutionUp::OnAwake() {
 }
 
 void UIRoleSkillEvolutionUp::OnShow(const ShowArgs& args) {
-    if (!RoleScreenParts::OpenShowcase(Path, args, button_Return.get(), recTrans_char.get(), model)) return;
+    if (!OpenGrowth(Path, args)) return;
     shown = true;
-    const int* role = ShowArg<int>(args, 0);
-    roleID = role ? *role : 0;
-    const auto* follow = ShowArg<std::function<void()>>(args, 1);
-    callBack = follow ? *follow : nullptr;
     CharacterManager& roles = CharacterManager::Instance();
-    {
-        SkillDataCopy<BattleSkillData> copy;
-        skillInfo.Fill(roleID, roles.GetStarByRoleID(roleID), copy);
-    }
-    IconSprites::SetByLang(image_NameGrade.get(), TitleSprite);
-    RoleScreenParts::ShowAttackGain(roleID, text_Attack.get(), text_AddAttack.get());
+    ShowGrowth(roles.GetStarByRoleID(roleID), TitleSprite);
     for (int n = 0; n < PreviewCount; ++n) {
         const Preview& preview = previews[static_cast<std::size_t>(n)];
         const SkillBaseConfig* skill = SkillBaseConfig::GetConfigByID(roles.GetMainSkillId(roleID, 1 + 4 * n));
@@ -65,7 +53,7 @@ void UIRoleSkillEvolutionUp::OnShow(const ShowArgs& args) {
 void UIRoleSkillEvolutionUp::OnClose() {
     RoleModelStage::GiveBack(model);
     if (!std::exchange(shown, false)) return;
-    if (std::function<void()> follow = std::exchange(callBack, nullptr)) follow();
+    RunFollowUp();
     RoleScreenParts::OpenHud();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/core/IBaseUI.h"
+#include "ui/core/PopUpType.h"
 #include "ui/core/UIType.h"
 #include "ui/popups/UIHud.h"
 #include "ui/core/UIManager.h"
@@ -16,12 +17,7 @@ constexpr const char* NewShopPath = "Prefabs/UI/Shop/Canvas_NewShop";
 
 /// A pop-up shown beside the others over a middle dimming mask.
 inline void SetPopUpType(NuvoFramework::UI::Base::IBaseUI& ui, UIFlag flag) {
-    using namespace NuvoFramework::UI::Base;
-    ui.CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
-    ui.CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;
-    ui.CurrentUIType().uiTransparent = UITransparentEnum::NoPenetratingMiddle;
-    ui.SetFlag(flag);
-    ui.SetUseLowFrame(false);
+    NuvoFramework::UI::Base::SetPopUpType(ui, NuvoFramework::UI::Base::UITransparentEnum::NoPenetratingMiddle, flag);
 }
 
 /// Argument `i` as a `T`; the type's default when it is missing or of another type.

@@ -132,10 +132,7 @@ void UICharFragInstanceMain::OnAwake() {
         button_Sweep->onClick().AddListener([this] {
             if (CheckAndTipCanAction()) StartSweep(false);
         });
-    lineUp.Awake();
-    pager = std::make_unique<InstancePager>(
-        ChildRect(RootAniTrans(), "_Contents"), arrowLeft.get(), arrowRight.get(),
-        [] { return static_cast<int>(Instance().LevelList.size()); }, [this] { RefreshLevel(); });
+    AwakeHub([] { return static_cast<int>(Instance().LevelList.size()); }, [this] { RefreshLevel(); });
 }
 
 void UICharFragInstanceMain::OnShow(const ShowArgs& args) {
@@ -149,15 +146,10 @@ void UICharFragInstanceMain::OnShow(const ShowArgs& args) {
     SetTimer();
     lineUp.Reset();
     CharFragInstanceManager& manager = Instance();
-    if (pager) {
-        const int* position = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
-        pager->curDataIdx = position ? *position - 1 : manager.GetCurLevelIdx();
-        pager->Rewind();
-        pager->Subscribe();
-    }
+    const int* position = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
+    OpenAt(position ? *position - 1 : manager.GetCurLevelIdx());
     RefreshLevel();
-    countdown.Start([this] { SetTimer(); });
-    lineUp.Subscribe(BattleMsg::ChangeCharFragInstanceBattleRole);
+    StartHub(BattleMsg::ChangeCharFragInstanceBattleRole, [this] { SetTimer(); });
     manager.OnLevelDataChanged.Add(this, &UICharFragInstanceMain::RefreshLevel);
 }
 
@@ -166,9 +158,7 @@ void UICharFragInstanceMain::OnClose() {
         if (video) video->CloseExCom();
     for (ExComDiamondBtn* diamond : {exCom_DiamondBtnChallenge.get(), exCom_DiamondBtnSweep.get()})
         if (diamond) diamond->CloseExCom();
-    if (pager) pager->Unsubscribe();
-    countdown.Stop();
-    lineUp.Unsubscribe(BattleMsg::ChangeCharFragInstanceBattleRole);
+    StopHub(BattleMsg::ChangeCharFragInstanceBattleRole);
     if (!CharFragInstanceManager::HasInstance()) return;
     CharFragInstanceManager& manager = Instance();
     manager.OnLevelDataChanged.Remove(this, &UICharFragInstanceMain::RefreshLevel);

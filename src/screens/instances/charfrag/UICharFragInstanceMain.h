@@ -13,14 +13,11 @@
 #include "framework/MsgManager.h"
 #include "screens/instances/ElementCharFragInstanceOffLineRole.h"
 #include "screens/instances/ElementCharFragInstanceOnlineRole.h"
-#include "screens/instances/InstanceHubParts.h"
-#include "screens/instances/InstanceLineUp.h"
-#include "screens/instances/InstancePager.h"
+#include "screens/instances/InstanceHubUI.h"
 #include "ui/AnimationManager.h"
 #include "ui/widgets/ExComDiamondBtn.h"
 #include "ui/widgets/ExComItemIcon.h"
 #include "ui/widgets/ExComVideoBtn01.h"
-#include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
 
 /// The hub of the character-fragment instance: its levels as a paged row, each with its
@@ -29,7 +26,9 @@
 /// or sweep of the middle level, free or for an advert or diamonds. Opened without
 /// arguments, or with the 1-based position of the level to show (within the list).
 /// Owns no data: everything is `CharFragInstanceManager`'s. Main thread only.
-class UICharFragInstanceMain : public NuvoFramework::HotFix::BaseUI {
+class UICharFragInstanceMain
+    : public InstanceHubUI<CharFragInstanceManager, ElementCharFragInstanceOnlineRole,
+                           ElementCharFragInstanceOffLineRole> {
 public:
     static constexpr const char* Path = "Prefabs/UI/CharFragInstance/Canvas_CharFragInstanceMain";
     static constexpr const char* ChooseFragPopupPath = "Prefabs/UI/CharFragInstance/Canvas_CharFragInstanceChooseFragPopup";
@@ -52,17 +51,8 @@ public:
         std::unique_ptr<ExComItemIcon> exCom_SelectedFrag;
     };
 
-    InstanceHubParts::SecondTicker countdown;
-    std::unique_ptr<InstancePager> pager;
     std::array<Pane, PaneCount> panes;
-    InstanceLineUp<CharFragInstanceManager, ElementCharFragInstanceOnlineRole, ElementCharFragInstanceOffLineRole>
-        lineUp;
 
-    engine::Ref<engine::Button> button_Return;
-    engine::Ref<engine::Text> text_Timer;
-    engine::Ref<engine::Button> button_Info;
-    engine::Ref<engine::Button> arrowLeft;
-    engine::Ref<engine::Button> arrowRight;
     engine::Ref<engine::UiRect> lc_172;
     engine::Ref<engine::Button> button_ChallengeBuff;
     engine::Ref<engine::Text> text_LeftCount;
@@ -87,7 +77,6 @@ public:
     void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override;
     void OnClose() override;
 
-    int curDataIdx() const { return pager ? pager->curDataIdx : 0; }
     void RefreshLevel();
     /// Fills pane `p` with the level at `index`; hides it when the list has none there.
     void SetContent(int p, int index);
@@ -102,11 +91,6 @@ public:
     void HideChallengeBuffInfo();
     void OnClickExit();
     void OnClickInfo();
-
-    /// Opens or closes the spare-role panel; opening or closing clears the role selection.
-    void OpenRoleArray(bool isOpen, bool playAnimation) { lineUp.OpenRoleArray(isOpen, playAnimation); }
-    void RefreshRoleOnline() { lineUp.RefreshRoleOnline(); }
-    void RefreshRoleOffline() { lineUp.RefreshRoleOffline(); }
 
 private:
     /// Null when the list has no level at `curDataIdx`.

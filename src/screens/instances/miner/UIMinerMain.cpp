@@ -108,10 +108,7 @@ void UIMinerMain::OnAwake() {
     bind(button_PreiviewReturn, [this] { HideRewardPreview(); });
     bind(button_Action, [this] { OnClickAction(); });
     bind(button_Buff_Info, [] { UIManager::Instance().ShowOrLog(BuffListPath, "UIMinerMain"); });
-    lineUp.Awake();
-    pager = std::make_unique<InstancePager>(
-        ChildRect(RootAniTrans(), "_Contents"), arrowLeft.get(), arrowRight.get(),
-        [] { return static_cast<int>(Miner().MinerStageList().size()); }, [this] { RefreshStage(); });
+    AwakeHub([] { return static_cast<int>(Miner().MinerStageList().size()); }, [this] { RefreshStage(); });
 }
 
 void UIMinerMain::OnShow(const ShowArgs& args) {
@@ -121,30 +118,23 @@ void UIMinerMain::OnShow(const ShowArgs& args) {
     SetTimer();
     lineUp.Reset();
     MinerManager& miner = Miner();
-    if (pager) {
-        int index = miner.GetCurStage();
-        // The stage is named by id: find its place rather than trust ids to run 1, 2, 3.
-        if (const int* stageId = args.size() > 1 ? std::any_cast<int>(&args[1]) : nullptr) {
-            const std::vector<MinerStage>& list = miner.MinerStageList();
-            for (std::size_t i = 0; i < list.size(); ++i)
-                if (list[i].Id == *stageId) index = static_cast<int>(i);
-        }
-        pager->curDataIdx = index;
-        pager->Rewind();
-        pager->Subscribe();
+    int index = miner.GetCurStage();
+    // The stage is named by id: find its place rather than trust ids to run 1, 2, 3.
+    if (const int* stageId = args.size() > 1 ? std::any_cast<int>(&args[1]) : nullptr) {
+        const std::vector<MinerStage>& list = miner.MinerStageList();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].Id == *stageId) index = static_cast<int>(i);
     }
+    OpenAt(index);
     RefreshStage();
     const bool* skip = args.empty() ? nullptr : std::any_cast<bool>(&args[0]);
     if (!skip || !*skip) CheckShowContinueDialogue();
-    countdown.Start([this] { SetTimer(); });
-    lineUp.Subscribe(BattleMsg::ChangeMinerInstanceBattleRole);
+    StartHub(BattleMsg::ChangeMinerInstanceBattleRole, [this] { SetTimer(); });
     miner.OnMinerDataChanged.Add(this, &UIMinerMain::RefreshStage);
 }
 
 void UIMinerMain::OnClose() {
-    if (pager) pager->Unsubscribe();
-    countdown.Stop();
-    lineUp.Unsubscribe(BattleMsg::ChangeMinerInstanceBattleRole);
+    StopHub(BattleMsg::ChangeMinerInstanceBattleRole);
     if (!MinerManager::HasInstance()) return;
     Miner().OnMinerDataChanged.Remove(this, &UIMinerMain::RefreshStage);
 }

@@ -18,12 +18,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "framework/MsgManager.h"
-#include "screens/instances/InstanceHubParts.h"
-#include "screens/instances/InstanceLineUp.h"
-#include "screens/instances/InstancePager.h"
+#include "screens/instances/InstanceHubUI.h"
 #include "ui/AnimationManager.h"
 #include "ui/widgets/ExComItemIcon.h"
-#include "ui/HotFix/BaseUI.h"
 
 /// The mining hub: the mode's stages as a paged row, each with its unlock conditions,
 /// progress and the rewards its runs stored per wave, claimed by tapping their boxes; the
@@ -31,7 +28,7 @@
 /// the saved one. Opened without arguments, or with [skip the continue dialogue] and
 /// optionally the id of the stage to show. Owns no data: everything is `MinerManager`'s.
 /// Main thread only.
-class UIMinerMain : public NuvoFramework::HotFix::BaseUI {
+class UIMinerMain : public InstanceHubUI<MinerManager, ElementMinerMainOnlineRole, ElementMinerMainOffLineRole> {
 public:
     static constexpr const char* Path = "Prefabs/UI/Miner/Canvas_MinerMain";
     static constexpr const char* InfoPath = "Prefabs/UI/Miner/Canvas_MinerInfo";
@@ -53,19 +50,11 @@ public:
         engine::Ref<engine::Text> text_Normal_Box_Num;
     };
 
-    InstanceHubParts::SecondTicker countdown;
-    std::unique_ptr<InstancePager> pager;
     std::array<Page, PageCount> pages;
-    InstanceLineUp<MinerManager, ElementMinerMainOnlineRole, ElementMinerMainOffLineRole> lineUp;
 
-    engine::Ref<engine::Text> text_Timer;
-    engine::Ref<engine::Button> button_Info;
-    engine::Ref<engine::Button> arrowLeft;
-    engine::Ref<engine::Button> arrowRight;
     engine::Ref<engine::Text> text_LeftCount;
     engine::Ref<engine::Button> button_Action;
     engine::Ref<engine::Button> button_Buff_Info;
-    engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::UiRect> rewardPreview;
     std::unique_ptr<ExComItemIcon> exCom_ItemIcon;
     engine::Ref<engine::Text> text_Preview_Box_Num;
@@ -76,7 +65,6 @@ public:
     void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override;
     void OnClose() override;
 
-    int curDataIdx() const { return pager ? pager->curDataIdx : 0; }
     void RefreshStage();
     /// Fills page `slot` with the stage at `index`; hides it when the list has none there.
     void SetContent(int slot, int index);
@@ -91,11 +79,6 @@ public:
     void SetTimer();
     void OnClickAction();
     void OnClickReturn();
-
-    /// Opens or closes the spare-role panel; opening or closing clears the role selection.
-    void OpenRoleArray(bool isOpen, bool isPlayAni) { lineUp.OpenRoleArray(isOpen, isPlayAni); }
-    void RefreshRoleOnline() { lineUp.RefreshRoleOnline(); }
-    void RefreshRoleOffline() { lineUp.RefreshRoleOffline(); }
 
 private:
     /// Null when the list has no stage at `curDataIdx`.
