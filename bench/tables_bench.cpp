@@ -38,14 +38,16 @@ const TableSet& Sample() {
 }
 
 const TableSet& Scaled() {
-    static const TableSet set = [] {
+    // Never destroyed: the exit handler that removes the folder runs after the statics
+    // made before it was registered are gone.
+    static const TableSet* const set = [] {
         const auto folder = std::filesystem::temp_directory_path() / ("hd_bench_tables_" + std::to_string(::getpid()));
-        TableSet s{folder.string(), TableScaler::ScaleFolder(HD_DATA_DIR, folder.string(), kScale)};
-        if (s.bytes < 0) std::abort();
+        auto* s = new TableSet{folder.string(), TableScaler::ScaleFolder(HD_DATA_DIR, folder.string(), kScale)};
+        if (s->bytes < 0) std::abort();
         std::atexit([] { std::filesystem::remove_all(Scaled().folder); });
         return s;
     }();
-    return set;
+    return *set;
 }
 
 const TableSet& SetOf(const benchmark::State& state) { return state.range(0) == 1 ? Sample() : Scaled(); }

@@ -2,17 +2,82 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "framework/GameException.h"
 
 namespace {
 
+const char* Find(const char* from, const char* end, char c) {
+    const void* at = std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return at ? static_cast<const char*>(at) : end;
+}
+
 // A quoted cell is closed by the first piece that ends with a quote, even the second
 // quote of an escaped pair; existing table files are written to that rule.
-bool IsClosedQuote(std::string_view raw) { return raw.size() >= 2 && raw.back() == '"'; }
+bool IsClosedQuote(const char* begin, const char* stop) { return stop - begin >= 2 && stop[-1] == '"'; }
 
 }  // namespace
+
+CSVRowCursor::CSVRowCursor(std::string_view text) : text_(text) {
+    // A file with a "\r\n" ends its lines with it, and a lone "\n" is then cell text; in
+    // any other file a lone "\r" is cell text, so one stray carriage return loses no rows.
+    crlf_ = text.find("\r\n") != std::string_view::npos;
+}
+
+bool CSVRowCursor::Next() {
+    const char* const data = text_.data();
+    const char* const end = data + text_.size();
+    while (pos_ < text_.size()) {
+        const char* const start = data + pos_;
+        const char* stop = Find(start, end, '\n');
+        if (crlf_)
+            while (stop != end && (stop == start || stop[-1] != '\r')) stop = Find(stop + 1, end, '\n');
+        const char* const lineEnd = crlf_ && stop != end ? stop - 1 : stop;
+        pos_ = static_cast<std::size_t>(stop - data) + (stop != end ? 1 : 0);
+        if (lineEnd > start) {
+            SplitLine({start, static_cast<std::size_t>(lineEnd - start)});
+            return true;
+        }
+    }
+    return false;
+}
+
+void CSVRowCursor::SplitLine(std::string_view line) {
+    cells_.clear();
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (true) {
+        const char* const begin = p;
+        const char* stop = Find(p, end, ',');
+        if (begin == stop || *begin != '"') {
+            cells_.emplace_back(begin, static_cast<std::size_t>(stop - begin));
+        } else {
+            // A quoted cell runs over commas until a piece closes it.
+            while (!IsClosedQuote(begin, stop) && stop != end) stop = Find(stop + 1, end, ',');
+            if (!IsClosedQuote(begin, stop)) {
+                // A quote still open at the end of the line is kept as written.
+                cells_.emplace_back(begin, static_cast<std::size_t>(stop - begin));
+            } else {
+                const std::string_view inner(begin + 1, static_cast<std::size_t>(stop - begin - 2));
+                if (inner.find("\"\"") == std::string_view::npos) {
+                    cells_.push_back(inner);
+                } else {
+                    std::string& out = unescaped_.emplace_back();
+                    out.reserve(inner.size());
+                    for (std::size_t i = 0; i < inner.size(); ++i) {
+                        out.push_back(inner[i]);
+                        if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"') ++i;
+                    }
+                    cells_.push_back(out);
+                }
+            }
+        }
+        if (stop == end) return;
+        p = stop + 1;
+    }
+}
 
 CSVReader::CSVReader(std::optional<std::string_view> text) { ParseCSV(text); }
 
@@ -20,65 +85,13 @@ void CSVReader::ParseCSV(std::optional<std::string_view> text) {
     cells_.clear();
     rowStart_.assign(1, 0);
     unescaped_.clear();
-    if (!text || text->empty()) return;
-    // A file with a "\r\n" ends its lines with it, and a lone "\n" is then cell text; in
-    // any other file a lone "\r" is cell text, so one stray carriage return loses no rows.
-    const std::string_view sep = text->find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
-    std::size_t start = 0;
-    while (start <= text->size()) {
-        std::size_t end = text->find(sep, start);
-        if (end == std::string_view::npos) end = text->size();
-        if (end > start) AddLine(text->substr(start, end - start));
-        start = end + sep.size();
+    if (!text) return;
+    CSVRowCursor rows(*text);
+    while (rows.Next()) {
+        cells_.insert(cells_.end(), rows.Cells().begin(), rows.Cells().end());
+        rowStart_.push_back(cells_.size());
     }
-}
-
-void CSVReader::AddLine(std::string_view line) {
-    std::size_t pos = 0;
-    bool last = false;
-    // The end of the next piece up to a comma; `last` is set when no comma was left.
-    auto next = [&]() {
-        const std::size_t comma = line.find(',', pos);
-        if (comma == std::string_view::npos) {
-            pos = line.size();
-            last = true;
-            return line.size();
-        }
-        pos = comma + 1;
-        return comma;
-    };
-    while (!last) {
-        const std::size_t begin = pos;
-        std::size_t end = next();
-        std::string_view raw = line.substr(begin, end - begin);
-        if (raw.empty() || raw.front() != '"') {
-            cells_.push_back(raw);
-            continue;
-        }
-        // A quoted cell runs over commas until a piece closes it.
-        while (!IsClosedQuote(raw) && !last) {
-            end = next();
-            raw = line.substr(begin, end - begin);
-        }
-        // A quote still open at the end of the line is kept as written.
-        if (!IsClosedQuote(raw)) {
-            cells_.push_back(raw);
-            continue;
-        }
-        const std::string_view inner = raw.substr(1, raw.size() - 2);
-        if (inner.find("\"\"") == std::string_view::npos) {
-            cells_.push_back(inner);
-            continue;
-        }
-        std::string& out = unescaped_.emplace_back();
-        out.reserve(inner.size());
-        for (std::size_t i = 0; i < inner.size(); ++i) {
-            out.push_back(inner[i]);
-            if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"') ++i;
-        }
-        cells_.push_back(out);
-    }
-    rowStart_.push_back(cells_.size());
+    unescaped_ = rows.TakeUnescaped();
 }
 
 std::vector<std::string> CSVReader::GetRow(int row) const {

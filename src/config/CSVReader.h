@@ -6,6 +6,33 @@
 #include <string_view>
 #include <vector>
 
+/// Walks the whole text of one table file row by row, splitting each line into its text
+/// cells as `CSVReader` keeps them, without keeping the rows: a table load builds each
+/// record while its line is still in the cache.
+///
+/// Cells are views into the text, which must outlive the cursor; only a quoted cell with
+/// an escaped quote gets text of its own, kept as long as the cursor.
+class CSVRowCursor {
+public:
+    explicit CSVRowCursor(std::string_view text);
+
+    /// Moves to the next row; false once the text is used up. Blank lines are no rows.
+    bool Next();
+    /// The cells of the current row, valid until the next `Next`.
+    std::span<const std::string_view> Cells() const { return cells_; }
+    /// The texts of the unescaped cells so far; their cells stay valid wherever they go.
+    std::deque<std::string> TakeUnescaped() { return std::move(unescaped_); }
+
+private:
+    void SplitLine(std::string_view line);
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    bool crlf_ = false;
+    std::vector<std::string_view> cells_;
+    std::deque<std::string> unescaped_;
+};
+
 /// Splits the whole text of one table file into rows of text cells, in file order. It
 /// knows nothing of headers, kinds or ids; cells are kept exactly as written.
 ///
@@ -42,8 +69,6 @@ public:
     }
 
 private:
-    void AddLine(std::string_view line);
-
     std::vector<std::string_view> cells_;     // every row's cells, one after another
     std::vector<std::size_t> rowStart_{0};    // index of each row's first cell, and the end
     std::deque<std::string> unescaped_;       // quoted cells with "" in them, unescaped

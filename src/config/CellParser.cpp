@@ -1,6 +1,8 @@
 #include "config/CellParser.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -22,8 +24,27 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// A sign and up to nine digits, nothing around them: most cells, and never out of range.
+bool ParsePlainInteger(std::string_view cell, int& out) {
+    const bool negative = !cell.empty() && cell.front() == '-';
+    if (negative) cell.remove_prefix(1);
+    if (cell.empty() || cell.size() > 9) return false;
+    int value = 0;
+    for (char c : cell) {
+        if (!IsDigit(c)) return false;
+        value = value * 10 + (c - '0');
+    }
+    out = negative ? -value : value;
+    return true;
+}
+
 template <class I>
 bool ParseInteger(std::string_view cell, I& out) {
+    int plain = 0;
+    if (ParsePlainInteger(cell, plain)) {
+        out = plain;
+        return true;
+    }
     out = 0;
     std::string_view s = Trim(cell);
     if (!s.empty() && s.front() == '+') {
@@ -89,7 +110,36 @@ std::string WithoutDropped(std::string_view s) {
     return t;
 }
 
+// A sign, up to fifteen digits and a decimal point, nothing around them: most cells. The
+// digits and the power of ten are exact doubles, so one division rounds as the full
+// conversion does.
+bool ParsePlainReal(std::string_view s, double& out) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !s.empty() && s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    std::uint64_t digits = 0;
+    std::size_t count = 0, decimals = 0;
+    bool point = false;
+    for (char c : s) {
+        if (IsDigit(c)) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            if (point) ++decimals;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || count > 15) return false;
+    const double value = static_cast<double>(digits) / powersOfTen[decimals];
+    out = negative ? -value : value;
+    return true;
+}
+
 bool ParseReal(std::string_view cell, double& out, double limit) {
+    if (ParsePlainReal(cell, out)) return true;
     out = 0;
     const std::string_view s = Trim(cell);
     const RealShape shape = ShapeOfReal(s);
@@ -134,6 +184,8 @@ template <class T>
 bool ParseCell(std::string_view cell, std::vector<T>& out) {
     out.clear();
     if (cell.empty()) return true;
+    // One allocation for the whole list rather than one per doubling.
+    out.reserve(static_cast<std::size_t>(std::count(cell.begin(), cell.end(), ';')) + 1);
     bool ok = true;
     SplitAt(cell, ';', [&](std::string_view piece) {
         T value{};

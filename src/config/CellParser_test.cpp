@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
+#include <string>
+
 namespace config {
 namespace {
 
@@ -15,7 +19,9 @@ TEST(CellParser, IntegersTakeBlanksAndSignButNoPointOrExponent) {
          {Case{" 7 ", 7, true}, Case{"7.5", 0, false}, Case{"1e3", 0, false}, Case{"+5", 5, true},
           Case{"-12", -12, true}, Case{"\t3\r", 3, true}, Case{"2147483647", 2147483647, true},
           Case{"2147483648", 0, false}, Case{"-2147483649", 0, false}, Case{"", 0, false}, Case{" ", 0, false},
-          Case{"1,000", 0, false}, Case{"+-1", 0, false}, Case{"12a", 0, false}, Case{"- 1", 0, false}}) {
+          Case{"1,000", 0, false}, Case{"+-1", 0, false}, Case{"12a", 0, false}, Case{"- 1", 0, false},
+          Case{"-999999999", -999999999, true}, Case{"0042", 42, true}, Case{"-", 0, false}, Case{"-0", 0, true},
+          Case{"1234567890", 1234567890, true}, Case{"-2147483648", -2147483648, true}, Case{"1-", 0, false}}) {
         int v = -99;
         EXPECT_EQ(ParseCell(c.cell, v), c.ok) << c.cell;
         EXPECT_EQ(v, c.value) << c.cell;
@@ -46,6 +52,28 @@ TEST(CellParser, FloatsTakeExponentPointAndGroupSeparators) {
     EXPECT_EQ(f, 0.0f);
     EXPECT_TRUE(ParseCell("0.1", f));
     EXPECT_EQ(f, 0.1f);
+}
+
+// Plain decimals take a shorter way than the other shapes; they must round as the full
+// conversion does, in double and in single precision.
+TEST(CellParser, PlainDecimalsReadExactlyAsTheFullConversion) {
+    std::uint64_t seed = 12345;
+    auto next = [&] { return seed = seed * 6364136223846793005ULL + 1442695040888963407ULL; };
+    for (int i = 0; i < 20000; ++i) {
+        const std::size_t length = 1 + (next() >> 33) % 17;
+        std::string cell = (next() >> 40) % 4 == 0 ? "-" : "";
+        for (std::size_t d = 0; d < length; ++d) cell += static_cast<char>('0' + (next() >> 35) % 10);
+        const std::size_t point = (next() >> 36) % (length + 2);
+        if (point <= length) cell.insert(cell.size() - point, ".");
+        double expected = 0;
+        std::from_chars(cell.data(), cell.data() + cell.size(), expected);
+        double d = -99;
+        float f = -99;
+        ASSERT_TRUE(ParseCell(cell, d)) << cell;
+        ASSERT_TRUE(ParseCell(cell, f)) << cell;
+        EXPECT_EQ(d, expected) << cell;
+        EXPECT_EQ(f, static_cast<float>(expected)) << cell;
+    }
 }
 
 TEST(CellParser, ListsKeepEveryPieceAndAnEmptyCellIsAnEmptyList) {

@@ -49,52 +49,30 @@ void TableFaults::RepeatedId(int id) {
     Log::Error(table_ + " 重复ID:" + std::to_string(id) + ",只保留第一行", LogColor::green);
 }
 
-std::vector<int> TableFaults::WholeDataRows(const CSVReader& reader, bool hadText) {
-    std::vector<int> rows;
-    // A "\r\n" in a file of "\n" lines runs the lines before it into one row: its header.
-    bool ranTogether = false;
-    if (reader.Row() > 0)
-        for (std::string_view cell : reader.RowCells(0)) ranTogether |= cell.find('\n') != std::string_view::npos;
-    if (ranTogether)
-        Log::Error(file_ + " 的行连在了一起: 文件里既有\\r\\n也有单独的\\n换行" +
-                       (reader.Row() <= FirstDataRow ? ", 表为空" : ""),
-                   LogColor::green);
-    if (reader.Row() <= FirstDataRow) {
-        if (hadText && !ranTogether) Log::Error(file_ + " 没有数据行, 表为空", LogColor::green);
-        return rows;
-    }
-    const std::size_t header = reader.RowCells(0).size();
-    rows.reserve(static_cast<std::size_t>(reader.Row() - FirstDataRow));
-    for (int r = FirstDataRow; r < reader.Row(); ++r) {
-        const std::size_t cells = reader.RowCells(r).size();
-        if (cells >= header) {
-            rows.push_back(r);
-            continue;
-        }
-        if (Take("行的格数少于表头"))
-            Log::Error(file_ + " 行 " + std::to_string(r) + " 只有" + std::to_string(cells) + "格, 表头有" +
-                           std::to_string(header) + "格, 这一行不读",
-                       LogColor::green);
-    }
-    return rows;
+bool TableFaults::RanTogether(std::span<const std::string_view> header) {
+    for (std::string_view cell : header)
+        if (cell.find('\n') != std::string_view::npos) return true;
+    return false;
 }
 
-bool ReadCellInto(FieldKind kind, std::string_view cell, void* member) {
-    auto as = [&](auto* typed) { return ParseCell(cell, *typed); };
-    switch (kind) {
-        case FieldKind::Int: return as(static_cast<int*>(member));
-        case FieldKind::Long: return as(static_cast<std::int64_t*>(member));
-        case FieldKind::Float: return as(static_cast<float*>(member));
-        case FieldKind::Double: return as(static_cast<double*>(member));
-        case FieldKind::String: return as(static_cast<std::string*>(member));
-        case FieldKind::IntList: return as(static_cast<IntList*>(member));
-        case FieldKind::FloatList: return as(static_cast<FloatList*>(member));
-        case FieldKind::StringList: return as(static_cast<StringList*>(member));
-        case FieldKind::IntIntMap: return as(static_cast<IntIntMap*>(member));
-        case FieldKind::IntFloatMap: return as(static_cast<IntFloatMap*>(member));
-        case FieldKind::StringIntMap: return as(static_cast<StringIntMap*>(member));
-    }
-    return false;
+void TableFaults::LinesRanTogether(bool emptyTable) {
+    Log::Error(file_ + " 的行连在了一起: 文件里既有\\r\\n也有单独的\\n换行" + (emptyTable ? ", 表为空" : ""),
+               LogColor::green);
+}
+
+void TableFaults::NoDataRows() { Log::Error(file_ + " 没有数据行, 表为空", LogColor::green); }
+
+void TableFaults::ShortRow(int r, std::size_t cells, std::size_t header) {
+    if (Take("行的格数少于表头"))
+        Log::Error(file_ + " 行 " + std::to_string(r) + " 只有" + std::to_string(cells) + "格, 表头有" +
+                       std::to_string(header) + "格, 这一行不读",
+                   LogColor::green);
+}
+
+std::size_t DataRowBound(std::string_view text) {
+    std::size_t lines = 1;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
+    return lines > FirstDataRow ? lines - FirstDataRow : 0;
 }
 
 bool IsBlankCell(std::string_view cell) {

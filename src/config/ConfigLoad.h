@@ -43,42 +43,70 @@ public:
     void BadCell(int id, std::string_view column, std::string_view cell);
     /// A repeated id: the first row stays.
     void RepeatedId(int id);
-    /// The data rows of `reader` that hold every cell of the header, in file order. A
-    /// shorter row (a file cut off in the middle of it) is logged and skipped, lest its
-    /// missing cells read as zeros; a table without data rows, and a text whose lines ran
-    /// together (a "\r\n" among "\n" lines), are logged. `hadText`: the file was read at all (a missing
-    /// file has its own line).
-    std::vector<int> WholeDataRows(const CSVReader& reader, bool hadText);
+    /// Calls `each` with the cells of every data row of `text` that holds every cell of
+    /// the header, in file order. A shorter row (a file cut off in the middle of it) is
+    /// logged and skipped, lest its missing cells read as zeros; a table without data rows,
+    /// and a text whose lines ran together (a "\r\n" among "\n" lines), are logged. No text
+    /// (a missing file, which has its own line) gives no rows and no line.
+    template <class F>
+    void EachWholeDataRow(std::optional<std::string_view> text, F&& each) {
+        if (!text) return;
+        CSVRowCursor rows(*text);
+        std::size_t header = 0;
+        bool ranTogether = false;
+        int r = 0;
+        for (; rows.Next(); ++r) {
+            const std::span<const std::string_view> cells = rows.Cells();
+            if (r == 0) {
+                header = cells.size();
+                ranTogether = RanTogether(cells);
+            } else if (r >= FirstDataRow) {
+                if (r == FirstDataRow && ranTogether) LinesRanTogether(false);
+                if (cells.size() >= header)
+                    each(cells);
+                else
+                    ShortRow(r, cells.size(), header);
+            }
+        }
+        if (r > FirstDataRow) return;
+        if (ranTogether)
+            LinesRanTogether(true);
+        else
+            NoDataRows();
+    }
 
 private:
     /// True while `kind` has written fewer than `FirstLines` lines; counts it.
     bool Take(std::string kind);
+    /// True when the header holds a line break: the lines before a "\r\n" ran into it.
+    static bool RanTogether(std::span<const std::string_view> header);
+    void LinesRanTogether(bool emptyTable);
+    void NoDataRows();
+    void ShortRow(int r, std::size_t cells, std::size_t header);
 
     std::string table_, file_;
     std::vector<std::pair<std::string, int>> counts_;  // by kind, in order of the first
 };
 
+/// At least the number of data rows of `text`.
+std::size_t DataRowBound(std::string_view text);
+
 /// True for a cell with nothing but blanks: an empty cell is the tables' way to write 0.
 bool IsBlankCell(std::string_view cell);
 
-/// `ParseCell` into `member`, a member of the type of `kind`. Out of line so that no
-/// table builds its own copy of every kind's conversion.
-bool ReadCellInto(FieldKind kind, std::string_view cell, void* member);
-
-/// Converts data row `r` of `reader` into `row`, each cell by its column's kind. A row
+/// Converts the `cells` of one data row into `row`, each cell by its column's kind. A row
 /// with fewer cells than columns reads its missing cells as empty. A cell that is
 /// written but does not read as its column's kind keeps what it read (0 for a number)
 /// and goes to `faults` with the row's id and the column.
 template <class Row>
-void ReadRow(const CSVReader& reader, int r, Row& row, TableFaults& faults) {
+void ReadRow(std::span<const std::string_view> cells, Row& row, TableFaults& faults) {
     const auto& fields = Row::ConfigColumns();
-    const std::span<const std::string_view> cells = reader.RowCells(r);
     auto cellAt = [&](std::size_t c) { return c < cells.size() ? cells[c] : std::string_view{}; };
     std::vector<std::size_t> bad;  // allocates only for a broken row
     for (std::size_t c = 0; c < fields.size(); ++c) {
         const std::string_view cell = cellAt(c);
-        void* member = fields[c].Visit(row, [](auto& m) -> void* { return &m; });
-        const bool read = ReadCellInto(fields[c].Kind(), cell, member);
+        // The conversions are out of line (CellParser.cpp): a table adds only the calls.
+        const bool read = fields[c].Visit(row, [&](auto& member) { return ParseCell(cell, member); });
         if (!read && !IsBlankCell(cell)) bad.push_back(c);
     }
     // The id is known only once the whole row is read.
@@ -86,38 +114,27 @@ void ReadRow(const CSVReader& reader, int r, Row& row, TableFaults& faults) {
 }
 
 /// The records of a table text in file order, one allocation each (see `ReadRow` and
-/// `TableFaults::WholeDataRows`).
+/// `TableFaults::EachWholeDataRow`).
 template <class Row>
 std::vector<std::unique_ptr<Row>> ParseRows(std::optional<std::string_view> text, TableFaults& faults) {
-    CSVReader reader(text);
     std::vector<std::unique_ptr<Row>> rows;
-    const std::vector<int> whole = faults.WholeDataRows(reader, text.has_value());
-    rows.reserve(whole.size());
-    for (int r : whole) {
-        auto row = std::make_unique<Row>();
-        ReadRow(reader, r, *row, faults);
-        rows.push_back(std::move(row));
-    }
+    faults.EachWholeDataRow(text, [&](std::span<const std::string_view> cells) {
+        ReadRow(cells, *rows.emplace_back(std::make_unique<Row>()), faults);
+    });
     return rows;
 }
 
-/// The records of a table text in file order, built side by side in one block.
+/// The records of a table text in file order, built side by side in one block that
+/// never moves once the load is done.
 template <class Row>
-struct RowBlock {
-    std::unique_ptr<Row[]> rows;
-    std::size_t count = 0;
-};
-
-template <class Row>
-RowBlock<Row> ParseRowBlock(std::optional<std::string_view> text, TableFaults& faults) {
-    CSVReader reader(text);
-    RowBlock<Row> block;
-    const std::vector<int> whole = faults.WholeDataRows(reader, text.has_value());
-    if (whole.empty()) return block;
-    block.count = whole.size();
-    block.rows = std::make_unique<Row[]>(block.count);
-    for (std::size_t i = 0; i < block.count; ++i) ReadRow(reader, whole[i], block.rows[i], faults);
-    return block;
+std::vector<Row> ParseRowBlock(std::optional<std::string_view> text, TableFaults& faults) {
+    std::vector<Row> rows;
+    // Every row is a line, so the block is reserved once and never moves.
+    if (text) rows.reserve(DataRowBound(*text));
+    faults.EachWholeDataRow(text, [&](std::span<const std::string_view> cells) {
+        ReadRow(cells, rows.emplace_back(), faults);
+    });
+    return rows;
 }
 
 }  // namespace config

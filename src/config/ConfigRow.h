@@ -70,10 +70,10 @@ public:
         csv.reset();
         auto dic = std::make_unique<DicType>();
         auto list = std::make_unique<ListType>();
-        dic->Reserve(block.count);
-        list->reserve(block.count);
-        for (std::size_t i = 0; i < block.count; ++i) {
-            Row* row = &block.rows[i];
+        dic->Reserve(block.size());
+        list->reserve(block.size());
+        for (Row& each : block) {
+            Row* row = &each;
             // A row class may bound its own values; it logs what it changes.
             if constexpr (requires(Row& r) { r.CheckRow(); }) row->CheckRow();
             if (!dic->Add(row->ID, row)) {
@@ -82,7 +82,7 @@ public:
             }
             list->push_back(row);
         }
-        if (block.rows) rows.push_back(std::move(block.rows));
+        if (!block.empty()) rows.push_back(std::move(block));
         configDic = std::move(dic);
         configList = std::move(list);
     }
@@ -115,7 +115,7 @@ private:
     static inline std::optional<std::string> csv;
     static inline std::unique_ptr<DicType> configDic;
     static inline std::unique_ptr<ListType> configList;
-    static inline std::vector<std::unique_ptr<Row[]>> rows;  // one block per load
+    static inline std::vector<std::vector<Row>> rows;  // one block per load, never resized
 };
 
 /// The older template (`SkillPassiveUpgradeConfig`): no storage, no file, no lookups;
