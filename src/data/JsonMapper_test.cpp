@@ -118,6 +118,35 @@ TEST(JsonMapperTest, WholeObjectIsCompactInDeclarationOrder) {
               R"("parts":{},"partList":[],"single":{"level":1,"name":""}})");
 }
 
+// A filled record's file text, byte for byte: what a stored file holds must not move
+// when the writer changes. The fresh record after it shows nothing carries over.
+TEST(JsonMapperTest, FilledObjectIsByteForByteTheSame) {
+    Sample s;
+    s.dic.Set(-7, 9000000000LL);
+    s.dic.Set(300, 0);
+    s.f = 0.25f;
+    s.d = 1700000000.5;
+    s.text = "Lv.3 \"金\\币\"\n\xF0\x9F\x98\x80\xFF";
+    s.big = -42;
+    s.count = 7;
+    s.flag = true;
+    s.grade = Grade::High;
+    s.list = {1, -2, 3};
+    s.maybe.reset();
+    s.parts.Set("b\t金", {2, "x\"y"});
+    s.parts.Set("", {0, ""});
+    s.partList = {{4, "四"}, {5, ""}};
+    s.single = {9, "one"};
+    EXPECT_EQ(JsonMapper::ToJson(s),
+              R"({"dic":{"-7":9000000000,"300":0},"f":0.25,"d":1700000000.5,)"
+              R"("text":"Lv.3 \"\u91D1\\\u5E01\"\n\uD83D\uDE00\uFFFD","big":-42,"count":7,"flag":true,"grade":5,)"
+              R"("list":[1,-2,3],"maybe":null,"parts":{"b\t\u91D1":{"level":2,"name":"x\"y"},"":{"level":0,"name":""}},)"
+              R"("partList":[{"level":4,"name":"\u56DB"},{"level":5,"name":""}],"single":{"level":9,"name":"one"}})");
+    EXPECT_EQ(JsonMapper::ToJson(Sample{}),
+              R"({"dic":{},"f":0,"d":0.0,"text":"","big":0,"count":0,"flag":false,"grade":1,"list":[],"maybe":[],)"
+              R"("parts":{},"partList":[],"single":{"level":1,"name":""}})");
+}
+
 struct Bag : NuvoFramework::Persistent::LocalDataRecord<Bag> {
     using Self = Bag;
     int gold = 0;
