@@ -276,4 +276,21 @@ TEST_F(JsonExtraRegisterTest, EngineValuesWriteTheirNumbersAsDoubles) {
     EXPECT_EQ(read->key, pose.key);
 }
 
+struct Spot {
+    using Self = Spot;
+    int id = 3;
+    engine::Vector2 at{2, 0};
+    std::string tail = "end";
+    HD_JSON_FIELDS(HD_JSON_FIELD(id), HD_JSON_FIELD(at), HD_JSON_FIELD(tail))
+};
+
+// Texts share the thread's buffer: one begun inside another must not write into it.
+TEST_F(JsonExtraRegisterTest, ConverterWritingATextOfItsOwnLeavesTheOuterTextWhole) {
+    data::JsonConverters::Register<engine::Vector2>([](data::JsonWriter& w, const engine::Vector2& v) {
+        w.String(JsonMapper::ToJson(Part{static_cast<int>(v.x), "in"}));
+    });
+    EXPECT_EQ(JsonMapper::ToJson(Spot{}), R"({"id":3,"at":"{\"level\":2,\"name\":\"in\"}","tail":"end"})");
+    EXPECT_EQ(JsonMapper::ToJson(Part{}), R"({"level":1,"name":""})");
+}
+
 }  // namespace
