@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <random>
 
 #include "data/JsonExtraRegister.h"
 #include "data/JsonValueTypes.h"
+#include "data/JsonWriter.h"
 #include "data/LocalDataBase.h"
 #include "engine/testing/EngineTest.h"
 
@@ -75,6 +79,11 @@ TEST(JsonMapperTest, WritesEachKindAndReadsItBack) {
         {"small double", [](Sample& s) { s.d = 0.0001; }, R"("d":0.0001,)"},
         {"tiny double", [](Sample& s) { s.d = 1.25e-5; }, R"("d":1.25E-05,)"},
         {"whole float below the exponent form", [](Sample& s) { s.f = 100000; }, R"("f":100000,)"},
+        {"float of thousandths", [](Sample& s) { s.f = -0.125f; }, R"("f":-0.125,)"},
+        {"float of seven digits", [](Sample& s) { s.f = 123456.5f; }, R"("f":123456.5,)"},
+        {"float thousandth", [](Sample& s) { s.f = 0.001f; }, R"("f":0.001,)"},
+        {"double of thousandths", [](Sample& s) { s.d = 1234.567; }, R"("d":1234.567,)"},
+        {"double sum", [](Sample& s) { s.d = 0.1 + 0.2; }, R"("d":0.30000000000000004,)"},
         {"float from 10^7", [](Sample& s) { s.f = 1e7f; }, R"("f":1E+07,)"},
         {"Chinese text", [](Sample& s) { s.text = "金币"; }, R"("text":"\u91D1\u5E01")"},
         {"escaped text", [](Sample& s) { s.text = "a\"b\\c/\n\t\b\f\r\x01\x7F"; },
@@ -101,6 +110,54 @@ TEST(JsonMapperTest, WritesEachKindAndReadsItBack) {
         EXPECT_THAT(json, HasSubstr(c.json));
         EXPECT_THAT(json, Not(HasSubstr("skipped")));
         EXPECT_EQ(JsonMapper::ToObject<Sample>(json), s);
+    }
+}
+
+// The significant digits of a number's text: no sign, point, exponent or outer zeros.
+std::string SignificantDigits(std::string_view text) {
+    text = text.substr(0, text.find_first_of("eE"));
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits;
+}
+
+template <class T>
+void ExpectShortestAndExact(T value) {
+    data::JsonWriter w;
+    if constexpr (sizeof(T) > 4) w.Double(value);
+    else w.Float(value);
+    const std::string text(w.Text());
+    SCOPED_TRACE(text);
+    T back{};
+    ASSERT_EQ(std::from_chars(text.data(), text.data() + text.size(), back).ec, std::errc{});
+    EXPECT_EQ(back, value);
+    char shortest[64];
+    const auto end = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific).ptr;
+    EXPECT_EQ(SignificantDigits(text), SignificantDigits(std::string_view(shortest, end - shortest)));
+}
+
+// Numbers with few decimals take a quicker way than the others; both give the value's
+// shortest digits, and read back as the value.
+TEST(JsonMapperTest, NumbersAreWrittenInTheirShortestDigits) {
+    std::mt19937_64 rng(99);
+    for (int i = 0; i < 20000; ++i) {
+        const auto thousandths = static_cast<double>(rng() % (i % 2 ? 1000000000ULL : 1000000000000000ULL));
+        const double sign = rng() % 2 ? 1 : -1;
+        ExpectShortestAndExact(static_cast<float>(sign * thousandths / 1000));
+        ExpectShortestAndExact(sign * thousandths / 1000);
+        ExpectShortestAndExact(sign * thousandths / 1000 + 1e-9);
+        std::uint32_t bits32 = static_cast<std::uint32_t>(rng());
+        std::uint64_t bits64 = rng();
+        float f;
+        double d;
+        std::memcpy(&f, &bits32, sizeof f);
+        std::memcpy(&d, &bits64, sizeof d);
+        if (std::isfinite(f)) ExpectShortestAndExact(f);
+        if (std::isfinite(d)) ExpectShortestAndExact(d);
+        if (HasFailure()) return;
     }
 }
 

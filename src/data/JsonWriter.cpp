@@ -95,13 +95,84 @@ char* WriteGeneral(char* out, T value, int precision) {
     return out;
 }
 
+/// The decimal digits of `value` at `out`, which has room for 20 bytes more than they
+/// take; returns their end.
+char* WriteDigits(char* out, std::uint64_t value) {
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    // Written backwards, then copied whole: a copy of known length needs no call.
+    char buf[40];
+    char* const end = buf + 20;
+    char* p = end;
+    while (value >= 100) {
+        p -= 2;
+        std::memcpy(p, Pairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        p -= 2;
+        std::memcpy(p, Pairs + 2 * value, 2);
+    } else {
+        *--p = static_cast<char>('0' + value);
+    }
+    std::memcpy(out, p, 20);
+    return out + (end - p);
+}
+
+char* WriteInteger(char* out, std::int64_t value) {
+    if (value >= 0) return WriteDigits(out, static_cast<std::uint64_t>(value));
+    *out++ = '-';
+    return WriteDigits(out, 0 - static_cast<std::uint64_t>(value));
+}
+
+/// Most numbers the game keeps have few decimals (0.25, 1.5, 300): a value from 0.001 up
+/// to `below` that is a whole number of thousandths with at most `maxDigits` significant
+/// digits is its own shortest form, so it is written without a search for digits. False,
+/// with nothing written, for any other value.
+template <class T>
+bool WriteFewDecimals(char*& out, T value, double below, int maxDigits) {
+    const double magnitude = std::fabs(static_cast<double>(value));
+    if (!(magnitude >= 0.001 && magnitude < below)) return false;
+    const double thousandths = magnitude * 1000;
+    if (thousandths != std::floor(thousandths)) return false;
+    // A double's product can be rounded: the thousandths must read back as the value.
+    if (static_cast<T>(thousandths / 1000) != static_cast<T>(magnitude)) return false;
+    auto n = static_cast<std::uint64_t>(thousandths);
+    std::uint64_t whole = n / 1000, fraction = n % 1000;
+    int fractionDigits = 3;
+    while (fractionDigits > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --fractionDigits;
+    }
+    int digits = fractionDigits;  // for a value below 1 this counts zeros too, still few
+    for (std::uint64_t w = whole; w > 0; w /= 10) ++digits;
+    if (digits > maxDigits) return false;
+    if (value < 0) *out++ = '-';
+    out = WriteDigits(out, whole);
+    if (fractionDigits > 0) {
+        *out++ = '.';
+        char* f = out + fractionDigits;
+        for (char* p = f; p > out; fraction /= 10) *--p = static_cast<char>('0' + fraction % 10);
+        out = f;
+    }
+    return true;
+}
+
 // Bytes that stand for themselves in a JSON string.
 bool Plain(char c) { return c >= 32 && c <= 126 && c != '"' && c != '\\'; }
 
 }  // namespace
 
-char* JsonWriter::Room(std::size_t n) {
-    if (_out.size() - _size < n) _out.resize(std::max(_out.size() * 2, _size + n + 256));
+namespace {
+[[gnu::noinline]] void Grow(std::string& out, std::size_t size, std::size_t n) {
+    out.resize(std::max(out.size() * 2, size + n + 256));
+}
+}  // namespace
+
+inline char* JsonWriter::Room(std::size_t n) {
+    if (_out.size() - _size < n) [[unlikely]] Grow(_out, _size, n);
     return _out.data() + _size;
 }
 
@@ -180,23 +251,24 @@ void JsonWriter::Bool(bool value) {
 }
 
 void JsonWriter::Int(std::int64_t value) {
-    char* p = Start(NumberRoom);
-    End(std::to_chars(p, p + NumberRoom, value).ptr, true);
+    End(WriteInteger(Start(NumberRoom), value), true);
 }
 
 void JsonWriter::UInt(std::uint64_t value) {
-    char* p = Start(NumberRoom);
-    End(std::to_chars(p, p + NumberRoom, value).ptr, true);
+    End(WriteDigits(Start(NumberRoom), value), true);
 }
 
 // A value that is not finite has no JSON form; 0 keeps the rest of the file readable.
 void JsonWriter::Float(float value) {
-    End(WriteGeneral(Start(NumberRoom), std::isfinite(value) ? value : 0.0f, 7), true);
+    char* end = Start(NumberRoom);
+    if (!WriteFewDecimals(end, value, 1e6, 6)) end = WriteGeneral(end, std::isfinite(value) ? value : 0.0f, 7);
+    End(end, true);
 }
 
 void JsonWriter::Double(double value) {
     char* start = Start(NumberRoom + 2);
-    char* end = WriteGeneral(start, std::isfinite(value) ? value : 0.0, 15);
+    char* end = start;
+    if (!WriteFewDecimals(end, value, 1e12, 15)) end = WriteGeneral(end, std::isfinite(value) ? value : 0.0, 15);
     if (std::find_if(start, end, [](char c) { return c == '.' || c == 'E'; }) == end) end = Copy(end, ".0");
     End(end, true);
 }
