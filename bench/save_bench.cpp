@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +17,22 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
+
+namespace {
+// The allocations of the thread reading it: a pass's on the main thread alone.
+thread_local long long t_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++t_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -79,25 +98,34 @@ void MarkAll(std::vector<std::unique_ptr<BenchLocalData>>& records) {
 }
 
 // The main thread's share of a pass over 48 changed records: their texts handed over.
-// The writes are awaited outside the timing.
+// The writes are awaited outside the timing. `main_allocs_per_record` counts what the
+// main thread allocated meanwhile, `busiest_pass_main_allocs` the most of one pass.
 void BM_SavePassMainThread(benchmark::State& state) {
     Folder folder;
     auto records = BusyRecords(kRecords);
     double total = 0;
+    long long allocations = 0, busiest = 0;
     for (auto _ : state) {
         LocalDataHandle::WaitForWrites();
         RecordWriter::WaitSettled();
         MarkAll(records);
+        const long long allocationsBefore = t_allocations;
         const auto start = std::chrono::steady_clock::now();
         {
             const RecordWriter::Pass pass;
             for (auto& record : records) record->SaveQueued();
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const long long made = t_allocations - allocationsBefore;
         state.SetIterationTime(seconds);
         total += seconds;
+        allocations += made;
+        busiest = std::max(busiest, made);
     }
-    state.counters["us_per_record"] = total * 1e6 / (static_cast<double>(state.iterations()) * kRecords);
+    const auto passes = static_cast<double>(state.iterations());
+    state.counters["us_per_record"] = total * 1e6 / (passes * kRecords);
+    state.counters["main_allocs_per_record"] = static_cast<double>(allocations) / (passes * kRecords);
+    state.counters["busiest_pass_main_allocs"] = static_cast<double>(busiest);
 }
 BENCHMARK(BM_SavePassMainThread)->Unit(benchmark::kMillisecond)->UseManualTime();
 

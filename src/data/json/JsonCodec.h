@@ -202,9 +202,12 @@ void WriteKey(JsonWriter& w, const K& key) {
     if constexpr (std::is_same_v<K, std::string>) {
         w.Key(key);
     } else {
-        char buf[24];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<std::conditional_t<std::is_enum_v<K>, long long, K>>(key));
-        w.Key(std::string_view(buf, static_cast<std::size_t>(end - buf)));
+        // Digits need no escape: the key goes in its written form at once.
+        char buf[28] = {'"'};
+        auto [end, ec] = std::to_chars(buf + 1, buf + sizeof buf - 2, static_cast<std::conditional_t<std::is_enum_v<K>, long long, K>>(key));
+        *end++ = '"';
+        *end++ = ':';
+        w.WrittenKey(std::string_view(buf, static_cast<std::size_t>(end - buf)));
     }
 }
 

@@ -10,6 +10,27 @@ void FailRead(const char* wanted, const JsonValue& got) {
 }
 }  // namespace detail
 
+namespace {
+thread_local JsonWriter t_writer;
+thread_local bool t_writerTaken = false;
+
+JsonWriter& TakeWriter(std::optional<JsonWriter>& own) {
+    if (!t_writerTaken) {
+        t_writerTaken = true;
+        return t_writer;
+    }
+    return own.emplace();
+}
+}  // namespace
+
+JsonMapper::Scratch::Scratch() : writer(TakeWriter(_own)) {}
+
+JsonMapper::Scratch::~Scratch() {
+    if (_own) return;
+    t_writer.Clear();
+    t_writerTaken = false;
+}
+
 std::optional<JsonValue> JsonMapper::Parse(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
     JsonValue j = JsonValue::parse(text.begin(), text.end(), nullptr, false);

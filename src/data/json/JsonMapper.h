@@ -12,11 +12,12 @@ namespace data {
 /// threads at once.
 class JsonMapper {
 public:
+    /// One allocation, the text's own: the text is written in a buffer the thread keeps.
     template <class T>
     static std::string ToJson(const T& value) {
-        JsonWriter w;
-        JsonCodec<T>::Write(w, value);
-        return w.Take();
+        const Scratch scratch;
+        JsonCodec<T>::Write(scratch.writer, value);
+        return std::string(scratch.writer.Text());
     }
 
     /// Nothing for an empty text or the single value null. Throws `JsonReadError` for a
@@ -32,6 +33,23 @@ public:
 
     /// Nothing for an empty (blank) text; throws `JsonReadError` when it is not JSON.
     static std::optional<JsonValue> Parse(std::string_view text);
+
+private:
+    /// The thread's writer with the room its texts took before; a text begun while it is
+    /// taken (a converter's own) gets a writer of its own.
+    class Scratch {
+    public:
+        Scratch();
+        ~Scratch();
+        Scratch(const Scratch&) = delete;
+        Scratch& operator=(const Scratch&) = delete;
+
+    private:
+        std::optional<JsonWriter> _own;
+
+    public:
+        JsonWriter& writer;
+    };
 };
 
 }  // namespace data

@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <random>
 
 #include "data/json/JsonExtraRegister.h"
 #include "data/json/JsonValueTypes.h"
+#include "data/json/JsonWriter.h"
 #include "data/persistence/LocalDataBase.h"
 #include "engine/testing/EngineTest.h"
 
@@ -75,6 +79,11 @@ TEST(JsonMapperTest, WritesEachKindAndReadsItBack) {
         {"small double", [](Sample& s) { s.d = 0.0001; }, R"("d":0.0001,)"},
         {"tiny double", [](Sample& s) { s.d = 1.25e-5; }, R"("d":1.25E-05,)"},
         {"whole float below the exponent form", [](Sample& s) { s.f = 100000; }, R"("f":100000,)"},
+        {"float of thousandths", [](Sample& s) { s.f = -0.125f; }, R"("f":-0.125,)"},
+        {"float of seven digits", [](Sample& s) { s.f = 123456.5f; }, R"("f":123456.5,)"},
+        {"float thousandth", [](Sample& s) { s.f = 0.001f; }, R"("f":0.001,)"},
+        {"double of thousandths", [](Sample& s) { s.d = 1234.567; }, R"("d":1234.567,)"},
+        {"double sum", [](Sample& s) { s.d = 0.1 + 0.2; }, R"("d":0.30000000000000004,)"},
         {"float from 10^7", [](Sample& s) { s.f = 1e7f; }, R"("f":1E+07,)"},
         {"Chinese text", [](Sample& s) { s.text = "金币"; }, R"("text":"\u91D1\u5E01")"},
         {"escaped text", [](Sample& s) { s.text = "a\"b\\c/\n\t\b\f\r\x01\x7F"; },
@@ -104,6 +113,54 @@ TEST(JsonMapperTest, WritesEachKindAndReadsItBack) {
     }
 }
 
+// The significant digits of a number's text: no sign, point, exponent or outer zeros.
+std::string SignificantDigits(std::string_view text) {
+    text = text.substr(0, text.find_first_of("eE"));
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits;
+}
+
+template <class T>
+void ExpectShortestAndExact(T value) {
+    data::JsonWriter w;
+    if constexpr (sizeof(T) > 4) w.Double(value);
+    else w.Float(value);
+    const std::string text(w.Text());
+    SCOPED_TRACE(text);
+    T back{};
+    ASSERT_EQ(std::from_chars(text.data(), text.data() + text.size(), back).ec, std::errc{});
+    EXPECT_EQ(back, value);
+    char shortest[64];
+    const auto end = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific).ptr;
+    EXPECT_EQ(SignificantDigits(text), SignificantDigits(std::string_view(shortest, end - shortest)));
+}
+
+// Numbers with few decimals take a quicker way than the others; both give the value's
+// shortest digits, and read back as the value.
+TEST(JsonMapperTest, NumbersAreWrittenInTheirShortestDigits) {
+    std::mt19937_64 rng(99);
+    for (int i = 0; i < 20000; ++i) {
+        const auto thousandths = static_cast<double>(rng() % (i % 2 ? 1000000000ULL : 1000000000000000ULL));
+        const double sign = rng() % 2 ? 1 : -1;
+        ExpectShortestAndExact(static_cast<float>(sign * thousandths / 1000));
+        ExpectShortestAndExact(sign * thousandths / 1000);
+        ExpectShortestAndExact(sign * thousandths / 1000 + 1e-9);
+        std::uint32_t bits32 = static_cast<std::uint32_t>(rng());
+        std::uint64_t bits64 = rng();
+        float f;
+        double d;
+        std::memcpy(&f, &bits32, sizeof f);
+        std::memcpy(&d, &bits64, sizeof d);
+        if (std::isfinite(f)) ExpectShortestAndExact(f);
+        if (std::isfinite(d)) ExpectShortestAndExact(d);
+        if (HasFailure()) return;
+    }
+}
+
 TEST(JsonMapperTest, ReadsNumbersInEitherExponentForm) {
     for (const char* d : {"1e+05", "1E+05", "100000.0", "100000"}) {
         SCOPED_TRACE(d);
@@ -113,6 +170,35 @@ TEST(JsonMapperTest, ReadsNumbersInEitherExponentForm) {
 }
 
 TEST(JsonMapperTest, WholeObjectIsCompactInDeclarationOrder) {
+    EXPECT_EQ(JsonMapper::ToJson(Sample{}),
+              R"({"dic":{},"f":0,"d":0.0,"text":"","big":0,"count":0,"flag":false,"grade":1,"list":[],"maybe":[],)"
+              R"("parts":{},"partList":[],"single":{"level":1,"name":""}})");
+}
+
+// A filled record's file text, byte for byte: what a stored file holds must not move
+// when the writer changes. The fresh record after it shows nothing carries over.
+TEST(JsonMapperTest, FilledObjectIsByteForByteTheSame) {
+    Sample s;
+    s.dic.Set(-7, 9000000000LL);
+    s.dic.Set(300, 0);
+    s.f = 0.25f;
+    s.d = 1700000000.5;
+    s.text = "Lv.3 \"金\\币\"\n\xF0\x9F\x98\x80\xFF";
+    s.big = -42;
+    s.count = 7;
+    s.flag = true;
+    s.grade = Grade::High;
+    s.list = {1, -2, 3};
+    s.maybe.reset();
+    s.parts.Set("b\t金", {2, "x\"y"});
+    s.parts.Set("", {0, ""});
+    s.partList = {{4, "四"}, {5, ""}};
+    s.single = {9, "one"};
+    EXPECT_EQ(JsonMapper::ToJson(s),
+              R"({"dic":{"-7":9000000000,"300":0},"f":0.25,"d":1700000000.5,)"
+              R"("text":"Lv.3 \"\u91D1\\\u5E01\"\n\uD83D\uDE00\uFFFD","big":-42,"count":7,"flag":true,"grade":5,)"
+              R"("list":[1,-2,3],"maybe":null,"parts":{"b\t\u91D1":{"level":2,"name":"x\"y"},"":{"level":0,"name":""}},)"
+              R"("partList":[{"level":4,"name":"\u56DB"},{"level":5,"name":""}],"single":{"level":9,"name":"one"}})");
     EXPECT_EQ(JsonMapper::ToJson(Sample{}),
               R"({"dic":{},"f":0,"d":0.0,"text":"","big":0,"count":0,"flag":false,"grade":1,"list":[],"maybe":[],)"
               R"("parts":{},"partList":[],"single":{"level":1,"name":""}})");
@@ -245,6 +331,23 @@ TEST_F(JsonExtraRegisterTest, EngineValuesWriteTheirNumbersAsDoubles) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->position, pose.position);
     EXPECT_EQ(read->key, pose.key);
+}
+
+struct Spot {
+    using Self = Spot;
+    int id = 3;
+    engine::Vector2 at{2, 0};
+    std::string tail = "end";
+    HD_JSON_FIELDS(HD_JSON_FIELD(id), HD_JSON_FIELD(at), HD_JSON_FIELD(tail))
+};
+
+// Texts share the thread's buffer: one begun inside another must not write into it.
+TEST_F(JsonExtraRegisterTest, ConverterWritingATextOfItsOwnLeavesTheOuterTextWhole) {
+    data::JsonConverters::Register<engine::Vector2>([](data::JsonWriter& w, const engine::Vector2& v) {
+        w.String(JsonMapper::ToJson(Part{static_cast<int>(v.x), "in"}));
+    });
+    EXPECT_EQ(JsonMapper::ToJson(Spot{}), R"({"id":3,"at":"{\"level\":2,\"name\":\"in\"}","tail":"end"})");
+    EXPECT_EQ(JsonMapper::ToJson(Part{}), R"({"level":1,"name":""})");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace data {
 
@@ -19,6 +18,10 @@ public:
     void EndArray();
     /// The member name of the next value.
     void Key(std::string_view name);
+    /// The member name of the next value in its written form, as `KeyText` gives it.
+    void WrittenKey(std::string_view text);
+    /// A member name quoted and escaped, with its colon: what `Key` writes.
+    static std::string KeyText(std::string_view name);
 
     void Null();
     void Bool(bool value);
@@ -29,16 +32,28 @@ public:
     /// UTF-8 text; bytes that are not UTF-8 are written as U+FFFD.
     void String(std::string_view text);
 
-    const std::string& Text() const { return _out; }
-    std::string Take() { return std::move(_out); }
+    /// The text so far; valid until the next write.
+    std::string_view Text() const { return {_out.data(), _size}; }
+    /// The text; the writer starts afresh.
+    std::string Take();
+    /// Starts afresh, keeping the room the text took.
+    void Clear();
 
 private:
-    void BeforeValue();
+    /// Room for `n` more bytes and a comma before them where one is due; where to write.
+    char* Start(std::size_t n);
+    /// Room for `n` more bytes; where to write.
+    char* Room(std::size_t n);
+    void End(const char* end, bool commaDue);
+    void Put(std::string_view text);
     void Quote(std::string_view text);
+    void QuoteSlowly(std::string_view text);
 
+    // The text is `_out`'s first `_size` bytes; the rest is room, so that a value is
+    // written without a check per byte.
     std::string _out;
-    std::vector<bool> _hasItem;  // per open object or array
-    bool _afterKey = false;
+    std::size_t _size = 0;
+    bool _commaDue = false;  // a value stands before, in the same object or array
 };
 
 }  // namespace data

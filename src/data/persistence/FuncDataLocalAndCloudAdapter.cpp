@@ -20,7 +20,11 @@ bool FuncDataLocalAndCloudAdapter::AllToLocal(const std::string& json) {
 }
 
 void FuncDataLocalAndCloudAdapter::LocalItemTextToCloud(const std::string& className, const std::string& json) {
-    saveDic.Set(className, json);
+    // In place: the text before has room for this one, so the save pass needs no new one.
+    if (std::string* text = saveDic.TryGet(className))
+        text->assign(json);
+    else
+        saveDic.Set(className, json);
 }
 
 std::optional<std::string> FuncDataLocalAndCloudAdapter::CloudItemToLocal(const std::string& className) const {

@@ -49,7 +49,7 @@ bool LocalDataHandle::SaveData(const LocalDataBase& data, bool logFailure) {
     if (!path) return true;
     if (!CheckCipher(data.RecordName(), *path, logFailure)) return false;
     const bool asLoaded = RecordsWithoutFile::LoadedAs(data.RecordName(), text);
-    const RecordWriter::Outcome outcome = RecordWriter::WriteNow(data.RecordName(), *path, std::move(text), asLoaded);
+    const RecordWriter::Outcome outcome = RecordWriter::WriteNow(data.RecordName(), std::move(*path), std::move(text), asLoaded);
     // Earlier queued writes of the record ended before this one: theirs come first.
     ReportWrites();
     Report(outcome.name, outcome.written, outcome.error, logFailure);
@@ -63,7 +63,7 @@ bool LocalDataHandle::QueueSave(const LocalDataBase& data) {
     if (!path) return true;
     if (!CheckCipher(data.RecordName(), *path, true)) return false;
     const bool asLoaded = RecordsWithoutFile::LoadedAs(data.RecordName(), text);
-    RecordWriter::Queue(data.RecordName(), *path, std::move(text), asLoaded);
+    RecordWriter::Queue(data.RecordName(), std::move(*path), std::move(text), asLoaded);
     return true;
 }
 
@@ -122,7 +122,13 @@ std::string LocalDataHandle::RecordRelativePath(const std::string& name) {
 }
 
 std::string LocalDataHandle::RecordFullPath(const std::string& name) {
-    return engine::Application::persistentDataPath() + "/" + RecordRelativePath(name);
+    // Built in one piece: every record of a save pass asks for its path.
+    const std::string& folder = engine::Application::persistentDataPath();
+    const std::string_view dire = m_LocalDataDire, type = m_FileType;
+    std::string path;
+    path.reserve(folder.size() + 1 + dire.size() + name.size() + type.size());
+    path.append(folder).append("/").append(dire).append(name).append(type);
+    return path;
 }
 
 bool LocalDataHandle::RecordFileExists(const std::string& fullPath) {

@@ -20,11 +20,17 @@ class RecordField {
 public:
     template <class T>
     RecordField(std::string_view name, T Row::*member, FieldMark mark = FieldMark::Saved)
-        : _name(name), _kind(JsonCodec<T>::kind), _mark(mark), _access(std::make_shared<Access<T>>(member)) {}
+        : _name(name),
+          _key(JsonWriter::KeyText(name)),
+          _kind(JsonCodec<T>::kind),
+          _mark(mark),
+          _access(std::make_shared<Access<T>>(member)) {}
 
     std::string_view Name() const { return _name; }
     JsonKind Kind() const { return _kind; }
     bool Ignored() const { return _mark == FieldMark::Ignore; }
+    /// The name as written before the member's value, made once.
+    std::string_view WrittenKey() const { return _key; }
 
     void Write(JsonWriter& w, const Row& row) const { _access->Write(w, row); }
     void Read(const JsonValue& j, Row& row) const { _access->Read(j, row); }
@@ -44,6 +50,7 @@ private:
     };
 
     std::string_view _name;
+    std::string _key;
     JsonKind _kind;
     FieldMark _mark;
     std::shared_ptr<const AccessBase> _access;
@@ -61,7 +68,7 @@ public:
         w.BeginObject();
         for (const auto& f : _fields) {
             if (f.Ignored()) continue;
-            w.Key(f.Name());
+            w.WrittenKey(f.WrittenKey());
             f.Write(w, row);
         }
         w.EndObject();

@@ -366,16 +366,15 @@ RecordWriter::Pass::~Pass() {
     StartHeld(s);
 }
 
-void RecordWriter::Queue(const std::string& name, const std::string& path, std::string json,
-                         bool asWithoutFile) {
-    Hand(St(), Snapshot{name, path, std::move(json), asWithoutFile, nullptr});
+void RecordWriter::Queue(const std::string& name, std::string path, std::string json, bool asWithoutFile) {
+    Hand(St(), Snapshot{name, std::move(path), std::move(json), asWithoutFile, nullptr});
 }
 
-RecordWriter::Outcome RecordWriter::WriteNow(const std::string& name, const std::string& path, std::string json,
+RecordWriter::Outcome RecordWriter::WriteNow(const std::string& name, std::string path, std::string json,
                                              bool asWithoutFile) {
     State& s = St();
     auto waiter = std::make_shared<Waiter>();
-    Hand(s, Snapshot{name, path, std::move(json), asWithoutFile, waiter});
+    Hand(s, Snapshot{name, std::move(path), std::move(json), asWithoutFile, waiter});
     WaitUntil(s, [&waiter] { return waiter->done; });
     return waiter->outcome;
 }

@@ -34,10 +34,10 @@ public:
     /// Hands over the text `json` of the record `name`, to be written to `path` (its
     /// folder is made when missing). `asWithoutFile`: the text is what the record loads
     /// as without a file, so while none stands none is written.
-    static void Queue(const std::string& name, const std::string& path, std::string json,
+    static void Queue(const std::string& name, std::string path, std::string json,
                       bool asWithoutFile = false);
     /// Hands over the text and waits until it is on disk (or failed).
-    static Outcome WriteNow(const std::string& name, const std::string& path, std::string json,
+    static Outcome WriteNow(const std::string& name, std::string path, std::string json,
                             bool asWithoutFile = false);
     /// What became of the queued texts whose batch ended since the last call.
     static std::vector<Outcome> TakeOutcomes();
