@@ -5,6 +5,7 @@
 // save records, and a list that was not taken leaves the persistent one as it was.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
 #include "engine/platform/ThreadPool.h"
+#include "engine/platform/WebRequest.h"
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
 #include "fuzz/FuzzGame.h"
@@ -41,16 +43,24 @@ std::optional<std::string> Read(const fs::path& path) {
     return engine::File::ReadAllText(path.string());
 }
 
+/// The packaged copy of `list`, read once: it never changes during a run.
+const std::optional<std::string>& Packaged(const std::string& list) {
+    static std::map<std::string, std::optional<std::string>> texts;
+    auto it = texts.find(list);
+    if (it == texts.end())
+        it = texts.emplace(list, Read(fs::path(engine::Application::streamingAssetsPath()) / list)).first;
+    return it->second;
+}
+
 /// The remote folder serves `text` as each list; the persistent folder holds the packaged
 /// lists, as after a first-run copy, and a save record the lists must leave alone.
 void Prepare(const std::string& text, const std::vector<std::string>& lists) {
     engine::ThreadPool::WaitIdle();
     fs::remove_all(Persistent());
     fs::remove_all(Remote());
-    const fs::path packaged = engine::Application::streamingAssetsPath();
     for (const std::string& list : lists) {
         Write(Remote() / list, text);
-        if (auto packagedList = Read(packaged / list)) Write(Persistent() / list, *packagedList);
+        if (const auto& packaged = Packaged(list)) Write(Persistent() / list, *packaged);
     }
     Write(Persistent() / "LocalData" / "Account.bin", "record");
 }
@@ -63,12 +73,16 @@ void Configure() {
     NuvoFramework::FrameworkConfig::SetInstance(config);
 }
 
-/// One update step's remote update, run on the frame loop as the start-up runs it.
+/// One update step's remote update, run on the frame loop as the start-up runs it. The
+/// pool's jobs run here between frames, where an unpaced loop would wait for them.
 void Update(IHotFix& step) {
     auto handle = GameDriver::Instance()->StartRoutine(step.HotFixExecute());
-    engine::Loop::RunUntil([&] { return !engine::Routines::IsRunning(handle); }, 600);
+    for (int frame = 0; frame < 600 && engine::Routines::IsRunning(handle); ++frame) {
+        engine::ThreadPool::DrainPool();
+        engine::Loop::Step(1.0 / 30);
+    }
     if (engine::Routines::IsRunning(handle)) fuzz::Fail("a remote update never ended");
-    engine::ThreadPool::WaitIdle();
+    engine::ThreadPool::DrainPool();
 }
 
 void CheckNothingEscaped() {
@@ -98,8 +112,16 @@ void Run(const std::string& text, IHotFix& step, const std::vector<std::string>&
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// Threads would cost more than the lists' work: every request is a file:// read, and
+// every pool job a short file read or delete, so both run on this thread.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartGame();
+    engine::WebRequest::SetInlineTransfers(true);
+    engine::ThreadPool::SetMode(engine::ThreadPool::Mode::Manual);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Configure();
     const std::string text = fuzz::Text(data, size);
     HotFixOther files;

@@ -18,6 +18,25 @@ TEST_F(FileTest, TextBytesLinesAndBom) {
     EXPECT_EQ(File::ReadAllBytes(path)->size(), 10u);
 }
 
+// Each of "\r", "\n" and "\r\n" ends one line; empty lines between are kept, a last line
+// end adds none.
+TEST_F(FileTest, SplitLinesByEveryLineEnd) {
+    using Lines = std::vector<std::string>;
+    const std::pair<std::string, Lines> cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}},
+        {"a\n\r\nb", {"a", "", "b"}},
+        {"a\n\r", {"a", ""}},
+        {"\r\r\n", {"", ""}},
+        {"\n\na", {"", "", "a"}},
+        {"a\r", {"a"}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(File::SplitLines(text), lines) << ::testing::PrintToString(text);
+}
+
 TEST_F(FileTest, FolderIsNoFileAndMissingReadsNothing) {
     std::filesystem::create_directories(tempDir + "/dir");
     EXPECT_FALSE(File::Exists(tempDir + "/dir"));

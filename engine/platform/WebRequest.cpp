@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -18,47 +20,87 @@ namespace {
 
 using Outcome = WebRequest::Outcome;
 
-/// Network threads live here so that a dropped request never joins on the caller;
-/// finished ones are reaped when the next request starts.
+/// Every request in flight has a thread of its own, since a list's requests all run
+/// together; a thread whose request ended waits a while for the next one instead of
+/// ending, so the many requests of a start-up share the few threads that run at once.
+/// Threads that waited too long end and are reaped when the next request starts.
 class NetworkThreads {
 public:
-    template <class F>
-    void Start(F&& work) {
-        std::lock_guard lock(mutex_);
-        threads_.remove_if([](Entry& e) { return e.finished->load(); });
-        auto finished = std::make_shared<std::atomic<bool>>(false);
-        ++running_;
+    void Start(std::function<void()> work) {
         // The completion takes its place from where the request was sent.
-        threads_.push_back({finished, std::jthread([this, finished, place = WorkOrder::Next(),
-                                                    work = std::forward<F>(work)]() mutable {
-                                {
-                                    WorkOrder::Scope scope(std::move(place));
-                                    work();
-                                }
-                                {
-                                    std::lock_guard lock(mutex_);
-                                    --running_;
-                                }
-                                idle_.notify_all();
-                                // Last: a finished thread is joined under the lock it no longer needs.
-                                finished->store(true);
-                            })});
+        auto placed = [place = WorkOrder::Next(), work = std::move(work)] {
+            WorkOrder::Scope scope(place);
+            work();
+        };
+        if (inline_.load()) {
+            placed();
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        threads_.remove_if([](Entry& e) { return e.ended->load(); });
+        queue_.push_back(std::move(placed));
+        ++running_;
+        if (free_ >= queue_.size()) {
+            wake_.notify_one();
+            return;
+        }
+        ++free_;
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        threads_.push_back({ended, std::jthread([this, ended] { Serve(*ended); })});
     }
+
+    void SetInline(bool on) { inline_.store(on); }
 
     bool WaitIdleFor(double seconds) {
         std::unique_lock lock(mutex_);
         return idle_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return running_ == 0; });
     }
 
+    ~NetworkThreads() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+    }
+
 private:
+    static constexpr std::chrono::seconds kIdleLife{10};
+
+    void Serve(std::atomic<bool>& ended) {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (!wake_.wait_for(lock, kIdleLife, [this] { return stopping_ || !queue_.empty(); })) break;
+            if (queue_.empty()) break;  // stopping
+            std::function<void()> work = std::move(queue_.front());
+            queue_.pop_front();
+            --free_;
+            lock.unlock();
+            work();
+            work = nullptr;
+            lock.lock();
+            ++free_;
+            --running_;
+            idle_.notify_all();
+        }
+        --free_;
+        // Last: an ended thread is joined under the lock it no longer needs.
+        ended.store(true);
+    }
+
     struct Entry {
-        std::shared_ptr<std::atomic<bool>> finished;
+        std::shared_ptr<std::atomic<bool>> ended;
         std::jthread thread;
     };
     std::mutex mutex_;
+    std::condition_variable wake_;
     std::condition_variable idle_;
+    std::deque<std::function<void()>> queue_;
+    std::atomic<bool> inline_{false};
+    std::size_t free_ = 0;
     int running_ = 0;
-    std::list<Entry> threads_;
+    bool stopping_ = false;
+    std::list<Entry> threads_;  // last: destroyed, so joined, first
 };
 
 NetworkThreads& Threads() {
@@ -173,6 +215,8 @@ const char* ToString(WebRequestResult r) {
 }
 
 bool WebRequest::WaitIdleFor(double seconds) { return Threads().WaitIdleFor(seconds); }
+
+void WebRequest::SetInlineTransfers(bool on) { Threads().SetInline(on); }
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest(std::move(url)));

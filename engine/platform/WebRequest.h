@@ -34,6 +34,11 @@ public:
     /// Waits at most `seconds` until no request is in flight (each finished one has posted
     /// its completion to the main thread); true when none is.
     static bool WaitIdleFor(double seconds);
+    /// A test hook. On, every later transfer runs at once on the thread that sends it,
+    /// inside `SendWebRequest`; its completion still comes in the main thread's queue
+    /// phase, in the same order as from the network threads. For harnesses that read
+    /// file:// addresses by the thousand; an http transfer then blocks the sender.
+    static void SetInlineTransfers(bool on);
 
     /// Whole seconds for the whole transfer; 0 leaves the client's defaults.
     int timeout = 0;

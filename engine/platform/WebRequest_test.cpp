@@ -1,7 +1,10 @@
 #include "engine/platform/WebRequest.h"
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <vector>
 
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
@@ -128,6 +131,55 @@ TEST_F(WebRequestTest, CompletedComesOnTheMainThreadQueueAndNotAfterDispose) {
     Loop::StepFrames(3, 1.0 / 30);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(dropped->data().empty());
+}
+
+// The game sends a whole list at once and gives each request its own time-out: none may
+// wait for another to end, also once the threads of an earlier batch are reused.
+TEST_F(WebRequestTest, RequestsInFlightAllRunTogether) {
+    constexpr int kTogether = 8;  // the most the loopback server itself serves at once
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int waiting = 0;
+    server.server.Get("/gather", [&](const httplib::Request&, httplib::Response& res) {
+        std::unique_lock lock(mutex);
+        const int batch = waiting++ / kTogether;
+        arrived.notify_all();
+        const bool all =
+            arrived.wait_for(lock, std::chrono::seconds(5), [&] { return waiting >= (batch + 1) * kTogether; });
+        res.set_content(all ? "together" : "alone", "text/plain");
+    });
+    for (int batch = 0; batch < 2; ++batch) {
+        std::vector<std::shared_ptr<WebRequest>> requests;
+        for (int i = 0; i < kTogether; ++i) {
+            requests.push_back(WebRequest::Get(server.base() + "/gather"));
+            requests.back()->SendWebRequest();
+        }
+        for (auto& r : requests) {
+            r->WaitUntilDone();
+            EXPECT_EQ(r->text(), "together") << "batch " << batch;
+        }
+    }
+}
+
+TEST_F(WebRequestTest, AnInlineTransferIsDoneWhenSentAndCompletesInTheQueuePhase) {
+    std::ofstream(tempDir + "/a.txt") << "a";
+    WebRequest::SetInlineTransfers(true);
+    struct Restore {
+        ~Restore() { WebRequest::SetInlineTransfers(false); }
+    } restore;
+    std::vector<std::string> order;
+    auto first = WebRequest::Get("file://" + tempDir + "/a.txt");
+    auto firstOp = first->SendWebRequest();
+    firstOp->completed.Add([&](AsyncOperation*) { order.push_back("a"); });
+    auto second = WebRequest::Get("file://" + tempDir + "/none.txt");
+    second->SendWebRequest()->completed.Add([&](AsyncOperation*) { order.push_back("none"); });
+    EXPECT_TRUE(first->isDone());
+    EXPECT_EQ(first->text(), "a");
+    EXPECT_EQ(second->result(), WebRequestResult::ConnectionError);
+    EXPECT_FALSE(firstOp->isDone());
+    EXPECT_TRUE(order.empty());
+    Loop::Step(1.0 / 30);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "none"}));
 }
 
 }  // namespace
