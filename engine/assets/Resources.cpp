@@ -19,6 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct Listed {
+    std::string name, stem, path;
+};
+
 struct State {
     std::string root;
     std::map<std::string, Ref<Asset>> byFile;  // identity: one asset per file
@@ -29,6 +33,9 @@ struct State {
     std::string listedRoot;
     std::string listedDefault;
     std::map<std::string, std::vector<std::string>, std::less<>> listed;
+    // The files of a known kind in each folder listed, in name order: a start asks for
+    // dozens of paths in one folder, and would otherwise read it whole for each.
+    std::map<std::string, std::vector<Listed>> folders;
 };
 
 State& St() {
@@ -36,20 +43,28 @@ State& St() {
     return s;
 }
 
+const std::vector<Listed>& FolderFiles(const fs::path& folder) {
+    auto [it, added] = St().folders.try_emplace(folder.string());
+    if (!added) return it->second;
+    std::error_code ec;
+    fs::directory_iterator entries(folder, ec);
+    if (ec) return it->second;
+    for (const auto& e : entries) {
+        std::string name = e.path().filename().string();
+        if (!AssetDecoder::IsKnownKind(name) || !e.is_regular_file(ec)) continue;
+        std::string stem(AssetPath::Stem(name));
+        it->second.push_back({std::move(name), std::move(stem), e.path().string()});
+    }
+    std::sort(it->second.begin(), it->second.end(), [](const Listed& a, const Listed& b) { return a.path < b.path; });
+    return it->second;
+}
+
 /// Files of a known kind whose name without extension is the path's last segment.
 std::vector<std::string> Candidates(const std::string& path) {
     std::vector<std::string> out;
-    fs::path full = fs::path(Resources::root()) / path;
-    std::error_code ec;
-    fs::directory_iterator it(full.parent_path(), ec);
-    if (ec) return out;
-    std::string stem(AssetPath::FileName(path));
-    for (const auto& e : it) {
-        std::string file = e.path().filename().string();
-        if (AssetPath::Stem(file) != stem || file == stem || !AssetDecoder::IsKnownKind(file)) continue;
-        if (e.is_regular_file(ec)) out.push_back(e.path().string());
-    }
-    std::sort(out.begin(), out.end());
+    const std::string_view stem = AssetPath::FileName(path);
+    for (const Listed& file : FolderFiles((fs::path(Resources::root()) / path).parent_path()))
+        if (file.stem == stem && file.name != stem) out.push_back(file.path);
     return out;
 }
 
@@ -60,6 +75,7 @@ const std::vector<std::string>& ListedCandidates(const std::string& path) {
     const std::string& now = st.root.empty() ? Application::streamingAssetsPath() : st.root;
     if (st.listedRoot != st.root || (st.root.empty() && st.listedDefault != now)) {
         st.listed.clear();
+        st.folders.clear();
         st.listedRoot = st.root;
         st.listedDefault = st.root.empty() ? now : std::string();
     }

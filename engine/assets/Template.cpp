@@ -45,7 +45,8 @@ int ReadLayer(const json& j) {
     return layer;
 }
 
-TemplateNode ReadNode(const json& j, const std::string& defaultName, int depth) {
+// Takes the components' settings out of `j` rather than copying them.
+TemplateNode ReadNode(json& j, const std::string& defaultName, int depth) {
     if (depth > Template::MaxDepth) Fail("nodes nested too deep");
     if (!j.is_object()) Fail("a node is not an object");
     TemplateNode n;
@@ -79,7 +80,7 @@ TemplateNode ReadNode(const json& j, const std::string& defaultName, int depth) 
             if (!cj.is_object()) Fail("a component is not an object");
             auto type = cj.find("type");
             if (type == cj.end() || !type->is_string()) Fail("a component of \"" + n.name + "\" has no type");
-            n.components.push_back({type->get<std::string>(), ReadValue<bool>(cj, "enabled", true), cj});
+            n.components.push_back({type->get<std::string>(), ReadValue<bool>(cj, "enabled", true), std::move(cj)});
         }
     }
     if (auto c = j.find("children"); c != j.end()) {

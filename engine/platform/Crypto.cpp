@@ -139,8 +139,15 @@ std::optional<Bytes> Crypto::Base64Decode(std::string_view text) {
     return out;
 }
 
-std::string Crypto::Md5Hex(const Bytes& data) { return Digest(EVP_md5(), data); }
-std::string Crypto::Sha1Hex(const Bytes& data) { return Digest(EVP_sha1(), data); }
+// Fetched once: the built-in method handles look their implementation up on every use.
+std::string Crypto::Md5Hex(const Bytes& data) {
+    static const EVP_MD* md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);  // kept for the process's life
+    return Digest(md5 ? md5 : EVP_md5(), data);
+}
+std::string Crypto::Sha1Hex(const Bytes& data) {
+    static const EVP_MD* sha1 = EVP_MD_fetch(nullptr, "SHA1", nullptr);  // kept for the process's life
+    return Digest(sha1 ? sha1 : EVP_sha1(), data);
+}
 
 Bytes Crypto::Utf8ToUtf16LE(std::string_view text) {
     Bytes out;
