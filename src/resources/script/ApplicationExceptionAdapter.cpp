@@ -12,11 +12,6 @@ engine::script::AdapterDescriptor ApplicationExceptionAdapter::Descriptor() {
             }};
 }
 
-std::optional<Value> ApplicationExceptionAdapter::Try(AdapterMember& member, Args args) {
-    if (!ScriptInstance()) return std::nullopt;
-    return member.Override(*Domain(), *ScriptInstance(), std::move(args));
-}
-
 std::string ApplicationExceptionAdapter::Message() {
     auto v = Try(message_);
     return v ? ValueAs<std::string>(*v) : ApplicationException::Message();

@@ -27,7 +27,6 @@ protected:
     std::string ClassName() override;
 
 private:
-    std::optional<engine::script::Value> Try(AdapterMember& member, engine::script::Args args = {});
 
     AdapterMember message_{"get_Message", 0};
     AdapterMember data_{"get_Data", 0};

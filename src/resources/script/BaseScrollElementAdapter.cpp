@@ -13,23 +13,19 @@ engine::script::AdapterDescriptor BaseScrollElementAdapter::Descriptor() {
             }};
 }
 
-bool BaseScrollElementAdapter::Forward(AdapterMember& member, Args args) {
-    return ScriptInstance() && member.Override(*Domain(), *ScriptInstance(), std::move(args)).has_value();
-}
-
 void BaseScrollElementAdapter::RegisterEvent(int listViewId, engine::Transform* trans) {
-    if (!Forward(registerEvent_, {Value(listViewId), Value(trans)})) BaseScrollElement::RegisterEvent(listViewId, trans);
+    if (!Try(registerEvent_, {Value(listViewId), Value(trans)})) BaseScrollElement::RegisterEvent(listViewId, trans);
 }
 
 void BaseScrollElementAdapter::UnRegisterEvent() {
-    if (!Forward(unRegisterEvent_)) BaseScrollElement::UnRegisterEvent();
+    if (!Try(unRegisterEvent_)) BaseScrollElement::UnRegisterEvent();
 }
 
-void BaseScrollElementAdapter::UpdateInfo(MsgArgs* args) { Forward(updateInfo_, {Value(args)}); }
-void BaseScrollElementAdapter::OnInit() { Forward(onInit_); }
-void BaseScrollElementAdapter::SetElement() { Forward(setElement_); }
-void BaseScrollElementAdapter::Dispose() { Forward(dispose_); }
-void BaseScrollElementAdapter::FindMember() { Forward(findMember_); }
+void BaseScrollElementAdapter::UpdateInfo(MsgArgs* args) { Try(updateInfo_, {Value(args)}); }
+void BaseScrollElementAdapter::OnInit() { Try(onInit_); }
+void BaseScrollElementAdapter::SetElement() { Try(setElement_); }
+void BaseScrollElementAdapter::Dispose() { Try(dispose_); }
+void BaseScrollElementAdapter::FindMember() { Try(findMember_); }
 
 Value BaseScrollElementAdapter::InvokeHost(const std::string& member, Args& args) {
     if (member == "RegisterEvent" && args.size() == 2)

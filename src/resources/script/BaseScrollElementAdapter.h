@@ -24,7 +24,6 @@ protected:
 
 private:
     /// True when the script's override ran.
-    bool Forward(AdapterMember& member, engine::script::Args args = {});
 
     AdapterMember registerEvent_{"RegisterEvent", 2};
     AdapterMember unRegisterEvent_{"UnRegisterEvent", 0};

@@ -11,9 +11,5 @@ void ComponentAdapter::Awake() {
         isAwaken_ = true;
         Domain()->RunConstructor(*ScriptInstance());
     }
-    Run(awake_);
-}
-
-void ComponentAdapter::Run(AdapterMember& member) {
-    if (ScriptInstance()) member.Override(*Domain(), *ScriptInstance());
+    Try(awake_);
 }

@@ -17,12 +17,11 @@ public:
     std::string ToString() { return ToText(); }
 
 protected:
-    void Start() override { Run(start_); }
-    void Update() override { Run(update_); }
-    void LateUpdate() override { Run(lateUpdate_); }
+    void Start() override { Try(start_); }
+    void Update() override { Try(update_); }
+    void LateUpdate() override { Try(lateUpdate_); }
 
 private:
-    void Run(AdapterMember& member);
 
     bool isAwaken_ = false;
     AdapterMember awake_{"Awake", 0};

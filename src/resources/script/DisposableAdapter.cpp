@@ -8,5 +8,5 @@ engine::script::AdapterDescriptor DisposableAdapter::Descriptor() {
 }
 
 void DisposableAdapter::Dispose() {
-    if (ScriptInstance()) dispose_.Always(*Domain(), *ScriptInstance());
+    Always(dispose_);
 }

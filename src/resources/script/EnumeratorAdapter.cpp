@@ -10,11 +10,11 @@ engine::script::AdapterDescriptor EnumeratorAdapter::Descriptor() {
 }
 
 bool EnumeratorAdapter::MoveNext() {
-    return ScriptInstance() && engine::script::ValueAs<bool>(moveNext_.Always(*Domain(), *ScriptInstance()));
+    return engine::script::ValueAs<bool>(Always(moveNext_));
 }
 
-Value EnumeratorAdapter::Current() { return ScriptInstance() ? current_.Always(*Domain(), *ScriptInstance()) : Value{}; }
+Value EnumeratorAdapter::Current() { return Always(current_); }
 
 void EnumeratorAdapter::Reset() {
-    if (ScriptInstance()) reset_.Always(*Domain(), *ScriptInstance());
+    Always(reset_);
 }

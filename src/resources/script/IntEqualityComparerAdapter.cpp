@@ -13,11 +13,9 @@ engine::script::AdapterDescriptor IntEqualityComparerAdapter::Descriptor() {
 }
 
 bool IntEqualityComparerAdapter::Equals(int x, int y) {
-    if (!ScriptInstance()) return false;
-    return ValueAs<bool>(equals_.Always(*Domain(), *ScriptInstance(), {Value(x), Value(y)}));
+    return ValueAs<bool>(Always(equals_, {Value(x), Value(y)}));
 }
 
 int IntEqualityComparerAdapter::GetHashCode(int value) {
-    if (!ScriptInstance()) return 0;
-    return ValueAs<int>(getHashCode_.Always(*Domain(), *ScriptInstance(), {Value(value)}));
+    return ValueAs<int>(Always(getHashCode_, {Value(value)}));
 }

@@ -8,9 +8,9 @@ engine::script::AdapterDescriptor ManagerAdapter::Descriptor() {
 }
 
 void ManagerAdapter::Install() {
-    if (ScriptInstance()) install_.Always(*Domain(), *ScriptInstance());
+    Always(install_);
 }
 
 void ManagerAdapter::Uninstall() {
-    if (ScriptInstance()) uninstall_.Always(*Domain(), *ScriptInstance());
+    Always(uninstall_);
 }

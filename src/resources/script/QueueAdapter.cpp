@@ -11,11 +11,6 @@ engine::script::AdapterDescriptor QueueAdapter::Descriptor() {
             }};
 }
 
-std::optional<Value> QueueAdapter::Try(AdapterMember& member, Args args) {
-    if (!ScriptInstance()) return std::nullopt;
-    return member.Override(*Domain(), *ScriptInstance(), std::move(args));
-}
-
 int QueueAdapter::Count() {
     auto v = Try(count_);
     return v ? ValueAs<int>(*v) : ObjectQueue::Count();

@@ -30,7 +30,6 @@ protected:
     engine::script::Value InvokeHost(const std::string& member, engine::script::Args& args) override;
 
 private:
-    std::optional<engine::script::Value> Try(AdapterMember& member, engine::script::Args args = {});
 
     AdapterMember count_{"get_Count", 0};
     AdapterMember clone_{"Clone", 0};

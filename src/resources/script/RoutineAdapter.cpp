@@ -12,9 +12,8 @@ engine::script::AdapterDescriptor RoutineAdapter::Descriptor() {
 }
 
 Value RoutineAdapter::Call(AdapterMember& plain, AdapterMember& explicitName) {
-    if (!ScriptInstance()) return {};
-    if (auto v = plain.Override(*Domain(), *ScriptInstance())) return *v;
-    if (auto v = explicitName.Override(*Domain(), *ScriptInstance())) return *v;
+    if (auto v = Try(plain)) return *v;
+    if (auto v = Try(explicitName)) return *v;
     return {};
 }
 

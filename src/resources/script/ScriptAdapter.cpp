@@ -32,3 +32,13 @@ std::string ScriptAdapter::ToText(bool guarded) {
     inToText_ = false;
     return text;
 }
+
+std::optional<engine::script::Value> ScriptAdapter::Try(AdapterMember& member, engine::script::Args args) {
+    if (!instance_) return std::nullopt;
+    return member.Override(*domain_, *instance_, std::move(args));
+}
+
+engine::script::Value ScriptAdapter::Always(AdapterMember& member, engine::script::Args args) {
+    if (!instance_) return {};
+    return member.Always(*domain_, *instance_, std::move(args));
+}

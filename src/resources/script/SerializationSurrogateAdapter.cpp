@@ -10,11 +10,10 @@ engine::script::AdapterDescriptor SerializationSurrogateAdapter::Descriptor() {
 }
 
 void SerializationSurrogateAdapter::GetObjectData(const Value& obj, SerializationInfo& info, const Value& context) {
-    if (ScriptInstance()) getObjectData_.Always(*Domain(), *ScriptInstance(), {obj, Value(&info), context});
+    Always(getObjectData_, {obj, Value(&info), context});
 }
 
 Value SerializationSurrogateAdapter::SetObjectData(const Value& obj, SerializationInfo& info, const Value& context,
                                                    const Value& selector) {
-    if (!ScriptInstance()) return {};
-    return setObjectData_.Always(*Domain(), *ScriptInstance(), {obj, Value(&info), context, selector});
+    return Always(setObjectData_, {obj, Value(&info), context, selector});
 }
