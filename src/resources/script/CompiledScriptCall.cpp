@@ -5,7 +5,7 @@
 #include "resources/script/InterpreterScriptCall.h"
 #include "resources/script/ScriptEnvironmentCalls.h"
 
-engine::script::Interpreter& CompiledScriptCall::Classes() {
+engine::script::Interpreter& CompiledScriptCall::Environment() {
     LHotfixProject::HotfixEntry::Regist();
     return engine::TypeRegistry::Classes();
 }
@@ -13,22 +13,11 @@ engine::script::Interpreter& CompiledScriptCall::Classes() {
 engine::Routine CompiledScriptCall::Load() { co_return; }
 
 void CompiledScriptCall::PreStartRun() {
-    ScriptEnvironmentCalls::RunEntry(Classes(), InterpreterScriptCall::HOTFIX_PRE_FUNCNAME);
+    ScriptEnvironmentCalls::RunEntry(Environment(), InterpreterScriptCall::HOTFIX_PRE_FUNCNAME);
     _isPreInit = true;
 }
 
 void CompiledScriptCall::StartRun() {
     if (!_isPreInit) PreStartRun();
-    ScriptEnvironmentCalls::RunEntry(Classes(), InterpreterScriptCall::HOTFIX_FUNCNAME);
+    ScriptEnvironmentCalls::RunEntry(Environment(), InterpreterScriptCall::HOTFIX_FUNCNAME);
 }
-
-void CompiledScriptCall::SingleCSVLoaded(const std::string& className, const std::string& methodName,
-                                         const std::string& csvText) {
-    ScriptEnvironmentCalls::SingleCSVLoaded(Classes(), className, methodName, csvText);
-}
-
-void CompiledScriptCall::AfterAllCSVLoaded() { ScriptEnvironmentCalls::AfterAllCSVLoaded(Classes()); }
-
-void CompiledScriptCall::SetSpawnPool(engine::SpawnPool* pool) { ScriptEnvironmentCalls::SetSpawnPool(Classes(), pool); }
-
-void CompiledScriptCall::LoadDataManager() { ScriptEnvironmentCalls::LoadDataManager(Classes()); }

@@ -3,28 +3,19 @@
 
 #include "engine/script/Interpreter.h"
 #include "resources/script/IScriptCall.h"
-
-namespace engine {
-class SpawnPool;
-}
+#include "resources/script/ScriptEnvironmentEntries.h"
 
 /// The compiled environment: the entry class linked into the game, reached by name
 /// through the type registry.
-class CompiledScriptCall : public IScriptCall {
+class CompiledScriptCall : public IScriptCall, public ScriptEnvironmentEntries<CompiledScriptCall> {
 public:
     /// Ends at once; reads nothing.
     engine::Routine Load() override;
     void PreStartRun() override;
     void StartRun() override;
 
-    static void SingleCSVLoaded(const std::string& className, const std::string& methodName,
-                                const std::string& csvText);
-    static void AfterAllCSVLoaded();
-    /// "FrameworkSys.SpawnPoolReflection"."SpawnReflection" of the game's own code.
-    static void SetSpawnPool(engine::SpawnPool* pool);
-    static void LoadDataManager();
     /// The game's classes, with the compiled entry class registered.
-    static engine::script::Interpreter& Classes();
+    static engine::script::Interpreter& Environment();
 
 private:
     bool _isPreInit = false;

@@ -55,7 +55,7 @@ static const bool g_resetHook = (engine::AddResetHook([] {
 
 Interpreter& InterpreterScriptCall::Environment() {
     if (Domain() && g_loaded) return *Domain();
-    return CompiledScriptCall::Classes();
+    return CompiledScriptCall::Environment();
 }
 
 engine::Routine InterpreterScriptCall::ReadAssembly(std::shared_ptr<engine::Bytes> out) {
@@ -135,10 +135,7 @@ void InterpreterScriptCall::RegisterScreens(Interpreter& domain) {
 
 void InterpreterScriptCall::PreStartRun() {
     if (ExtendSpawnPool* pool = ExtendSpawnPool::FindInScene()) pool->LoadSpawnConfig(true);
-    if (g_loaded)
-        ScriptEnvironmentCalls::RunEntry(*Domain(), HOTFIX_PRE_FUNCNAME);
-    else
-        ScriptEnvironmentCalls::RunEntry(CompiledScriptCall::Classes(), HOTFIX_PRE_FUNCNAME);
+    ScriptEnvironmentCalls::RunEntry(Environment(), HOTFIX_PRE_FUNCNAME);
     _isPreInit = true;
 }
 
@@ -146,19 +143,6 @@ void InterpreterScriptCall::StartRun() {
     if (!_isPreInit) PreStartRun();
     ScriptEnvironmentCalls::RunEntry(Environment(), HOTFIX_FUNCNAME);
 }
-
-void InterpreterScriptCall::SingleCSVLoaded(const std::string& className, const std::string& methodName,
-                                            const std::string& csvText) {
-    ScriptEnvironmentCalls::SingleCSVLoaded(Environment(), className, methodName, csvText);
-}
-
-void InterpreterScriptCall::AfterAllCSVLoaded() { ScriptEnvironmentCalls::AfterAllCSVLoaded(Environment()); }
-
-void InterpreterScriptCall::SetSpawnPool(engine::SpawnPool* pool) {
-    ScriptEnvironmentCalls::SetSpawnPool(Environment(), pool);
-}
-
-void InterpreterScriptCall::LoadDataManager() { ScriptEnvironmentCalls::LoadDataManager(Environment()); }
 
 std::shared_ptr<NuvoFramework::UI::Base::IBaseUI> InterpreterScriptCall::GetUITypeByThis(const std::string& className) {
     if (!Domain() || !g_loaded) return nullptr;

@@ -6,10 +6,8 @@
 #include "engine/platform/File.h"
 #include "engine/script/Interpreter.h"
 #include "resources/script/IScriptCall.h"
+#include "resources/script/ScriptEnvironmentEntries.h"
 
-namespace engine {
-class SpawnPool;
-}
 namespace NuvoFramework::UI::Base {
 class IBaseUI;
 }
@@ -17,7 +15,7 @@ class IBaseUI;
 /// The interpreted environment: the script assembly read from the data files and run
 /// by a new interpreter at every `Load`. When the assembly cannot be read, verified or
 /// loaded, the compiled entries stand in, so start-up never waits for ever.
-class InterpreterScriptCall : public IScriptCall {
+class InterpreterScriptCall : public IScriptCall, public ScriptEnvironmentEntries<InterpreterScriptCall> {
 public:
     static constexpr const char* DLL_NAME = "ScriptHot/LHotfixProject.dll";
     static constexpr const char* HOTFIX_NAMESPACE = "LHotfixProject";
@@ -34,11 +32,6 @@ public:
     void PreStartRun() override;
     void StartRun() override;
 
-    static void SingleCSVLoaded(const std::string& className, const std::string& methodName,
-                                const std::string& csvText);
-    static void AfterAllCSVLoaded();
-    static void SetSpawnPool(engine::SpawnPool* pool);
-    static void LoadDataManager();
     /// A new screen of the script class, or null when the assembly has no such class. The
     /// screen types belong to the UI layer above, whose adapter makes the objects.
     static std::shared_ptr<NuvoFramework::UI::Base::IBaseUI> GetUITypeByThis(const std::string& className);
