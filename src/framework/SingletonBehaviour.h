@@ -7,24 +7,27 @@
 
 namespace NuvoFramework::Singleton {
 
-/// Base of the component singletons: the instance is a component already in the loaded
-/// scenes, or one made on a new object "_Singleton(<TypeName>)"; either way its object
-/// survives scene changes. A destroyed instance counts as absent and is made again.
-template <class T>
-class SingletonBehaviour : public engine::Behaviour {
+namespace detail {
+
+/// The component singleton both sides share: the instance is a component already in the
+/// loaded scenes, or one made on a new object "_Singleton(<TypeName>)"; either way its
+/// object survives scene changes. A destroyed instance counts as absent and is made again.
+/// `HideMade` leaves a made object out of scene dumps.
+template <class T, bool HideMade>
+class ComponentSingleton : public engine::Behaviour {
 public:
     static T* Instance() {
         if (T* live = _instance.get()) return live;
         T* found = engine::FindFirstOfType<T>();
         if (!found) {
             engine::SceneObject* obj = engine::SceneObject::Create("_Singleton(" + engine::SimpleTypeName<T>() + ")");
+            if constexpr (HideMade) obj->SetHideInHierarchy(true);
             found = obj->AddComponent<T>();
         }
         _instance = found;
         engine::KeepAcrossScenes(found->gameObject());
         return found;
     }
-    static bool HasInstance() { return _instance.get() != nullptr; }
 
     /// Destroys the instance's object and forgets it.
     virtual void DoDestroy() {
@@ -34,8 +37,20 @@ public:
         }
     }
 
+protected:
+    static T* Live() { return _instance.get(); }
+
 private:
     static inline engine::Ref<T> _instance;
+};
+
+}  // namespace detail
+
+/// Base of the component singletons.
+template <class T>
+class SingletonBehaviour : public detail::ComponentSingleton<T, false> {
+public:
+    static bool HasInstance() { return detail::ComponentSingleton<T, false>::Live() != nullptr; }
 };
 
 }  // namespace NuvoFramework::Singleton
@@ -44,29 +59,6 @@ namespace ScriptBaseModel::Singleton {
 
 /// The script-side component singleton; its made object is left out of scene dumps.
 template <class T>
-class SingletonBehaviour : public engine::Behaviour {
-public:
-    static T* Instance() {
-        if (T* live = _instance.get()) return live;
-        T* found = engine::FindFirstOfType<T>();
-        if (!found) {
-            engine::SceneObject* obj = engine::SceneObject::Create("_Singleton(" + engine::SimpleTypeName<T>() + ")");
-            obj->SetHideInHierarchy(true);
-            found = obj->AddComponent<T>();
-        }
-        _instance = found;
-        engine::KeepAcrossScenes(found->gameObject());
-        return found;
-    }
-    virtual void DoDestroy() {
-        if (T* live = _instance.get()) {
-            engine::Destroy(live->gameObject());
-            _instance = nullptr;
-        }
-    }
-
-private:
-    static inline engine::Ref<T> _instance;
-};
+class SingletonBehaviour : public NuvoFramework::Singleton::detail::ComponentSingleton<T, true> {};
 
 }  // namespace ScriptBaseModel::Singleton
