@@ -32,27 +32,19 @@ CharFragInstanceLocalData& CharFragInstanceManager::Data() {
 }
 
 void CharFragInstanceManager::Install() {
-    if (subscribed) Uninstall();
+    if (FramesHooked()) Uninstall();
     if (!OpenFuncManager::Instance().IsFuncOpen(FuncID)) {
         MsgManager::Instance().Register(BattleMsg::UnlockFunc, unlockHandler);
         listeningUnlock = true;
     }
-    updateKey = GameDriver::Instance()->UpdateEventHandler.Add([this] { Update(); });
-    subscribed = true;
-    GameDriver::Instance()->StartRoutine(Init(++installGeneration));
-}
-
-engine::Routine CharFragInstanceManager::Init(int generation) {
-    co_await engine::NextFrame{};
-    // The manager may have been dropped or reinstalled while this routine waited.
-    if (!HasInstance()) co_return;
-    CharFragInstanceManager& self = Instance();
-    if (self.installGeneration != generation || !self.subscribed) co_return;
-    if (OpenFuncManager::Instance().IsFuncOpen(FuncID)) self.InitCharFragInstance();
+    // The instance opens a frame later, when its feature is open by then.
+    HookFrames(&CharFragInstanceManager::Update, [](CharFragInstanceManager& self) {
+        if (OpenFuncManager::Instance().IsFuncOpen(FuncID)) self.InitCharFragInstance();
+    });
 }
 
 void CharFragInstanceManager::Uninstall() {
-    ++installGeneration;
+    UnhookFrames();
     ClearSeats();
     LevelList.clear();
     OnLevelDataChanged.Clear();
@@ -61,10 +53,6 @@ void CharFragInstanceManager::Uninstall() {
     if (listeningUnlock) {
         MsgManager::Instance().UnRegister(BattleMsg::UnlockFunc, unlockHandler);
         listeningUnlock = false;
-    }
-    if (subscribed) {
-        if (GameDriver::HasInstance()) GameDriver::Instance()->UpdateEventHandler.Remove(updateKey);
-        subscribed = false;
     }
 }
 

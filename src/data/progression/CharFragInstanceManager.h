@@ -5,6 +5,7 @@
 
 #include "data/BaseFuncManager.h"
 #include "data/progression/CharFragInstanceLevel.h"
+#include "data/progression/InstanceFrameHooks.h"
 #include "data/progression/InstanceSeats.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
@@ -34,7 +35,8 @@ struct CharFragInstanceLocalData : LocalDataRecord<CharFragInstanceLocalData> {
 /// and the booking of a won fight or sweep. Nothing is open until its feature opens.
 /// Main thread only.
 class CharFragInstanceManager : public BaseFuncManager<CharFragInstanceManager, CharFragInstanceLocalData>,
-                                public InstanceRecordSeats<CharFragInstanceManager> {
+                                public InstanceRecordSeats<CharFragInstanceManager>,
+                                public InstanceFrameHooks<CharFragInstanceManager> {
 public:
     static constexpr int FuncID = 147;
 
@@ -80,9 +82,6 @@ public:
     void RefreshLevelsByDebug();
 
 private:
-    /// Waits one frame, then opens the instance when its feature is open; a later
-    /// uninstall or reinstall makes it do nothing.
-    static engine::Routine Init(int generation);
     void InitCharFragInstance();
     void RefreshFuncOpen(MsgArgs* args);
     void Update();
@@ -92,9 +91,6 @@ private:
 
     int curSelectRoleID = -1;
     bool listeningUnlock = false;
-    bool subscribed = false;
-    int installGeneration = 0;
-    engine::HandlerKey updateKey{};
     MsgManager::Handler unlockHandler = MsgManager::MsgDelegate::Bind(this, &CharFragInstanceManager::RefreshFuncOpen);
 };
 

@@ -36,33 +36,18 @@ DebuffInstanceLocalData& DebuffInstanceManager::Data() {
 }
 
 void DebuffInstanceManager::Install() {
-    if (subscribed) Uninstall();
+    if (FramesHooked()) Uninstall();
     MsgManager::Instance().Register(BattleMsg::UnlockFunc, unlockHandler);
-    updateKey = GameDriver::Instance()->UpdateEventHandler.Add([this] { Update(); });
-    subscribed = true;
-    GameDriver::Instance()->StartRoutine(Init(++installGeneration));
-}
-
-engine::Routine DebuffInstanceManager::Init(int generation) {
-    co_await engine::NextFrame{};
-    // The manager may have been dropped or reinstalled while this routine waited.
-    if (!HasInstance()) co_return;
-    DebuffInstanceManager& self = Instance();
-    if (self.installGeneration != generation || !self.subscribed) co_return;
-    self.InitDebuffInstance();
+    HookFrames(&DebuffInstanceManager::Update, [](DebuffInstanceManager& self) { self.InitDebuffInstance(); });
 }
 
 void DebuffInstanceManager::Uninstall() {
-    ++installGeneration;
+    const bool hooked = UnhookFrames();
     ClearSeats();
     OnLevelDataChanged.Clear();
     CurSelectRoleID = -1;
     _InstanceCount = -1;
-    if (subscribed) {
-        MsgManager::Instance().UnRegister(BattleMsg::UnlockFunc, unlockHandler);
-        if (GameDriver::HasInstance()) GameDriver::Instance()->UpdateEventHandler.Remove(updateKey);
-        subscribed = false;
-    }
+    if (hooked) MsgManager::Instance().UnRegister(BattleMsg::UnlockFunc, unlockHandler);
 }
 
 void DebuffInstanceManager::RefreshFuncOpen(MsgArgs* args) {

@@ -7,6 +7,7 @@
 
 #include "data/BaseFuncManager.h"
 #include "data/progression/DebuffInstanceLevelData.h"
+#include "data/progression/InstanceFrameHooks.h"
 #include "data/progression/InstanceSeats.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
@@ -35,7 +36,8 @@ struct DebuffInstanceLocalData : LocalDataRecord<DebuffInstanceLocalData> {
 /// with its bonds. Nothing is generated until its feature opens and the main levels have
 /// begun. Main thread only.
 class DebuffInstanceManager : public BaseFuncManager<DebuffInstanceManager, DebuffInstanceLocalData>,
-                              public InstanceRecordSeats<DebuffInstanceManager> {
+                              public InstanceRecordSeats<DebuffInstanceManager>,
+                              public InstanceFrameHooks<DebuffInstanceManager> {
 public:
     static constexpr int FUNC_ID = 134;
     static constexpr int FriendOpenFuncID = 117;
@@ -79,8 +81,6 @@ public:
     const std::map<int, int>& SubFriendBuffDic() const { return waitFriendDic; }
 
 private:
-    /// Waits one frame, then initialises; a later uninstall or reinstall makes it do nothing.
-    static engine::Routine Init(int generation);
     void InitDebuffInstance();
     void RefreshFuncOpen(MsgArgs* args);
     void Update();
@@ -91,9 +91,6 @@ private:
     void CheckBackgrounds();
 
     int _InstanceCount = -1;
-    bool subscribed = false;
-    int installGeneration = 0;
-    engine::HandlerKey updateKey{};
     MsgManager::Handler unlockHandler = MsgManager::MsgDelegate::Bind(this, &DebuffInstanceManager::RefreshFuncOpen);
 };
 

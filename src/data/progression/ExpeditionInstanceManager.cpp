@@ -21,25 +21,15 @@ ExpeditionInstanceLocalData& ExpeditionInstanceManager::Data() {
 }
 
 void ExpeditionInstanceManager::Install() {
-    if (subscribed) Uninstall();
+    if (FramesHooked()) Uninstall();
     if (ExpeditionMapSceneSlots::Install) ExpeditionMapSceneSlots::Install();
     MsgManager::Instance().Register(BattleMsg::UnlockFunc, unlockHandler);
-    updateKey = GameDriver::Instance()->UpdateEventHandler.Add([this] { Update(); });
-    subscribed = true;
-    GameDriver::Instance()->StartRoutine(InitNextFrame(++installGeneration));
-}
-
-engine::Routine ExpeditionInstanceManager::InitNextFrame(int generation) {
-    co_await engine::NextFrame{};
-    // The manager may have been dropped or reinstalled while this routine waited.
-    if (!HasInstance()) co_return;
-    ExpeditionInstanceManager& self = Instance();
-    if (self.installGeneration != generation || !self.subscribed) co_return;
-    self.InitExpeditionInstance();
+    HookFrames(&ExpeditionInstanceManager::Update,
+               [](ExpeditionInstanceManager& self) { self.InitExpeditionInstance(); });
 }
 
 void ExpeditionInstanceManager::Uninstall() {
-    ++installGeneration;
+    const bool hooked = UnhookFrames();
     RoleToSite.clear();
     curFriendDic.clear();
     waitFriendDic.clear();
@@ -51,10 +41,8 @@ void ExpeditionInstanceManager::Uninstall() {
     _CurSelectRoleID = -1;
     Map_.reset();
     _UnlockedList.reset();
-    if (subscribed) {
+    if (hooked) {
         MsgManager::Instance().UnRegister(BattleMsg::UnlockFunc, unlockHandler);
-        if (GameDriver::HasInstance()) GameDriver::Instance()->UpdateEventHandler.Remove(updateKey);
-        subscribed = false;
         if (ExpeditionMapSceneSlots::UnInstall) ExpeditionMapSceneSlots::UnInstall();
     }
 }

@@ -12,6 +12,7 @@
 #include "data/items/ItemConfigData.h"
 #include "data/progression/ExpeditionInstanceLevelData.h"
 #include "data/progression/ExpeditionMap.h"
+#include "data/progression/InstanceFrameHooks.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
 #include "framework/MsgManager.h"
@@ -49,7 +50,8 @@ struct ExpeditionInstanceLocalData : LocalDataRecord<ExpeditionInstanceLocalData
 /// The expedition instance: one map a day once its feature is open, replaced at the
 /// first frame after local midnight; the walk on it, its generated battles, buff levels
 /// and line-up. Nothing is built while the feature is closed. Main thread only.
-class ExpeditionInstanceManager : public BaseFuncManager<ExpeditionInstanceManager, ExpeditionInstanceLocalData> {
+class ExpeditionInstanceManager : public BaseFuncManager<ExpeditionInstanceManager, ExpeditionInstanceLocalData>,
+                                  public InstanceFrameHooks<ExpeditionInstanceManager> {
 public:
     static constexpr int FUNC_ID = 137;
     /// The feature that opens bond buffs.
@@ -162,7 +164,6 @@ public:
     void RefreshNewInstance();
 
 private:
-    static engine::Routine InitNextFrame(int generation);
     void RefreshFuncOpen(MsgArgs* args);
     void Update();
     bool BuildMap();
@@ -177,9 +178,6 @@ private:
     std::shared_ptr<ExpeditionMap> Map_;
     int _CurSelectRoleID = 0;
     std::optional<std::vector<int>> _UnlockedList;
-    bool subscribed = false;
-    int installGeneration = 0;
-    engine::HandlerKey updateKey{};
     MsgManager::Handler unlockHandler =
         MsgManager::MsgDelegate::Bind(this, &ExpeditionInstanceManager::RefreshFuncOpen);
 };
