@@ -42,31 +42,32 @@ struct BlockBuffData : BuffElementData<TData, TAction> {
     bool IsRecoveryRestart = true;
 };
 
+/// The action of those kinds: `Block` on the host with `IsStop`, and the opposite call when
+/// the buff is recycled and `IsRecoveryRestart` says so.
+template <class TAction, class TData, void (CharacterContrBase::*Block)(bool)>
+class BlockBuffAction : public BuffHostAction<TAction, TData> {
+protected:
+    void Apply(CharacterContrBase& h) override { (h.*Block)(this->data->IsStop); }
+    void Undo(CharacterContrBase& h) override {
+        if (this->data->IsRecoveryRestart) (h.*Block)(!this->data->IsStop);
+    }
+};
+
 class AttackStateBuffAction;
 /// Blocks the host's attacks, or lifts a block.
 struct AttackStateBuffData : BlockBuffData<AttackStateBuffData, AttackStateBuffAction> {
     static constexpr const char* KindName = "AttackStateBuffData";
 };
-class AttackStateBuffAction : public BuffHostAction<AttackStateBuffAction, AttackStateBuffData> {
-protected:
-    void Apply(CharacterContrBase& h) override { h.IsStopAttack(data->IsStop); }
-    void Undo(CharacterContrBase& h) override {
-        if (data->IsRecoveryRestart) h.IsStopAttack(!data->IsStop);
-    }
-};
+class AttackStateBuffAction
+    : public BlockBuffAction<AttackStateBuffAction, AttackStateBuffData, &CharacterContrBase::IsStopAttack> {};
 
 class MoveStateBuffAction;
 /// Blocks the host's movement, or lifts a block.
 struct MoveStateBuffData : BlockBuffData<MoveStateBuffData, MoveStateBuffAction> {
     static constexpr const char* KindName = "MoveStateBuffData";
 };
-class MoveStateBuffAction : public BuffHostAction<MoveStateBuffAction, MoveStateBuffData> {
-protected:
-    void Apply(CharacterContrBase& h) override { h.IsStopMove(data->IsStop); }
-    void Undo(CharacterContrBase& h) override {
-        if (data->IsRecoveryRestart) h.IsStopMove(!data->IsStop);
-    }
-};
+class MoveStateBuffAction
+    : public BlockBuffAction<MoveStateBuffAction, MoveStateBuffData, &CharacterContrBase::IsStopMove> {};
 
 class ChangeAtrrTPBuffAction;
 /// The host fights for camp `AttrType` while the buff runs.
