@@ -1,5 +1,6 @@
 #include "platform/SdkStatisticManager.h"
 
+#include "engine/platform/Application.h"
 #include "platform/AdapterSTZarnet.h"
 #include "platform/SdkInstallSlot.h"
 
@@ -9,6 +10,11 @@ void SdkStatisticManager::Install(SdkBoolCallBack callBack) {
 
 void SdkStatisticManager::DOT(const std::string& key, const std::string& value, const std::string& tag) {
     DOTEventHandler(key, value, tag);
+}
+
+void SdkStatisticManager::Attribution(const std::string& iosToken, const std::string& otherToken) {
+    const bool ios = engine::Application::platform() == engine::Platform::IOS;
+    DOT(ios ? iosToken : otherToken, "", "adjust");
 }
 
 void SdkStatisticManager::DOTCom(const std::string& key, const std::string& value) { DOTComEventHandler(key, value); }

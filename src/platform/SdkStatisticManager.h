@@ -17,6 +17,8 @@ public:
 
     void Install(SdkBoolCallBack callBack);
     void DOT(const std::string& key, const std::string& value, const std::string& tag);
+    /// An attribution event (tag "adjust"): `iosToken` on iOS, `otherToken` on every other platform.
+    void Attribution(const std::string& iosToken, const std::string& otherToken);
     void DOTCom(const std::string& key, const std::string& value);
     void SetUserProperty(const std::string& attributeKVJson, const std::string& setWay);
     void Uninstall();

@@ -11,7 +11,6 @@
 #include "data/items/ItemManager.h"
 #include "data/community/CommunityManager.h"
 #include "data/account/OpenFuncManager.h"
-#include "engine/platform/Application.h"
 #include "framework/BattleMsg.h"
 #include "framework/GameDriver.h"
 #include "framework/Log.h"
@@ -67,8 +66,7 @@ void AccountManager::Uninstall() {
 
 void AccountManager::FirstIniteData() {
     Data().lastPhysRecoverTime = TimeTools::GetTimeMillisStamp();
-    const bool ios = engine::Application::platform() == engine::Platform::IOS;
-    SdkStatisticManager::Instance().DOT(ios ? NewAccountTokenIOS : NewAccountToken, "", "adjust");
+    SdkStatisticManager::Instance().Attribution(NewAccountTokenIOS, NewAccountToken);
 }
 
 bool AccountManager::IsLastVersionAtMost(int last) const {

@@ -10,7 +10,6 @@
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/LogicStatiscManager.h"
 #include "data/tasks/TaskByPoolManager.h"
-#include "engine/platform/Application.h"
 #include "framework/BattleMsg.h"
 #include "platform/SDKHelper.h"
 #include "platform/SdkStatisticManager.h"
@@ -40,10 +39,6 @@ void BroadcastInt(int msg, int value) {
     MsgArgs args(MsgArgs::Array{value});
     MsgManager::Instance().Broadcast(msg, &args);
 }
-
-void Attribution(const std::string& token) { SdkStatisticManager::Instance().DOT(token, "", "adjust"); }
-
-bool OnIOS() { return engine::Application::platform() == engine::Platform::IOS; }
 
 }  // namespace
 
@@ -165,8 +160,8 @@ void CommunityManager::CommunityUpgrade() {
     ++data.CommunityLevel;
     data.SaveFlag();
     SDKHelper::Instance().Dot(DotID::CommunityLevelUp, {data.CommunityLevel});
-    if (data.CommunityLevel == 2) Attribution(OnIOS() ? Level2TokenIOS : Level2Token);
-    if (data.CommunityLevel == 3) Attribution(OnIOS() ? Level3TokenIOS : Level3Token);
+    if (data.CommunityLevel == 2) SdkStatisticManager::Instance().Attribution(Level2TokenIOS, Level2Token);
+    if (data.CommunityLevel == 3) SdkStatisticManager::Instance().Attribution(Level3TokenIOS, Level3Token);
 }
 
 void CommunityManager::UnlockArea(int areaId) {
@@ -229,7 +224,7 @@ void CommunityManager::TrackAllBuildingUnlockByAdjust(int buildId) const {
 
 void CommunityManager::TrackBuildingUnlockByAdjust(int trackedId, int buildId, const std::string& iosToken,
                                                    const std::string& androidToken) const {
-    if (trackedId == buildId) Attribution(OnIOS() ? iosToken : androidToken);
+    if (trackedId == buildId) SdkStatisticManager::Instance().Attribution(iosToken, androidToken);
 }
 
 }  // namespace NuvoFramework::Persistent

@@ -15,7 +15,6 @@
 #include "data/tasks/LogicStatiscManager.h"
 #include "data/tasks/TaskByPoolManager.h"
 #include "engine/core/Console.h"
-#include "engine/platform/Application.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
 #include "framework/GameDriver.h"
@@ -206,11 +205,8 @@ void MainLevelManager::FinishLevel(int levelID) {
 }
 
 void MainLevelManager::SendAttribution(int stage) const {
-    const bool ios = engine::Application::platform() == engine::Platform::IOS;
-    const std::string* token = nullptr;
-    if (stage == 100002) token = ios ? &Stage100002TokenIOS : &Stage100002Token;
-    if (stage == 100302) token = ios ? &Stage100302TokenIOS : &Stage100302Token;
-    if (token) SdkStatisticManager::Instance().DOT(*token, "", "adjust");
+    if (stage == 100002) SdkStatisticManager::Instance().Attribution(Stage100002TokenIOS, Stage100002Token);
+    if (stage == 100302) SdkStatisticManager::Instance().Attribution(Stage100302TokenIOS, Stage100302Token);
 }
 
 void MainLevelManager::Listen(MsgManager::Handler& handler, bool on) {

@@ -2,7 +2,6 @@
 #include "data/purchases/IapManager.h"
 #include "data/persistence/LocalAndCloudMgr.h"
 #include "data/ResPath.h"
-#include "engine/platform/Application.h"
 #include "framework/Log.h"
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
@@ -63,10 +62,7 @@ void IapManager::OnPayResult(bool success, const std::string& text) {
 
 void IapManager::RecordPayment(const ProductPtr& product) {
     if (!product) return;
-    if (Data().records.empty()) {
-        const bool ios = engine::Application::platform() == engine::Platform::IOS;
-        SdkStatisticManager::Instance().DOT(ios ? FirstPurchaseTokenIOS : FirstPurchaseToken, "", "adjust");
-    }
+    if (Data().records.empty()) SdkStatisticManager::Instance().Attribution(FirstPurchaseTokenIOS, FirstPurchaseToken);
     CreatePurchaseRecord(product);
 }
 

@@ -23,7 +23,6 @@
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
-#include "engine/platform/Application.h"
 #include "platform/SDKHelper.h"
 #include "platform/SdkStatisticManager.h"
 
@@ -221,13 +220,11 @@ void CharacterManager::UnlockRole(int roleId, bool isUnlockShow) {
 }
 
 void CharacterManager::SendFirstQualityAttribution(const PlayerCharacterConfig& config) {
-    const bool ios = engine::Application::platform() == engine::Platform::IOS;
-    const std::string* token = nullptr;
+    SdkStatisticManager& statistics = SdkStatisticManager::Instance();
     if (config.Quality == 3 && GetRoleCountByQuality(3) == 0)
-        token = ios ? &RoleAttributionTokens::FirstQuality3IOS : &RoleAttributionTokens::FirstQuality3;
+        statistics.Attribution(RoleAttributionTokens::FirstQuality3IOS, RoleAttributionTokens::FirstQuality3);
     else if (config.Quality == 4 && GetRoleCountByQuality(4) == 0)
-        token = ios ? &RoleAttributionTokens::FirstQuality4IOS : &RoleAttributionTokens::FirstQuality4;
-    if (token) SdkStatisticManager::Instance().DOT(*token, "", "adjust");
+        statistics.Attribution(RoleAttributionTokens::FirstQuality4IOS, RoleAttributionTokens::FirstQuality4);
 }
 
 bool CharacterManager::SetRoleInfoSite(int site, int roleId) {

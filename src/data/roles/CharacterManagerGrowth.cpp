@@ -12,7 +12,6 @@
 #include "data/tasks/AchievementManager.h"
 #include "data/tasks/LogicStatiscManager.h"
 #include "data/tasks/TaskByPoolManager.h"
-#include "engine/platform/Application.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
@@ -153,11 +152,8 @@ void CharacterManager::UpstarRoleByID(int roleId) {
         return;
     }
     std::function<void()> followUp = PassiveFollowUp(roleId, offered);
-    if (GetRoleCountByStar(0) == static_cast<int>(m_RoleInfoList.size())) {
-        const bool ios = engine::Application::platform() == engine::Platform::IOS;
-        SdkStatisticManager::Instance().DOT(ios ? RoleAttributionTokens::FirstStarUpIOS : RoleAttributionTokens::FirstStarUp,
-                                            "", "adjust");
-    }
+    if (GetRoleCountByStar(0) == static_cast<int>(m_RoleInfoList.size()))
+        SdkStatisticManager::Instance().Attribution(RoleAttributionTokens::FirstStarUpIOS, RoleAttributionTokens::FirstStarUp);
     info->Star += 1;
     SDKHelper::Instance().Dot(DotID::CharacterUpstar, {roleId, info->Star, info->roleLevel});
     SetCharacterProperty(roleId);

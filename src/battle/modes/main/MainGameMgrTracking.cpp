@@ -3,7 +3,6 @@
 #include "battle/modes/main/MainGameMgr.h"
 #include "data/account/FuncRecordManager.h"
 #include "data/progression/MainLevelManager.h"
-#include "engine/platform/Application.h"
 #include "platform/SdkStatisticManager.h"
 
 namespace {
@@ -34,7 +33,6 @@ void MainGameMgr::TrackEnterMainLevelByAdjust(int levelId, const char* iosToken,
         fmt::format("Level_{0}-{1}", MainLevelManager::Instance().GetChapterID(levelId), levelId % 100);
     FuncRecordManager& records = FuncRecordManager::Instance();
     if (records.GetFuncNum(key) != 0) return;
-    const bool ios = engine::Application::platform() == engine::Platform::IOS;
-    SdkStatisticManager::Instance().DOT(ios ? iosToken : gpToken, "", "adjust");
+    SdkStatisticManager::Instance().Attribution(iosToken, gpToken);
     records.SetFuncNum(key, 1);
 }

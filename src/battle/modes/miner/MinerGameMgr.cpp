@@ -15,7 +15,6 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/Application.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/AudioManager.h"
 #include "framework/BattleMsg.h"
@@ -101,8 +100,7 @@ void MinerGameMgr::IniteBattleData() {
 void MinerGameMgr::TrackFirstJoin() {
     FuncRecordManager& records = FuncRecordManager::Instance();
     if (records.GetFuncNum(FirstJoinKey) != 0) return;
-    const bool ios = engine::Application::platform() == engine::Platform::IOS;
-    SdkStatisticManager::Instance().DOT(ios ? "zqa161" : "zqa162", "", "adjust");
+    SdkStatisticManager::Instance().Attribution("zqa161", "zqa162");
     records.SetFuncNum(FirstJoinKey, 1);
 }
 
