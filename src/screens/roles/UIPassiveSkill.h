@@ -19,11 +19,9 @@ public:
     static int RegistSystem(const std::string& className);
 
     int passiveID = 0;
-    engine::Ref<engine::Image> image_Title;
     engine::Ref<engine::Image> image_IconSkill;
     engine::Ref<engine::Text> text_SkillName;
     engine::Ref<engine::Text> text_Des;
-    engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::Button> button_Exite;
 
     void FindMember() override;

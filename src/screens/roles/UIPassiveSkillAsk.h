@@ -17,8 +17,6 @@ public:
     static constexpr const char* AskKey = "UIPassiveSkillAsk";
     static int RegistSystem(const std::string& className);
 
-    engine::Ref<engine::Image> image_Title;
-    engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::Toggle> toggle_No;
 
     void FindMember() override;
