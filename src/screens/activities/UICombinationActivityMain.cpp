@@ -156,11 +156,6 @@ void UICombinationActivityMain::OnClose() {
     Listen(false);
 }
 
-int UICombinationActivityMain::RegistAt(const char* path, const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(path, className);
-    return 1;
-}
-
 std::int64_t UICombinationActivityMain::HeldCurrency() const {
     const ActivityGachaConfig* row = activity ? ActivityGachaDraw::GachaConfig(*activity) : nullptr;
     if (!row || row->GachaLevelItems.empty()) return 0;

@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/GameDriverTick.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 namespace NuvoFramework::Persistent {
 class ZarnetCombinationActivity;
@@ -72,8 +73,6 @@ public:
     void ShowStopAni(bool shown);
     /// The player's count of the counter's currency.
     std::int64_t HeldCurrency() const;
-    /// Registers the screen class `className` for `path`.
-    static int RegistAt(const char* path, const std::string& className);
 
 protected:
     virtual const char* OwnPath() const = 0;
@@ -126,7 +125,7 @@ template <class Base, const char* P>
 class ActivityScreenAt : public Base {
 public:
     static constexpr const char* Path = P;
-    static int RegistSystem(const std::string& className) { return UICombinationActivityMain::RegistAt(Path, className); }
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
 protected:
     const char* OwnPath() const override { return Path; }

@@ -10,14 +10,14 @@
 #include "platform/SDKHelper.h"
 #include "ui/widgets/ExComParts.h"
 #include "ui/core/PopUpType.h"
+#include "ui/core/ScreenRegistration.h"
 #include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 
 template <const char* P>
 int UICombinationActivityPopAt<P>::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
+    return RegistScreenAt(Path, className);
 }
 template class UICombinationActivityPopAt<CombinationActivityPopPaths::AXing>;
 template class UICombinationActivityPopAt<CombinationActivityPopPaths::BNZ>;
@@ -61,11 +61,6 @@ void UICombinationActivityPop::OnClickGoto() {
         UIManager::Instance().ShowFromRow(row->UI, OwnPath(), {activity});
     }
     OnClickClose();
-}
-
-int UICombinationActivityTipsPop::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
 }
 
 void UICombinationActivityTipsPop::FindMember() {

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 namespace NuvoFramework::Persistent {
 class ZarnetCombinationActivity;
@@ -66,7 +67,7 @@ class UICombinationActivityTipsPop : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityTipsPop";
     static constexpr int Kinds = 6;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::array<engine::Ref<engine::UiRect>, Kinds> recTrans_Tips;
     engine::Ref<engine::Button> button_Goto;

@@ -54,11 +54,6 @@ std::shared_ptr<RoleInfo> LastTeamFirst(const TrialLevelConfig& config) {
 
 }  // namespace
 
-int UICombinationActivityTrialWin::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICombinationActivityTrialWin::FindMember() {
     TrialResultScreen::FindMember();
     engine::Transform* root = RootAniTrans();

@@ -28,11 +28,6 @@ void OpenScreen(const std::string& path) {
 
 }  // namespace
 
-int UIMainResultFail::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIMainResultFail::SetUIType() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
 }

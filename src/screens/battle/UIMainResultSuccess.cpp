@@ -69,11 +69,6 @@ std::int64_t LineUpAttack() {
 
 }  // namespace
 
-int UIMainResultSuccess::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIMainResultSuccess::~UIMainResultSuccess() { CancelDelays(); }
 
 void UIMainResultSuccess::SetUIType() {

@@ -56,11 +56,6 @@ engine::Ref<T> ChildOf(engine::Transform* root, const std::string& path) {
 
 }  // namespace
 
-int UIMainSceneHud::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIMainSceneHud::UIMainSceneHud() = default;
 
 UIMainSceneHud::~UIMainSceneHud() { Listen(false); }

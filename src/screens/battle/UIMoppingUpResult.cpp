@@ -67,11 +67,6 @@ std::optional<SweepsPayTP> UIMoppingUpResult::PendingPaidSweep() {
     return std::nullopt;
 }
 
-int UIMoppingUpResult::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIMoppingUpResult::~UIMoppingUpResult() { Listen(false); }
 
 void UIMoppingUpResult::SetUIType() {

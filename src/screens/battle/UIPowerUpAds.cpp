@@ -19,11 +19,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIPowerUpAds::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIPowerUpAds::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::UiRect* root = RootAniTrans();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/popups/VideoOrDiamondPopup.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The offer to start the current main stage with the power-up buff, for an advert or a
 /// fixed price in diamonds; the battle starts at once, without taking stamina. Opened by
@@ -11,7 +12,7 @@ class UIPowerUpAds : public VideoOrDiamondPopup {
 public:
     static constexpr const char* Path = "Prefabs/UI/MainBattle/Canvas_PowerUpAds";
     static constexpr const char* TitleSprite = "Img_PowerUpAds004";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     void FindMember() override;
     void OnAwake() override;

@@ -24,11 +24,6 @@ void BroadcastHud(MsgArgs::Array bar) {
 }
 }  // namespace
 
-int UIDaliyTask::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIDaliyTask::~UIDaliyTask() {
     Listen(false);
     if (FuncRecordManager::HasInstance()) FuncRecordManager::Instance().NewDayAction.Remove(this, &UIDaliyTask::Refresh);

@@ -41,11 +41,6 @@ std::pair<int, int> Nth(const std::map<int, int>& bonds, std::size_t n) {
 }
 }  // namespace
 
-int UIHouseRoleArray::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIHouseRoleArray::SetUIType() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::Normal;
     CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;

@@ -12,11 +12,6 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UIPassiveSkill::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIPassiveSkill::FindMember() {
     RoleScreenParts::SetPopUpType(*this, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();

@@ -9,11 +9,6 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UIPassiveSkillAsk::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIPassiveSkillAsk::FindMember() {
     RoleScreenParts::SetPopUpType(*this, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();

@@ -39,11 +39,6 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 
 }  // namespace
 
-int UISet::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UISet::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::Transform* root = RootAniTrans();

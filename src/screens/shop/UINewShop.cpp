@@ -14,11 +14,6 @@ using ExComParts::Child;
 using ExComParts::ChildRect;
 using NuvoFramework::Persistent::AccountManager;
 
-int UINewShop::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UINewShop::~UINewShop() {
     if (MsgManager::HasInstance()) MsgManager::Instance().UnRegister(BattleMsg::ShopGoodsRedRefresh, redRefresh_);
 }

@@ -32,11 +32,6 @@ void BroadcastHud(MsgArgs::Array bar) {
 int Count() { return ShopDataManager::Instance().CurInUIChoukaCount(); }
 }  // namespace
 
-int UIRecruitChouka::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIRecruitChouka::~UIRecruitChouka() { TimeTools::StopDelayPlayFunc(resultDelay); }
 
 void UIRecruitChouka::FindMember() {

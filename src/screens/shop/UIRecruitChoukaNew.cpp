@@ -44,11 +44,6 @@ bool PayForDraw(int itemId, int price) {
 
 }  // namespace
 
-int UIRecruitChoukaNew::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIRecruitChoukaNew::SetUIType() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::Normal;
     CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;

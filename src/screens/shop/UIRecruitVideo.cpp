@@ -18,11 +18,6 @@ namespace {
 constexpr int PlacementBase = 49;
 }  // namespace
 
-int UIRecruitVideo::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIRecruitVideo::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::UiRect* root = RootAniTrans();

@@ -4,6 +4,7 @@
 
 #include "platform/DOT_ClaimWay.h"
 #include "ui/popups/VideoOrDiamondPopup.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// Pays for a later card of a pool visit by an advert or by diamonds. Argument: the draw,
 /// called with the way the card was paid for.
@@ -11,7 +12,7 @@ class UIRecruitVideo : public VideoOrDiamondPopup {
 public:
     static constexpr const char* Path = "Prefabs/UI/Recruit/Canvas_RecruitVideo";
     using Draw = std::function<void(DOT_ClaimWay)>;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     void FindMember() override;
     void OnAwake() override;

@@ -50,11 +50,6 @@ void SendBar(MsgArgs::Array slots) {
 
 }  // namespace
 
-int UIRuneGacha::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIRuneGacha::~UIRuneGacha() { StopDelays(); }
 
 void UIRuneGacha::FindMember() {

@@ -30,11 +30,6 @@ void SendBar(MsgArgs::Array slots) {
 }
 }  // namespace
 
-int UIShop::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIShop::~UIShop() { Listen(false); }
 
 void UIShop::FindMember() {

@@ -36,11 +36,6 @@ void SetActive(engine::Component* c, bool on) {
 }
 }  // namespace
 
-int UIWeekSign::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIWeekSign::~UIWeekSign() { ListenNewDay(false); }
 
 WeekSignLocalData& UIWeekSign::LocalData() const { return WeekSignManager::Instance().Data(); }

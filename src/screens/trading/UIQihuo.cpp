@@ -45,11 +45,6 @@ float X(const engine::Ref<engine::UiRect>& line) { return line ? line->anchorPos
 
 }  // namespace
 
-int UIQihuo::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIQihuo::~UIQihuo() {
     *self_ = nullptr;
     ListenCountDown(false);

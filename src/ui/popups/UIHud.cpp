@@ -84,11 +84,6 @@ std::string PhysText(const std::string& count) {
 
 }  // namespace
 
-int UIHud::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIHud::~UIHud() {
     if (selfUI == this) selfUI = nullptr;
     SetCountdown(false);

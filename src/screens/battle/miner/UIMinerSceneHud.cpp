@@ -52,11 +52,6 @@ UIMinerSceneHud::ExpProgress UIMinerSceneHud::ExpBar(int curExp, int taken, cons
     return {curExp - prev, thresholds[static_cast<std::size_t>(idx)] - prev, idx + 1};
 }
 
-int UIMinerSceneHud::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIMinerSceneHud::UIMinerSceneHud() = default;
 
 UIMinerSceneHud::~UIMinerSceneHud() { Listen(false); }

@@ -14,6 +14,7 @@
 #include "screens/battle/HudHouseBars.h"
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 class ExComDoubleSpeed;
 
@@ -26,7 +27,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Miner/Canvas_MinerSceneHud";
     static constexpr const char* SettingPath = "Prefabs/UI/Set/Canvas_SetIGM";
     static constexpr int WaveCaption = 521062;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// What the experience bar shows.
     struct ExpProgress {
