@@ -21,16 +21,10 @@
 #include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
+using ExComParts::SetSprite;
+using ExComParts::SetText;
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void SetSprite(const engine::Ref<engine::Image>& image, const std::string& name) {
-    if (image) image->SetSprite(SpriteAtlasHelper::Instance().GetSprite(name));
-}
 
 /// The highest-level preset role of battle `idx`'s team, the lower site among equals.
 std::shared_ptr<RoleInfo> Strongest(int trialId, int idx) {

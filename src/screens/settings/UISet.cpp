@@ -19,6 +19,7 @@
 #include "ui/popups/UIMessageBox.h"
 
 using namespace NuvoFramework::UI::Base;
+using ExComParts::SetText;
 
 namespace {
 
@@ -31,10 +32,6 @@ constexpr int CopiedText = 500443;
 template <class T>
 void Bind(const engine::Ref<engine::Button>& button, T* screen, void (T::*handler)()) {
     if (button) button->onClick().AddListener(screen, handler);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
 }
 
 }  // namespace
