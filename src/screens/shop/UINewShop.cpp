@@ -7,6 +7,7 @@
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
 #include "screens/shop/ShopPopups.h"
+#include "ui/core/HudState.h"
 #include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
@@ -82,6 +83,5 @@ void UINewShop::OnClose() {
 
 void UINewShop::OnClickReturn() {
     ShopPopups::Close(Path);
-    MsgArgs bar(MsgArgs::Array{4, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
+    HudState::Send({4, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
 }

@@ -15,10 +15,11 @@
 #include "platform/SDKHelper.h"
 #include "screens/shop/ElementRuneGachaItem.h"
 #include "screens/shop/ShopPopups.h"
+#include "ui/PurchaseTexts.h"
+#include "ui/core/HudState.h"
+#include "ui/listview/RondixTemplateSource.h"
 #include "ui/widgets/ExComHitMessage.h"
 #include "ui/widgets/ExComParts.h"
-#include "ui/PurchaseTexts.h"
-#include "ui/listview/RondixTemplateSource.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
@@ -41,11 +42,6 @@ std::string PriceTextPath(int idx) {
 void RestartTween(engine::UiRect* visual) {
     auto* tween = visual ? visual->gameObject()->GetComponentInChildren<engine::TweenAnimation>(true) : nullptr;
     if (tween) tween->Restart();
-}
-
-void SendBar(MsgArgs::Array slots) {
-    MsgArgs bar(std::move(slots));
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
 }
 
 }  // namespace
@@ -81,7 +77,7 @@ void UIRuneGacha::OnAwake() {
 }
 
 void UIRuneGacha::OnShow(const ShowArgs& args) {
-    SendBar({4, true, ItemManager::DIAMONDS});
+    HudState::Send({4, true, ItemManager::DIAMONDS});
     m_idx = ShopPopups::ArgAt<int>(args, 0);
     Refresh();
     Gacha();
@@ -208,6 +204,6 @@ void UIRuneGacha::FillRune(int row, BaseScrollElement* c) {
 }
 
 void UIRuneGacha::OnClickConfirm() {
-    SendBar({4, true, ItemManager::DIAMONDS, ItemManager::COIN, ItemManager::BRICK, ItemManager::WOOD});
+    HudState::Send({4, true, ItemManager::DIAMONDS, ItemManager::COIN, ItemManager::BRICK, ItemManager::WOOD});
     ShopPopups::Close(Path);
 }
