@@ -14,7 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/GameDriverTick.h"
 #include "ui/HotFix/BaseUI.h"
-#include "ui/core/ScreenRegistration.h"
+#include "ui/core/ScreenAt.h"
 
 namespace NuvoFramework::Persistent {
 class ZarnetCombinationActivity;
@@ -120,17 +120,6 @@ inline constexpr char WheelSlot[] = "Prefabs/UI/CombinationActivity/Canvas_Combi
 inline constexpr char FruitSlot[] = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityFruitSlot";
 }  // namespace CombinationActivityPaths
 
-/// A container at its template path: the path it registers under and closes by.
-template <class Base, const char* P>
-class ActivityScreenAt : public Base {
-public:
-    static constexpr const char* Path = P;
-    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
-
-protected:
-    const char* OwnPath() const override { return Path; }
-};
-
 /// The normal containers: position 0, then the normal pass (by level or by day) and the
 /// normal gacha.
 template <class Pass>
@@ -156,8 +145,8 @@ extern template class UICombinationActivityNormalKind<ExComCombinationActivityNo
 
 /// Daily tasks, the normal pass and the normal gacha.
 class UICombinationActivityNormal
-    : public ActivityScreenAt<UICombinationActivityNormalKind<ExComCombinationActivityNormalPassRewardTab>,
-                              CombinationActivityPaths::Normal> {
+    : public ScreenAt<UICombinationActivityNormalKind<ExComCombinationActivityNormalPassRewardTab>,
+                      CombinationActivityPaths::Normal> {
 public:
     UICombinationActivityNormal();
     ~UICombinationActivityNormal() override;
@@ -174,8 +163,8 @@ protected:
 
 /// The by-day pass and the normal gacha; position 0 stays empty.
 class UICombinationActivityNormalByDay
-    : public ActivityScreenAt<UICombinationActivityNormalKind<ExComCombinationActivityNormalPassRewardTabByDay>,
-                              CombinationActivityPaths::NormalByDay> {
+    : public ScreenAt<UICombinationActivityNormalKind<ExComCombinationActivityNormalPassRewardTabByDay>,
+                      CombinationActivityPaths::NormalByDay> {
 protected:
     void BuildTaskTab(engine::Transform* root) override;
     void BindTaskAndPass(const std::function<void()>& refreshed) override;
@@ -205,14 +194,12 @@ protected:
     void OfferGiftPack() override;
 };
 
-class UICombinationActivityWheelSlot
-    : public ActivityScreenAt<UICombinationActivitySlot, CombinationActivityPaths::WheelSlot> {
+class UICombinationActivityWheelSlot : public ScreenAt<UICombinationActivitySlot, CombinationActivityPaths::WheelSlot> {
 protected:
     std::unique_ptr<ActivitySlotTab> MakeSlotTab(engine::Transform* root) const override;
 };
 
-class UICombinationActivityFruitSlot
-    : public ActivityScreenAt<UICombinationActivitySlot, CombinationActivityPaths::FruitSlot> {
+class UICombinationActivityFruitSlot : public ScreenAt<UICombinationActivitySlot, CombinationActivityPaths::FruitSlot> {
 protected:
     std::unique_ptr<ActivitySlotTab> MakeSlotTab(engine::Transform* root) const override;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenAt.h"
 #include "ui/core/ScreenRegistration.h"
 
 namespace NuvoFramework::Persistent {
@@ -36,14 +37,7 @@ protected:
 };
 
 template <const char* P>
-class UICombinationActivityPopAt : public UICombinationActivityPop {
-public:
-    static constexpr const char* Path = P;
-    static int RegistSystem(const std::string& className);
-
-protected:
-    const char* OwnPath() const override { return Path; }
-};
+using UICombinationActivityPopAt = ScreenAt<UICombinationActivityPop, P>;
 
 namespace CombinationActivityPopPaths {
 inline constexpr char AXing[] = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityPopAXing";
