@@ -61,11 +61,6 @@ std::vector<std::string> Pieces(const std::string& line) {
 
 }  // namespace
 
-int UIDialogue::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIDialogue* UIDialogue::Instance() { return gInstance; }
 
 UIDialogue::~UIDialogue() {

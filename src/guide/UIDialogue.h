@@ -11,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "ui/CustomText/Text.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct GuideConfig;
 struct GuideDialogueConfig;
@@ -22,7 +23,7 @@ struct GuideDialogueConfig;
 class UIDialogue : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Tutorial/Canvas_Dialogue";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The screen object from its creation on; null before.
     static UIDialogue* Instance();

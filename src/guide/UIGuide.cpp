@@ -44,11 +44,6 @@ void RaiseCanvas(engine::Canvas* c, int order) {
 
 }  // namespace
 
-int UIGuide::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIGuide* UIGuide::Instance() { return gInstance; }
 
 UIGuide::~UIGuide() {

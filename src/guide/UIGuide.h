@@ -13,6 +13,7 @@
 #include "ui/CustomText/Text.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/core/TouchEventHandler.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct GuideConfig;
 struct GuideClickBtnConfig;
@@ -28,7 +29,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Tutorial/Canvas_Guide";
     using TargetCallBack = std::function<void(engine::Transform*)>;
     using PointerAction = std::function<void(engine::PointerEvent&)>;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The screen object from its creation on; null before.
     static UIGuide* Instance();

@@ -6,11 +6,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UISceneGuideHit::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UISceneGuideHit::SetUIType() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::Global;
     CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;

@@ -7,6 +7,7 @@
 #include "engine/ui/UiRect.h"
 #include "ui/CustomText/Text.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The first battle's hints: four panels shown one after another over the paused battle;
 /// the fourth tap resumes it and closes the screen.
@@ -14,7 +15,7 @@ class UISceneGuideHit : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Tutorial/Canvas_SceneGuideHit";
     static constexpr int HitCount = 4;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int clickIndex = 0;
     engine::Ref<engine::Button> button_Next;

@@ -10,11 +10,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UITutorialOpen::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UITutorialOpen::SetUIType() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::Fixed;
     CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;

@@ -7,6 +7,7 @@
 #include "ui/AnimationManager.h"
 #include "ui/CustomText/Text.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The first-launch intro: two pages of pictures, five of them in the player's language,
 /// and two buttons that both leave it and start the first main-level battle.
@@ -14,7 +15,7 @@ class UITutorialOpen : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Tutorial/Canvas_TutorialOpen";
     static constexpr int FirstStage = 100001;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::UiRect> recTrans_1, recTrans_2, recTrans_3, recTrans_4;
     engine::Ref<engine::UiRect> recTrans_5, recTrans_6, recTrans_7;

@@ -44,11 +44,6 @@ const CommonData& Common() { return CommonData::Current(); }
 
 }  // namespace
 
-int UISuanming::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UISuanming::~UISuanming() {
     SubscribeDown(false);
     SubscribeTouches(false);

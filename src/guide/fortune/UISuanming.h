@@ -13,6 +13,7 @@
 #include "ui/widgets/ExComDiamondBtn.h"
 #include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The daily fortune draw: the player starts a draw, traces a stroke over the picture and,
 /// when the finger lifts, gets the reward of the last cleared main stage. Free draws come
@@ -25,7 +26,7 @@ public:
     static constexpr const char* VideoCountKey = "SuanmingVideoCount";
     static constexpr const char* TimeKey = "SuanmingTime";
     static constexpr int NoDrawLeftText = 500182;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int freeCount = 0;
     int videoCount = 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -107,6 +109,14 @@ protected:
     void StartShowGachaResult();
     const ActivityGachaConfig* Row() const;
     NuvoFramework::Persistent::GachaByTotalTimes* Gacha() const;
+
+    /// A cell widget over each of the board's first children, in child order.
+    template <class Cell, std::size_t N>
+    static void BindCells(engine::Transform* board, std::array<std::unique_ptr<Cell>, N>& cells) {
+        for (int i = 0; board && i < static_cast<int>(N) && i < board->childCount(); ++i)
+            if (auto* cell = dynamic_cast<engine::UiRect*>(board->GetChild(i)))
+                cells[static_cast<std::size_t>(i)] = std::make_unique<Cell>(cell);
+    }
 
 private:
     void SetGacha();

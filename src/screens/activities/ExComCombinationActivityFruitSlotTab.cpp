@@ -20,9 +20,7 @@ ExComCombinationActivityFruitSlotTab::ExComCombinationActivityFruitSlotTab(engin
     text_Pro1 = ExComParts::Child<engine::Text>(root, "Text_Pro1");
     text_Pro2 = ExComParts::Child<engine::Text>(root, "Text_Pro2");
     text_Pro3 = ExComParts::Child<engine::Text>(root, "Text_Pro3");
-    for (int i = 0; i < Cells && recTrans_Board && i < recTrans_Board->childCount(); ++i)
-        if (auto* cell = dynamic_cast<engine::UiRect*>(recTrans_Board->GetChild(i)))
-            rewardItems[i] = std::make_unique<ExComCombinationActivityFruitSlotRewardItem>(cell);
+    BindCells(recTrans_Board.get(), rewardItems);
 }
 
 ExComCombinationActivityFruitSlotTab::~ExComCombinationActivityFruitSlotTab() {

@@ -19,6 +19,10 @@
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/core/UIManager.h"
 
+using ExComParts::OnClick;
+using ExComParts::SetSprite;
+using ExComParts::SetText;
+
 namespace {
 
 constexpr const char* Owner = "ExComCombinationActivityNormalGachaTab";
@@ -26,20 +30,6 @@ constexpr const char* Owner = "ExComCombinationActivityNormalGachaTab";
 template <class T>
 T At(const std::vector<T>& list, std::size_t index, T fallback = T{}) {
     return index < list.size() ? list[index] : fallback;
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void SetSprite(const engine::Ref<engine::Image>& image, const std::string& name) {
-    if (image) image->SetSprite(SpriteAtlasHelper::Instance().GetSprite(name));
-}
-
-void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick().RemoveAllListeners();
-    button->onClick().AddListener(std::move(action));
 }
 
 /// The id a pity prize text names, 0 when it names none.

@@ -26,15 +26,11 @@
 #include "ui/SpriteAtlasHelper.h"
 #include "ui/core/UIManager.h"
 
+using ExComParts::OnClick;
+
 namespace {
 
 constexpr const char* Owner = "ExComCombinationActivityTrialTab";
-
-void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> action) {
-    if (!button) return;
-    button->onClick().RemoveAllListeners();
-    button->onClick().AddListener(std::move(action));
-}
 
 /// The featured role of a trial: the first team's role at site 0, or 0.
 int FeaturedRole(const TrialLevelConfig& config) {

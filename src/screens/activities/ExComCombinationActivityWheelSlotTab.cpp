@@ -37,9 +37,7 @@ ExComCombinationActivityWheelSlotTab::ExComCombinationActivityWheelSlotTab(engin
     recTrans_Rim2 = ExComParts::ChildRect(root, "Wheel/_Rim2");
     exCom_RoleIcon = ExComParts::Wrap<ExComItemIcon>(root, "ExCom_ItemIcon");
     text_Pro = ExComParts::Child<engine::Text>(root, "Text_Pro");
-    for (int i = 0; i < Cells && recTrans_Center && i < recTrans_Center->childCount(); ++i)
-        if (auto* cell = dynamic_cast<engine::UiRect*>(recTrans_Center->GetChild(i)))
-            rewardItems[i] = std::make_unique<ExComCombinationActivityGachaRewardItem>(cell);
+    BindCells(recTrans_Center.get(), rewardItems);
 }
 
 ExComCombinationActivityWheelSlotTab::~ExComCombinationActivityWheelSlotTab() {

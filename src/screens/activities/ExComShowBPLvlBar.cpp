@@ -17,14 +17,11 @@
 #include "ui/AnimationManager.h"
 #include "ui/widgets/ExComParts.h"
 
+using ExComParts::SetText;
+
 namespace {
 
 std::string ExpText(int exp, int perLevel) { return std::to_string(exp) + "/" + std::to_string(perLevel); }
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
 
 }  // namespace
 

@@ -16,11 +16,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UICombinationActivityBattlePassPopExtraRewardClaim::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICombinationActivityBattlePassPopExtraRewardClaim::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::Transform* root = RootAniTrans();

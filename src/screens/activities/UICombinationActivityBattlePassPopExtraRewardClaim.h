@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "screens/activities/PassPopRewardList.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct ActivityPassRewardConfig;
 namespace NuvoFramework::Persistent {
@@ -24,7 +25,7 @@ public:
     static constexpr const char* Path =
         "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityBattlePassPopExtraRewardClaim";
     static constexpr int PreviewTitleText = 530080;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::shared_ptr<NuvoFramework::Persistent::ZarnetCombinationActivity> activity;
     const ActivityPassRewardConfig* activityPassRewardLevelConfig = nullptr;

@@ -37,11 +37,6 @@ std::optional<long long> WholeNumber(const std::string& text) {
 
 }  // namespace
 
-int UICombinationActivityBattlePassPopPurchaseLv::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICombinationActivityBattlePassPopPurchaseLv::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::Transform* root = RootAniTrans();

@@ -16,6 +16,7 @@
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
 #include "screens/activities/PassPopRewardList.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct ActivityPassRewardConfig;
 namespace NuvoFramework::Persistent {
@@ -31,7 +32,7 @@ public:
     static constexpr const char* Path =
         "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityBattlePassPopPurchaseLv";
     static constexpr const char* BuyDiamondPath = "Prefabs/UI/Shop/Canvas_BuyDiamond";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::shared_ptr<NuvoFramework::Persistent::ZarnetCombinationActivity> activity;
     const ActivityPassRewardConfig* activityPassRewardLevelConfig = nullptr;

@@ -18,11 +18,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UICombinationActivityBattlePassPopRewardPreview::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICombinationActivityBattlePassPopRewardPreview::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::Transform* root = RootAniTrans();

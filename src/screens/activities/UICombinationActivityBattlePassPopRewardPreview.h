@@ -12,6 +12,7 @@
 #include "screens/activities/PassPopRewardList.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/widgets/PricedButtonParts.h"
+#include "ui/core/ScreenRegistration.h"
 
 namespace NuvoFramework::Persistent {
 class IapProduct;
@@ -26,7 +27,7 @@ public:
     static constexpr const char* Path =
         "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityBattlePassPopRewardPreview";
     using PurchasedCallBack = std::function<void(std::shared_ptr<NuvoFramework::Persistent::IapProduct>)>;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::shared_ptr<NuvoFramework::Persistent::ZarnetCombinationActivity> curActivity;
     int idx = 0;

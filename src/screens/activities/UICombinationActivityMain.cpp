@@ -108,15 +108,6 @@ void UICombinationActivityMain::AddTab(engine::Transform* root, int position, st
     onToggle(toggle->isOn());
 }
 
-template <class Pass>
-void UICombinationActivityMain::AddPassAndGacha(engine::Transform* root, Pass* pass,
-                                                ExComCombinationActivityNormalGachaTab* gacha) {
-    AddTab(root, Pos(Tab::toggle_PassReward), pass, &Pass::OnClickPassReward, &Pass::RefreshPassReward,
-           [this] { return Claimable(activity->FuncPassReward()); });
-    AddTab(root, Pos(Tab::toggle_Gacha), gacha, &ExComCombinationActivityNormalGachaTab::OnClickGacha,
-           &ExComCombinationActivityNormalGachaTab::RefreshGacha, [this] { return activity->HasGachaRewardUnClaim(); });
-}
-
 bool UICombinationActivityMain::TabRed(int position) const {
     return position < static_cast<int>(redCheckList.size()) && redCheckList[position] && redCheckList[position]();
 }
@@ -254,31 +245,54 @@ void UICombinationActivityMain::OnClickClose() {
 
 // --- normal ---
 
-int UICombinationActivityNormal::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-UICombinationActivityNormal::UICombinationActivityNormal() = default;
-UICombinationActivityNormal::~UICombinationActivityNormal() = default;
+template <class Pass>
+UICombinationActivityNormalKind<Pass>::UICombinationActivityNormalKind() = default;
+template <class Pass>
+UICombinationActivityNormalKind<Pass>::~UICombinationActivityNormalKind() = default;
 
-void UICombinationActivityNormal::BuildTabs(engine::Transform* root) {
-    exCom_Task = TabAt<ExComCombinationActivityDailyTaskTab>(root, "ExCom_TaskTab");
-    exCom_PassReward = TabAt<ExComCombinationActivityNormalPassRewardTab>(root, "ExCom_PassRewardTab");
+template <class Pass>
+void UICombinationActivityNormalKind<Pass>::BuildTabs(engine::Transform* root) {
+    BuildTaskTab(root);
+    exCom_PassReward = TabAt<Pass>(root, "ExCom_PassRewardTab");
     exCom_Gacha = TabAt<ExComCombinationActivityNormalGachaTab>(root, "ExCom_GachaTab");
-    AddTab(root, Pos(Tab::toggle_Task), exCom_Task.get(), &ExComCombinationActivityDailyTaskTab::OnClickTask,
-           &ExComCombinationActivityDailyTaskTab::RefreshTask, [this] { return Claimable(activity->FuncTask()); });
-    AddPassAndGacha(root, exCom_PassReward.get(), exCom_Gacha.get());
+    AddTab(root, Pos(Tab::toggle_PassReward), exCom_PassReward.get(), &Pass::OnClickPassReward,
+           &Pass::RefreshPassReward, [this] { return Claimable(activity->FuncPassReward()); });
+    AddTab(root, Pos(Tab::toggle_Gacha), exCom_Gacha.get(), &ExComCombinationActivityNormalGachaTab::OnClickGacha,
+           &ExComCombinationActivityNormalGachaTab::RefreshGacha, [this] { return activity->HasGachaRewardUnClaim(); });
 }
 
-void UICombinationActivityNormal::BindTabs() {
+template <class Pass>
+void UICombinationActivityNormalKind<Pass>::BindTabs() {
     ShowStopAni(false);
     auto refreshed = [this] { OnTabRefreshed(); };
-    if (exCom_Task) exCom_Task->SetExCom(activity, refreshed, [this] { OnClickClose(); });
-    if (exCom_PassReward) exCom_PassReward->SetExCom(activity, refreshed, [this] { SelectTab(Pos(Tab::toggle_Task)); });
+    BindTaskAndPass(refreshed);
     if (exCom_Gacha)
         exCom_Gacha->SetExCom(
             activity, refreshed, [this](bool shown) { ShowStopAni(shown); },
             [this] { SelectTab(Pos(Tab::toggle_PassReward)); });
+}
+
+template <class Pass>
+void UICombinationActivityNormalKind<Pass>::UpdateTabs() {
+    if (exCom_PassReward) exCom_PassReward->Update();
+    if (exCom_Gacha) exCom_Gacha->Update();
+}
+
+template class UICombinationActivityNormalKind<ExComCombinationActivityNormalPassRewardTab>;
+template class UICombinationActivityNormalKind<ExComCombinationActivityNormalPassRewardTabByDay>;
+
+UICombinationActivityNormal::UICombinationActivityNormal() = default;
+UICombinationActivityNormal::~UICombinationActivityNormal() = default;
+
+void UICombinationActivityNormal::BuildTaskTab(engine::Transform* root) {
+    exCom_Task = TabAt<ExComCombinationActivityDailyTaskTab>(root, "ExCom_TaskTab");
+    AddTab(root, Pos(Tab::toggle_Task), exCom_Task.get(), &ExComCombinationActivityDailyTaskTab::OnClickTask,
+           &ExComCombinationActivityDailyTaskTab::RefreshTask, [this] { return Claimable(activity->FuncTask()); });
+}
+
+void UICombinationActivityNormal::BindTaskAndPass(const std::function<void()>& refreshed) {
+    if (exCom_Task) exCom_Task->SetExCom(activity, refreshed, [this] { OnClickClose(); });
+    if (exCom_PassReward) exCom_PassReward->SetExCom(activity, refreshed, [this] { SelectTab(Pos(Tab::toggle_Task)); });
 }
 
 int UICombinationActivityNormal::ClaimTab(bool&) const {
@@ -288,8 +302,7 @@ int UICombinationActivityNormal::ClaimTab(bool&) const {
 }
 
 void UICombinationActivityNormal::UpdateTabs() {
-    if (exCom_PassReward) exCom_PassReward->Update();
-    if (exCom_Gacha) exCom_Gacha->Update();
+    UICombinationActivityNormalKind::UpdateTabs();
     if (exCom_Task) exCom_Task->Update();
 }
 
@@ -301,37 +314,16 @@ std::span<const char* const> UICombinationActivityNormal::PopUps() const {
 
 // --- by day ---
 
-int UICombinationActivityNormalByDay::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-UICombinationActivityNormalByDay::UICombinationActivityNormalByDay() = default;
-UICombinationActivityNormalByDay::~UICombinationActivityNormalByDay() = default;
-
-void UICombinationActivityNormalByDay::BuildTabs(engine::Transform* root) {
-    exCom_PassReward = TabAt<ExComCombinationActivityNormalPassRewardTabByDay>(root, "ExCom_PassRewardTab");
-    exCom_Gacha = TabAt<ExComCombinationActivityNormalGachaTab>(root, "ExCom_GachaTab");
+void UICombinationActivityNormalByDay::BuildTaskTab(engine::Transform* root) {
     AddTab(root, Pos(Tab::toggle_Task), nullptr, nullptr);
-    AddPassAndGacha(root, exCom_PassReward.get(), exCom_Gacha.get());
 }
 
-void UICombinationActivityNormalByDay::BindTabs() {
-    ShowStopAni(false);
-    auto refreshed = [this] { OnTabRefreshed(); };
+void UICombinationActivityNormalByDay::BindTaskAndPass(const std::function<void()>& refreshed) {
     if (exCom_PassReward) exCom_PassReward->SetExCom(activity, refreshed);
-    if (exCom_Gacha)
-        exCom_Gacha->SetExCom(
-            activity, refreshed, [this](bool shown) { ShowStopAni(shown); },
-            [this] { SelectTab(Pos(Tab::toggle_PassReward)); });
 }
 
 int UICombinationActivityNormalByDay::ClaimTab(bool&) const {
     return Claimable(activity->FuncPassReward()) ? Pos(Tab::toggle_PassReward) : Pos(Tab::toggle_Gacha);
-}
-
-void UICombinationActivityNormalByDay::UpdateTabs() {
-    if (exCom_PassReward) exCom_PassReward->Update();
-    if (exCom_Gacha) exCom_Gacha->Update();
 }
 
 std::span<const char* const> UICombinationActivityNormalByDay::PopUps() const {
@@ -410,18 +402,10 @@ void UICombinationActivitySlot::OfferGiftPack() {
     if (exCom_Gacha) exCom_Gacha->ClickButtonGachaGiftPack();
 }
 
-int UICombinationActivityWheelSlot::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 std::unique_ptr<ActivitySlotTab> UICombinationActivityWheelSlot::MakeSlotTab(engine::Transform* root) const {
     return TabAt<ExComCombinationActivityWheelSlotTab>(root, "ExCom_GachaTab");
 }
 
-int UICombinationActivityFruitSlot::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 std::unique_ptr<ActivitySlotTab> UICombinationActivityFruitSlot::MakeSlotTab(engine::Transform* root) const {
     return TabAt<ExComCombinationActivityFruitSlotTab>(root, "ExCom_GachaTab");
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/GameDriverTick.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenAt.h"
 
 namespace NuvoFramework::Persistent {
 class ZarnetCombinationActivity;
@@ -97,10 +98,6 @@ protected:
                [tab, refresh] { (tab->*refresh)(); });
         redCheckList[position] = std::move(red);
     }
-    /// The normal pass (by level or by day) and the normal gacha, as the normal containers
-    /// show them.
-    template <class Pass>
-    void AddPassAndGacha(engine::Transform* root, Pass* pass, ExComCombinationActivityNormalGachaTab* gacha);
     /// A position with its toggle node and no tab.
     void AddTab(engine::Transform* root, int position, std::function<void(bool)> onToggle,
                 std::function<void()> refresh);
@@ -116,44 +113,62 @@ private:
     std::optional<engine::HandlerKey> listKey_;
 };
 
-/// Daily tasks, the normal pass and the normal gacha.
-class UICombinationActivityNormal : public UICombinationActivityMain {
+namespace CombinationActivityPaths {
+inline constexpr char Normal[] = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityNormal";
+inline constexpr char NormalByDay[] = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityNormalByDay";
+inline constexpr char WheelSlot[] = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityWheelSlot";
+inline constexpr char FruitSlot[] = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityFruitSlot";
+}  // namespace CombinationActivityPaths
+
+/// The normal containers: position 0, then the normal pass (by level or by day) and the
+/// normal gacha.
+template <class Pass>
+class UICombinationActivityNormalKind : public UICombinationActivityMain {
 public:
-    static constexpr const char* Path = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityNormal";
-    static int RegistSystem(const std::string& className);
+    UICombinationActivityNormalKind();
+    ~UICombinationActivityNormalKind() override;
+
+    std::unique_ptr<Pass> exCom_PassReward;
+    std::unique_ptr<ExComCombinationActivityNormalGachaTab> exCom_Gacha;
+
+protected:
+    /// Position 0: the daily tasks, or an empty position.
+    virtual void BuildTaskTab(engine::Transform* root) = 0;
+    /// Binds the tabs before the gacha.
+    virtual void BindTaskAndPass(const std::function<void()>& refreshed) = 0;
+    void BuildTabs(engine::Transform* root) override;
+    void BindTabs() override;
+    void UpdateTabs() override;
+};
+extern template class UICombinationActivityNormalKind<ExComCombinationActivityNormalPassRewardTab>;
+extern template class UICombinationActivityNormalKind<ExComCombinationActivityNormalPassRewardTabByDay>;
+
+/// Daily tasks, the normal pass and the normal gacha.
+class UICombinationActivityNormal
+    : public ScreenAt<UICombinationActivityNormalKind<ExComCombinationActivityNormalPassRewardTab>,
+                      CombinationActivityPaths::Normal> {
+public:
     UICombinationActivityNormal();
     ~UICombinationActivityNormal() override;
 
     std::unique_ptr<ExComCombinationActivityDailyTaskTab> exCom_Task;
-    std::unique_ptr<ExComCombinationActivityNormalPassRewardTab> exCom_PassReward;
-    std::unique_ptr<ExComCombinationActivityNormalGachaTab> exCom_Gacha;
 
 protected:
-    const char* OwnPath() const override { return Path; }
-    void BuildTabs(engine::Transform* root) override;
-    void BindTabs() override;
+    void BuildTaskTab(engine::Transform* root) override;
+    void BindTaskAndPass(const std::function<void()>& refreshed) override;
     int ClaimTab(bool& giftPackOffer) const override;
     void UpdateTabs() override;
     std::span<const char* const> PopUps() const override;
 };
 
 /// The by-day pass and the normal gacha; position 0 stays empty.
-class UICombinationActivityNormalByDay : public UICombinationActivityMain {
-public:
-    static constexpr const char* Path = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityNormalByDay";
-    static int RegistSystem(const std::string& className);
-    UICombinationActivityNormalByDay();
-    ~UICombinationActivityNormalByDay() override;
-
-    std::unique_ptr<ExComCombinationActivityNormalPassRewardTabByDay> exCom_PassReward;
-    std::unique_ptr<ExComCombinationActivityNormalGachaTab> exCom_Gacha;
-
+class UICombinationActivityNormalByDay
+    : public ScreenAt<UICombinationActivityNormalKind<ExComCombinationActivityNormalPassRewardTabByDay>,
+                      CombinationActivityPaths::NormalByDay> {
 protected:
-    const char* OwnPath() const override { return Path; }
-    void BuildTabs(engine::Transform* root) override;
-    void BindTabs() override;
+    void BuildTaskTab(engine::Transform* root) override;
+    void BindTaskAndPass(const std::function<void()>& refreshed) override;
     int ClaimTab(bool& giftPackOffer) const override;
-    void UpdateTabs() override;
     std::span<const char* const> PopUps() const override;
 };
 
@@ -179,22 +194,12 @@ protected:
     void OfferGiftPack() override;
 };
 
-class UICombinationActivityWheelSlot : public UICombinationActivitySlot {
-public:
-    static constexpr const char* Path = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityWheelSlot";
-    static int RegistSystem(const std::string& className);
-
+class UICombinationActivityWheelSlot : public ScreenAt<UICombinationActivitySlot, CombinationActivityPaths::WheelSlot> {
 protected:
-    const char* OwnPath() const override { return Path; }
     std::unique_ptr<ActivitySlotTab> MakeSlotTab(engine::Transform* root) const override;
 };
 
-class UICombinationActivityFruitSlot : public UICombinationActivitySlot {
-public:
-    static constexpr const char* Path = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityFruitSlot";
-    static int RegistSystem(const std::string& className);
-
+class UICombinationActivityFruitSlot : public ScreenAt<UICombinationActivitySlot, CombinationActivityPaths::FruitSlot> {
 protected:
-    const char* OwnPath() const override { return Path; }
     std::unique_ptr<ActivitySlotTab> MakeSlotTab(engine::Transform* root) const override;
 };

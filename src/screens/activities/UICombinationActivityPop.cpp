@@ -8,23 +8,11 @@
 #include "data/activities/ZarnetCombinationActivity.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
-
-template <const char* P>
-int UICombinationActivityPopAt<P>::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-template class UICombinationActivityPopAt<CombinationActivityPopPaths::AXing>;
-template class UICombinationActivityPopAt<CombinationActivityPopPaths::BNZ>;
-template class UICombinationActivityPopAt<CombinationActivityPopPaths::BZP>;
-template class UICombinationActivityPopAt<CombinationActivityPopPaths::MaLiang>;
-template class UICombinationActivityPopAt<CombinationActivityPopPaths::T800>;
-template class UICombinationActivityPopAt<CombinationActivityPopPaths::TZGZ>;
 
 void UICombinationActivityPop::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
@@ -61,11 +49,6 @@ void UICombinationActivityPop::OnClickGoto() {
         UIManager::Instance().ShowFromRow(row->UI, OwnPath(), {activity});
     }
     OnClickClose();
-}
-
-int UICombinationActivityTipsPop::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
 }
 
 void UICombinationActivityTipsPop::FindMember() {

@@ -7,6 +7,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenAt.h"
+#include "ui/core/ScreenRegistration.h"
 
 namespace NuvoFramework::Persistent {
 class ZarnetCombinationActivity;
@@ -35,14 +37,7 @@ protected:
 };
 
 template <const char* P>
-class UICombinationActivityPopAt : public UICombinationActivityPop {
-public:
-    static constexpr const char* Path = P;
-    static int RegistSystem(const std::string& className);
-
-protected:
-    const char* OwnPath() const override { return Path; }
-};
+using UICombinationActivityPopAt = ScreenAt<UICombinationActivityPop, P>;
 
 namespace CombinationActivityPopPaths {
 inline constexpr char AXing[] = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityPopAXing";
@@ -66,7 +61,7 @@ class UICombinationActivityTipsPop : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityTipsPop";
     static constexpr int Kinds = 6;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::array<engine::Ref<engine::UiRect>, Kinds> recTrans_Tips;
     engine::Ref<engine::Button> button_Goto;

@@ -16,11 +16,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UICombinationActivityPurchasePackagePopUP::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICombinationActivityPurchasePackagePopUP::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::Transform* root = RootAniTrans();

@@ -9,6 +9,7 @@
 #include "framework/GameDriverTick.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 namespace NuvoFramework::Persistent {
 class GiftPackByPool;
@@ -23,7 +24,7 @@ class UICombinationActivityPurchasePackagePopUP : public NuvoFramework::HotFix::
 public:
     static constexpr const char* Path = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityPurchasePackagePopUP";
     static constexpr const char* BuyDiamondPath = "Prefabs/UI/Shop/Canvas_BuyDiamond";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::shared_ptr<NuvoFramework::Persistent::ZarnetCombinationActivity> activity;
     std::function<void()> callBack;

@@ -15,11 +15,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UICombinationActivityTaskExtraReward::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICombinationActivityTaskExtraReward::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::Transform* root = RootAniTrans();

@@ -9,6 +9,7 @@
 #include "framework/OrderedMap.h"
 #include "screens/activities/PassPopRewardList.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 namespace NuvoFramework::Persistent {
 class ZarnetCombinationActivity;
@@ -20,7 +21,7 @@ class ZarnetCombinationActivity;
 class UICombinationActivityTaskExtraReward : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/CombinationActivity/Canvas_CombinationActivityTaskExtraReward";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::shared_ptr<NuvoFramework::Persistent::ZarnetCombinationActivity> curActivity;
     std::function<void()> onClose;

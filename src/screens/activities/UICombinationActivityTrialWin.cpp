@@ -21,16 +21,10 @@
 #include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
+using ExComParts::SetSprite;
+using ExComParts::SetText;
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
-void SetSprite(const engine::Ref<engine::Image>& image, const std::string& name) {
-    if (image) image->SetSprite(SpriteAtlasHelper::Instance().GetSprite(name));
-}
 
 /// The highest-level preset role of battle `idx`'s team, the lower site among equals.
 std::shared_ptr<RoleInfo> Strongest(int trialId, int idx) {
@@ -53,11 +47,6 @@ std::shared_ptr<RoleInfo> LastTeamFirst(const TrialLevelConfig& config) {
 }
 
 }  // namespace
-
-int UICombinationActivityTrialWin::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 void UICombinationActivityTrialWin::FindMember() {
     TrialResultScreen::FindMember();

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "screens/activities/TrialResultScreen.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct TrialLevelConfig;
 
@@ -26,7 +27,7 @@ public:
     static constexpr int LevelText = 106;
     static constexpr int SecondsText = 206;
     static constexpr int Slots = 6;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// One rune slot of the equipment panel.
     struct Slot {

@@ -15,25 +15,12 @@
 #include "ui/popups/UIHud.h"
 
 using namespace NuvoFramework::UI::Base;
+using ExComParts::Child;
+using ExComParts::SetText;
 
 namespace {
 
 constexpr float ButtonScaleTime = 0.02f;
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-
-int ReadInt(MsgArgs* args, int i) {
-    const std::any* a = args ? args->Get(i) : nullptr;
-    const int* v = a ? std::any_cast<int>(a) : nullptr;
-    return v ? *v : 0;
-}
-
-template <class T>
-engine::Ref<T> ChildOf(engine::Transform* root, const std::string& path) {
-    return engine::Ref<T>(ExComParts::Child<T>(root, path));
-}
 
 }  // namespace
 
@@ -52,24 +39,21 @@ void BattleHudCore::SetUIType() {
 void BattleHudCore::FindMember() {
     SetUIType();
     engine::Transform* root = RootAniTrans();
-    button_EnmeyPro = ChildOf<engine::Button>(root, "Button_EnmeyPro");
-    image_EnmeyPro = ChildOf<engine::Image>(root, "Button_EnmeyPro/Image_EnmeyPro");
+    button_EnmeyPro = Child<engine::Button>(root, "Button_EnmeyPro");
+    image_EnmeyPro = Child<engine::Image>(root, "Button_EnmeyPro/Image_EnmeyPro");
     FindBars(root);
     hori_BuffList = ExComParts::ChildRect(root, "Image_PlayerHpBg/BuffList");
     recTrans_Layout = ExComParts::ChildRect(root, "_Layout");
-    text_NextwaveNum = ChildOf<engine::Text>(root, "_Layout/Image_NextwaveInfo/HorizontalLayout/Text_NextwaveNum");
-    text_MaxwaveNum = ChildOf<engine::Text>(root, "_Layout/Image_NextwaveInfo/HorizontalLayout/Text_MaxwaveNum");
-    text_LC_500068 = ChildOf<engine::Text>(root, "_Layout/Image_NextwaveInfo/LC_500068");
-    image_Setting = ChildOf<engine::Image>(root, "Button_Setting");
-    button_Setting = ChildOf<engine::Button>(root, "Button_Setting");
-    exCom_DoubleSpeed = ExComParts::Wrap<ExComDoubleSpeed>(root, "ExCom_DoubleSpeed");
+    text_NextwaveNum = Child<engine::Text>(root, "_Layout/Image_NextwaveInfo/HorizontalLayout/Text_NextwaveNum");
+    text_MaxwaveNum = Child<engine::Text>(root, "_Layout/Image_NextwaveInfo/HorizontalLayout/Text_MaxwaveNum");
+    text_LC_500068 = Child<engine::Text>(root, "_Layout/Image_NextwaveInfo/LC_500068");
 }
 
 void BattleHudCore::OnAwake() {
     SetIsAdaptAnchors(true);
     friendContent = ExComParts::ChildRect(RootAniTrans(), "Image_PlayerHpBg/BuffList/List_FriendBuff/Content");
     if (button_EnmeyPro) button_EnmeyPro->onClick().AddListener([this] { OnClickEnemyCDEnd(); });
-    if (button_Setting) button_Setting->onClick().AddListener([this] { OnClickSetting(); });
+    ArmSetting();
     lastTime = -1;
     isCanEndCd = false;
     if (button_EnmeyPro) {
@@ -160,7 +144,7 @@ void BattleHudCore::OnUpdate() {
 
 void BattleHudCore::OnEnemyCreate(MsgArgs* args) {
     isCreateStart = true;
-    SetText(text_NextwaveNum, std::to_string(std::min(AllEnemyCount, ReadInt(args, 0) + 1)));
+    SetText(text_NextwaveNum, std::to_string(std::min(AllEnemyCount, IntArg(args, 0) + 1)));
     SetText(text_MaxwaveNum, std::to_string(AllEnemyCount));
     AnimationManager::Restart(waveChangeAni, "waveChange");
 }
@@ -215,5 +199,3 @@ void BattleHudCore::OnClickEnemyCDEnd() {
     isGuidEndCd = false;
     SGameManager::Instance().PuseGame(false);
 }
-
-void BattleHudCore::OnClickSetting() { UIHud::OpenScreen(SettingPath); }

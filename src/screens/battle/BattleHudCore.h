@@ -18,8 +18,6 @@
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
 
-class ExComDoubleSpeed;
-
 /// What the heads-up screens of the wave modes share: the house and boss bars, the wave counter with
 /// its early-wave button, the friend bonuses, the speed toggle and the
 /// settings button. A mode's screen names its enemy manager's countdown, the wave
@@ -27,7 +25,6 @@ class ExComDoubleSpeed;
 /// never destroyed; main thread only.
 class BattleHudCore : public NuvoFramework::HotFix::BaseUI, public HudHouseBars {
 public:
-    static constexpr const char* SettingPath = "Prefabs/UI/Set/Canvas_SetIGM";
     static constexpr int EarlyWaveGuideLevel = 100101;
     static constexpr int EarlyWaveGuide = 4101;
 
@@ -49,9 +46,6 @@ public:
     engine::Ref<engine::Text> text_NextwaveNum;
     engine::Ref<engine::Text> text_MaxwaveNum;
     engine::Ref<engine::Text> text_LC_500068;
-    engine::Ref<engine::Image> image_Setting;
-    engine::Ref<engine::Button> button_Setting;
-    std::unique_ptr<ExComDoubleSpeed> exCom_DoubleSpeed;
 
     BattleHudCore();
     ~BattleHudCore() override;
@@ -65,7 +59,6 @@ public:
     void ShowEnemyDownTime();
     void SetIsCanEndCd(bool ok);
     virtual void OnClickEnemyCDEnd();
-    void OnClickSetting();
 
 protected:
     /// Seconds to the mode's next batch; negative while none is counted down.

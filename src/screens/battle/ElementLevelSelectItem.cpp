@@ -4,14 +4,7 @@
 
 #include "config/StageConfig.h"
 #include "data/progression/MainLevelManager.h"
-
-namespace {
-
-void SetShown(const engine::Ref<engine::UiRect>& t, bool on) {
-    if (t) t->gameObject()->SetActive(on);
-}
-
-}  // namespace
+#include "ui/widgets/ExComParts.h"
 
 ElementLevelSelectItem::~ElementLevelSelectItem() {
     if (toggle_self) toggle_self->onValueChanged().RemoveAllListeners();
@@ -41,8 +34,8 @@ void ElementLevelSelectItem::UpdateInfo(MsgArgs*) {
 
     const MainLevelManager& levels = MainLevelManager::Instance();
     const StageConfig* stage = levelChildui ? levels.GetChapterIndexConfig(levelChildui->SelectedChapter(), index) : nullptr;
-    SetShown(recTrans_Boss, stage && stage->IsBossLevel == 1);
-    SetShown(recTrans_Completed, stage && levels.IsLevelComplete(stage->ID));
+    ExComParts::Show(recTrans_Boss, stage && stage->IsBossLevel == 1);
+    ExComParts::Show(recTrans_Completed, stage && levels.IsLevelComplete(stage->ID));
     if (text_Level) text_Level->SetText(std::to_string(index + 1));
 
     if (toggle_self) toggle_self->onValueChanged().AddListener(this, &ElementLevelSelectItem::OnClickToSelectLevel);

@@ -1,32 +1,28 @@
 #include "screens/battle/HudHouseBars.h"
 
-#include "battle/sides/BattleHouseManager.h"
 #include "battle/characters/CharacterContrBase.h"
 #include "battle/characters/HouseContr.h"
+#include "battle/sides/BattleHouseManager.h"
 #include "config/BattleBuffConfig.h"
 #include "config/CharacterActionConfig.h"
 #include "config/FriendConfig.h"
 #include "data/items/IconSprites.h"
 #include "framework/Formula.h"
 #include "screens/battle/ElementSceneFriendBuff.h"
+#include "screens/battle/ExComDoubleSpeed.h"
 #include "ui/AnimationManager.h"
+#include "ui/popups/UIHud.h"
 #include "ui/widgets/ExComParts.h"
+
+using ExComParts::Child;
+using ExComParts::SetText;
 
 namespace {
 
 HouseContr* House() { return BattleHouseManager::Instance().Contr(); }
 
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-
 void SetFill(const engine::Ref<engine::Image>& i, double part, double whole) {
     if (i) i->SetFillAmount(whole > 0 ? static_cast<float>(part / whole) : 0.0f);
-}
-
-template <class T>
-engine::Ref<T> ChildOf(engine::Transform* root, const std::string& path) {
-    return engine::Ref<T>(ExComParts::Child<T>(root, path));
 }
 
 }  // namespace
@@ -42,16 +38,33 @@ CharacterContrBase* HudHouseBars::CharacterArg(MsgArgs* args) {
     return nullptr;
 }
 
+int HudHouseBars::IntArg(MsgArgs* args, int i) {
+    const std::any* a = args ? args->Get(i) : nullptr;
+    const int* v = a ? std::any_cast<int>(a) : nullptr;
+    return v ? *v : 0;
+}
+
 void HudHouseBars::FindBars(engine::Transform* root) {
-    image_PlayerHpPro = ChildOf<engine::Image>(root, "Image_PlayerHpBg/Image_PlayerHpPro");
-    image_PlayerHpFrame = ChildOf<engine::Image>(root, "Image_PlayerHpBg/Image_PlayerHpFrame");
-    text_ProCurValue = ChildOf<engine::Text>(root, "Image_PlayerHpBg/Text_Header/Text_ProCurValue");
-    text_ProMaxValue = ChildOf<engine::Text>(root, "Image_PlayerHpBg/Text_Header/Text_ProMaxValue");
+    image_PlayerHpPro = Child<engine::Image>(root, "Image_PlayerHpBg/Image_PlayerHpPro");
+    image_PlayerHpFrame = Child<engine::Image>(root, "Image_PlayerHpBg/Image_PlayerHpFrame");
+    text_ProCurValue = Child<engine::Text>(root, "Image_PlayerHpBg/Text_Header/Text_ProCurValue");
+    text_ProMaxValue = Child<engine::Text>(root, "Image_PlayerHpBg/Text_Header/Text_ProMaxValue");
     recTrans_BossHp = ExComParts::ChildRect(root, "_BossHp");
-    text_BossName = ChildOf<engine::Text>(root, "_BossHp/Text_BossName");
-    image_BossHpPro = ChildOf<engine::Image>(root, "_BossHp/Image_BossHpPro");
-    text_BossProCurValue = ChildOf<engine::Text>(root, "_BossHp/Text_Header/Text_BossProCurValue");
-    text_BossProMaxValue = ChildOf<engine::Text>(root, "_BossHp/Text_Header/Text_BossProMaxValue");
+    text_BossName = Child<engine::Text>(root, "_BossHp/Text_BossName");
+    image_BossHpPro = Child<engine::Image>(root, "_BossHp/Image_BossHpPro");
+    text_BossProCurValue = Child<engine::Text>(root, "_BossHp/Text_Header/Text_BossProCurValue");
+    text_BossProMaxValue = Child<engine::Text>(root, "_BossHp/Text_Header/Text_BossProMaxValue");
+    image_Setting = Child<engine::Image>(root, "Button_Setting");
+    button_Setting = Child<engine::Button>(root, "Button_Setting");
+    exCom_DoubleSpeed = ExComParts::Wrap<ExComDoubleSpeed>(root, "ExCom_DoubleSpeed");
+}
+
+void HudHouseBars::ArmSetting() {
+    if (button_Setting) button_Setting->onClick().AddListener([this] { OnClickSetting(); });
+}
+
+void HudHouseBars::OnClickSetting() {
+    UIHud::OpenScreen(SettingPath);
 }
 
 void HudHouseBars::ShowHouseMax() {

@@ -7,19 +7,24 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "framework/MsgArgs.h"
 #include "resources/RsLoadManager.h"
 
 class CharacterContrBase;
+class ExComDoubleSpeed;
 class ElementSceneFriendBuff;
 
 /// What every battle HUD shows at the same nodes under its root: the house HP bar, the
-/// boss bar of the first boss on the field and the friend bonuses' icons. Main thread only.
+/// boss bar of the first boss on the field, the friend bonuses' icons, the settings
+/// button and the speed switch. Main thread only.
 class HudHouseBars {
 public:
+    static constexpr const char* SettingPath = "Prefabs/UI/Set/Canvas_SetIGM";
+
     std::int64_t m_oldHp = 0;
     engine::Ref<CharacterContrBase> m_curBoss;
     std::int64_t m_oldBossHp = 0;
@@ -38,11 +43,18 @@ public:
     std::vector<std::unique_ptr<ElementSceneFriendBuff>> friendCells;
     /// Where the friend cells go; each screen has its list at its own path.
     engine::Ref<engine::UiRect> friendContent;
+    engine::Ref<engine::Image> image_Setting;
+    engine::Ref<engine::Button> button_Setting;
+    std::unique_ptr<ExComDoubleSpeed> exCom_DoubleSpeed;
 
     HudHouseBars();
     virtual ~HudHouseBars();
 
+    /// The bars, the settings button and the speed switch.
     void FindBars(engine::Transform* root);
+    /// The settings button opens the in-battle settings.
+    void ArmSetting();
+    void OnClickSetting();
     /// The house's maximum shown and the current HP shown again on the next frame.
     void ShowHouseMax();
     void SetHp();
@@ -59,6 +71,8 @@ public:
 
     /// The character a battle message carries first, or null.
     static CharacterContrBase* CharacterArg(MsgArgs* args);
+    /// The whole number a battle message carries at `i`, 0 when it carries none there.
+    static int IntArg(MsgArgs* args, int i);
 
     /// The rows keep one cell per entry under their content node, added from the cell's
     /// template and dropped from the end.

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "config/ItemConfig.h"
-#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
 #include "data/items/IconSprites.h"
+#include "data/roles/CharacterManager.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/BattleMsg.h"
@@ -16,11 +16,12 @@
 #include "resources/RsLoadManager.h"
 #include "resources/RsLoadManagerSystem.h"
 #include "screens/battle/ElementResultSuccessReward.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/HudState.h"
 #include "ui/core/PopUpType.h"
-#include "ui/popups/UIHud.h"
 #include "ui/core/UIManager.h"
+#include "ui/popups/UIHud.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace ResultScreenParts {
 
@@ -35,9 +36,8 @@ void SetUIType(NuvoFramework::HotFix::BaseUI& ui) {
 
 void ShowHud() {
     UIManager::Instance().ShowOrLog(HudPath, "ResultScreen");
-    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK,
-                               ItemManager::DIAMONDS, ItemManager::WOOD});
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
+    HudState::Send({HudAnchor::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK, ItemManager::DIAMONDS,
+                    ItemManager::WOOD});
 }
 
 void SelectTab(int tab) {

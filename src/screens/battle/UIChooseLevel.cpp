@@ -32,11 +32,6 @@ void Shown(const engine::Ref<T>& part, bool on) {
 
 }  // namespace
 
-int UIChooseLevel::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 int& UIChooseLevel::sSelectChapter() {
     static int chapter = -1;
     static const bool hooked = [] {

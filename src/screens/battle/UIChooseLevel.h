@@ -15,6 +15,7 @@
 #include "ui/widgets/ExObj/ExObjMoneyBtn.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixHorizontalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The older chapter-by-chapter level selection: one chapter at a time with its row of
 /// stage cells, picture and stage name, an enter button with the stamina price, a sweep
@@ -26,7 +27,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/MainBattle/Canvas_ChooseLevel";
     static constexpr const char* BuyPhyPath = "Prefabs/UI/Shop/Canvas_BuyPhy";
     static constexpr const char* MoppingPopupPath = "Prefabs/UI/Mopping/Canvas_MoppingPopup";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The chapter shown, shared by every instance; -1 until the first show.
     static int& sSelectChapter();

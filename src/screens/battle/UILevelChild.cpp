@@ -53,11 +53,6 @@ int StageCost(int stageId) {
 
 }  // namespace
 
-int UILevelChild::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UILevelChild::~UILevelChild() { ListenTickets(false); }
 
 std::map<int, std::vector<StageConfig*>>& UILevelChild::sStagePharseData() {

@@ -19,6 +19,7 @@
 #include "screens/battle/LevelSelectOwner.h"
 #include "screens/battle/SweepsPayTP.h"
 #include "ui/listview/RondixHorizontalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 class ElementVertocalItem;
 
@@ -34,7 +35,7 @@ public:
     static constexpr const char* MoppingUpResultPath = "Prefabs/UI/Mopping/Canvas_MoppingUpResult";
     static constexpr int PowerUpFuncID = 128;
     static constexpr int VideoSweepsFuncID = 129;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The chapter shown (from 1); -1 until the first show.
     int CurSelectedChapter = -1;

@@ -1,18 +1,19 @@
 #include "screens/battle/UIMainResultFail.h"
 
+#include "data/account/OpenFuncManager.h"
 #include "data/items/IconSprites.h"
 #include "data/items/ItemManager.h"
-#include "data/account/OpenFuncManager.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/AudioManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/HudState.h"
+#include "ui/core/MainMenuBtsTP.h"
 #include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
-#include "ui/core/MainMenuBtsTP.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 
@@ -27,11 +28,6 @@ void OpenScreen(const std::string& path) {
 }
 
 }  // namespace
-
-int UIMainResultFail::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 void UIMainResultFail::SetUIType() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
@@ -74,9 +70,8 @@ void UIMainResultFail::OnClose() {
 void UIMainResultFail::OnClickExit() {
     UIManager::Instance().Close(Path, false, false, false);
     OpenScreen(HudPath);
-    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK,
-                               ItemManager::DIAMONDS, ItemManager::WOOD});
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
+    HudState::Send({HudAnchor::MiddleCenter, false, ItemManager::COIN, ItemManager::BRICK, ItemManager::DIAMONDS,
+                    ItemManager::WOOD});
     OpenScreen(MainMenuBtnsPath);
 }
 

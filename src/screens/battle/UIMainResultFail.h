@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The pop-up of a lost main stage. A defeat changes nothing in the player's data; the
 /// screen leads back to the main menu, on the home tab or on one of the tabs where the
@@ -13,7 +14,7 @@
 class UIMainResultFail : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/MainBattle/Canvas_MainResultFail";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The feature that shows the recruit shortcut.
     int shopFuncID = 111;

@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "battle/level/BattleLevelData.h"
 #include "battle/SGameManager.h"
+#include "battle/level/BattleLevelData.h"
 #include "config/ComBuffTP.h"
 #include "config/Configs.h"
 #include "config/ItemConfig.h"
-#include "data/account/BuffManager.h"
-#include "data/roles/CharacterManager.h"
 #include "data/CommonData.h"
+#include "data/account/BuffManager.h"
 #include "data/account/GuideManager.h"
-#include "data/persistence/LocalAndCloudMgr.h"
 #include "data/offers/PiggyBankManager.h"
+#include "data/persistence/LocalAndCloudMgr.h"
 #include "data/progression/MainLevelManager.h"
+#include "data/roles/CharacterManager.h"
 #include "engine/math/FloatMath.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/AudioManager.h"
@@ -26,11 +26,12 @@
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
 #include "screens/battle/ResultScreenParts.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/HudState.h"
+#include "ui/core/MainMenuBtsTP.h"
 #include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
-#include "ui/core/MainMenuBtsTP.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 
@@ -68,11 +69,6 @@ std::int64_t LineUpAttack() {
 }
 
 }  // namespace
-
-int UIMainResultSuccess::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 UIMainResultSuccess::~UIMainResultSuccess() { CancelDelays(); }
 
@@ -115,9 +111,8 @@ void UIMainResultSuccess::OnShow(const ShowArgs&) {
                                    [this](bool ok, const std::any& extra) { VideoEnd(ok, extra); });
     const bool tutorialDone = GuideManager::Instance().IsSaveGuide(DoubleGuideID);
     OpenScreen(HudPath);
-    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleCenter, tutorialDone, ItemManager::COIN, ItemManager::BRICK,
-                               ItemManager::DIAMONDS, ItemManager::WOOD});
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
+    HudState::Send({HudAnchor::MiddleCenter, tutorialDone, ItemManager::COIN, ItemManager::BRICK, ItemManager::DIAMONDS,
+                    ItemManager::WOOD});
 
     MainLevelManager::Instance().FinishLevel(id);
     curStage = Formula::GetConfig(Configs::StageConfigDict(), id);

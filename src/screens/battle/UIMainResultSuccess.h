@@ -8,6 +8,7 @@
 #include "screens/battle/ResultSuccessScreen.h"
 #include "ui/widgets/ExComDiamondBtn.h"
 #include "ui/widgets/ExComVideoBtn01.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The pop-up of a won main stage. Showing it settles the win: the stage is recorded,
 /// its stamina taken, its reward and the fight's coins credited and the piggy bank fed.
@@ -24,7 +25,7 @@ public:
     /// The free doubling is offered from this stage on, while the tutorial step is unsaved.
     static constexpr int FreeDoubleFromStage = 100005;
     static constexpr float DoubleGuideDelay = 1.5f;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     StageConfig* curStage = nullptr;
     /// The fight's coins after the bonus rate, credited on show; never doubled.

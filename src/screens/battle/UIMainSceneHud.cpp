@@ -41,6 +41,7 @@
 #include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
+using ExComParts::Child;
 
 namespace {
 
@@ -49,17 +50,7 @@ const engine::Color White{1, 1, 1, 1};
 // The profile kind of an enemy: 0 a boss, 2 a kind that never drops props; -1 unknown.
 int ProfileType(const CharacterContrBase* c) { return c && c->characterConfig ? c->characterConfig->Type : -1; }
 
-template <class T>
-engine::Ref<T> ChildOf(engine::Transform* root, const std::string& path) {
-    return engine::Ref<T>(ExComParts::Child<T>(root, path));
-}
-
 }  // namespace
-
-int UIMainSceneHud::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 UIMainSceneHud::UIMainSceneHud() = default;
 
@@ -70,8 +61,8 @@ void UIMainSceneHud::FindMember() {
     engine::Transform* root = RootAniTrans();
     exCom_PropoInfo = ExComParts::Wrap<ExComPropoInfo>(root, "ExCom_PropoInfo");
     recTrans_PropBuff = ExComParts::ChildRect(root, "_PropBuff");
-    button_PropBuff = ChildOf<engine::Button>(root, "_PropBuff");
-    image_PropBuff = ChildOf<engine::Image>(root, "_PropBuff");
+    button_PropBuff = Child<engine::Button>(root, "_PropBuff");
+    image_PropBuff = Child<engine::Image>(root, "_PropBuff");
 }
 
 void UIMainSceneHud::OnAwake() {

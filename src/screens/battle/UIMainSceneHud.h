@@ -8,6 +8,7 @@
 #include "data/progression/DropBlock.h"
 #include "engine/math/Vector2.h"
 #include "screens/battle/BattleHudCore.h"
+#include "ui/core/ScreenRegistration.h"
 
 class BuffActionContr;
 class ElementSceneLootBuff;
@@ -24,7 +25,7 @@ public:
     static constexpr int PropGuide = 3300;
     /// Stages up to this one have no settings button.
     static constexpr int LastLevelWithoutSetting = 100003;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     const StageConfig* config = nullptr;
     engine::Ref<engine::UiRect> propContent;

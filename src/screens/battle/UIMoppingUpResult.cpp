@@ -4,8 +4,8 @@
 
 #include "config/ComBuffTP.h"
 #include "config/ItemConfig.h"
-#include "data/account/BuffManager.h"
 #include "data/CommonData.h"
+#include "data/account/BuffManager.h"
 #include "data/account/FuncRecordManager.h"
 #include "data/items/IconSprites.h"
 #include "data/items/ItemConfigData.h"
@@ -26,10 +26,11 @@
 #include "platform/DOT_ClaimWay.h"
 #include "platform/SDKHelper.h"
 #include "ui/cells/ElementVertocalItem.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/HudState.h"
 #include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 
@@ -65,11 +66,6 @@ std::optional<SweepsPayTP> UIMoppingUpResult::PendingPaidSweep() {
     if (pay == static_cast<int>(SweepsPayTP::Video) || pay == static_cast<int>(SweepsPayTP::Diamond))
         return static_cast<SweepsPayTP>(pay);
     return std::nullopt;
-}
-
-int UIMoppingUpResult::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
 }
 
 UIMoppingUpResult::~UIMoppingUpResult() { Listen(false); }
@@ -129,9 +125,8 @@ void UIMoppingUpResult::OnShow(const ShowArgs& args) {
 
     SetCommBuffUp();
     buffup = BuffManager::Instance().GetComBuff(static_cast<int>(ComBuffTP::MOPPING_FAG_UP));
-    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::BRICK,
-                               ItemManager::DIAMONDS, ItemManager::WOOD});
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
+    HudState::Send({HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::BRICK, ItemManager::DIAMONDS,
+                    ItemManager::WOOD});
     const CommonData& common = CommonData::Current();
     sMoppingNum = common.SweepsNum;
     for (auto& card : exObj_MoppingUPRewardItemArray) {
@@ -359,8 +354,7 @@ void UIMoppingUpResult::OnExit(const ItemManager::ItemCountDic&) { OnClickExit()
 
 void UIMoppingUpResult::OnClickExit() {
     UIManager::Instance().Close(Path, false, false, false);
-    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleRight, true, ItemManager::SWEEPS, ItemManager::PHYSICAL});
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
+    HudState::Send({HudAnchor::MiddleRight, true, ItemManager::SWEEPS, ItemManager::PHYSICAL});
 }
 
 void UIMoppingUpResult::AddResouce() {

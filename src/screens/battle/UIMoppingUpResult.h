@@ -21,6 +21,7 @@
 #include "ui/widgets/ExObj/ExObjMoppingUPRewardItem.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 class ElementVertocalItem;
 
@@ -41,7 +42,7 @@ public:
     static constexpr const char* PendingPaidKey = "MoppingUpPendingPaid";
     /// The paid sweep a quit left unclaimed, or nothing.
     static std::optional<SweepsPayTP> PendingPaidSweep();
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::array<DropBlock, CardCount> sDropDatas{};
     std::array<bool, CardCount> sFlipCardState{};

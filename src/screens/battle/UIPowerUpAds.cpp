@@ -13,29 +13,16 @@
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
 #include "ui/widgets/ExComDiamondBtn.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
 
-int UIPowerUpAds::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
-UIPowerUpAds::UIPowerUpAds() = default;
-UIPowerUpAds::~UIPowerUpAds() = default;
-
 void UIPowerUpAds::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::UiRect* root = RootAniTrans();
-    image_Title = ExComParts::Child<engine::Image>(root, "Image_Title");
-    button_Return = ExComParts::Child<engine::Button>(root, "Button_Return");
-    exCom_VideoBtn01 = ExComParts::Wrap<ExComVideoBtn01>(root, "BtnLayout/ExCom_VideoBtn01");
-    exCom_DiamondBtn = ExComParts::Wrap<ExComDiamondBtn>(root, "BtnLayout/ExCom_DiamondBtn");
-    if (!image_Title || !button_Return || !exCom_VideoBtn01 || !exCom_DiamondBtn)
+    if (!FindPayParts(root, "BtnLayout/") || !image_Title)
         Log::Error(std::string(Path) + ": the template lacks a node the screen needs", LogColor::red);
 }
 
@@ -53,11 +40,6 @@ void UIPowerUpAds::OnShow(const ShowArgs&) {
         exCom_VideoBtn01->SetExCom(AD_Placement::VideoPowerUp,
                                    [this](bool ok, const std::any& extra) { OnLookEnd(ok, extra); });
     if (image_Title) IconSprites::SetByLang(image_Title.get(), TitleSprite);
-}
-
-void UIPowerUpAds::OnClose() {
-    if (exCom_VideoBtn01) exCom_VideoBtn01->CloseExCom();
-    if (exCom_DiamondBtn) exCom_DiamondBtn->CloseExCom();
 }
 
 void UIPowerUpAds::OnLookEnd(bool success, const std::any&) {

@@ -9,11 +9,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UISetIGM::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UISetIGM::FindMember() {
     SetParallelPopUp(*this);
     engine::Transform* root = RootAniTrans();

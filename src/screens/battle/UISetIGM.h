@@ -7,6 +7,7 @@
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/SoundSwitches.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The pause menu of every battle, opened by the battle HUDs' settings button: the battle
 /// stands still while it is open and goes on at the speed the player had chosen when it
@@ -15,7 +16,7 @@
 class UISetIGM : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Set/Canvas_SetIGM";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     SoundSwitches switches;
     engine::Ref<engine::Button> button_Private;

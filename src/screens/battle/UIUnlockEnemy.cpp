@@ -13,11 +13,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIUnlockEnemy::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIUnlockEnemy::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     // Over every other layer, the battle's own pop-ups included.

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// Introduces an enemy kind met for the first time: its name, description, attributes and
 /// figure over the paused battle, which resumes whenever the pop-up closes. Opened by the
@@ -19,7 +20,7 @@ public:
     /// Appended to the soldier's `Prefab`: the pop-up's own figure, else the plain one.
     static constexpr const char* FigureSuffix = "ui_change";
     static constexpr const char* FallbackFigureSuffix = "ui";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::Image> image_Title;

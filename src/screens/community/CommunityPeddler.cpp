@@ -14,12 +14,9 @@
 #include "framework/TimeTools.h"
 #include "ui/core/EngineHelper.h"
 #include "ui/core/UIManager.h"
+#include "ui/widgets/ExComParts.h"
 
 namespace {
-
-void SetShown(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 
 float Distance(const engine::Vector3& a, const engine::Vector3& b) {
     return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
@@ -54,7 +51,7 @@ float CommunityPeddler::SecondsTo(std::int64_t stamp) {
 
 void CommunityPeddler::Refresh() {
     if (!OpenFuncManager::Instance().IsFuncOpen(shellGoodsFuncID)) {
-        SetShown(recTrans_HuoLang.get(), false);
+        ExComParts::Show(recTrans_HuoLang.get(), false);
         return;
     }
     const MainLevelLocalData* offer = Offer();
@@ -75,8 +72,8 @@ void CommunityPeddler::WalkIn() {
     tick_.Stop();
     PlayLoop("walk", CommonData::Current().SellGoodsAniTimeScale);
     peddler->SetLocalScale({1, 1, 1});
-    SetShown(peddler, true);
-    SetShown(button_HuoLang.get(), false);
+    ExComParts::Show(peddler, true);
+    ExComParts::Show(button_HuoLang.get(), false);
     StopMove();
     MoveTo(end, 1, true, [this] {
         if (recTrans_HuoLang && recTrans_HuoLangEndPos) recTrans_HuoLang->SetPosition(recTrans_HuoLangEndPos->position());
@@ -103,8 +100,8 @@ void CommunityPeddler::StartSelling() {
     }
     curDelSellGoodsTime = delSellGoodsTime;
     if (recTrans_HuoLang && recTrans_HuoLangEndPos) recTrans_HuoLang->SetPosition(recTrans_HuoLangEndPos->position());
-    SetShown(recTrans_HuoLang.get(), true);
-    SetShown(button_HuoLang.get(), true);
+    ExComParts::Show(recTrans_HuoLang.get(), true);
+    ExComParts::Show(button_HuoLang.get(), true);
     ShowDownTime();
     if (recTrans_HuoLang) recTrans_HuoLang->SetLocalScale({1, 1, 1});
     NextIdleTime();
@@ -156,16 +153,16 @@ void CommunityPeddler::Leave() {
     }
     tick_.Stop();
     StopMove();
-    SetShown(button_HuoLang.get(), false);
-    SetShown(peddler, true);
+    ExComParts::Show(button_HuoLang.get(), false);
+    ExComParts::Show(peddler, true);
     MoveTo(start, -1, false, [this] { EndDisplay(); });
     PlayLoop("walk", CommonData::Current().SellGoodsAniTimeScale);
 }
 
 void CommunityPeddler::EndDisplay() {
     tick_.Stop();
-    SetShown(button_HuoLang.get(), false);
-    SetShown(recTrans_HuoLang.get(), false);
+    ExComParts::Show(button_HuoLang.get(), false);
+    ExComParts::Show(recTrans_HuoLang.get(), false);
     if (recTrans_HuoLang && recTrans_HuoLangStartPos) recTrans_HuoLang->SetPosition(recTrans_HuoLangStartPos->position());
 }
 

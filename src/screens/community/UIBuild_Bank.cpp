@@ -40,11 +40,6 @@ BankManager& Bank() { return BankManager::Instance(); }
 
 }  // namespace
 
-int UIBuild_Bank::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIBuild_Bank::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::UiRect* root = RootAniTrans();

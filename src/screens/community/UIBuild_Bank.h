@@ -17,6 +17,7 @@
 #include "screens/community/ProductScreenParts.h"
 #include "ui/widgets/ExComMonthlyCardUp.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The bank's screen: the coins stored, filling on the manager's ticks with a flying
 /// number each time, the output and capacity of this level and the next, the level-up,
@@ -33,7 +34,7 @@ public:
     static constexpr const char* ThirdClaimTokenIos = "zqa159";
     static constexpr const char* ThirdClaimToken = "zqa160";
     static constexpr int MonthlyCardText = 521141;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     BankLocalData* localData = nullptr;
     const Build_BankLevelConfig* curCFG = nullptr;

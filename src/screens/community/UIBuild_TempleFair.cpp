@@ -33,11 +33,6 @@ void ShowIfChanged(const engine::Ref<T>& part, bool on) {
 
 }  // namespace
 
-int UIBuild_TempleFair::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIBuild_TempleFair::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     SetUseLowFrame(false);

@@ -15,6 +15,7 @@
 #include "framework/GameDriverTick.h"
 #include "ui/widgets/ExObj/ExObjBuild5Buff.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The temple fair's screen: the common buffs on offer with their time left, each bought
 /// for an advert or diamonds, and the bar of purchases toward the diamond bonus. Opened
@@ -24,7 +25,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Community/TempleFair/Canvas_Build_TempleFair";
     static constexpr int BuffCount = 4;
     static constexpr int TimeText = 117;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     TempleFairLocalData* LocalData = nullptr;
     std::vector<int> _buffIds;

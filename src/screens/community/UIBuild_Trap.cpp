@@ -27,11 +27,6 @@ void BroadcastBuildUI(bool open) {
 
 }  // namespace
 
-int UIBuild_Trap::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIBuild_Trap::FindMember() {
     SetPopUpType(*this, UIFlag::Normal);
     engine::UiRect* root = RootAniTrans();

@@ -12,6 +12,7 @@
 #include "screens/community/BuildLevelupSection.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The trap building's screen. The upgrade tab raises the building with wood (also gated
 /// by the house level) and lists every trap with the coin price of its next level; the
@@ -19,7 +20,7 @@
 class UIBuild_Trap : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Community/Trap/Canvas_Build_Trap";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::ToggleGroup> toggleGroup;
     engine::Ref<engine::Toggle> toggle_Upgrade;

@@ -32,11 +32,6 @@ std::string Left(int left, int max) { return fmt::format("{0}/{1}", left, max); 
 
 }  // namespace
 
-int UIBuild_Turntable::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIBuild_Turntable::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::UiRect* content = ExComParts::ChildRect(RootAniTrans(), "BG/Content");

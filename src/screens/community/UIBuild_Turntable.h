@@ -17,6 +17,7 @@
 #include "ui/widgets/ExComDiamondBtn.h"
 #include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The turntable's screen: the wheel of ten areas with their rewards, the day's free
 /// and paid spins, the level's reward factor and the level-up. A spin is drawn and saved
@@ -31,7 +32,7 @@ public:
     static constexpr int AreaCount = 10;
     /// The wheel never slows below this, in degrees per second.
     static constexpr float MinSpeed = 10;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     TurntableLocalData* localData = nullptr;
     /// The area and double of the current spin.

@@ -8,11 +8,6 @@
 #include "ui/widgets/ExComParts.h"
 #include "ui/core/UIManager.h"
 
-int UIBuild_TurntableRankUp::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIBuild_TurntableRankUp::FindMember() {
     UIBuildRankUp::FindMember();
     engine::UiRect* root = RootAniTrans();

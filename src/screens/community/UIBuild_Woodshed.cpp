@@ -26,11 +26,6 @@ WoodshedManager& Shed() { return WoodshedManager::Instance(); }
 
 }  // namespace
 
-int UIBuild_Woodshed::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIBuild_Woodshed::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::UiRect* content = ExComParts::ChildRect(RootAniTrans(), "Content");

@@ -17,6 +17,7 @@
 #include "screens/community/ProductClaim.h"
 #include "screens/community/ProductScreenParts.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The woodshed's screen: the wood stored, filling on the manager's ticks with a flying
 /// number each time, the output and capacity of this level and the next, the level-up,
@@ -31,7 +32,7 @@ public:
     static constexpr const char* DoubleAnimation = "juzi_gold";
     /// `lastLeft` before anything was shown, so the first display always draws.
     static constexpr std::int64_t NothingShown = -3;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     WoodshedLocalData* localData = nullptr;
     const Build_WoodshedLevelConfig* curCFG = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/widgets/ExComCommunityInfoBtn.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The community's progress: the rank, the buildings of the last area against their caps
 /// with a shortcut to each below its cap, and the next area's new buildings and reward.
@@ -20,7 +21,7 @@ class UICommInfo : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Community/Canvas_CommInfo";
     static constexpr int RankText = 106;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     const CommunityAreaConfig* lastCommunityArea = nullptr;
     const CommunityAreaConfig* nextCommunityArea = nullptr;

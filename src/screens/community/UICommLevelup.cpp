@@ -11,11 +11,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UICommLevelup::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICommLevelup::FindMember() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::Global;
     CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;

@@ -10,6 +10,7 @@
 #include "screens/community/CommInfoCells.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The community's level-up: the next area's reward, new buildings and the levels each
 /// building gains; confirming pays the reward and unlocks the area when its pop-up ends. Opened without arguments when the community level allows an area.
@@ -17,7 +18,7 @@ class UICommLevelup : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Community/Canvas_CommLevelup";
     static constexpr const char* TitleSprite = "LevelUpgrade";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int unlockAreaID = -1;
     const CommunityAreaConfig* curCommunityArea = nullptr;

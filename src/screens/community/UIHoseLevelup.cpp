@@ -45,11 +45,6 @@ int RoleOnSite(int site) {
 
 }  // namespace
 
-int UIHoseLevelup::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIHoseLevelup::SetUIType() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::Normal;
     CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;

@@ -16,6 +16,7 @@
 #include "screens/community/ExComArrayRoleInfo.h"
 #include "ui/widgets/ExObj/ExObjMoneyBtn.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct HouseConfig;
 
@@ -32,7 +33,7 @@ public:
     static constexpr int FloorCount = 6;
     static constexpr int BuffRows = 3;
     static constexpr int TrapPictures = 5;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int curLevel = 1;
     const HouseConfig* curConfig = nullptr;

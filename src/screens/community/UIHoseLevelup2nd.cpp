@@ -21,11 +21,6 @@ constexpr int FloorBuffText = 51005;
 
 }  // namespace
 
-int UIHoseLevelup2nd::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIHoseLevelup2nd::FindMember() {
     SetPopUpType(*this, UIFlag::Normal);
     engine::UiRect* root = RootAniTrans();

@@ -7,13 +7,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// Presents the floor or fitment piece a house level has just reached, with its buff.
 /// Opened by the house screen with [level]; its close may lead on to the floor tutorials.
 class UIHoseLevelup2nd : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/House/Canvas_HoseLevelup2nd";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::UiRect> recTrans_MoveRoot;
     engine::Ref<engine::Image> image_Icon;

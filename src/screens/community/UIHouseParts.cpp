@@ -10,11 +10,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIHouseParts::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIHouseParts::FindMember() {
     SetPopUpType(*this, UIFlag::Normal);
     engine::UiRect* root = RootAniTrans();

@@ -5,13 +5,14 @@
 #include "engine/ui/Button.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// Every fitment piece of the house with the level that unlocks it. The list is filled
 /// once; later shows only repaint the visible cells.
 class UIHouseParts : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/House/Canvas_HouseParts";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::Button> button_Return;
     engine::Ref<RondixVerticalRect> loop_List;

@@ -15,11 +15,6 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UINewFriendActive::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UINewFriendActive::FindMember() {
     SetPopUpType(*this, UIFlag::Normal);
     engine::UiRect* root = RootAniTrans();

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct FriendConfig;
 
@@ -20,7 +21,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Community/Friend/Canvas_NewFriendActive";
     static constexpr const char* TitlePicture = "jibantu";
     static constexpr int SlotCount = 3;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     const FriendConfig* friendConfig = nullptr;
     engine::Ref<engine::Text> text_Nmae;

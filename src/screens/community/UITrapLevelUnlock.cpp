@@ -10,11 +10,6 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UITrapLevelUnlock::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UITrapLevelUnlock::FindMember() {
     SetPopUpType(*this, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct TrapConfig;
 
@@ -17,7 +18,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Community/Trap/Canvas_TrapLevelUnlock";
     static constexpr const char* TitlePicture = "yijiesuo";
     static constexpr const char* GradePrefix = "LoadImage/Hero_pingjie0";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int trapID = 0;
     const TrapConfig* config = nullptr;

@@ -10,11 +10,6 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UIUnlockSpaceBuild::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIUnlockSpaceBuild::FindMember() {
     SetPopUpType(*this, UIFlag::Normal);
     engine::UiRect* root = RootAniTrans();

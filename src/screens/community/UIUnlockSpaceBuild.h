@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct CommunityBuildConfig;
 
@@ -14,7 +15,7 @@ struct CommunityBuildConfig;
 class UIUnlockSpaceBuild : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Community/Canvas_UnlockSpaceBuild";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int ID = 0;
     const CommunityBuildConfig* config = nullptr;

@@ -13,11 +13,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIWarBuffBattle::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIWarBuffBattle::FindMember() {
     SetPopUpType(*this, UIFlag::Normal);
     engine::UiRect* root = RootAniTrans();

@@ -11,6 +11,7 @@
 #include "screens/community/ExComPreWarBuff.h"
 #include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The pre-battle buff choice of a main-level battle: up to three owned wish-tree buffs,
 /// the first chosen unless another is switched on. It holds the battle paused while open;
@@ -20,7 +21,7 @@ class UIWarBuffBattle : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Community/WishTree/Canvas_WarBuffBattle";
     static constexpr int Widgets = 3;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::function<void()> closeAction;
     std::vector<DropBlock> offered;

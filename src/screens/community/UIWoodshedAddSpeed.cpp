@@ -16,11 +16,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIWoodshedAddSpeed::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIWoodshedAddSpeed::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();

@@ -8,6 +8,7 @@
 #include "ui/widgets/ExComDiamondBtn.h"
 #include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The woodshed's speed-up offer: a double speed for an advert or diamonds, or free
 /// once while the tutorial step that teaches it is not done (then without the advert).
@@ -18,7 +19,7 @@ public:
     static constexpr const char* TitleSprite = "Img_Wood002";
     /// The tutorial step of the free speed-up.
     static constexpr int FreeGuideID = 2406;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The free speed-up is offered.
     bool guided = false;

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The current chapter's achievements with their claims. It re-lists on every change of
 /// the achievements and closes itself once no chapter is left. Opened with an action by
@@ -15,7 +16,7 @@ class UIAchievement : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Achievement/Canvas_Achievement";
     static constexpr int TitleText = 511089;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ~UIAchievement() override;
 

@@ -25,11 +25,6 @@ constexpr const char* TitleSprite = "Img_BonusTask002";
 constexpr const char* OpenedFuncName = "BonusTask";
 }  // namespace
 
-int UIBonusTask::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIBonusTask::~UIBonusTask() { Listen(false); }
 
 void UIBonusTask::FindMember() {

@@ -12,6 +12,7 @@
 #include "screens/menu/ExComBonusTask.h"
 #include "screens/menu/ExComBonusTaskPoint.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The bonus ladder: seven task cards claimed in order, and a line with seven points
 /// filled up to the last claimed task. Opened from the home page, or by its pop-up chain
@@ -20,7 +21,7 @@ class UIBonusTask : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/BonusTask/Canvas_BonusTask";
     static constexpr int CardCount = 7;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ~UIBonusTask() override;
 

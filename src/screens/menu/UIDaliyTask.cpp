@@ -8,26 +8,18 @@
 #include "framework/BattleMsg.h"
 #include "framework/Log.h"
 #include "screens/menu/ElementDaliyTaskItem.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/HudState.h"
 #include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 
 namespace {
 constexpr const char* ChestPath = "BG/_ActiveReward_Root/ExCom_ActiveRewardItem (";
 
-void BroadcastHud(MsgArgs::Array bar) {
-    MsgArgs args(std::move(bar));
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &args);
-}
 }  // namespace
-
-int UIDaliyTask::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 UIDaliyTask::~UIDaliyTask() {
     Listen(false);
@@ -99,7 +91,7 @@ void UIDaliyTask::Listen(bool on) {
 }
 
 void UIDaliyTask::OnShow(const ShowArgs&) {
-    BroadcastHud({HudAnchor::MiddleRight, true, ItemManager::DIAMONDS});
+    HudState::Send({HudAnchor::MiddleRight, true, ItemManager::DIAMONDS});
     TaskDataManager::Instance().RefreshSortDaliyTask();
     Refresh();
     RefreshActive();
@@ -142,7 +134,7 @@ void UIDaliyTask::OnClose() {
     if (loop_List) loop_List->ClearCells();
     FuncRecordManager::Instance().NewDayAction.Remove(this, &UIDaliyTask::Refresh);
     Listen(false);
-    BroadcastHud({HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
+    HudState::Send({HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
 }
 
 void UIDaliyTask::CloseSelf() { UIManager::Instance().Close(Path); }

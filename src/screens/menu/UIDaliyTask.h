@@ -12,6 +12,7 @@
 #include "screens/menu/ExComActiveRewardItem.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The day's tasks with their progress and claims, and the activeness bar with its five
 /// chests. A claimed task pays activeness points, which fly to the bar. Built once and
@@ -20,7 +21,7 @@ class UIDaliyTask : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/DaliyTask/Canvas_DaliyTask";
     static constexpr int ChestCount = 5;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ~UIDaliyTask() override;
 

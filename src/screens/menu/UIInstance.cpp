@@ -13,11 +13,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIInstance::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIInstance::SetUIType() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle, UIFlag::Fix);
 }

@@ -7,6 +7,7 @@
 #include "ui/cells/ElementInstance.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The hub of the four side modes: a row per mode with its banner and name; an open mode
 /// shows its red dot and opens its main screen on a tap, a locked one shows its unlock
@@ -17,7 +18,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Common/Canvas_Instance";
     static constexpr const char* BannerSprite = "LoadImage/Instance/xwfb_bar";
     static constexpr int FirstInfoText = 530132;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::array<int, 4> instanceIDArr{};
     engine::Ref<RondixVerticalRect> loop_List;

@@ -29,11 +29,6 @@ void SetActive(const engine::Ref<engine::UiRect>& node, bool on) {
 }
 }  // namespace
 
-int UIMainMenuBtns::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 const std::vector<UIMainMenuBtns::Tab>& UIMainMenuBtns::Tabs() {
     static const std::vector<Tab> tabs{
         {MainMenuBtsTP::Tower, ResPath::UI::UIHOSELEVELUP, {}, MiddleRight},

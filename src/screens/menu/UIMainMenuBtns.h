@@ -13,6 +13,7 @@
 #include "framework/MsgManager.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/core/MainMenuBtsTP.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The bar of five tabs along the bottom of the home screens: house, stages, formation,
 /// recruiting and the home page. It opens the chosen tab's screen, tells the top bar which
@@ -23,7 +24,7 @@ class UIMainMenuBtns : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Common/Canvas_MainMenuBtns";
     static constexpr int recruitFuncID = 127;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// One tab: the screen it opens and the top bar it asks for.
     struct Tab {

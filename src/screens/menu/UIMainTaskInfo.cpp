@@ -24,11 +24,6 @@ constexpr int MoveToBuildingTaskTP = 17;
 constexpr const char* ClaimedStamp = "Daily_icon_take2";
 }  // namespace
 
-int UIMainTaskInfo::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIMainTaskInfo::SetUIType() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
 }

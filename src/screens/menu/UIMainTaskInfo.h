@@ -15,6 +15,7 @@
 #include "ui/widgets/ExObj/ExObjComBtn02.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct MainTaskConfig;
 
@@ -23,7 +24,7 @@ struct MainTaskConfig;
 class UIMainTaskInfo : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/MainTask/Canvas_MainTaskInfo";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ItemManager::ItemCountDic rewardDic;
     std::vector<int> keySort;

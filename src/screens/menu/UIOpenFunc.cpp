@@ -17,11 +17,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIOpenFunc::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIOpenFunc::SetUIType() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle, UIFlag::Fix);
 }

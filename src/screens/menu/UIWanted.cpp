@@ -38,11 +38,6 @@ void DestroyChildren(engine::Transform* parent) {
 
 }  // namespace
 
-int UIWanted::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 WantedTaskEx* UIWanted::ShownTask() {
     WantedTaskManager& wanted = WantedTaskManager::Instance();
     if (wanted.HasRewards()) return wanted.GetCurCmpTask();

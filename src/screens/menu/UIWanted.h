@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 class RondixHorizontalRect;
 namespace engine {
@@ -28,7 +29,7 @@ public:
     static constexpr int ClaimText = 120;
     static constexpr int HuntText = 500285;
     static constexpr int NextText = 500290;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The bounty the poster shows: the oldest finished one waiting for its claim, else the
     /// current one; null when there is neither. Valid until the next claim.

@@ -34,11 +34,6 @@ bool FuncOpen(int id) { return OpenFuncManager::Instance().IsFuncOpen(id); }
 
 }  // namespace
 
-int UIAdsCharacter::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIAdsCharacter::FindMember() {
     AdOrDiamondPopup::FindMember();
     engine::UiRect* root = RootAniTrans();

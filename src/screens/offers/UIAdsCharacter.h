@@ -3,6 +3,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "screens/offers/TimedOfferPopup.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The fragment offer: an item until the offer ends, each purchase also counting toward a
 /// featured role, which the purchase that completes its count unlocks. Nodes besides the
@@ -14,7 +15,7 @@ public:
     static constexpr const char* RoleUnlockPath = "Prefabs/UI/Role/Canvas_RoleLevelUnlock";
     static constexpr int ProgressText = 801;
     static constexpr int LockedText = 803;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::UiRect> recTrans_Role;
     engine::Ref<engine::UiRect> model;

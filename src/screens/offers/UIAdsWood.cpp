@@ -13,11 +13,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIAdsWood::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 std::int64_t UIAdsWood::EndTime() const {
     const auto* data = MainLevelManager::Instance().LocalData();
     return data ? data->SellWoodsEndTime : 0;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "screens/offers/TimedOfferPopup.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The wood offer: the last cleared stage's `Buy106` wood until the offer ends. The first
 /// purchase of the account also goes to the attribution service.
@@ -14,7 +15,7 @@ public:
     /// The attribution service's tokens of the first wood purchase; a build may set its own.
     static inline std::string WoodsToken = "zqa131";
     static inline std::string WoodsTokenIOS = "zqa130";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int amount = 0;
 

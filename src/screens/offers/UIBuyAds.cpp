@@ -27,11 +27,6 @@ ItemManager::ItemCountDic Goods() {
 
 }  // namespace
 
-int UIBuyAds::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIBuyAds::FindMember() {
     AdOrDiamondPopup::FindMember();
     loop_Goods = ExComParts::Child<RondixHorizontalRect>(RootAniTrans(), "BG/Scroll View");

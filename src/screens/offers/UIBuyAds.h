@@ -2,6 +2,7 @@
 #include <string>
 
 #include "screens/offers/TimedOfferPopup.h"
+#include "ui/core/ScreenRegistration.h"
 
 class RondixHorizontalRect;
 
@@ -12,7 +13,7 @@ class UIBuyAds : public TimedOfferPopup {
 public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_BuyAds";
     static constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<RondixHorizontalRect> loop_Goods;
 

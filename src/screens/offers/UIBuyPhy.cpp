@@ -54,18 +54,10 @@ void DailyCounterPopup::OnClose() {
     AdOrDiamondPopup::OnClose();
 }
 
-int UIBuyPhy::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 int UIBuyPhy::ItemId() const { return ItemManager::PHYSICAL; }
 int UIBuyPhy::Amount() const { return CommonData::Current().VideoBuyPhy; }
 int UIBuyPhy::Max() const { return CommonData::Current().VideoBuyPhyMax; }
 
-int UIBuySweeps::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 int UIBuySweeps::ItemId() const { return ItemManager::SWEEPS; }
 int UIBuySweeps::Amount() const { return CommonData::Current().VideoBuySweeps; }
 int UIBuySweeps::Max() const { return CommonData::Current().VideoBuySweepsMax; }

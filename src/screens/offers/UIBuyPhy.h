@@ -2,6 +2,7 @@
 #include <string>
 
 #include "screens/offers/AdOrDiamondPopup.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// An amount of one item sold a number of times a day, for an advert or diamonds: the
 /// count starts at the daily maximum on the first show of a day and falls by one a purchase.
@@ -36,7 +37,7 @@ class UIBuyPhy : public DailyCounterPopup {
 public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_BuyPhy";
     static constexpr const char* funcName = "VideoBuyPhy";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
 protected:
     const char* FuncName() const override { return funcName; }
@@ -54,7 +55,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_BuySweeps";
     static constexpr const char* funcName = "VideoBuySweeps";
     static constexpr const char* TicketSprite = "Common_icon_Ticket1";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
     void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override;
 
 protected:

@@ -18,11 +18,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIBuyPopup::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 std::optional<AD_Placement> UIBuyPopup::PlacementOf(int row) {
     switch (row) {
         case 1000: return AD_Placement::VideoBuyResouce1000;

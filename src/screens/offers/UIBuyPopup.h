@@ -5,6 +5,7 @@
 
 #include "framework/GameDriverTick.h"
 #include "screens/offers/AdOrDiamondPopup.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// A resource the player is short of, sold for an advert or diamonds a number of times a
 /// day with a cool-down after each use: the `VideoResourcesConfig` row of argument 0, and
@@ -13,7 +14,7 @@
 class UIBuyPopup : public AdOrDiamondPopup {
 public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_BuyPopup";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The advert placement of a resource row, or none for a row the offer does not sell.
     static std::optional<AD_Placement> PlacementOf(int rowId);

@@ -16,11 +16,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIChapterGrowPack::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIChapterGrowPack::~UIChapterGrowPack() {
     if (flyEnd_ != 0) TimeTools::StopDelayPlayFunc(flyEnd_);
 }

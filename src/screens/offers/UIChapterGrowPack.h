@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "screens/offers/GrowPackPager.h"
 #include "screens/offers/GrowPackRolePanel.h"
+#include "ui/core/ScreenRegistration.h"
 
 class RondixVerticalRect;
 
@@ -22,7 +23,7 @@ public:
     static constexpr int ChapterText = 521079;
     static constexpr int ValueText = 500433;
     static constexpr float FlyTime = 0.25f;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ~UIChapterGrowPack() override;
 

@@ -6,11 +6,6 @@
 #include "data/shop/ShopNewManager.h"
 #include "ui/core/UIManager.h"
 
-int UIGrowPack::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 GrowPackManager::PackList UIGrowPack::ReadList() const { return GrowPackManager::Instance().ActivePackList(); }
 
 bool UIGrowPack::HasExtraPage() const {

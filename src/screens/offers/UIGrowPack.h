@@ -6,6 +6,7 @@
 #include "screens/offers/ExComAdvancedFragInGrowPack.h"
 #include "screens/offers/ExComCharacterGrowPack.h"
 #include "screens/offers/GrowPackPager.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The role packs, a page each, and after them the shop's choose-able fragment offer
 /// while it is open. Shown bare from the home page's button, or as (page, callback) by
@@ -13,7 +14,7 @@
 class UIGrowPack : public GrowPackPager {
 public:
     static constexpr const char* Path = "Prefabs/UI/GrowPack/Canvas_GrowPack";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::array<std::unique_ptr<ExComCharacterGrowPack>, SlotCount> characterPacks;
     std::array<std::unique_ptr<ExComAdvancedFragInGrowPack>, SlotCount> fragPages;

@@ -22,11 +22,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UILogonPack::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UILogonPack::~UILogonPack() {
     if (MsgManager::HasInstance()) Listen(false);
 }

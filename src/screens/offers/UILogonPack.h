@@ -11,6 +11,7 @@
 #include "screens/offers/GrowPackRolePanel.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/widgets/PricedButtonParts.h"
+#include "ui/core/ScreenRegistration.h"
 
 class RondixHorizontalRect;
 
@@ -24,7 +25,7 @@ class UILogonPack : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/LogonPack/Canvas_LogonPack";
     static constexpr int NotReadyText = 500380;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ~UILogonPack() override;
 

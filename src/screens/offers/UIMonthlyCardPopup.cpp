@@ -29,11 +29,6 @@ void BroadcastBuildUI(bool open) {
 
 }  // namespace
 
-int UIMonthlyCardPopup::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIMonthlyCardPopup::~UIMonthlyCardPopup() {
     if (MsgManager::HasInstance()) ListenPurchase(false);
 }

@@ -12,6 +12,7 @@
 #include "screens/offers/ExComMonthlyCardPop.h"
 #include "ui/widgets/ExComADCard.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The card pop-up: the supreme and lifetime cards and the ad-free card still for sale.
 /// Shown with [exit action, card ids offered], both optional (every card by default);
@@ -21,7 +22,7 @@ class UIMonthlyCardPopup : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_MonthlyCardPopup";
     static constexpr int ADCardSlot = 3;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ~UIMonthlyCardPopup() override;
 

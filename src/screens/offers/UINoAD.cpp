@@ -12,11 +12,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UINoAD::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UINoAD::~UINoAD() {
     if (MsgManager::HasInstance()) Listen(false);
 }

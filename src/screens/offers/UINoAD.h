@@ -7,6 +7,7 @@
 #include "framework/MsgManager.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/widgets/PricedButtonParts.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// Sells the ad-free card on its own: its price once the store has sent it, and the buy
 /// that adds the ad-free buff. The top bar steps aside while it shows. Nodes under the
@@ -19,7 +20,7 @@ public:
     static constexpr int NotReadyText = 500380;
     /// The ad-free buff the purchase adds.
     static constexpr int AdFreeBuff = 113;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ~UINoAD() override;
 

@@ -11,6 +11,7 @@
 #include "ui/widgets/ExComItemIcon.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 namespace NuvoFramework::Persistent {
 class PassReward;
@@ -26,7 +27,7 @@ public:
     static constexpr int TitleText = 521057;
     static constexpr int TipText = 521059;
     static constexpr float ScrollSpeed = 10000;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// A tier's buy button with its price, and its owned mark.
     struct Tier {

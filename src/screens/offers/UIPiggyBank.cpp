@@ -23,11 +23,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIPiggyBank::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIPiggyBank::~UIPiggyBank() { StopRunning(); }
 
 void UIPiggyBank::FindMember() {

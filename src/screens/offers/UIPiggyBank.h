@@ -12,6 +12,7 @@
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/widgets/PricedButtonParts.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The piggy bank: its fill between the phase's two amounts, the purchase of a full bank
 /// with its countdown, and the way to the levels while it fills. Opened bare from the home
@@ -24,7 +25,7 @@ public:
     static constexpr float PiggyBankProgressAniDur = 1;
     /// How long a fill that leaves the bank short stays on screen after its run.
     static constexpr float CloseDelay = 1;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ~UIPiggyBank() override;
 

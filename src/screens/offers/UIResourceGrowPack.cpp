@@ -4,11 +4,6 @@
 #include "ui/listview/RondixVerticalRect.h"
 #include "ui/core/UIManager.h"
 
-int UIResourceGrowPack::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 GrowPackManager::PackList UIResourceGrowPack::ReadList() const {
     return GrowPackManager::Instance().ActiveResoucePackList();
 }

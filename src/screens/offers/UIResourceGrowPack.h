@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screens/offers/GrowPackPager.h"
+#include "ui/core/ScreenRegistration.h"
 
 class RondixVerticalRect;
 
@@ -11,7 +12,7 @@ class RondixVerticalRect;
 class UIResourceGrowPack : public GrowPackPager {
 public:
     static constexpr const char* Path = "Prefabs/UI/GrowPack/Canvas_ResourceGrowPack";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::array<engine::Ref<RondixVerticalRect>, SlotCount> loop_Rewards;
 

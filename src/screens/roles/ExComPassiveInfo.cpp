@@ -8,22 +8,10 @@
 
 using ExComParts::Child;
 
-ExComPassiveInfo::ExComPassiveInfo(engine::UiRect* trans) : recTrans(trans) {
-    button_Close = Child<engine::Button>(trans, "Button_Close");
-    bg = ExComParts::ChildRect(trans, "_bg");
-    image_Icon = Child<engine::Image>(trans, "Image_Icon");
+ExComPassiveInfo::ExComPassiveInfo(engine::UiRect* trans) : PassiveInfoPanel(trans) {
     recTrans_Lock = ExComParts::ChildRect(trans, "Image_Icon/_Lock");
-    text_Des = Child<engine::Text>(trans, "Text_Des");
-    text_CDDes = Child<engine::Text>(trans, "Text_CDDes");
-    text_Name = Child<engine::Text>(trans, "Text_Name");
     text_Level = Child<engine::Text>(trans, "Text_Name/Text_Level");
-    recTrans_NameIcon = ExComParts::ChildRect(trans, "_NameIcon");
     text_LC_500264 = Child<engine::Text>(trans, "LC_500264");
-    if (button_Close) button_Close->onClick().AddListener(this, &ExComPassiveInfo::Hide);
-}
-
-ExComPassiveInfo::~ExComPassiveInfo() {
-    if (button_Close) button_Close->onClick().RemoveListener(this, &ExComPassiveInfo::Hide);
 }
 
 std::unique_ptr<ExComPassiveInfo> ExComPassiveInfo::CreateInstance() { return ExComParts::Create<ExComPassiveInfo>(); }
@@ -36,11 +24,7 @@ void ExComPassiveInfo::SetExCom(int roleId, int passiveId, std::function<void()>
     if (level >= 1 && text_Level) text_Level->SetText(Formula::FormatLanguage(LevelText, level));
     ExComParts::Show(text_LC_500264, level >= SkillTexts::MaxPassiveLevel());
     if (const SkillPassiveConfig* skill = SkillPassiveConfig::GetConfigByID(passiveId)) {
-        const SkillTexts::Passive shown =
-            SkillTexts::DescribePassive(*skill, SkillTexts::ShownLevel(level) - 1, roleId);
-        if (text_Name) text_Name->SetText(SkillTexts::PassiveName(*skill));
-        if (text_CDDes) text_CDDes->SetText(SkillTexts::CoolDown(shown.skillSpceTime));
-        if (text_Des) text_Des->SetText(shown.des);
+        ShowTexts(*skill, SkillTexts::ShownLevel(level) - 1, roleId);
         IconSprites::SetByLang(image_Icon.get(), SkillTexts::PassiveIconName(*skill));
     }
     _callBack = std::move(callBack);
@@ -51,5 +35,3 @@ void ExComPassiveInfo::CloseExCom() {
     _callBack = nullptr;
     _roleid = -1;
 }
-
-void ExComPassiveInfo::Hide() { ExComParts::Show(recTrans, false); }

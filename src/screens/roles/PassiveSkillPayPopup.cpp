@@ -5,7 +5,6 @@
 #include "data/CommonData.h"
 #include "data/items/ItemManager.h"
 #include "platform/SDKHelper.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/core/UIManager.h"
 
 int PassiveSkillPayPopup::CurrentPassive(int roleId) {
@@ -16,11 +15,6 @@ int PassiveSkillPayPopup::CurrentPassive(int roleId) {
         static_cast<std::size_t>(info->CurPassiveIndex) >= config->PassiveSkills.size())
         return 0;
     return config->PassiveSkills[static_cast<std::size_t>(info->CurPassiveIndex)];
-}
-
-void PassiveSkillPayPopup::BindPayButtons(engine::Transform* root) {
-    exCom_VideoBtn01 = ExComParts::Wrap<ExComVideoBtn01>(root, "ExCom_VideoBtn01");
-    exCom_DiamondBtn = ExComParts::Wrap<ExComDiamondBtn>(root, "ExCom_DiamondBtn");
 }
 
 void PassiveSkillPayPopup::ArmPayButtons() {

@@ -1,20 +1,15 @@
 #pragma once
-#include <memory>
-
+#include "engine/core/Transform.h"
 #include "platform/DOT_ClaimWay.h"
 #include "platform/DotID.h"
-#include "ui/widgets/ExComDiamondBtn.h"
-#include "ui/widgets/ExComVideoBtn01.h"
-#include "ui/HotFix/BaseUI.h"
+#include "ui/popups/VideoOrDiamondPopup.h"
 
 /// What the passive-skill offer and its reminder share: the advert and diamond buttons
 /// that learn the role's current passive skill. A success closes the pop-up without its
 /// animation and learns the skill; a failure changes nothing.
-class PassiveSkillPayPopup : public NuvoFramework::HotFix::BaseUI {
+class PassiveSkillPayPopup : public VideoOrDiamondPopup {
 public:
     int roleID = 0;
-    std::unique_ptr<ExComVideoBtn01> exCom_VideoBtn01;
-    std::unique_ptr<ExComDiamondBtn> exCom_DiamondBtn;
 
     /// The skill offered to the role now: its `PassiveSkills` entry at `CurPassiveIndex`;
     /// 0 for a role not owned or an entry the list lacks.
@@ -28,7 +23,6 @@ protected:
     virtual const char* PopupPath() const = 0;
     virtual DotID DiamondReason() const = 0;
 
-    void BindPayButtons(engine::Transform* root);
     /// The advert for placement 54 and the diamonds at the skip-advert price, with the
     /// top bar's "+" shown.
     void ArmPayButtons();

@@ -54,11 +54,6 @@ std::string Number(std::int64_t n) { return Formula::FormatNumber(static_cast<do
 
 }  // namespace
 
-int UIAdvancedRoleLevelChild::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIAdvancedRoleLevelChild::~UIAdvancedRoleLevelChild() { ListenMore(false); }
 
 void UIAdvancedRoleLevelChild::LockedPanel::Bind(engine::UiRect* root) {

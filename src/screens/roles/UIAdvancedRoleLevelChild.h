@@ -14,6 +14,7 @@
 #include "screens/roles/UIRoleLevelChild.h"
 
 #include "data/roles/RoleInfo.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The role level screen of a role with skill evolution. Everything of the plain screen
 /// but the star-up, plus an attack with evolution, equipment and runes, critical chance
@@ -27,7 +28,7 @@ public:
     static constexpr const char* EquipmentPath = "Prefabs/UI/Role/Canvas_EquipmentMain";
     static constexpr int EquipSlots = 6;
     static constexpr int ExtraPassiveSlots = 2;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The role's record taken at show; null for a role not owned.
     const RoleInfo* role = nullptr;

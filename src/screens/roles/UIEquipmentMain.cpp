@@ -61,11 +61,6 @@ std::int64_t Owned(int itemId) { return ItemManager::Instance().Item().Item(item
 
 }  // namespace
 
-int UIEquipmentMain::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 int UIEquipmentMain::MergeNeed(int rune) {
     const RuneConfig* next = RuneConfig::EvolvesInto(rune);
     return next ? next->EvolutionRuneNeed : 0;

@@ -10,6 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 class RondixVerticalRect;
 class BaseScrollElement;
@@ -42,7 +43,7 @@ public:
     /// Text 514000 + t names rune type t.
     static constexpr int RuneTypeTextBase = 514000;
     static constexpr const char* MergeColor = "#903434";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     struct Slot {
         engine::Ref<engine::Button> button;

@@ -10,11 +10,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIFriendInfo::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIFriendInfo::FindMember() {
     RoleScreenParts::SetPopUpType(*this, UIFlag::Normal);
     engine::UiRect* root = RootAniTrans();

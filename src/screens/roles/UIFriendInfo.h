@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 class RondixVerticalRect;
 
@@ -12,7 +13,7 @@ class RondixVerticalRect;
 class UIFriendInfo : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Role/Canvas_FriendInfo";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::Button> button_Return;
     engine::Ref<RondixVerticalRect> loop_List;

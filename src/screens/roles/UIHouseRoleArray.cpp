@@ -4,22 +4,23 @@
 
 #include "config/BattleBuffConfig.h"
 #include "config/FriendConfig.h"
-#include "data/roles/CharacterManager.h"
-#include "data/roles/FriendManager.h"
 #include "data/items/ItemManager.h"
 #include "data/progression/MainLevelManager.h"
+#include "data/roles/CharacterManager.h"
+#include "data/roles/FriendManager.h"
 #include "engine/ui/LayoutGroup.h"
 #include "framework/BattleMsg.h"
 #include "framework/CSExtention.h"
 #include "framework/Formula.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "ui/AnimationManager.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/HudState.h"
+#include "ui/core/UIManager.h"
 #include "ui/listview/RondixTemplateSource.h"
 #include "ui/listview/RondixVerticalRect.h"
 #include "ui/popups/UIHud.h"
-#include "ui/core/UIManager.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
@@ -40,11 +41,6 @@ std::pair<int, int> Nth(const std::map<int, int>& bonds, std::size_t n) {
     return *it;
 }
 }  // namespace
-
-int UIHouseRoleArray::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 void UIHouseRoleArray::SetUIType() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::Normal;
@@ -104,8 +100,7 @@ void UIHouseRoleArray::OnShow(const ShowArgs&) {
     Listen(false);
     Listen(true);
     UIHud::TryOpenScreen(HudPath, Owner);
-    MsgArgs hud(MsgArgs::Array{HudAnchor::MiddleRight, true, ItemManager::COIN});
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &hud);
+    HudState::Send({HudAnchor::MiddleRight, true, ItemManager::COIN});
 }
 
 void UIHouseRoleArray::OnClose() {

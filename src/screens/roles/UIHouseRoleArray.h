@@ -16,6 +16,7 @@
 #include "screens/roles/ExComAddRole.h"
 #include "ui/widgets/ExComFriendBuffInfo.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 class RondixVerticalRect;
 
@@ -32,7 +33,7 @@ public:
     static constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
     static constexpr int SiteCount = 6;
     static constexpr int BondSlots = 3;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The role being placed; -1 until the first `UI_StartPitchRole`.
     int sSelectRole = -1;

@@ -12,21 +12,14 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UIPassiveSkill::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIPassiveSkill::FindMember() {
     RoleScreenParts::SetPopUpType(*this, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();
-    image_Title = Child<engine::Image>(root, "Image_Title");
     image_IconSkill = Child<engine::Image>(root, "Image_IconSkill");
     text_SkillName = Child<engine::Text>(root, "Image_IconSkill/Text_SkillName");
     text_Des = Child<engine::Text>(root, "Text_Des");
-    button_Return = Child<engine::Button>(root, "Button_Return");
     button_Exite = Child<engine::Button>(root, "Button_Exite");
-    BindPayButtons(root);
+    FindPayParts(root, "");
 }
 
 void UIPassiveSkill::OnAwake() {
@@ -54,8 +47,7 @@ void UIPassiveSkill::OnShow(const ShowArgs& args) {
 }
 
 void UIPassiveSkill::OnClose() {
-    if (exCom_DiamondBtn) exCom_DiamondBtn->CloseExCom();
-    if (exCom_VideoBtn01) exCom_VideoBtn01->CloseExCom();
+    DisarmPayButtons(true);
 }
 
 void UIPassiveSkill::OnClickExit() {

@@ -9,18 +9,11 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UIPassiveSkillAsk::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIPassiveSkillAsk::FindMember() {
     RoleScreenParts::SetPopUpType(*this, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();
-    image_Title = Child<engine::Image>(root, "Image_Title");
-    button_Return = Child<engine::Button>(root, "Button_Return");
     toggle_No = Child<engine::Toggle>(root, "Toggle_No");
-    BindPayButtons(root);
+    FindPayParts(root, "");
 }
 
 void UIPassiveSkillAsk::OnAwake() {
@@ -37,8 +30,7 @@ void UIPassiveSkillAsk::OnShow(const ShowArgs& args) {
 
 void UIPassiveSkillAsk::OnClose() {
     if (toggle_No && toggle_No->isOn()) FuncRecordManager::Instance().SaveOneOpenFunc(AskKey, -2);
-    if (exCom_VideoBtn01) exCom_VideoBtn01->CloseExCom();
-    if (exCom_DiamondBtn) exCom_DiamondBtn->CloseExCom();
+    VideoOrDiamondPopup::OnClose();
 }
 
 void UIPassiveSkillAsk::OnClickExit() { UIManager::Instance().Close(Path, false, true); }

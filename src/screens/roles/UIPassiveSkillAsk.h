@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "screens/roles/PassiveSkillPayPopup.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The reminder after the player left the passive-skill offer: both ways to learn the
 /// skill again, and a toggle that keeps further reminders away for the rest of the day.
@@ -15,10 +16,8 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Role/Canvas_PassiveSkillAsk";
     static constexpr const char* TitleSprite = "Img_PassiveSkill003";
     static constexpr const char* AskKey = "UIPassiveSkillAsk";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
-    engine::Ref<engine::Image> image_Title;
-    engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::Toggle> toggle_No;
 
     void FindMember() override;

@@ -13,11 +13,6 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UIPassiveSkillConfirm::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIPassiveSkillConfirm::FindMember() {
     RoleScreenParts::SetPopUpType(*this, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The passive skill just learned, with the role's model. Shown with [0] `int` role,
 /// [1] `int` passive skill by the role manager; closing it broadcasts
@@ -16,7 +17,7 @@ class UIPassiveSkillConfirm : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Role/Canvas_PassiveSkillConfirm";
     static constexpr const char* TitleSprite = "Img_PassiveSkill004";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int roleID = 0;
     int passiveID = 0;

@@ -32,11 +32,6 @@ engine::Color Lerp(engine::Color a, engine::Color b, float t) {
 
 }  // namespace
 
-int UIRoleEquipmentUnlock::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIRoleEquipmentUnlock::~UIRoleEquipmentUnlock() { StopSequence(); }
 
 void UIRoleEquipmentUnlock::FindMember() {

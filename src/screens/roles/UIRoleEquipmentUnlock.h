@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 namespace engine {
 class UIParticle;
@@ -24,7 +25,7 @@ class UIRoleEquipmentUnlock : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Role/Canvas_RoleEquipmentUnlock";
     static constexpr const char* LerpValue = "_LerpValue";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ~UIRoleEquipmentUnlock() override;
 

@@ -52,11 +52,6 @@ void UIRoleLevelChild::Open(const std::string& path, const ShowArgs& args) {
     UIManager::Instance().ShowOrLog(path, "UIRoleLevelChild", args);
 }
 
-int UIRoleLevelChild::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIRoleLevelChild::~UIRoleLevelChild() { Listen(false); }
 
 void UIRoleLevelChild::FindMember() {

@@ -20,6 +20,7 @@
 #include "ui/SkillDataCopy.h"
 #include "ui/widgets/ExComItemIcon.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct CharacterActionConfig;
 struct PlayerCharacterConfig;
@@ -37,7 +38,7 @@ public:
     static constexpr int PassiveSlots = 6;
     /// The offer of the coin shortfall (`VideoResourcesConfig`, `IapForResourcesNotEnoughConfig`).
     static constexpr int CoinOfferID = 1000;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int roleID = 0;
     bool isUnlock = false;

@@ -11,11 +11,6 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UIRoleLevelChildStarup::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 int UIRoleLevelChildStarup::AttackGain(float levelAdd, float starAdd, int star, int level) {
     return engine::FloatMath::RoundToInt((levelAdd + starAdd * static_cast<float>(star)) * static_cast<float>(level - 1));
 }

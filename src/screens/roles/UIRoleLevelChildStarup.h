@@ -7,6 +7,7 @@
 #include "screens/roles/RoleScreenParts.h"
 #include "ui/SkillDataCopy.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct CharacterActionConfig;
 struct PlayerCharacterConfig;
@@ -17,7 +18,7 @@ struct PlayerCharacterConfig;
 class UIRoleLevelChildStarup : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Role/Canvas_RoleLevelChildStarup";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int roleID = 0;
     const PlayerCharacterConfig* config = nullptr;

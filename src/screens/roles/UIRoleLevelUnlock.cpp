@@ -14,11 +14,6 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UIRoleLevelUnlock::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIRoleLevelUnlock::FindMember() {
     RoleScreenParts::SetPopUpType(*this, UIFlag::Normal);
     engine::UiRect* root = RootAniTrans();

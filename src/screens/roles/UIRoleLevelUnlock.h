@@ -2,6 +2,7 @@
 #include <string>
 
 #include "screens/roles/RoleShowcaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct PlayerCharacterConfig;
 
@@ -12,7 +13,7 @@ class UIRoleLevelUnlock : public RoleShowcaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Role/Canvas_RoleLevelUnlock";
     static constexpr const char* TitleSprite = "yijiesuo";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     const PlayerCharacterConfig* config = nullptr;
 

@@ -10,11 +10,6 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UIRoleRankUp::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIRoleRankUp::FindMember() {
     RoleScreenParts::SetPopUpType(*this, UIFlag::Normal);
     engine::UiRect* root = RootAniTrans();

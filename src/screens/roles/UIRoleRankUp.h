@@ -4,6 +4,7 @@
 
 #include "screens/roles/ExComStar.h"
 #include "screens/roles/RoleShowcaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct PlayerCharacterConfig;
 
@@ -15,7 +16,7 @@ class UIRoleRankUp : public RoleGrowthShowcaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Role/Canvas_RoleRankUp";
     static constexpr const char* TitleSprite = "jingjiechengg";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     const PlayerCharacterConfig* config = nullptr;
     std::unique_ptr<ExComStar> exCom_Star;

@@ -12,11 +12,6 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UIRoleSkillEvolutionUp::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIRoleSkillEvolutionUp::FindMember() {
     RoleScreenParts::SetPopUpType(*this, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();

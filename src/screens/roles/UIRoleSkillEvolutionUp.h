@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screens/roles/RoleShowcaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The showcase of a role's skill evolution opening: its model performing the skill, the
 /// current main skill, its attack and the next level's gain, and the skills of evolution
@@ -14,7 +15,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Role/Canvas_RoleSkillEvolutionUp";
     static constexpr const char* TitleSprite = "jingjiechengg";
     static constexpr int PreviewCount = 3;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     struct Preview {
         engine::Ref<engine::Image> image_Icon;

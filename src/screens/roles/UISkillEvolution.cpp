@@ -30,11 +30,6 @@ const CharacterSkillEvolutionConfig* Row(int roleId, int level) {
 
 }  // namespace
 
-int UISkillEvolution::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UISkillEvolution::~UISkillEvolution() { Listen(false); }
 
 void UISkillEvolution::FindMember() {

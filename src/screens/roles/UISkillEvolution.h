@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct SkillBaseConfig;
 
@@ -24,7 +25,7 @@ public:
     static constexpr int ShortText = 510020;
     static constexpr int SourceText = 510021;
     static constexpr int LockedText = 521041;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     struct Node {
         engine::Ref<engine::Image> progress;

@@ -27,16 +27,6 @@ const CharacterSkillEvolutionConfig* Row(int roleId, int level) {
 
 }  // namespace
 
-int UISkillEvolutionInfo::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
-int UISkillEvolutionInfoNewSkill::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UISkillEvolutionInfo::~UISkillEvolutionInfo() {
     if (closeDelay) TimeTools::StopDelayPlayFunc(std::exchange(closeDelay, 0));
 }

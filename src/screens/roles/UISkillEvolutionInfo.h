@@ -10,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "screens/roles/RoleScreenParts.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct CharacterSkillEvolutionConfig;
 namespace engine {
@@ -27,7 +28,7 @@ public:
     static constexpr int LaterLevelText = 510022;
     static constexpr int AttackGainText = 500249;
     static constexpr int NoGainText = 500258;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ~UISkillEvolutionInfo() override;
 
@@ -71,7 +72,7 @@ class UISkillEvolutionInfoNewSkill : public UISkillEvolutionInfo {
 public:
     static constexpr const char* Path = "Prefabs/UI/Role/Canvas_SkillEvolutionInfoNewSkill";
     static constexpr int StatusTexts[] = {4000, 510014, 510015};
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     RoleScreenParts::MainSkillBlock skillInfo;
     engine::Ref<engine::UiRect> recTrans_Level;

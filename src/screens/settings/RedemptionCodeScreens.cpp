@@ -47,11 +47,6 @@ void RedemptionCodeScreen::OnAwake() {
     if (button_Return) button_Return->onClick().AddListener([this] { OnClickExit(); });
 }
 
-int UINewRedemptionCode::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UINewRedemptionCode::FindMember() { RedemptionCodeScreen::FindMember(); }
 
 void UINewRedemptionCode::OnShow(const ShowArgs&) { ClearTyped(); }
@@ -109,11 +104,6 @@ void UINewRedemptionCode::GrantProducts(const RedemptionReply::Dic& products) {
         ItemManager::Instance().OpenAward(rewards, [rewards](const ItemManager::ItemCountDic&) { DotGot(rewards); }, 1,
                                           true);
     });
-}
-
-int UIRedemptionCode::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
 }
 
 void UIRedemptionCode::FindMember() { RedemptionCodeScreen::FindMember(); }

@@ -12,6 +12,7 @@
 #include "ui/widgets/ExObj/ExObjPhysBtn.h"
 #include "ui/core/MainMenuBtsTP.h"
 #include "ui/core/PopUpType.h"
+#include "ui/core/ScreenRegistration.h"
 
 using namespace NuvoFramework::UI::Base;
 
@@ -19,8 +20,7 @@ namespace {
 
 template <class T>
 int Regist(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(T::Path, className);
-    return 1;
+    return RegistScreenAt(T::Path, className);
 }
 
 engine::Transform* Node(engine::Transform* root, const std::string& path) {

@@ -3,6 +3,7 @@
 
 #include "data/shop/RedemptionReply.h"
 #include "screens/settings/RedemptionCodeScreen.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The gift-code screen of the platform's redemption service, opened from the settings
 /// screen. It sends the typed code, exactly as typed, and credits the reply: items through
@@ -16,7 +17,7 @@ public:
     static constexpr int OwnedText = 500451;
     static constexpr int NothingGrantedText = 521073;
     static constexpr float ProductRewardDelay = 0.5f;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     void FindMember() override;
     void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override;

@@ -19,6 +19,7 @@
 #include "ui/popups/UIMessageBox.h"
 
 using namespace NuvoFramework::UI::Base;
+using ExComParts::SetText;
 
 namespace {
 
@@ -33,16 +34,7 @@ void Bind(const engine::Ref<engine::Button>& button, T* screen, void (T::*handle
     if (button) button->onClick().AddListener(screen, handler);
 }
 
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
-}
-
 }  // namespace
-
-int UISet::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 void UISet::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);

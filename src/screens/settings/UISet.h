@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "ui/SoundSwitches.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The settings pop-up of the main menu: sound and music, the display language, the
 /// account binding, the user id, the account reset, pending purchases, the platform's
@@ -20,7 +21,7 @@ public:
     static constexpr const char* HudPath = "Prefabs/UI/Common/Canvas_Hud";
     static constexpr const char* NewRedemptionCodePath = "Prefabs/UI/Set/Canvas_NewRedemptionCode";
     static constexpr const char* RedemptionCodePath = "Prefabs/UI/Set/Canvas_RedemptionCode";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
     /// The chat group's join page behind the always-hidden QQ button; empty opens nothing.
     static inline std::string QQGroupUrl;
 

@@ -59,17 +59,7 @@ void ChoukaResultPopup::OnClose() {
         if (cell) cell->CloseExCom();
 }
 
-int UIChoukaPopup::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIChoukaPopup::UIChoukaPopup() : ChoukaResultPopup(Path, FiveCells(), true) {}
-
-int UIDanchouPopup::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 UIDanchouPopup::UIDanchouPopup() : ChoukaResultPopup(Path, {"_ChoukaFrag"}, false) {}
 

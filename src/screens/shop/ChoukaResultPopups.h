@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "screens/shop/ExComChoukaFrag.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The older card draw's result pop-ups: the drawn blocks in their cells, a fragment the
 /// player never held marked new. No screen opens them; they open by path with [list of
@@ -41,7 +42,7 @@ private:
 class UIChoukaPopup : public ChoukaResultPopup {
 public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_ChoukaPopup";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
     UIChoukaPopup();
 };
 
@@ -49,7 +50,7 @@ public:
 class UIDanchouPopup : public ChoukaResultPopup {
 public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_DanchouPopup";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
     UIDanchouPopup();
     void OnClose() override;
 };

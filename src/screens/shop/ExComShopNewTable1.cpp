@@ -3,8 +3,8 @@
 #include <string>
 
 #include "config/RuneBox.h"
-#include "data/account/AccountManager.h"
 #include "data/CommonData.h"
+#include "data/account/AccountManager.h"
 #include "data/activities/ZarnetIapDiamondsActivity.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/shop/ShopNewManager.h"
@@ -18,11 +18,12 @@
 #include "screens/shop/ElementShopItemIap.h"
 #include "screens/shop/ElementShopItemNew.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/widgets/ExComHitMessage.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/PurchaseTexts.h"
+#include "ui/core/HudState.h"
 #include "ui/listview/RondixTemplateSource.h"
 #include "ui/popups/UIHud.h"
+#include "ui/widgets/ExComHitMessage.h"
+#include "ui/widgets/ExComParts.h"
 
 using ExComParts::Child;
 using ExComParts::ChildRect;
@@ -123,8 +124,7 @@ void ExComShopNewTable1::SetExCom(const NuvoFramework::UI::Base::ShowArgs& args)
     if (isShow) return;
     isShow = true;
     ExComParts::Show(recTrans, true);
-    MsgArgs bar(MsgArgs::Array{4, true, ItemManager::DIAMONDS, ItemManager::COIN, ItemManager::BRICK, ItemManager::WOOD});
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
+    HudState::Send({4, true, ItemManager::DIAMONDS, ItemManager::COIN, ItemManager::BRICK, ItemManager::WOOD});
     Listen(true);
     freeGem.Open(FreeGemBlock::First());
     UIManager::Instance().Close(RuneGachaPath);

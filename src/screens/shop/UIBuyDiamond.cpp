@@ -32,11 +32,6 @@ void CreditDiamonds(const IapProduct& bought, IapManager::DiamondsBonus bonus) {
 
 }  // namespace
 
-int UIBuyDiamond::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIBuyDiamond::~UIBuyDiamond() { *self_ = nullptr; }
 
 void UIBuyDiamond::FindMember() {

@@ -13,6 +13,7 @@
 #include "ui/AnimationManager.h"
 #include "screens/shop/BonusTurns.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// Too few diamonds: sells the smallest diamond product at once, with the first-purchase
 /// or activity bonus shown, and leads to the new shop. Shown with [0] `std::int64_t` the
@@ -25,7 +26,7 @@ public:
     /// Seconds before the bonus texts start taking turns, and between turns.
     static constexpr float BonusTurnSeconds = BonusTurns::TurnSeconds;
     static constexpr int DiamondsText = 101;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     IapManager::ProductPtr product;
     /// The bonus texts' turns, with the pending delayed call and the running routine.

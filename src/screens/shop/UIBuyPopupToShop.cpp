@@ -9,11 +9,6 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UIBuyPopupToShop::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIBuyPopupToShop::FindMember() {
     ShopPopups::SetPopUpType(*this, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();

@@ -7,13 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// Tells how much of an item is missing and leads to the new shop. Shown with [0] `int`
 /// the item, [1] `std::int64_t` the shortfall, [2] `int` the tip's text id.
 class UIBuyPopupToShop : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_BuyPopupToShop";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int m_itemID = 0;
     std::int64_t m_Num = 0;

@@ -35,11 +35,6 @@ void CreditRewards(const IapProduct& bought) {
 
 }  // namespace
 
-int UIBuyPopup_Iap::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIBuyPopup_Iap::~UIBuyPopup_Iap() { *self_ = nullptr; }
 
 void UIBuyPopup_Iap::FindMember() {

@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "ui/widgets/ExComIapPurchase.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The resource-shortage offers: one offer tile per product of an
 /// `IapForResourcesNotEnoughConfig` row, in a column. Shown with [0] `int` the row id.
@@ -16,7 +17,7 @@
 class UIBuyPopup_Iap : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_BuyPopup_Iap";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     const IapForResourcesNotEnoughConfig* m_conifg = nullptr;
     std::vector<std::unique_ptr<ExComIapPurchase>> m_excomItems;

@@ -11,11 +11,6 @@ using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 using ExComParts::ChildRect;
 
-int UIBuyRole::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIBuyRole::FindMember() {
     ShopPopups::SetPopUpType(*this, UIFlag::Normal);
     engine::UiRect* root = RootAniTrans();

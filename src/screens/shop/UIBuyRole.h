@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// Role fragments are short: leads to recruiting when the player can afford a draw,
 /// else to the new shop. Shown with no arguments.
@@ -13,7 +14,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_BuyRole";
     /// `MainMenuBtsTP` of the main menu's recruit tab.
     static constexpr int RecruitTab = 4;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::UiRect> recTrans_Shop;

@@ -42,11 +42,6 @@ void Refill(RondixVerticalRect* list, int quality) {
 
 }  // namespace
 
-int UIChooseFragPopup::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIChooseFragPopup::FindMember() {
     ShopPopups::SetPopUpType(*this, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();

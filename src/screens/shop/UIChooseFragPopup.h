@@ -7,13 +7,14 @@
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// Picks the fragment of the choose-able pack from two lists by role quality. Shown with
 /// [0] `std::function<void()>` run when the pop-up exits, chosen or not.
 class UIChooseFragPopup : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_ChooseFragPopup";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int curSelect = -1;
     std::function<void()> callBack;

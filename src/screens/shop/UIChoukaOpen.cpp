@@ -10,11 +10,6 @@
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 
-int UIChoukaOpen::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIChoukaOpen::FindMember() {
     ShopPopups::SetPopUpType(*this, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The recruit opening animation, then the draw's continuation. Shown with: [0] `bool`
 /// skip allowed, [1] `bool` ten-draw skin, [2] `Continuation` (may be empty).
@@ -13,7 +14,7 @@ class UIChoukaOpen : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/RecruitNew/Canvas_ChoukaOpen";
     using Continuation = std::function<void()>;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::SkeletonPlayer> skeleton;
     engine::Ref<engine::Button> button_Return;

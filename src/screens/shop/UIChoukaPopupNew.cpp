@@ -10,11 +10,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIChoukaPopupNew::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIChoukaPopupNew::~UIChoukaPopupNew() {
     if (MsgManager::HasInstance()) MsgManager::Instance().UnRegister(BattleMsg::RecruitNewRoleUIClose, nextHandler);
     TimeTools::StopDelayPlayFunc(returnDelay);

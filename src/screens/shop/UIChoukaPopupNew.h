@@ -13,6 +13,7 @@
 #include "screens/shop/ExComChoukaFragNew.h"
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The ten results of a ten-draw, turned one after another; a new role waits for its
 /// introduction to be left. Skip turns the rest at once. Shown with: [0] `Results`.
@@ -23,7 +24,7 @@ public:
     static constexpr float ReturnDelay = 0.5f;
     /// Each result as drawn, and whether its role was new.
     using Results = std::vector<std::pair<ItemDataNum, bool>>;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::Button> button_Return;
     engine::Ref<engine::UiRect> recTrans_Jump;

@@ -7,11 +7,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIDanchouPopupNew::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIDanchouPopupNew::~UIDanchouPopupNew() {
     if (MsgManager::HasInstance()) MsgManager::Instance().UnRegister(BattleMsg::RecruitNewRoleUIClose, closeHandler);
 }

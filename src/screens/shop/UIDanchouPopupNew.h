@@ -8,13 +8,14 @@
 #include "screens/shop/ExComChoukaFragNew.h"
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The result of a single recruit draw. Shown with: [0] `int` item, [1] `int` count,
 /// [2] `bool` a new role, whose introduction closes this screen as well when left.
 class UIDanchouPopupNew : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/RecruitNew/Canvas_DanchouPopupNew";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::Button> button_Return;
     std::unique_ptr<ExComChoukaFragNew> exCom_Card;

@@ -16,11 +16,6 @@ using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 using ExComParts::ChildRect;
 
-int UIGachaBoxInfo::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIGachaBoxInfo::FindMember() {
     ShopPopups::SetPopUpType(*this, UIFlag::Normal);
     engine::UiRect* root = RootAniTrans();

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// A rune box's chance per rune quality. Shown with [0] `int` the box (0 or 1).
 class UIGachaBoxInfo : public NuvoFramework::HotFix::BaseUI {
@@ -14,7 +15,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_GachaBoxInfo";
     static constexpr int Qualities = 5;
     static constexpr int RankText = 511039;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     struct Row {
         engine::Ref<engine::UiRect> recTrans;

@@ -27,11 +27,6 @@ using namespace NuvoFramework::UI::Base;
 
 using ExComParts::Child;
 
-int UINewRoleUnlock::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UINewRoleUnlock::SetUIType() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
     CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;

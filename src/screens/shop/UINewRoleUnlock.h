@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/widgets/RankVfx.h"
+#include "ui/core/ScreenRegistration.h"
 
 namespace engine {
 class Animator;
@@ -32,7 +33,7 @@ public:
     static constexpr int LocateTextBase = 4100;
     using Continuation = std::function<void()>;
     using Taker = std::function<void(Continuation)>;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     Taker taker;
     RankVfx rankVfx;

@@ -7,17 +7,13 @@
 #include "platform/DotID.h"
 #include "platform/SDKHelper.h"
 #include "screens/shop/ShopPopups.h"
+#include "ui/core/HudState.h"
 #include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 using ExComParts::ChildRect;
 using NuvoFramework::Persistent::AccountManager;
-
-int UINewShop::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 UINewShop::~UINewShop() {
     if (MsgManager::HasInstance()) MsgManager::Instance().UnRegister(BattleMsg::ShopGoodsRedRefresh, redRefresh_);
@@ -87,6 +83,5 @@ void UINewShop::OnClose() {
 
 void UINewShop::OnClickReturn() {
     ShopPopups::Close(Path);
-    MsgArgs bar(MsgArgs::Array{4, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
+    HudState::Send({4, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
 }

@@ -10,13 +10,14 @@
 #include "screens/shop/ExComShopNewTable1.h"
 #include "screens/shop/ExComShopNewTable2.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The new shop with its two tabs. Shown with nothing, or with [0] `float` the scroll
 /// position (0 bottom, 1 top) of the tab that opens first.
 class UINewShop : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_NewShop";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     NuvoFramework::UI::Base::ShowArgs argsToTable;
     std::unique_ptr<ExComShopNewTable1> exCom_ShopNewTable1;

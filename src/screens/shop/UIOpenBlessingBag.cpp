@@ -10,11 +10,6 @@ using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 using ExComParts::ChildRect;
 
-int UIOpenBlessingBag::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIOpenBlessingBag::~UIOpenBlessingBag() { StopDelays(); }
 
 void UIOpenBlessingBag::FindMember() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The blessing bag opening: grants the bag partway through its animation, then closes.
 class UIOpenBlessingBag : public NuvoFramework::HotFix::BaseUI {
@@ -14,7 +15,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_OpenBlessingBag";
     static constexpr float GrantSeconds = 2.23f;
     static constexpr float CloseSeconds = 7.46f;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::UiRect> recTrans_Bg;
     engine::Ref<engine::Image> image_BagAni;

@@ -11,11 +11,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIRecruitAsk::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIRecruitAsk::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle, UIFlag::Fix);
     engine::Transform* root = RootAniTrans();

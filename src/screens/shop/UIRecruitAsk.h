@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// Asks whether to leave the card-draw pool with cards left; "do not ask again today"
 /// holds for the rest of the day. Argument: the action that leaves, run only when the
@@ -16,7 +17,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Recruit/Canvas_RecruitAsk";
     /// The day's marker of "do not ask again".
     static constexpr const char* FuncName = "UIRecruitAsk";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::Image> image_Title;
     engine::Ref<engine::Button> button_Exite;

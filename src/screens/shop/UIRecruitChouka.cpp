@@ -12,11 +12,12 @@
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
 #include "screens/shop/UIRecruitAsk.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/HudState.h"
 #include "ui/core/PopUpType.h"
-#include "ui/popups/UIHud.h"
 #include "ui/core/UIManager.h"
+#include "ui/popups/UIHud.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 
@@ -24,18 +25,8 @@ namespace {
 constexpr int FirstGuide = 1524, SecondGuideStart = 2350, SecondGuide = 4304;
 constexpr int TitleText = 310;
 
-void BroadcastHud(MsgArgs::Array bar) {
-    MsgArgs args(std::move(bar));
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &args);
-}
-
 int Count() { return ShopDataManager::Instance().CurInUIChoukaCount(); }
 }  // namespace
-
-int UIRecruitChouka::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 UIRecruitChouka::~UIRecruitChouka() { TimeTools::StopDelayPlayFunc(resultDelay); }
 
@@ -73,7 +64,7 @@ void UIRecruitChouka::BindCards(int count) {
 
 void UIRecruitChouka::OnShow(const ShowArgs& args) {
     isAsk = false;
-    BroadcastHud({HudAnchor::MiddleRight, true, ItemManager::DIAMONDS});
+    HudState::Send({HudAnchor::MiddleRight, true, ItemManager::DIAMONDS});
     const int* pos = ShowArg<int>(args, 0);
     position = pos ? *pos : 0;
     row = ChoukaDropGroupConfig::GetConfigByIdx(position);
@@ -138,7 +129,7 @@ void UIRecruitChouka::OnClickReturn() {
 
 void UIRecruitChouka::CloseSelf() {
     UIManager::Instance().Close(Path);
-    BroadcastHud({HudAnchor::MiddleCenter, true});
+    HudState::Send({HudAnchor::MiddleCenter, true});
 }
 
 void UIRecruitChouka::OnClose() {

@@ -13,6 +13,7 @@
 #include "screens/shop/ExComRecruitFrag.h"
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct ChoukaDropGroupConfig;
 
@@ -24,7 +25,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/Recruit/Canvas_RecruitChouka";
     static constexpr int CardCount = 3;
     static constexpr float ResultDelay = 0.5f;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ~UIRecruitChouka() override;
 

@@ -18,6 +18,7 @@
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
+using ExComParts::SetText;
 
 namespace {
 
@@ -26,10 +27,6 @@ std::string Thousands(std::int64_t n) {
     std::string digits = std::to_string(n < 0 ? -n : n);
     for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
     return n < 0 ? "-" + digits : digits;
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->SetText(value);
 }
 
 std::int64_t Held(int itemId) { return ItemManager::Instance().Item().Item(itemId); }
@@ -43,11 +40,6 @@ bool PayForDraw(int itemId, int price) {
 }
 
 }  // namespace
-
-int UIRecruitChoukaNew::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 void UIRecruitChoukaNew::SetUIType() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::Normal;

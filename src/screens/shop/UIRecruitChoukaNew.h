@@ -12,6 +12,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/Text.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The recruit tab: the pity progress and four draw buttons, one or ten draws paid with
 /// diamonds or invitations (invitations whenever there are enough). A draw is paid first,
@@ -30,7 +31,7 @@ public:
     using Continuation = std::function<void()>;
     /// What the ten-result screen is shown with: each result as drawn, and whether it was new.
     using TenResults = std::vector<std::pair<ItemDataNum, bool>>;  // as the ten-result screen takes them
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int price1 = 0;
     int priceMulit = 0;

@@ -33,11 +33,6 @@ const ChoukaDropGroupConfig* Row(int i) {
 }
 }  // namespace
 
-int UIRecruitMain::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIRecruitMain::~UIRecruitMain() { Listen(false); }
 
 void UIRecruitMain::FindMember() {

@@ -10,6 +10,7 @@
 #include "framework/MsgManager.h"
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The older list of card-draw pools: six slots unlocked by the community level, the
 /// last unlocked one marked hot, and the blessing bag's progress, which opens the bag
@@ -18,7 +19,7 @@ class UIRecruitMain : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Recruit/Canvas_RecruitMain";
     static constexpr int SlotCount = 6;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// One pool slot.
     struct Slot {

@@ -8,7 +8,6 @@
 #include "data/shop/ShopDataManager.h"
 #include "framework/Log.h"
 #include "platform/SDKHelper.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/core/PopUpType.h"
 #include "ui/core/UIManager.h"
 
@@ -19,19 +18,10 @@ namespace {
 constexpr int PlacementBase = 49;
 }  // namespace
 
-int UIRecruitVideo::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIRecruitVideo::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::UiRect* root = RootAniTrans();
-    image_Title = ExComParts::Child<engine::Image>(root, "Image_Title");
-    button_Return = ExComParts::Child<engine::Button>(root, "Button_Return");
-    exCom_VideoBtn01 = ExComParts::Wrap<ExComVideoBtn01>(root, "BtnLayout/ExCom_VideoBtn01");
-    exCom_DiamondBtn = ExComParts::Wrap<ExComDiamondBtn>(root, "BtnLayout/ExCom_DiamondBtn");
-    if (!button_Return || !exCom_VideoBtn01 || !exCom_DiamondBtn)
+    if (!FindPayParts(root, "BtnLayout/"))
         Log::Error(std::string(Path) + ": the template lacks a node the screen needs", LogColor::red);
 }
 
@@ -64,9 +54,4 @@ void UIRecruitVideo::Paid(DOT_ClaimWay way) {
     Draw draw = std::exchange(callBack, nullptr);
     UIManager::Instance().Close(Path, false, false);
     if (draw) draw(way);
-}
-
-void UIRecruitVideo::OnClose() {
-    if (exCom_VideoBtn01) exCom_VideoBtn01->CloseExCom();
-    if (exCom_DiamondBtn) exCom_DiamondBtn->CloseExCom();
 }

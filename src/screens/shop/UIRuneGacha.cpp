@@ -15,10 +15,11 @@
 #include "platform/SDKHelper.h"
 #include "screens/shop/ElementRuneGachaItem.h"
 #include "screens/shop/ShopPopups.h"
+#include "ui/PurchaseTexts.h"
+#include "ui/core/HudState.h"
+#include "ui/listview/RondixTemplateSource.h"
 #include "ui/widgets/ExComHitMessage.h"
 #include "ui/widgets/ExComParts.h"
-#include "ui/PurchaseTexts.h"
-#include "ui/listview/RondixTemplateSource.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
@@ -43,17 +44,7 @@ void RestartTween(engine::UiRect* visual) {
     if (tween) tween->Restart();
 }
 
-void SendBar(MsgArgs::Array slots) {
-    MsgArgs bar(std::move(slots));
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
-}
-
 }  // namespace
-
-int UIRuneGacha::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 UIRuneGacha::~UIRuneGacha() { StopDelays(); }
 
@@ -86,7 +77,7 @@ void UIRuneGacha::OnAwake() {
 }
 
 void UIRuneGacha::OnShow(const ShowArgs& args) {
-    SendBar({4, true, ItemManager::DIAMONDS});
+    HudState::Send({4, true, ItemManager::DIAMONDS});
     m_idx = ShopPopups::ArgAt<int>(args, 0);
     Refresh();
     Gacha();
@@ -213,6 +204,6 @@ void UIRuneGacha::FillRune(int row, BaseScrollElement* c) {
 }
 
 void UIRuneGacha::OnClickConfirm() {
-    SendBar({4, true, ItemManager::DIAMONDS, ItemManager::COIN, ItemManager::BRICK, ItemManager::WOOD});
+    HudState::Send({4, true, ItemManager::DIAMONDS, ItemManager::COIN, ItemManager::BRICK, ItemManager::WOOD});
     ShopPopups::Close(Path);
 }

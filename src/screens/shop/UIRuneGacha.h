@@ -11,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// Draws from a rune box at once, opens the box, lists the runes one by one and offers
 /// the same draw again. Shown with [0] `int` the draw button (0-7).
@@ -21,7 +22,7 @@ public:
     static constexpr float BoxOpenSeconds = 2.0f;
     static constexpr float RunePopSeconds = 0.2f;
     static constexpr int DescText = 511034;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<RondixVerticalRect> loop_RuneList;
     engine::Ref<engine::Button> button_Confirm;

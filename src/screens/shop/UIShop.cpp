@@ -15,25 +15,14 @@
 #include "platform/SDKHelper.h"
 #include "screens/shop/ElementShopItem.h"
 #include "screens/shop/ShopPopups.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/HudState.h"
 #include "ui/core/UIManager.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 using ExComParts::Child;
 using ExComParts::ChildRect;
-
-namespace {
-void SendBar(MsgArgs::Array slots) {
-    MsgArgs bar(std::move(slots));
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
-}
-}  // namespace
-
-int UIShop::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 UIShop::~UIShop() { Listen(false); }
 
@@ -75,8 +64,8 @@ void UIShop::Listen(bool on) {
 }
 
 void UIShop::OnShow(const ShowArgs&) {
-    SendBar({HudAnchor::MiddleCenter, true, ItemManager::DIAMONDS, ItemManager::COIN, ItemManager::BRICK,
-             ItemManager::WOOD});
+    HudState::Send({HudAnchor::MiddleCenter, true, ItemManager::DIAMONDS, ItemManager::COIN, ItemManager::BRICK,
+                    ItemManager::WOOD});
     Listen(true);
     RefreshShoopGoods();
     if (exCom_ShopGem) exCom_ShopGem->SetExCom();
@@ -147,5 +136,5 @@ void UIShop::OnClickRefresh() {
 
 void UIShop::OnClickReturn() {
     UIManager::Instance().Close(Path);
-    SendBar({HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
+    HudState::Send({HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
 }

@@ -11,6 +11,7 @@
 #include "screens/shop/ExComShopGem.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The shelf shop: six goods bought with diamonds, a refresh gated by a countdown and a
 /// daily cap, and the gems-for-adverts ladder. Registered under its path; shown with no
@@ -19,7 +20,7 @@ class UIShop : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Shop/Canvas_Shop";
     static constexpr const char* ShopFreeMulitpChoukaFunc = "ShopFreeMulitpChouka";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// Seconds gathered towards the next countdown tick.
     float curTime = 0;

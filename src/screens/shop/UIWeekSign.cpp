@@ -13,33 +13,21 @@
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
-#include "ui/widgets/ExComParts.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/core/HudState.h"
 #include "ui/core/PopUpType.h"
-#include "ui/popups/UIHud.h"
 #include "ui/core/UIManager.h"
+#include "ui/popups/UIHud.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 
 namespace {
 constexpr const char* ItemPath = "BG/Item (";
 
-void BroadcastHud(MsgArgs::Array bar) {
-    MsgArgs args(std::move(bar));
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &args);
-}
-
 bool PastNextDay0(const WeekSignLocalData& data) { return TimeTools::GetTimeStamp() > data.NextDay0; }
 
-void SetActive(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 }  // namespace
-
-int UIWeekSign::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 UIWeekSign::~UIWeekSign() { ListenNewDay(false); }
 
@@ -84,8 +72,8 @@ void UIWeekSign::OnShow(const ShowArgs& args) {
     UIManager::Instance().Close(UIHud::Path);
     callBack = nullptr;
     if (const auto* action = ShowArg<std::function<void()>>(args, 0)) callBack = *action;
-    BroadcastHud({HudAnchor::MiddleRight, true, ItemManager::DIAMONDS, ItemManager::COIN,
-                  ItemManager::BRICK, ItemManager::WOOD});
+    HudState::Send({HudAnchor::MiddleRight, true, ItemManager::DIAMONDS, ItemManager::COIN, ItemManager::BRICK,
+                    ItemManager::WOOD});
     sCurSignDay = LocalData().SignDay;
     Refresh();
     ListenNewDay(true);
@@ -110,13 +98,13 @@ void UIWeekSign::Refresh() {
         }
         const bool claimable = i == sCurSignDay && due;
         anyClaimable = anyClaimable || claimable;
-        SetActive(item->recTrans_GetAbleTAG.get(), claimable);
+        ExComParts::Show(item->recTrans_GetAbleTAG.get(), claimable);
         IconSprites::SetByLang(item->image_GetTAG.get(), "Daily_icon_take1");
-        SetActive(item->image_GetTAG.get(), i < sCurSignDay);
+        ExComParts::Show(item->image_GetTAG.get(), i < sCurSignDay);
         if (item->text_Title) item->text_Title->SetText(Formula::GetLanguage(row.DayName));
     }
-    SetActive(recTrans_Grid.get(), anyClaimable);
-    SetActive(recTrans_LC_500191.get(), !anyClaimable);
+    ExComParts::Show(recTrans_Grid.get(), anyClaimable);
+    ExComParts::Show(recTrans_LC_500191.get(), !anyClaimable);
     IconSprites::SetByLang(image_Title1.get(), "Daily_wenzi01");
     IconSprites::SetByLang(image_TAGTitle.get(), "Daily_wenzi02");
 }
@@ -147,5 +135,5 @@ void UIWeekSign::OnClickReturn() {
 void UIWeekSign::OnClose() {
     UIHud::OpenScreen(UIHud::Path);
     ListenNewDay(false);
-    BroadcastHud({HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
+    HudState::Send({HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
 }

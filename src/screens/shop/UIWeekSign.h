@@ -10,6 +10,7 @@
 #include "screens/shop/ExObjWeekSignItem.h"
 #include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 namespace NuvoFramework::Persistent {
 struct WeekSignLocalData;
@@ -22,7 +23,7 @@ class UIWeekSign : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/WeekSign/Canvas_WeekSign";
     static constexpr int DayCount = 7;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ~UIWeekSign() override;
 

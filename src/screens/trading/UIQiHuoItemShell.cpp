@@ -32,11 +32,6 @@ void BroadcastSold() { MsgManager::Instance().Broadcast(BattleMsg::QihuoNum, nul
 
 }  // namespace
 
-int UIQiHuoItemShell::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIQiHuoItemShell::FindMember() {
     SetParallelPopUp(*this);
     engine::Transform* root = RootAniTrans();

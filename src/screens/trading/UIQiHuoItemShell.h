@@ -11,6 +11,7 @@
 #include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The sale of the held commodity, opened by the trading screen with [commodity id,
 /// purchase price, change at the reached node]. It shows both prices and the rise or
@@ -21,7 +22,7 @@
 class UIQiHuoItemShell : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Qihuo/Canvas_QiHuoItemShell";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int itemID = 0;
     int orPrice = 0;

@@ -1,9 +1,9 @@
 #include "screens/trading/UIQihuo.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
-
-#include <fmt/format.h>
 
 #include "config/QiHuoItemConfig.h"
 #include "config/QiHuoLineConfig.h"
@@ -21,11 +21,12 @@
 #include "framework/TimeTools.h"
 #include "platform/SDKHelper.h"
 #include "screens/trading/TradingScreenParts.h"
-#include "ui/widgets/ExComParts.h"
-#include "ui/core/HudAnchor.h"
-#include "ui/core/ParallelPopUp.h"
 #include "ui/SpriteAtlasHelper.h"
+#include "ui/core/HudAnchor.h"
+#include "ui/core/HudState.h"
+#include "ui/core/ParallelPopUp.h"
 #include "ui/core/UIManager.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 
@@ -44,11 +45,6 @@ std::string TimeText(float seconds) {
 float X(const engine::Ref<engine::UiRect>& line) { return line ? line->anchorPosition().x : 0; }
 
 }  // namespace
-
-int UIQihuo::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 UIQihuo::~UIQihuo() {
     *self_ = nullptr;
@@ -107,8 +103,7 @@ void UIQihuo::OnAwake() {
 }
 
 void UIQihuo::OnShow(const ShowArgs&) {
-    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleRight, true, ItemManager::COIN});
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
+    HudState::Send({HudAnchor::MiddleRight, true, ItemManager::COIN});
     BuyItemIDs.clear();
     for (const QiHuoItemConfig* item : QiHuoItemConfig::ConfigList()) BuyItemIDs.push_back(item->ID);
     QiHuoManager& trade = QiHuoManager::Instance();
@@ -146,9 +141,7 @@ void UIQihuo::OnClose() {
     if (exCom_VideoPrice) exCom_VideoPrice->CloseExCom();
     if (exCom_GetUpDown) exCom_GetUpDown->CloseExCom();
     BuyItemIDs.clear();
-    MsgArgs bar(MsgArgs::Array{HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD,
-                               ItemManager::DIAMONDS});
-    MsgManager::Instance().Broadcast(BattleMsg::HUDState, &bar);
+    HudState::Send({HudAnchor::MiddleCenter, true, ItemManager::COIN, ItemManager::WOOD, ItemManager::DIAMONDS});
 }
 
 void UIQihuo::ListenCountDown(bool on) {

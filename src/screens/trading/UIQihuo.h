@@ -19,6 +19,7 @@
 #include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/widgets/ExObj/ExObjQihuoDian.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct QiHuoLineConfig;
 
@@ -39,7 +40,7 @@ public:
     static constexpr int ZeroLineY = 3;
     /// The second holding-panel refresh, in unscaled seconds.
     static constexpr float ShellRefreshDelay = 0.45f;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::array<int, OfferCount> ItemIDs{};
     std::array<int, OfferCount> LineIDs{};

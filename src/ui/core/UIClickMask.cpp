@@ -5,11 +5,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIClickMask::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIClickMask::SetUIType() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::Global;
     CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;

@@ -11,11 +11,6 @@ UIADTop* Loaded() { return dynamic_cast<UIADTop*>(UIManager::Instance().GetUIByN
 
 }  // namespace
 
-int UIADTop::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIADTop::FindMember() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::Global;
     CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;

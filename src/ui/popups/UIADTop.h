@@ -4,13 +4,14 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/UiRect.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// A fixed overlay with the two screen areas for banner and interstitial adverts. The
 /// game shows neither kind, so nothing opens it.
 class UIADTop : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/AD/Canvas_ADTop";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The loaded bar, once one of the two areas was asked for.
     static inline engine::Ref<engine::SceneObject> adTopUI;

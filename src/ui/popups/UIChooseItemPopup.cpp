@@ -11,11 +11,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIChooseItemPopup::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIChooseItemPopup::SetUIType() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
     CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;

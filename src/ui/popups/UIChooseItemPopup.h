@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The pop-up that lets the player mark up to a given number of the offered items and
 /// hands the marked ones, with their counts, to a callback on confirm.
@@ -20,7 +21,7 @@ public:
     static constexpr const char* DescPrefix = "剩余选择 : ";
     using Choice = std::map<int, int>;
     using CallBack = std::function<void(const Choice&)>;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     CallBack callBack;
     std::vector<int> chooseAbleItemID;

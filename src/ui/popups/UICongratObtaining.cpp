@@ -8,11 +8,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UICongratObtaining::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICongratObtaining::FindMember() {
     CurrentUIType() = UIType{};
     SetFlag(UIFlag::Normal);

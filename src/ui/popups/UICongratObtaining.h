@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixHorizontalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The last step of every award flow: lists what was granted, credits it when asked
 /// (silently), and on closing tells the item listeners and flies currency icons to the
@@ -18,7 +19,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/ComOpenAward/Canvas_CongratObtaining";
     using Dic = ItemManager::ItemCountDic;
     using CallBackFn = ItemManager::AwardCallback;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     Dic awardDic;
     CallBackFn CallBack;

@@ -12,11 +12,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UICongratObtainingActivity::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICongratObtainingActivity::FindMember() {
     CurrentUIType() = UIType{};
     SetFlag(UIFlag::Fix);

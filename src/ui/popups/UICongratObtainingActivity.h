@@ -8,13 +8,14 @@
 #include "engine/ui/Button.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// What an activity gacha tab drew, for display only: the tab has credited it already.
 /// Shown with: [0] `std::vector<ItemDataNum>`, [1] `std::function<void()>` on close.
 class UICongratObtainingActivity : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/CombinationActivity/Canvas_CongratObtainingActivity";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::vector<ItemDataNum> dataList;
     std::function<void()> CallBack;

@@ -1,29 +1,30 @@
 #include "ui/popups/UIHud.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <any>
 
-#include <fmt/format.h>
-
-#include "data/account/AccountManager.h"
 #include "data/CommonData.h"
+#include "data/account/AccountManager.h"
+#include "data/account/OpenFuncManager.h"
 #include "data/items/IconSprites.h"
 #include "data/items/ItemManager.h"
-#include "data/account/OpenFuncManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/UIChanges.h"
 #include "framework/BattleMsg.h"
 #include "framework/Formula.h"
-#include "engine/core/Time.h"
 #include "framework/GameDriver.h"
 #include "framework/GameException.h"
 #include "framework/Log.h"
 #include "framework/MsgManager.h"
 #include "framework/TimeTools.h"
-#include "ui/widgets/AnimBundle.h"
 #include "ui/core/EngineHelper.h"
 #include "ui/core/HudAnchor.h"
-#include "ui/core/UIManager.h"
 #include "ui/core/MainMenuBtsTP.h"
+#include "ui/core/UIManager.h"
+#include "ui/widgets/AnimBundle.h"
+#include "ui/widgets/ExComParts.h"
 
 using namespace NuvoFramework::UI::Base;
 
@@ -70,10 +71,6 @@ std::vector<int> ReadIds(MsgArgs* args, int from) {
     return ids;
 }
 
-void SetActive(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
 const CommonData& Common() { return CommonData::Current(); }
 
 std::int64_t Count(int itemId) { return Persistent::Instance().Item().Item(itemId); }
@@ -83,11 +80,6 @@ std::string PhysText(const std::string& count) {
 }
 
 }  // namespace
-
-int UIHud::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
 
 UIHud::~UIHud() {
     if (selfUI == this) selfUI = nullptr;
@@ -240,7 +232,7 @@ void UIHud::SetAnchor(MsgArgs* args) {
 
 void UIHud::HideDisabledPlus() {
     for (int itemId : ItemDisabledAddFunc)
-        if (ExObjItem* slot = exObjItemDic[itemId]) SetActive(slot->image_Plus.get(), false);
+        if (ExObjItem* slot = exObjItemDic[itemId]) ExComParts::Show(slot->image_Plus.get(), false);
 }
 
 void UIHud::HUDStateChange(MsgArgs* args) {
@@ -251,7 +243,7 @@ void UIHud::HUDStateChange(MsgArgs* args) {
         if (!slot) continue;
         if (slot->recTrans) slot->recTrans->gameObject()->SetActive(false);
         if (slot->button_self) slot->button_self->SetInteractable(clickable);
-        SetActive(slot->image_Plus.get(), clickable);
+        ExComParts::Show(slot->image_Plus.get(), clickable);
     }
     for (int itemId : ReadIds(args, 2)) {
         ExObjItem* slot = exObjItemDic.contains(itemId) ? exObjItemDic[itemId] : nullptr;
@@ -271,7 +263,7 @@ void UIHud::HuDStateChangeDelta(MsgArgs* args) {
         if (!slot || !slot->recTrans) continue;
         const bool wasShown = slot->recTrans->gameObject()->IsActiveSelf();
         if (slot->button_self) slot->button_self->SetInteractable(clickable);
-        SetActive(slot->image_Plus.get(), clickable);
+        ExComParts::Show(slot->image_Plus.get(), clickable);
         slot->recTrans->gameObject()->SetActive(show);
         if (itemId == Persistent::PHYSICAL && wasShown != show) SetCountdown(show);
     }
@@ -284,7 +276,7 @@ void UIHud::UpdatePhysRecover() {
     sTimer = 0;
     const AccountLocalData* account = AccountManager::Instance().LocalData();
     if (account && Persistent::Instance().Physical() < AccountManager::Instance().MaxPhysical()) {
-        SetActive(recTrans_RecoverBG.get(), true);
+        ExComParts::Show(recTrans_RecoverBG.get(), true);
         const std::int64_t next = account->lastPhysRecoverTime +
                                   static_cast<std::int64_t>(Common().Phys_AutoRecoverTimer * 1000);
         if (text_PhysRecoverTimer)

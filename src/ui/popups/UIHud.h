@@ -14,6 +14,7 @@
 #include "framework/MsgArgs.h"
 #include "ui/widgets/ExObj/ExObjItem.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The bar of currency slots over the other screens. Screens pick its slots, their
 /// alignment and whether they can be tapped through `HUDState` / `HUDStateDelta`; reward
@@ -22,7 +23,7 @@ class UIHud : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Common/Canvas_Hud";
     static constexpr int SlotCount = 7;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::map<int, std::string> ItemPath;
     std::map<int, int> itemIdBtnIndexDic;

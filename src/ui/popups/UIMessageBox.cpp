@@ -21,11 +21,6 @@ void FillButton(engine::Button* button, CustomText::Text* label, int langId, int
 
 }  // namespace
 
-int UIMessageBox::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIMessageBox::SetUIType() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
     CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;

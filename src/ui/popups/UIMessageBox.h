@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "ui/CustomText/Text.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The shared pop-up with a title, a message and a cancel and a confirm button (either may
 /// be left out) that tells a callback the player's choice.
@@ -29,7 +30,7 @@ public:
     static constexpr int DefaultTitleLangId = 511029;
     static constexpr int DefaultCancelLangId = 511032;
     static constexpr int DefaultConfirmLangId = 500271;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::function<void(bool)> m_callBack;
     engine::Ref<CustomText::Text> text_Title;

@@ -10,11 +10,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UINetLoading::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UINetLoading::SetUIType() {
     CurrentUIType().uiNodeType = UINodeTypeEnum::PopUp;
     CurrentUIType().uiShowMode = UIShowModeEnum::Parallel;

@@ -13,11 +13,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIOpenAward::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIOpenAward::FindMember() {
     CurrentUIType() = UIType{};
     SetFlag(UIFlag::Normal);

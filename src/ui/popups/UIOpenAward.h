@@ -16,6 +16,7 @@
 #include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The reward box: shows what one reward yields and lets the player claim it once, or
 /// twice after an advert or for diamonds. Every claim closes the box and hands the shown
@@ -27,7 +28,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/ComOpenAward/Canvas_OpenAward";
     using Dic = ItemManager::ItemCountDic;
     using CallBack = ItemManager::AwardCallback;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     Dic awardDic;
     std::vector<int> keySort;

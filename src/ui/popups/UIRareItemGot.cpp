@@ -27,11 +27,6 @@ std::vector<engine::Ref<engine::Image>> ActiveImages(const ExComItemIcon* icon) 
 
 }  // namespace
 
-int UIRareItemGot::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIRareItemGot::FindMember() {
     CurrentUIType() = UIType{};
     SetFlag(UIFlag::Fix);

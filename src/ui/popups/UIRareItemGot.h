@@ -13,6 +13,7 @@
 #include "ui/widgets/ExComItemIcon.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/widgets/RankVfx.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// One rare item revealed with its quality colour and effects; the activity gacha tabs
 /// chain these one item at a time. Shown with: [0] item id, [1] optional
@@ -23,7 +24,7 @@ public:
     static constexpr float RevealDelay = 1.6f;
     static constexpr float RevealDuration = 0.7f;
     static constexpr float CloseLock = 2.5f;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int itemID = 0;
     engine::Ref<engine::Animator> aniamtor;

@@ -1,6 +1,7 @@
 #include "ui/widgets/AnimBundle.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,45 +54,58 @@ void Retire(Copies& copies, std::size_t index, const AnimBundle::Callback& oneNu
     if (oneNumFun) oneNumFun();
 }
 
+/// Starts one copy's flight; gives the seconds it needs before the whole flight ends.
+using Launch = std::function<float(const std::shared_ptr<Copies>&, std::size_t, engine::Transform*)>;
+
+/// Bursts the copies, then launches them one per frame from the last spawned, waits for
+/// the longest flight (at least `leastWait`) and calls `allEndFun`.
+engine::Routine BurstAndFly(engine::Vector3 from, int num, float range, float explodeTime, std::string name,
+                            engine::Transform* parnet, float secondsTime, float leastWait, Launch launch,
+                            AnimBundle::Callback allEndFun) {
+    auto copies = std::make_shared<Copies>();
+    bool ok = true;
+    co_await Burst(copies, &ok, from, num, range, explodeTime, std::move(name), parnet, secondsTime);
+    if (!ok) co_return;
+    float finalWait = leastWait;
+    for (int i = static_cast<int>(copies->size()) - 1; i >= 0; --i) {
+        const auto index = static_cast<std::size_t>(i);
+        if (engine::Transform* t = (*copies)[index].get()) finalWait = std::max(finalWait, launch(copies, index, t));
+        co_await engine::WaitEndOfFrame{};
+    }
+    co_await engine::WaitSeconds{finalWait};
+    if (allEndFun) allEndFun();
+}
+
 }  // namespace
 
 engine::Routine AnimBundle::IGenerateTargetUI(engine::Vector3 from, engine::Vector3 to, int num, float range,
                                               float explodeTime, float flyTime, std::string spwanObjName,
                                               engine::Transform* parnet, Callback oneNumFun, Callback allEndFun,
                                               float secondsTime) {
-    auto copies = std::make_shared<Copies>();
-    bool ok = true;
-    co_await Burst(copies, &ok, from, num, range, explodeTime, spwanObjName, parnet, secondsTime);
-    if (!ok) co_return;
-    for (int i = static_cast<int>(copies->size()) - 1; i >= 0; --i) {
-        if (engine::Transform* t = (*copies)[static_cast<std::size_t>(i)].get()) {
+    return BurstAndFly(
+        from, num, range, explodeTime, std::move(spwanObjName), parnet, secondsTime, flyTime,
+        [to, flyTime, oneNumFun](const std::shared_ptr<Copies>& copies, std::size_t i, engine::Transform* t) {
             engine::Tweens::Move(t, to, flyTime)
                 ->SetEase(engine::Ease::InExpo)
                 .SetUpdate(true)
-                .OnComplete([copies, i, oneNumFun] { Retire(*copies, static_cast<std::size_t>(i), oneNumFun); });
-        }
-        co_await engine::WaitEndOfFrame{};
-    }
-    co_await engine::WaitSeconds{flyTime};
-    if (allEndFun) allEndFun();
+                .OnComplete([copies, i, oneNumFun] { Retire(*copies, i, oneNumFun); });
+            return 0.0f;
+        },
+        std::move(allEndFun));
 }
 
 engine::Routine AnimBundle::IGenerateTargetUI1(engine::Vector3 from, engine::Vector3 to, int num, float range,
                                                float explodeTime, float flySpeed, std::string spwanObjName,
                                                engine::Transform* parnet, Callback oneNumFun, Callback allEndFun,
                                                float secondsTime) {
-    auto copies = std::make_shared<Copies>();
-    bool ok = true;
-    co_await Burst(copies, &ok, from, num, range, explodeTime, spwanObjName, parnet, secondsTime);
-    if (!ok) co_return;
-    float finalWait = 0;
-    for (int i = static_cast<int>(copies->size()) - 1; i >= 0; --i) {
-        engine::Ref<engine::Transform> ref = (*copies)[static_cast<std::size_t>(i)];
-        if (engine::Transform* t = ref.get()) {
+    return BurstAndFly(
+        from, num, range, explodeTime, std::move(spwanObjName), parnet, secondsTime, 0,
+        [to, range, explodeTime, flySpeed, oneNumFun](const std::shared_ptr<Copies>& copies, std::size_t i,
+                                                      engine::Transform* t) {
+            engine::Ref<engine::Transform> ref = (*copies)[i];
             const engine::Vector3 p = t->position();
             const float d = engine::Vector3::Distance(p, to);
             const float flight = flySpeed > 0 ? d / flySpeed : 0;
-            finalWait = std::max(finalWait, flight + explodeTime);
             const engine::Vector3 dir = (to - p).normalized();
             engine::Tweens::Move(t, to, flight)
                 ->SetEase(engine::Ease::InExpo)
@@ -111,11 +125,9 @@ engine::Routine AnimBundle::IGenerateTargetUI1(engine::Vector3 from, engine::Vec
                                 Retire(*copies, static_cast<std::size_t>(it - copies->begin()), oneNumFun);
                         });
                 });
-        }
-        co_await engine::WaitEndOfFrame{};
-    }
-    co_await engine::WaitSeconds{finalWait};
-    if (allEndFun) allEndFun();
+            return flight + explodeTime;
+        },
+        std::move(allEndFun));
 }
 
 }  // namespace NuvoFramework::NuvoTool

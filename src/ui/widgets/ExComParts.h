@@ -1,12 +1,16 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "resources/RsLoadManager.h"
+#include "ui/SpriteAtlasHelper.h"
 #include "ui/core/EngineHelper.h"
 
 /// What the shared widgets have in common: a new widget over a fresh instance of its
@@ -41,6 +45,27 @@ T* Child(engine::Transform* root, const std::string& path) {
 template <class T>
 void Show(const engine::Ref<T>& part, bool on) {
     if (part) part->gameObject()->SetActive(on);
+}
+
+inline void Show(engine::Component* part, bool on) {
+    if (part) part->gameObject()->SetActive(on);
+}
+
+/// Writes a text when the template has it.
+inline void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+/// Sets an image to the atlas sprite `name` when the template has the image.
+inline void SetSprite(const engine::Ref<engine::Image>& image, const std::string& name) {
+    if (image) image->SetSprite(SpriteAtlasHelper::Instance().GetSprite(name));
+}
+
+/// Makes `action` the button's only click handler, when the template has the button.
+inline void OnClick(const engine::Ref<engine::Button>& button, std::function<void()> action) {
+    if (!button) return;
+    button->onClick().RemoveAllListeners();
+    button->onClick().AddListener(std::move(action));
 }
 
 /// Makes a widget's button clickable or not; the root's image is greyed while it is not.

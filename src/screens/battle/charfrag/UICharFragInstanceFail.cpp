@@ -2,7 +2,3 @@
 
 #include "ui/core/UIManager.h"
 
-int UICharFragInstanceFail::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "screens/battle/InstanceResultFail.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The defeat screen of a character-fragment battle: records nothing and leads back to
 /// the hub above the main menu's tab bar, with the tab its button names.
@@ -9,7 +10,7 @@ class UICharFragInstanceFail : public InstanceResultFail {
 public:
     static constexpr const char* Path = "Prefabs/UI/CharFragInstance/Canvas_CharFragInstanceFail";
     static constexpr const char* HubPathOf = "Prefabs/UI/CharFragInstance/Canvas_CharFragInstanceMain";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
 protected:
     const char* HubPath() const override { return HubPathOf; }

@@ -6,11 +6,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UICharFragInstanceSceneHud::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICharFragInstanceSceneHud::OnShow(const ShowArgs&) {
     config = CharFragInstanceGameMgr::Instance().CurStageConfig;
     AllEnemyCount = config ? config->TargetNum : 0;

@@ -4,6 +4,7 @@
 
 #include "config/CharFragInstanceLevelConfig.h"
 #include "screens/battle/BattleHudCore.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The character-fragment battle's heads-up screen: the shared wave-mode parts over the
 /// stage being fought, with no early-wave tutorial. Shown and closed per battle, never
@@ -11,7 +12,7 @@
 class UICharFragInstanceSceneHud : public BattleHudCore {
 public:
     static constexpr const char* Path = "Prefabs/UI/CharFragInstance/Canvas_CharFragInstanceSceneHud";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The stage being fought, copied at the show; empty when the game manager has none.
     std::optional<CharFragInstanceLevelConfig> config;

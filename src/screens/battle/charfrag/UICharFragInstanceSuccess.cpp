@@ -14,11 +14,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UICharFragInstanceSuccess::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICharFragInstanceSuccess::OnShow(const ShowArgs&) {
     BeginShow();
     const auto& battle = SGameManager::Instance().battleLevelData;

@@ -19,11 +19,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIDebuffInstanceResultSuccess::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIDebuffInstanceResultSuccess::OnShow(const ShowArgs&) {
     BeginShow();
     const auto& battle = SGameManager::Instance().battleLevelData;

@@ -4,6 +4,7 @@
 
 #include "data/progression/DebuffInstanceLevelData.h"
 #include "screens/battle/InstanceResultSuccess.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The victory screen of a debuff battle. Showing it records the level as won and, when
 /// that booked it, credits the level's reward with the battle's coin bonus, the account's
@@ -15,7 +16,7 @@ public:
     static constexpr const char* HubPathOf = "Prefabs/UI/DebuffInstance/Canvas_DebuffInstanceMain";
     /// The item the account's debuff bonus adds to.
     static constexpr int DebuffBonusItem = 108;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The battle's copy of the level won; null when the battle carries none.
     std::shared_ptr<DebuffInstanceLevelData> levelData;

@@ -14,11 +14,6 @@ namespace {
 constexpr const char* DebuffListButton = "Image_PlayerHpBg/Button_DebuffList";
 }  // namespace
 
-int UIDebuffInstanceSceneHud::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIDebuffInstanceSceneHud::~UIDebuffInstanceSceneHud() { Listen(false); }
 
 void UIDebuffInstanceSceneHud::FindMember() {

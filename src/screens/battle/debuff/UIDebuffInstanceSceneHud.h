@@ -4,6 +4,7 @@
 
 #include "data/progression/DebuffInstanceLevelData.h"
 #include "screens/battle/BattleHudCore.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The debuff instance's heads-up screen: the shared wave-mode parts over the generated
 /// level's waves, the settings button in every level and a button that lists the
@@ -13,7 +14,7 @@ class UIDebuffInstanceSceneHud : public BattleHudCore {
 public:
     static constexpr const char* Path = "Prefabs/UI/DebuffInstance/Canvas_DebuffInstanceSceneHud";
     static constexpr const char* DebuffListPath = "Prefabs/UI/DebuffInstance/Canvas_DebuffInstanceBuffInfo";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The level being fought, from the battle's description; null when it has none.
     std::shared_ptr<DebuffInstanceLevelData> levelData;

@@ -4,11 +4,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIExpeditionInstanceScene::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIExpeditionInstanceScene::FindMember() {
     SkillBarScreen::FindMember();
     CurrentUIType().uiNodeType = UINodeTypeEnum::Fixed;

@@ -6,11 +6,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIExpeditionInstanceSceneHud::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIExpeditionInstanceSceneHud::OnShow(const ShowArgs&) {
     levelData = BattleLevel<ExpeditionInstanceLevelData>();
     const ExpeditionInstanceLevelConfig* row = levelData ? levelData->Config() : nullptr;

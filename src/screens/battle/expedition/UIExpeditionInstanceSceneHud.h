@@ -4,6 +4,7 @@
 
 #include "data/progression/ExpeditionInstanceLevelData.h"
 #include "screens/battle/BattleHudCore.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The expedition battle's heads-up screen: the shared wave-mode parts over the map
 /// point's generated level, with the early-wave tutorial of the first level. Shown and
@@ -11,7 +12,7 @@
 class UIExpeditionInstanceSceneHud : public BattleHudCore {
 public:
     static constexpr const char* Path = "Prefabs/UI/ExpeditionInstance/Canvas_ExpeditionInstanceSceneHud";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The level being fought, from the battle's description; null when it has none.
     std::shared_ptr<ExpeditionInstanceLevelData> levelData;

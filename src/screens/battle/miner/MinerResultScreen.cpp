@@ -14,16 +14,6 @@
 using namespace NuvoFramework::UI::Base;
 
 // Both screens' own registrations live with the base they share.
-int UIMinerWin::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
-int UIMinerFail::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void MinerResultScreen::FindMember() {
     ResultScreenParts::SetUIType(*this);
     engine::UiRect* root = RootAniTrans();

@@ -4,11 +4,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIMinerScene::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIMinerScene::FindMember() {
     SkillBarScreen::FindMember();
     SetFlag(UIFlag::Fix);

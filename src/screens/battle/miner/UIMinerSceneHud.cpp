@@ -16,25 +16,8 @@
 #include "ui/core/UIManager.h"
 
 using namespace NuvoFramework::UI::Base;
-
-namespace {
-
-int ReadInt(MsgArgs* args, int i) {
-    const std::any* a = args ? args->Get(i) : nullptr;
-    const int* v = a ? std::any_cast<int>(a) : nullptr;
-    return v ? *v : 0;
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-
-template <class T>
-engine::Ref<T> ChildOf(engine::Transform* root, const std::string& path) {
-    return engine::Ref<T>(ExComParts::Child<T>(root, path));
-}
-
-}  // namespace
+using ExComParts::Child;
+using ExComParts::SetText;
 
 float UIMinerSceneHud::ExpProgress::fill() const {
     if (target <= 0) return 1;
@@ -50,11 +33,6 @@ UIMinerSceneHud::ExpProgress UIMinerSceneHud::ExpBar(int curExp, int taken, cons
     const int idx = std::min(k, n - 1);
     if (k > n - 1) return {prev, prev, idx + 1};
     return {curExp - prev, thresholds[static_cast<std::size_t>(idx)] - prev, idx + 1};
-}
-
-int UIMinerSceneHud::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
 }
 
 UIMinerSceneHud::UIMinerSceneHud() = default;
@@ -73,30 +51,27 @@ void UIMinerSceneHud::FindMember() {
     SetUIType();
     engine::Transform* root = RootAniTrans();
     FindBars(root);
-    text_NextwaveNum = ChildOf<engine::Text>(root, "Image_NextwaveInfo/HorizontalLayout/Text_NextwaveNum");
-    text_MaxwaveNum = ChildOf<engine::Text>(root, "Image_NextwaveInfo/HorizontalLayout/Text_MaxwaveNum");
-    text_LC_500068 = ChildOf<engine::Text>(root, "Image_NextwaveInfo/LC_500068");
+    text_NextwaveNum = Child<engine::Text>(root, "Image_NextwaveInfo/HorizontalLayout/Text_NextwaveNum");
+    text_MaxwaveNum = Child<engine::Text>(root, "Image_NextwaveInfo/HorizontalLayout/Text_MaxwaveNum");
+    text_LC_500068 = Child<engine::Text>(root, "Image_NextwaveInfo/LC_500068");
     recTrans_ExpParent = ExComParts::ChildRect(root, "_ExpParent");
-    image_ExpPro = ChildOf<engine::Image>(root, "_ExpParent/ExpPro");
-    text_CurBuffNum = ChildOf<engine::Text>(root, "_ExpParent/Bar/Text_CurBuffNum");
-    text_LC_521063 = ChildOf<engine::Text>(root, "LC_521063");
-    text_TargetExp = ChildOf<engine::Text>(root, "LC_521063/Text_TargetExp");
+    image_ExpPro = Child<engine::Image>(root, "_ExpParent/ExpPro");
+    text_CurBuffNum = Child<engine::Text>(root, "_ExpParent/Bar/Text_CurBuffNum");
+    text_LC_521063 = Child<engine::Text>(root, "LC_521063");
+    text_TargetExp = Child<engine::Text>(root, "LC_521063/Text_TargetExp");
     loop_List_FriendBuff = ExComParts::ChildRect(root, "List_FriendBuff");
     friendContent = ExComParts::ChildRect(loop_List_FriendBuff.get(), "Content");
     recTrans_CurTower = ExComParts::ChildRect(root, "_CurTower");
-    text_CurStage = ChildOf<engine::Text>(root, "_CurTower/Text_CurStage");
+    text_CurStage = Child<engine::Text>(root, "_CurTower/Text_CurStage");
     recTrans_Level = ExComParts::ChildRect(root, "_Level");
-    text_CurStage2 = ChildOf<engine::Text>(root, "_Level/Text_CurStage2");
-    image_Setting = ChildOf<engine::Image>(root, "Button_Setting");
-    button_Setting = ChildOf<engine::Button>(root, "Button_Setting");
-    exCom_DoubleSpeed = ExComParts::Wrap<ExComDoubleSpeed>(root, "ExCom_DoubleSpeed");
+    text_CurStage2 = Child<engine::Text>(root, "_Level/Text_CurStage2");
 }
 
 void UIMinerSceneHud::OnAwake() {
     SetIsAdaptAnchors(true);
     if (text_NextwaveNum) waveChangeAni = AnimationManager::GetAllAnim(text_NextwaveNum->gameObject());
     if (text_LC_500068) labelText_ = text_LC_500068->text();
-    if (button_Setting) button_Setting->onClick().AddListener([this] { OnClickSetting(); });
+    ArmSetting();
     if (exCom_DoubleSpeed) exCom_DoubleSpeed->SetExCom();
 }
 
@@ -163,7 +138,7 @@ void UIMinerSceneHud::OnUpdate() {
 }
 
 void UIMinerSceneHud::OnEnemyCreateBicth(MsgArgs* args) {
-    const int n = ReadInt(args, 0);
+    const int n = IntArg(args, 0);
     // The move past the last wave leaves the last one shown.
     if (n >= AllEnemyCount) return;
     SetText(text_NextwaveNum, std::to_string(n + 1));
@@ -187,5 +162,3 @@ void UIMinerSceneHud::RefreshExpPro(MsgArgs*) {
     SetText(text_TargetExp, std::to_string(bar.value) + "/" + std::to_string(bar.target));
     SetText(text_CurBuffNum, std::to_string(bar.choice));
 }
-
-void UIMinerSceneHud::OnClickSetting() { UIHud::OpenScreen(SettingPath); }

@@ -14,8 +14,7 @@
 #include "screens/battle/HudHouseBars.h"
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
-
-class ExComDoubleSpeed;
+#include "ui/core/ScreenRegistration.h"
 
 /// The mining battle's heads-up screen: house HP, the boss bar, the wave counter with the
 /// stage's name and wave caption, the experience bar towards the next buff choice, the
@@ -24,9 +23,8 @@ class ExComDoubleSpeed;
 class UIMinerSceneHud : public NuvoFramework::HotFix::BaseUI, public HudHouseBars {
 public:
     static constexpr const char* Path = "Prefabs/UI/Miner/Canvas_MinerSceneHud";
-    static constexpr const char* SettingPath = "Prefabs/UI/Set/Canvas_SetIGM";
     static constexpr int WaveCaption = 521062;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// What the experience bar shows.
     struct ExpProgress {
@@ -60,9 +58,6 @@ public:
     engine::Ref<engine::Text> text_CurStage;
     engine::Ref<engine::UiRect> recTrans_Level;
     engine::Ref<engine::Text> text_CurStage2;
-    engine::Ref<engine::Image> image_Setting;
-    engine::Ref<engine::Button> button_Setting;
-    std::unique_ptr<ExComDoubleSpeed> exCom_DoubleSpeed;
 
     UIMinerSceneHud();
     ~UIMinerSceneHud() override;
@@ -76,7 +71,6 @@ public:
     void OnEnemyCreateBicth(MsgArgs* args);
     void OnEnemyDie(MsgArgs* args);
     void RefreshExpPro(MsgArgs* args = nullptr);
-    void OnClickSetting();
 
 private:
     void SetUIType();

@@ -36,11 +36,6 @@ int LocateTPOf(const RoleInfo& role) {
 
 }  // namespace
 
-int UIMinerSceneSelectedBuff::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIMinerSceneSelectedBuff::FindMember() {
     ResultScreenParts::SetUIType(*this);
     engine::UiRect* root = RootAniTrans();

@@ -11,6 +11,7 @@
 #include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixHorizontalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 class ElementMinerChrListRole;
 
@@ -22,7 +23,7 @@ class UIMinerSceneSelectedBuff : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Miner/Canvas_MinerSceneSelectedBuff";
     static constexpr int WidgetCount = 3;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The `MinerBuffConfig` id switched on last; 0 before the first show, -1 after a close.
     int selectDrop = 0;

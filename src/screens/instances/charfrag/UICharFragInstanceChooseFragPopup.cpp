@@ -30,11 +30,6 @@ bool OwnsRoleOf(const ItemConfig* item) { return item && CharacterManager::Insta
 
 }  // namespace
 
-int UICharFragInstanceChooseFragPopup::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICharFragInstanceChooseFragPopup::FindMember() {
     InstanceHubParts::SetPopUpType(*this);
     engine::UiRect* root = RootAniTrans();

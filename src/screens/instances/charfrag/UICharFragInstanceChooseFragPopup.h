@@ -10,6 +10,7 @@
 #include "screens/instances/charfrag/ElementCharFragInstanceChooseFragItem.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// Lets the player pick which role fragment a level of the character-fragment instance
 /// pays out. Shown with [0] the level id (`int`) and, optionally, [1] a
@@ -17,7 +18,7 @@
 class UICharFragInstanceChooseFragPopup : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/CharFragInstance/Canvas_CharFragInstanceChooseFragPopup";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The level being edited; -1 while none.
     int curLevelId = -1;

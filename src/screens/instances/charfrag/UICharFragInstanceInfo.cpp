@@ -5,11 +5,6 @@
 #include "ui/widgets/ExComParts.h"
 #include "ui/core/UIManager.h"
 
-int UICharFragInstanceInfo::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICharFragInstanceInfo::FindMember() {
     InstanceHubParts::SetPopUpType(*this);
     button_Return = ExComParts::Child<engine::Button>(RootAniTrans(), "Img_BG/Button_Return");

@@ -52,11 +52,6 @@ int MonthCardExtra() {
 
 }  // namespace
 
-int UICharFragInstanceMain::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICharFragInstanceMain::FindMember() {
     InstanceHubParts::SetPopUpType(*this);
     engine::UiRect* root = RootAniTrans();

@@ -19,6 +19,7 @@
 #include "ui/widgets/ExComItemIcon.h"
 #include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The hub of the character-fragment instance: its levels as a paged row, each with its
 /// fragment reward, extra-reward conditions and unlock conditions; the day's challenge
@@ -37,7 +38,7 @@ public:
     static constexpr int PaneCount = 3;
     static constexpr int DropBuffLineCount = 3;
     static constexpr int SeatCount = 6;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// One level pane of the row.
     struct Pane : InstanceHubParts::StagePane {

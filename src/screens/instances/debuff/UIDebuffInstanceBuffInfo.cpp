@@ -8,11 +8,6 @@
 #include "framework/Log.h"
 #include "ui/core/UIManager.h"
 
-int UIDebuffInstanceBuffInfo::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIDebuffInstanceBuffInfo::OnShow(const NuvoFramework::UI::Base::ShowArgs& args) {
     const int* levelId = args.size() > 0 ? std::any_cast<int>(&args[0]) : nullptr;
     const bool* inBattle = args.size() > 1 ? std::any_cast<bool>(&args[1]) : nullptr;

@@ -5,11 +5,6 @@
 #include "config/DebuffInstanceBuffConfig.h"
 #include "ui/core/UIManager.h"
 
-int UIDebuffInstanceIntroduce::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIDebuffInstanceIntroduce::OnShow(const NuvoFramework::UI::Base::ShowArgs&) {
     std::vector<int> ids;
     for (const auto& row : DebuffInstanceBuffConfig::ConfigList()) ids.push_back(row->ID);

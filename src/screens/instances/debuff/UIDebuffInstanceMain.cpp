@@ -30,11 +30,6 @@ const std::vector<int> MonthlyCardIds{90, 100};
 
 }  // namespace
 
-int UIDebuffInstanceMain::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIDebuffInstanceMain::FindMember() {
     InstanceHubParts::SetPopUpType(*this);
     engine::UiRect* root = RootAniTrans();

@@ -14,6 +14,7 @@
 #include "ui/widgets/ExComMonthlyCardUp.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixHorizontalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The hub of the debuff instance: the day's levels as five buttons (slot i is level
 /// i + 1), the selected level's name, background, debuffs and rewards, the countdown to
@@ -28,7 +29,7 @@ public:
     static constexpr int SlotCount = 5;
     static constexpr int MonthlyCardSlot = 2;
     static constexpr int MonthlyCardText = 521140;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// One level button of the bottom row.
     struct LevelSlot {

@@ -38,11 +38,6 @@ constexpr const char* TypeSpritePrefix = "LoadImage/HeroIcon/Imag_CharAttr";
 
 }  // namespace
 
-int UIDebuffInstanceRoleArray::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIDebuffInstanceRoleArray::FindMember() {
     InstanceHubParts::SetPopUpType(*this);
     engine::UiRect* root = RootAniTrans();

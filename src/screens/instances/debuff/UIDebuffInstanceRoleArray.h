@@ -16,6 +16,7 @@
 #include "ui/widgets/ExComFriendBuffInfo.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The debuff instance's line-up: six seats on the house floors, the owned roles to pick
 /// from, the bonds the seated roles form, their total power, and the start of the first
@@ -28,7 +29,7 @@ public:
     static constexpr const char* FriendInfoPath = "Prefabs/UI/Role/Canvas_FriendInfo";
     static constexpr int SeatCount = 6;
     static constexpr int BondSlotCount = 3;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// One bond slot.
     struct BondSlot {

@@ -12,11 +12,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIExpeditionInstanceAid::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIExpeditionInstanceAid::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();

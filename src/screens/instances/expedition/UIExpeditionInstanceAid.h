@@ -11,6 +11,7 @@
 #include "screens/instances/expedition/ExpeditionMapMainCells.h"
 #include "ui/widgets/ExComDiamondBtn.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// Gives one expedition role a fixed amount of stamina for diamonds. Shown with [0] the
 /// role id (`int`, negative for a hired role); no screen opens it yet. Main thread only.
@@ -18,7 +19,7 @@ class UIExpeditionInstanceAid : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/ExpeditionInstance/Canvas_ExpeditionInstanceAid";
     static constexpr int LanguageAddNum = 511059;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int m_roleId = 0;
 

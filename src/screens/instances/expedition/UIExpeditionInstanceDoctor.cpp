@@ -23,11 +23,6 @@ int Heal(std::size_t option) {
 }
 }  // namespace
 
-int UIExpeditionInstanceDoctor::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIExpeditionInstanceDoctor::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();

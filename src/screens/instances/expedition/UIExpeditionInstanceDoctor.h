@@ -14,6 +14,7 @@
 #include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The expedition's doctor: lists the seated roles below the doctor's threshold and
 /// heals the selected one for an advert or diamonds, until none is left. Opened without
@@ -23,7 +24,7 @@ class UIExpeditionInstanceDoctor : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/ExpeditionInstance/Canvas_ExpeditionInstanceDoctor";
     static constexpr int OptionCount = 2;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The selected row of the doctor list.
     int m_curSelect = 0;

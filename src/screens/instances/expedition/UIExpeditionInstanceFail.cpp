@@ -12,11 +12,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIExpeditionInstanceFail::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIExpeditionInstanceFail::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/core/MainMenuBtsTP.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The defeat of an expedition battle: back to the map, or out of the expedition to the
 /// building, role or recruiting tab of the main menu. Shown with [0] a
@@ -15,7 +16,7 @@ public:
     static constexpr const char* Path = "Prefabs/UI/ExpeditionInstance/Canvas_ExpeditionInstanceFail";
     static constexpr const char* MapMainPath = "Prefabs/UI/ExpeditionInstance/Canvas_ExpeditionInstanceMapMain";
     static constexpr const char* MainMenuBtnsPath = "Prefabs/UI/Common/Canvas_MainMenuBtns";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::function<void()> m_callBack;
 

@@ -29,11 +29,6 @@ ExpeditionInstanceManager& Expedition() { return ExpeditionInstanceManager::Inst
 std::size_t SlotOf(std::size_t j, std::size_t n) { return n == 2 && j == 1 ? 2 : j; }
 }  // namespace
 
-int UIExpeditionInstanceHR::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 int UIExpeditionInstanceHR::HiredAttack(int characterTotalAttack, float ratio) {
     const float attack = static_cast<float>(characterTotalAttack) / AttackShare * ratio;
     return static_cast<int>(std::ceil(attack));

@@ -15,6 +15,7 @@
 #include "ui/widgets/ExComDiamondBtn.h"
 #include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The expedition's post station: up to three of the player's roles, drawn anew on each
 /// showing, offered as hired helpers for the rest of the day; with two or three offers
@@ -26,7 +27,7 @@ public:
     static constexpr int MaxOffers = 3;
     /// A hired role's attack is this share of the stage's whole line-up attack, times its ratio.
     static constexpr float AttackShare = 6.0f;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The offered owned role ids, in offer order.
     std::vector<int> m_roleIds;

@@ -36,11 +36,6 @@ bool TwinSeated() {
 }
 }  // namespace
 
-int UIExpeditionInstanceMapMain::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIExpeditionInstanceMapMain::~UIExpeditionInstanceMapMain() { Subscribe(false); }
 
 void UIExpeditionInstanceMapMain::SetUIType() {
@@ -310,11 +305,6 @@ void UIExpeditionInstanceMapMain::OnClickReturn() {
         MsgArgs tab(MsgArgs::Array{MainMenuBtsTP::Board});
         MsgManager::Instance().Broadcast(BattleMsg::MainMenuBtnsSwith, &tab);
     });
-}
-
-int UIExpeditionInstanceInfo::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
 }
 
 void UIExpeditionInstanceInfo::FindMember() {

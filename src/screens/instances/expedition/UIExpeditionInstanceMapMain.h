@@ -14,6 +14,7 @@
 #include "ui/AnimationManager.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The screen over the expedition map: the day's time left, the two keys, the gathered
 /// buffs and the line-up with its slide-in role panel. Touches pass through to the map,
@@ -26,7 +27,7 @@ public:
     static constexpr const char* MainMenuBtnsPath = "Prefabs/UI/Common/Canvas_MainMenuBtns";
     static constexpr int SeatCount = 6;
     static constexpr int ConditionText = 511076;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     ~UIExpeditionInstanceMapMain() override;
 
@@ -90,7 +91,7 @@ private:
 class UIExpeditionInstanceInfo : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/ExpeditionInstance/Canvas_ExpeditionInstanceInfo";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     engine::Ref<engine::Button> button_Return;
 

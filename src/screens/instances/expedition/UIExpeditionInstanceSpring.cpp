@@ -24,11 +24,6 @@ int Bound(bool upper, std::size_t option) {
 }
 }  // namespace
 
-int UIExpeditionInstanceSpring::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 UIExpeditionInstanceSpring::~UIExpeditionInstanceSpring() { StopCloseDelay(); }
 
 void UIExpeditionInstanceSpring::FindMember() {

@@ -15,6 +15,7 @@
 #include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// A spring point's event: every seated role regains a random amount of stamina, drawn
 /// from the free, the advert or the diamond range. One recovery per showing; the pop-up
@@ -26,7 +27,7 @@ public:
     static constexpr int OptionCount = 3;
     /// Seconds the result stays up before the pop-up closes.
     static constexpr float CloseDelay = 2.0f;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     /// The result banner's tweens.
     AnimationManager::Anims m_anis;

@@ -11,11 +11,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIExpeditionInstanceWarning::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIExpeditionInstanceWarning::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle);
     engine::UiRect* root = RootAniTrans();

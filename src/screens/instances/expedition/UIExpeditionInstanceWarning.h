@@ -11,6 +11,7 @@
 #include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/listview/RondixVerticalRect.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The warning before an expedition battle that some seated roles lack the stamina it
 /// costs: lists them and lets the player fight without them (while someone can) or go
@@ -20,7 +21,7 @@
 class UIExpeditionInstanceWarning : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/ExpeditionInstance/Canvas_ExpeditionInstanceWarning";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::vector<int> m_roleIds;
     std::function<void(bool)> m_callBack;

@@ -36,11 +36,6 @@ const Row* Lookup(int id) {
 float KeyBuff() { return BuffManager::Instance().GetComBuff(static_cast<int>(ComBuffTP::Expedition_Key)); }
 }  // namespace
 
-int UIExpeditionInstanceWin::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIExpeditionInstanceWin::FindMember() {
     SetPopUpType(*this, UITransparentEnum::NoPenetratingMiddle, UIFlag::Fix);
     engine::UiRect* root = RootAniTrans();

@@ -15,6 +15,7 @@
 #include "ui/widgets/ExComVideoBtn01.h"
 #include "ui/widgets/ExObj/ExObjComBtn01.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The victory of an expedition battle: the point's items and expedition buffs, one of
 /// them free or all of them for an advert or diamonds, and the monthly card that adds
@@ -28,7 +29,7 @@ public:
     /// The monthly cards that raise the expedition's keys, and the card list's slot of the one on offer.
     static inline const std::vector<int> MonthlyCardIds{90, 100};
     static constexpr int MonthlyCardSlot = 2;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     std::shared_ptr<ExpeditionInstanceLevelData> m_data;
     /// The level's items, then its buffs.

@@ -9,11 +9,6 @@
 #include "ui/widgets/ExComParts.h"
 #include "ui/core/UIManager.h"
 
-int UIMinerBuffList::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIMinerBuffList::FindMember() {
     InstanceHubParts::SetPopUpType(*this);
     button_Return = ExComParts::Child<engine::Button>(RootAniTrans(), "BG/Button_Return");

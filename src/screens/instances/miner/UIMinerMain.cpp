@@ -55,11 +55,6 @@ std::vector<int> AllKeys(const MinerSatageConfig& row) {
 
 }  // namespace
 
-int UIMinerMain::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIMinerMain::FindMember() {
     CurrentUIType().isClearPopUp = false;
     InstanceHubParts::SetPopUpType(*this);

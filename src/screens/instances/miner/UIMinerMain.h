@@ -21,6 +21,7 @@
 #include "screens/instances/InstanceHubUI.h"
 #include "ui/AnimationManager.h"
 #include "ui/widgets/ExComItemIcon.h"
+#include "ui/core/ScreenRegistration.h"
 
 /// The mining hub: the mode's stages as a paged row, each with its unlock conditions,
 /// progress and the rewards its runs stored per wave, claimed by tapping their boxes; the
@@ -37,7 +38,7 @@ public:
     static constexpr const char* MessageBoxPath = "Prefabs/UI/Common/Canvas_MessageBox";
     static constexpr const char* ClaimTweenId = "Claim";
     static constexpr int PageCount = 3;
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     using Granted = std::function<void(const ItemManager::ItemCountDic&)>;
 

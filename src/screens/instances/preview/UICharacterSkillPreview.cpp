@@ -43,11 +43,6 @@ bool PreviewInstalled() {
 
 }  // namespace
 
-int UICharacterSkillPreview::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UICharacterSkillPreview::Show(int roleId) { UIManager::Instance().ShowOrLog(Path, "UICharacterSkillPreview", {roleId}); }
 
 void UICharacterSkillPreview::SetUIType() { InstanceHubParts::SetPopUpType(*this); }

@@ -14,6 +14,7 @@
 #include "ui/AnimationManager.h"
 #include "ui/CustomText/Text.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 struct CharacterSkillPreviewConfig;
 
@@ -27,7 +28,7 @@ public:
     /// Unscaled seconds from the show to the first demonstration.
     static constexpr float StartDelay = 0.5f;
     static constexpr std::array<int, 3> EvolutionLevels{1, 5, 9};
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
     /// Shows the pop-up for `roleId`, which need not be owned.
     static void Show(int roleId);
 

@@ -17,11 +17,6 @@
 
 using namespace NuvoFramework::UI::Base;
 
-int UIRoleInfo::RegistSystem(const std::string& className) {
-    UIManager::Instance().RegistFunctionCallFun(Path, className);
-    return 1;
-}
-
 void UIRoleInfo::SetUIType() {
     InstanceHubParts::SetPopUpType(*this);
     // A close-all without force leaves it open.

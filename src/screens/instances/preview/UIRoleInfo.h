@@ -9,6 +9,7 @@
 #include "engine/ui/UiRect.h"
 #include "ui/CustomText/Text.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/core/ScreenRegistration.h"
 
 class BattleSkillData;
 
@@ -17,7 +18,7 @@ class BattleSkillData;
 class UIRoleInfo : public NuvoFramework::HotFix::BaseUI {
 public:
     static constexpr const char* Path = "Prefabs/UI/Common/Canvas_RoleInfo";
-    static int RegistSystem(const std::string& className);
+    static int RegistSystem(const std::string& className) { return RegistScreenAt(Path, className); }
 
     int roleID = 0;
     engine::Ref<engine::SceneObject> model;
