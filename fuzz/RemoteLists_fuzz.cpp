@@ -3,11 +3,14 @@
 // are compared with the persistent copies and the files they name are fetched, deleted or
 // refused. Whatever a list names, nothing lands outside the persistent folder or in the
 // save records, and a list that was not taken leaves the persistent one as it was.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,20 +31,44 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& Base() {
-    static const fs::path base = fs::path(engine::Application::persistentDataPath()).parent_path();
+    static const fs::path base = fuzz::RunFolder();
     return base;
 }
-fs::path Remote() { return Base() / "remote"; }
-fs::path Persistent() { return engine::Application::persistentDataPath(); }
+const fs::path& Remote() {
+    static const fs::path remote = Base() / "remote";
+    return remote;
+}
+const fs::path& Persistent() {
+    static const fs::path persistent = engine::Application::persistentDataPath();
+    return persistent;
+}
 
-void Write(const fs::path& path, const std::string& text) {
+/// The data-file list and the bundle folder's version and path lists, as the update
+/// steps name them.
+const std::vector<std::string>& Lists() {
+    static const std::vector<std::string> lists = [] {
+        const std::string folder = NuvoFramework::FrameworkConfig().ABFolderName;
+        return std::vector<std::string>{HotFixOther::ListName, folder + "/ABVersion.csv", folder + "/ABPath.csv"};
+    }();
+    return lists;
+}
+
+constexpr const char* Record = "record";
+
+bool Write(const fs::path& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool whole = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return ::close(fd) == 0 && whole;
+}
+
+void Put(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+    if (!Write(path, text)) fuzz::Fail("the harness cannot write its folders");
 }
 
-std::optional<std::string> Read(const fs::path& path) {
-    return engine::File::ReadAllText(path.string());
-}
+/// The file's bytes as they are: the game saves a list as fetched, byte-order mark and all.
+std::optional<std::string> Read(const fs::path& path) { return engine::File::ReadAllText(path.string(), true); }
 
 /// The packaged copy of `list`, read once: it never changes during a run.
 const std::optional<std::string>& Packaged(const std::string& list) {
@@ -52,17 +79,17 @@ const std::optional<std::string>& Packaged(const std::string& list) {
     return it->second;
 }
 
-/// The remote folder serves `text` as each list; the persistent folder holds the packaged
-/// lists, as after a first-run copy, and a save record the lists must leave alone.
-void Prepare(const std::string& text, const std::vector<std::string>& lists) {
-    engine::ThreadPool::WaitIdle();
-    fs::remove_all(Persistent());
-    fs::remove_all(Remote());
-    for (const std::string& list : lists) {
-        Write(Remote() / list, text);
-        if (const auto& packaged = Packaged(list)) Write(Persistent() / list, *packaged);
+/// The persistent folder as after a first-run copy (the packaged lists) and a save record
+/// the lists must leave alone; the remote folder serves one file under each list's name.
+void Prepare() {
+    for (const std::string& list : Lists())
+        if (const auto& packaged = Packaged(list)) Put(Persistent() / list, *packaged);
+    Put(Persistent() / "LocalData" / "Account.bin", Record);
+    Put(Remote() / Lists().front(), "");
+    for (std::size_t i = 1; i < Lists().size(); ++i) {
+        fs::create_directories((Remote() / Lists()[i]).parent_path());
+        fs::create_hard_link(Remote() / Lists().front(), Remote() / Lists()[i]);
     }
-    Write(Persistent() / "LocalData" / "Account.bin", "record");
 }
 
 void Configure() {
@@ -90,24 +117,56 @@ void CheckNothingEscaped() {
         const std::string name = entry.path().filename().string();
         if (name != "persistent" && name != "remote" && name != "cache") fuzz::Fail("a list wrote beside the persistent folder");
     }
-    if (Read(Persistent() / "LocalData" / "Account.bin") != std::optional<std::string>("record"))
-        fuzz::Fail("a list changed a save record");
+    if (Read(Persistent() / "LocalData" / "Account.bin") != Record) fuzz::Fail("a list changed a save record");
     for (const auto& entry : fs::directory_iterator(Persistent() / "LocalData"))
         if (entry.path().filename() != "Account.bin") fuzz::Fail("a list wrote among the save records");
+    // Every write the game makes replaces a file whole, so one into the remote folder
+    // leaves a list's name on a file of its own.
+    if (fs::hard_link_count(Remote() / Lists().front()) != Lists().size())
+        fuzz::Fail("a list wrote into the remote folder");
 }
 
-/// A step's lists, served as `text`: each persistent list stays as it was or becomes the
-/// fetched one whole.
-void Run(const std::string& text, IHotFix& step, const std::vector<std::string>& lists) {
-    Prepare(text, lists);
-    std::vector<std::string> before;
-    for (const std::string& list : lists) before.push_back(Read(Persistent() / list).value_or(""));
-    Update(step);
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        const std::string after = Read(Persistent() / lists[i]).value_or("");
-        if (after != before[i] && after != text) fuzz::Fail("a list was replaced by something it did not fetch");
+/// The persistent files and folders a step starts with, relative to the persistent folder.
+const std::set<std::string>& Kept() {
+    static const std::set<std::string> kept = [] {
+        std::set<std::string> paths{"LocalData", "LocalData/Account.bin"};
+        for (const std::string& list : Lists())
+            for (fs::path p = list; !p.empty(); p = p.parent_path()) paths.insert(p.generic_string());
+        return paths;
+    }();
+    return kept;
+}
+
+/// Removes whatever lies below `folder` (at `prefix` in the persistent folder) that a step
+/// does not start with.
+void Prune(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> added;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string path = prefix + entry.path().filename().string();
+        if (!Kept().contains(path))
+            added.push_back(entry.path());
+        else if (entry.is_directory())
+            Prune(entry.path(), path + "/");
+    }
+    for (const fs::path& path : added) fs::remove_all(path);
+}
+
+/// After a step whose lists were served as `text`: each persistent list stayed as it was
+/// or became the fetched one whole, and nothing else escaped. Then the persistent folder
+/// is put back as the next step expects it: only what the step changed is undone.
+void CheckAndRestore(const std::string& text) {
+    for (const std::string& list : Lists()) {
+        const fs::path path = Persistent() / list;
+        const std::optional<std::string> after = Read(path);
+        const std::optional<std::string>& before = Packaged(list);
+        if (after.value_or("") != before.value_or("") && after.value_or("") != text)
+            fuzz::Fail("a list was replaced by something it did not fetch");
+        if (after == before) continue;
+        fs::remove_all(path);
+        if (before) Put(path, *before);
     }
     CheckNothingEscaped();
+    Prune(Persistent(), "");
 }
 
 }  // namespace
@@ -118,17 +177,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartGame();
     engine::WebRequest::SetInlineTransfers(true);
     engine::ThreadPool::SetMode(engine::ThreadPool::Mode::Manual);
+    Prepare();
     return 0;
 }
 
+// Each step runs with all three lists present, as on a device.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Configure();
     const std::string text = fuzz::Text(data, size);
+    if (!Write(Remote() / Lists().front(), text)) fuzz::Fail("the harness cannot serve the lists");
     HotFixOther files;
-    Run(text, files, {HotFixOther::ListName});
+    Update(files);
+    CheckAndRestore(text);
     HotFixAB bundles;
-    const std::string folder = NuvoFramework::FrameworkConfig::Instance().ABFolderName;
-    Run(text, bundles, {folder + "/ABVersion.csv", folder + "/ABPath.csv"});
+    Update(bundles);
+    CheckAndRestore(text);
     fuzz::ResetGame();
     return 0;
 }
