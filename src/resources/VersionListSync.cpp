@@ -1,6 +1,7 @@
 #include "resources/VersionListSync.h"
 
 #include <any>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/platform/Application.h"
@@ -39,12 +40,26 @@ VersionListSync::Versions VersionListSync::Resolve(const std::string& text) {
 }
 
 std::vector<std::string> VersionListSync::PackagedFolders(const std::string& listPath) {
-    std::optional<std::string> text =
-        engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/" + listPath);
-    std::vector<std::string> names;
-    if (text)
+    // Each step asks again, and the list rarely changes: it is parsed again only when its
+    // text did. Keyed on the text, not on the file's time and size, which a list
+    // rewritten at once with the same length would keep.
+    struct Parsed {
+        std::string text;
+        std::vector<std::string> folders;
+    };
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Parsed> parsed;
+    const std::string path = engine::Application::streamingAssetsPath() + "/" + listPath;
+    std::optional<std::string> text = engine::File::ReadAllText(path);
+    if (!text) return {};
+    std::lock_guard lock(mutex);
+    auto [it, added] = parsed.try_emplace(path);
+    if (added || it->second.text != *text) {
+        std::vector<std::string> names;
         for (const auto& [name, row] : Resolve(*text)) names.push_back(name);
-    return HotFixFiles::FoldersOf(names);
+        it->second = {std::move(*text), HotFixFiles::FoldersOf(names)};
+    }
+    return it->second.folders;
 }
 
 std::optional<std::string> VersionListSync::FileOf(const VersionListRules& rules, const std::string& name) {
