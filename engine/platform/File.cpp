@@ -101,16 +101,21 @@ std::optional<std::string> File::ReadAllText(const std::string& path, bool keepB
 }
 
 std::vector<std::string> File::SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
+    const std::vector<std::string_view> lines = SplitLineViews(text);
+    return {lines.begin(), lines.end()};
+}
+
+std::vector<std::string_view> File::SplitLineViews(std::string_view text) {
+    std::vector<std::string_view> lines;
     // A line at a time, not a character at a time: the remote lists run to thousands of lines.
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.emplace_back(text, start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
             break;
         }
-        lines.emplace_back(text, start, end - start);
+        lines.push_back(text.substr(start, end - start));
         const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
         start = end + (crlf ? 2 : 1);
     }

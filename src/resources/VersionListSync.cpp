@@ -31,8 +31,10 @@ bool PersistentExists(const std::string& relativePath) {
 }  // namespace
 
 VersionListSync::Versions VersionListSync::Resolve(const std::string& text) {
+    std::vector<ABVersion> rows = ABVersion::ParseList(text);
     Versions versions;
-    for (ABVersion& row : ABVersion::ParseList(text)) {
+    versions.Reserve(rows.size());
+    for (ABVersion& row : rows) {
         std::string name = row.AbName;
         versions.Add(std::move(name), std::move(row));
     }
