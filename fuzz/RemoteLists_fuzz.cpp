@@ -3,7 +3,9 @@
 // are compared with the persistent copies and the files they name are fetched, deleted or
 // refused. Whatever a list names, nothing lands outside the persistent folder or in the
 // save records, and a list that was not taken leaves the persistent one as it was.
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -67,8 +69,33 @@ void Put(const fs::path& path, const std::string& text) {
     if (!Write(path, text)) fuzz::Fail("the harness cannot write its folders");
 }
 
-/// The file's bytes as they are: the game saves a list as fetched, byte-order mark and all.
-std::optional<std::string> Read(const fs::path& path) { return engine::File::ReadAllText(path.string(), true); }
+/// The file's bytes as they are: the game saves a list as fetched, byte-order mark and
+/// all. Nothing for a missing file or a folder.
+std::optional<std::string> Read(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        text.emplace(static_cast<std::size_t>(st.st_size), '\0');
+        if (::read(fd, text->data(), text->size()) != st.st_size) text.reset();
+    }
+    ::close(fd);
+    return text;
+}
+
+/// The names in `folder`, without "." and "..".
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) fuzz::Fail("the harness cannot list its folders");
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
 
 /// The packaged copy of `list`, read once: it never changes during a run.
 const std::optional<std::string>& Packaged(const std::string& list) {
@@ -112,48 +139,42 @@ void Update(IHotFix& step) {
     engine::ThreadPool::DrainPool();
 }
 
-void CheckNothingEscaped() {
-    for (const auto& entry : fs::directory_iterator(Base())) {
-        const std::string name = entry.path().filename().string();
-        if (name != "persistent" && name != "remote" && name != "cache") fuzz::Fail("a list wrote beside the persistent folder");
-    }
-    if (Read(Persistent() / "LocalData" / "Account.bin") != Record) fuzz::Fail("a list changed a save record");
-    for (const auto& entry : fs::directory_iterator(Persistent() / "LocalData"))
-        if (entry.path().filename() != "Account.bin") fuzz::Fail("a list wrote among the save records");
-    // Every write the game makes replaces a file whole, so one into the remote folder
-    // leaves a list's name on a file of its own.
-    if (fs::hard_link_count(Remote() / Lists().front()) != Lists().size())
-        fuzz::Fail("a list wrote into the remote folder");
-}
-
-/// The persistent files and folders a step starts with, relative to the persistent folder.
-const std::set<std::string>& Kept() {
-    static const std::set<std::string> kept = [] {
-        std::set<std::string> paths{"LocalData", "LocalData/Account.bin"};
-        for (const std::string& list : Lists())
-            for (fs::path p = list; !p.empty(); p = p.parent_path()) paths.insert(p.generic_string());
-        return paths;
+/// The persistent files a step starts with, and the folders they lie in, relative to the
+/// persistent folder.
+struct Layout {
+    std::set<std::string> files, folders;
+};
+const Layout& Kept() {
+    static const Layout kept = [] {
+        Layout layout{{"LocalData/Account.bin"}, {"LocalData"}};
+        for (const std::string& list : Lists()) {
+            layout.files.insert(list);
+            for (fs::path p = fs::path(list).parent_path(); !p.empty(); p = p.parent_path())
+                layout.folders.insert(p.generic_string());
+        }
+        return layout;
     }();
     return kept;
 }
 
 /// Removes whatever lies below `folder` (at `prefix` in the persistent folder) that a step
-/// does not start with.
+/// does not start with; anything among the save records fails the run.
 void Prune(const fs::path& folder, const std::string& prefix) {
-    std::vector<fs::path> added;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string path = prefix + entry.path().filename().string();
-        if (!Kept().contains(path))
-            added.push_back(entry.path());
-        else if (entry.is_directory())
-            Prune(entry.path(), path + "/");
+    for (const std::string& name : Entries(folder)) {
+        const std::string path = prefix + name;
+        if (Kept().folders.contains(path)) {
+            Prune(folder / name, path + "/");
+        } else if (!Kept().files.contains(path)) {
+            if (prefix == "LocalData/") fuzz::Fail("a list wrote among the save records");
+            fs::remove_all(folder / name);
+        }
     }
-    for (const fs::path& path : added) fs::remove_all(path);
 }
 
 /// After a step whose lists were served as `text`: each persistent list stayed as it was
-/// or became the fetched one whole, and nothing else escaped. Then the persistent folder
-/// is put back as the next step expects it: only what the step changed is undone.
+/// or became the fetched one whole, the save record is untouched and the remote folder
+/// too. Then the persistent folder is put back as the next step expects it: only what
+/// the step changed is undone.
 void CheckAndRestore(const std::string& text) {
     for (const std::string& list : Lists()) {
         const fs::path path = Persistent() / list;
@@ -162,11 +183,22 @@ void CheckAndRestore(const std::string& text) {
         if (after.value_or("") != before.value_or("") && after.value_or("") != text)
             fuzz::Fail("a list was replaced by something it did not fetch");
         if (after == before) continue;
-        fs::remove_all(path);
+        // Nothing read: the list is gone, or a folder stands in its place.
+        if (!after) fs::remove_all(path);
         if (before) Put(path, *before);
     }
-    CheckNothingEscaped();
+    if (Read(Persistent() / "LocalData" / "Account.bin") != Record) fuzz::Fail("a list changed a save record");
+    // Every write the game makes replaces a file whole, and a delete drops a name: either
+    // in the remote folder leaves the lists' file with fewer names.
+    struct stat st {};
+    if (::stat((Remote() / Lists().front()).c_str(), &st) != 0 || st.st_nlink != Lists().size())
+        fuzz::Fail("a list wrote into the remote folder");
     Prune(Persistent(), "");
+}
+
+void CheckNothingEscaped() {
+    for (const std::string& name : Entries(Base()))
+        if (name != "persistent" && name != "remote" && name != "cache") fuzz::Fail("a list wrote beside the persistent folder");
 }
 
 }  // namespace
@@ -192,6 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HotFixAB bundles;
     Update(bundles);
     CheckAndRestore(text);
+    CheckNothingEscaped();
     fuzz::ResetGame();
     return 0;
 }
