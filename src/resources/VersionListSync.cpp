@@ -97,7 +97,7 @@ engine::Routine VersionListSync::Download(const VersionListRules& rules, std::ve
     const std::string errorTail = rules.errorNamesList ? rules.listPath : std::string();
     auto fail = [failed](const std::string& path) { *failed = path; };
     // Named, not temporaries: g++ 12 destroys temporaries of a co_await operand twice.
-    std::function<std::string(const std::string&)> address = FirstLoadHelp::GetStreamAssetPath;
+    std::function<std::string(const std::string&)> address = FirstLoadHelp::StreamAssetPaths();
     FirstLoadHelp::PathWebHandler arrivedOne = [=](const std::string& path, const FirstLoadHelp::Request& r) {
             Log::Info("Remote update..." + path + arrived, LogColor::yellow);
             if (verify && !HotFixFiles::Md5Matches(r->data(), (*digests)[path])) {
