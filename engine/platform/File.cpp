@@ -1,6 +1,7 @@
 #include "engine/platform/File.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -66,37 +66,47 @@ void SyncFolder(const std::string& path) {
 }  // namespace
 
 bool File::Exists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<Bytes> File::ReadAllBytes(const std::string& path) {
-    if (!Exists(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    // One read of the whole size; a stream that cannot tell its size is read to its end.
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
-        in.clear();
-        in.seekg(0);
-        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return std::nullopt;
-        return bytes;
+namespace {
+
+// One open and one read of the whole size into the result itself: a stream would stat,
+// buffer and copy again. Not blocking on a pipe, which is no file.
+template <class Out>
+std::optional<Out> ReadWhole(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<Out> out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        out.emplace(static_cast<std::size_t>(st.st_size), typename Out::value_type{});
+        std::size_t done = 0;
+        while (done < out->size()) {
+            const ssize_t n = ::read(fd, out->data() + done, out->size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                out.reset();
+                break;
+            }
+            // A file cut short while it was read gives what it still held.
+            if (n == 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        if (out) out->resize(done);
     }
-    Bytes bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (in.bad()) return std::nullopt;
-    // A file cut short while it was read gives what it still held.
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    ::close(fd);
+    return out;
 }
+
+}  // namespace
+
+std::optional<Bytes> File::ReadAllBytes(const std::string& path) { return ReadWhole<Bytes>(path); }
 
 std::optional<std::string> File::ReadAllText(const std::string& path, bool keepBom) {
-    auto bytes = ReadAllBytes(path);
-    if (!bytes) return std::nullopt;
-    std::string text(bytes->begin(), bytes->end());
-    if (!keepBom && text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    std::optional<std::string> text = ReadWhole<std::string>(path);
+    if (text && !keepBom && text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
     return text;
 }
 
