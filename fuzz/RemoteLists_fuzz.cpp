@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -84,16 +85,22 @@ std::optional<std::string> Read(const fs::path& path) {
     return text;
 }
 
-/// The names in `folder`, without "." and "..".
+/// The names in `folder`, without "." and "..". Read straight from the kernel into a
+/// buffer on the stack: a directory stream allocates 32 KB each time.
 std::vector<std::string> Entries(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) fuzz::Fail("the harness cannot list its folders");
     std::vector<std::string> names;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) fuzz::Fail("the harness cannot list its folders");
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
+    alignas(dirent64) char buffer[4096];
+    for (long got; (got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0;) {
+        for (long at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") names.emplace_back(name);
+            at += entry->d_reclen;
+        }
     }
-    ::closedir(dir);
+    ::close(fd);
     return names;
 }
 
