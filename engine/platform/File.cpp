@@ -117,18 +117,16 @@ std::vector<std::string> File::SplitLines(const std::string& text) {
 
 std::vector<std::string_view> File::SplitLineViews(std::string_view text) {
     std::vector<std::string_view> lines;
-    // A line at a time, not a character at a time: the remote lists run to thousands of lines.
+    // A plain scan for the two line ends: a search for either of a set asks memchr once
+    // per character, and the remote lists run to thousands of lines.
     std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
+    for (std::size_t end = 0; end < text.size(); ++end) {
+        if (text[end] != '\r' && text[end] != '\n') continue;
         lines.push_back(text.substr(start, end - start));
-        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        start = end + (crlf ? 2 : 1);
+        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
+        start = end + 1;
     }
+    if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Uri.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -53,16 +54,20 @@ std::string Uri::PathAndQuery() const { return Escape(path_) + query_; }
 std::string Uri::UnescapeDataString(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                continue;
-            }
+    // The text between escapes goes over whole: most addresses have none.
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = std::min(text.find('%', i), text.size());
+        out.append(text, i, at - i);
+        if (at == text.size()) break;
+        const int hi = at + 2 < text.size() ? HexValue(text[at + 1]) : -1;
+        const int lo = at + 2 < text.size() ? HexValue(text[at + 2]) : -1;
+        if (hi >= 0 && lo >= 0) {
+            out += static_cast<char>(hi * 16 + lo);
+            i = at + 3;
+        } else {
+            out += '%';
+            i = at + 1;
         }
-        out += text[i];
     }
     return out;
 }
