@@ -85,23 +85,22 @@ std::optional<std::string> Read(const fs::path& path) {
     return text;
 }
 
-/// The names in `folder`, without "." and "..". Read straight from the kernel into a
-/// buffer on the stack: a directory stream allocates 32 KB each time.
-std::vector<std::string> Entries(const fs::path& folder) {
+/// Calls `visit` with each name in `folder` but "." and "..". Read straight from the
+/// kernel into a buffer on the stack: a directory stream allocates 32 KB each time.
+template <class Visit>
+void ForEachEntry(const fs::path& folder, Visit&& visit) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) fuzz::Fail("the harness cannot list its folders");
-    std::vector<std::string> names;
     alignas(dirent64) char buffer[4096];
     for (long got; (got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0;) {
         for (long at = 0; at < got;) {
             const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
             const std::string_view name = entry->d_name;
-            if (name != "." && name != "..") names.emplace_back(name);
+            if (name != "." && name != "..") visit(name);
             at += entry->d_reclen;
         }
     }
     ::close(fd);
-    return names;
 }
 
 /// The packaged copy of `list`, read once: it never changes during a run.
@@ -146,36 +145,45 @@ void Update(IHotFix& step) {
     engine::ThreadPool::DrainPool();
 }
 
-/// The persistent files a step starts with, and the folders they lie in, relative to the
-/// persistent folder.
-struct Layout {
-    std::set<std::string> files, folders;
+/// A persistent folder as a step starts with it: the files and folders it holds.
+struct Folder {
+    fs::path path;
+    std::set<std::string, std::less<>> files, folders;
 };
-const Layout& Kept() {
-    static const Layout kept = [] {
-        Layout layout{{"LocalData/Account.bin"}, {"LocalData"}};
-        for (const std::string& list : Lists()) {
-            layout.files.insert(list);
-            for (fs::path p = fs::path(list).parent_path(); !p.empty(); p = p.parent_path())
-                layout.folders.insert(p.generic_string());
-        }
-        return layout;
+
+/// The persistent folders a step starts with, by their path relative to the persistent
+/// folder ("" for itself): the lists' and the save records'.
+const std::map<std::string, Folder>& Layout() {
+    static const std::map<std::string, Folder> layout = [] {
+        std::map<std::string, Folder> folders;
+        auto add = [&](const fs::path& file) {
+            folders[""].path = Persistent();
+            folders[file.parent_path().generic_string()].files.insert(file.filename().string());
+            for (fs::path p = file.parent_path(); !p.empty(); p = p.parent_path()) {
+                folders[p.generic_string()].path = Persistent() / p;
+                folders[p.parent_path().generic_string()].folders.insert(p.filename().string());
+            }
+        };
+        for (const std::string& list : Lists()) add(list);
+        add("LocalData/Account.bin");
+        return folders;
     }();
-    return kept;
+    return layout;
 }
 
-/// Removes whatever lies below `folder` (at `prefix` in the persistent folder) that a step
-/// does not start with; anything among the save records fails the run.
-void Prune(const fs::path& folder, const std::string& prefix) {
-    for (const std::string& name : Entries(folder)) {
-        const std::string path = prefix + name;
-        if (Kept().folders.contains(path)) {
-            Prune(folder / name, path + "/");
-        } else if (!Kept().files.contains(path)) {
-            if (prefix == "LocalData/") fuzz::Fail("a list wrote among the save records");
-            fs::remove_all(folder / name);
-        }
-    }
+/// Removes whatever lies in the persistent folder at `relative` that a step does not
+/// start with; anything among the save records fails the run.
+void Prune(const std::string& relative) {
+    const Folder& folder = Layout().at(relative);
+    std::vector<std::string> added;
+    ForEachEntry(folder.path, [&](std::string_view name) {
+        if (folder.folders.contains(name))
+            Prune(relative.empty() ? std::string(name) : relative + "/" + std::string(name));
+        else if (!folder.files.contains(name))
+            added.emplace_back(name);
+    });
+    if (!added.empty() && relative == "LocalData") fuzz::Fail("a list wrote among the save records");
+    for (const std::string& name : added) fs::remove_all(folder.path / name);
 }
 
 /// After a step whose lists were served as `text`: each persistent list stayed as it was
@@ -183,29 +191,36 @@ void Prune(const fs::path& folder, const std::string& prefix) {
 /// too. Then the persistent folder is put back as the next step expects it: only what
 /// the step changed is undone.
 void CheckAndRestore(const std::string& text) {
-    for (const std::string& list : Lists()) {
-        const fs::path path = Persistent() / list;
-        const std::optional<std::string> after = Read(path);
-        const std::optional<std::string>& before = Packaged(list);
+    static const std::vector<fs::path> lists = [] {
+        std::vector<fs::path> paths;
+        for (const std::string& list : Lists()) paths.push_back(Persistent() / list);
+        return paths;
+    }();
+    static const fs::path record = Persistent() / "LocalData" / "Account.bin";
+    static const fs::path served = Remote() / Lists().front();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const std::optional<std::string> after = Read(lists[i]);
+        const std::optional<std::string>& before = Packaged(Lists()[i]);
         if (after.value_or("") != before.value_or("") && after.value_or("") != text)
             fuzz::Fail("a list was replaced by something it did not fetch");
         if (after == before) continue;
         // Nothing read: the list is gone, or a folder stands in its place.
-        if (!after) fs::remove_all(path);
-        if (before) Put(path, *before);
+        if (!after) fs::remove_all(lists[i]);
+        if (before) Put(lists[i], *before);
     }
-    if (Read(Persistent() / "LocalData" / "Account.bin") != Record) fuzz::Fail("a list changed a save record");
+    if (Read(record) != Record) fuzz::Fail("a list changed a save record");
     // Every write the game makes replaces a file whole, and a delete drops a name: either
     // in the remote folder leaves the lists' file with fewer names.
     struct stat st {};
-    if (::stat((Remote() / Lists().front()).c_str(), &st) != 0 || st.st_nlink != Lists().size())
+    if (::stat(served.c_str(), &st) != 0 || st.st_nlink != Lists().size())
         fuzz::Fail("a list wrote into the remote folder");
-    Prune(Persistent(), "");
+    Prune("");
 }
 
 void CheckNothingEscaped() {
-    for (const std::string& name : Entries(Base()))
+    ForEachEntry(Base(), [](std::string_view name) {
         if (name != "persistent" && name != "remote" && name != "cache") fuzz::Fail("a list wrote beside the persistent folder");
+    });
 }
 
 }  // namespace
