@@ -36,13 +36,14 @@ Uri::Uri(const std::string& text) {
     }
     scheme_ = text.substr(0, sep);
     for (char& c : scheme_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::string rest = text.substr(sep + 3);
-    auto slash = rest.find('/');
+    // Views up to the parts kept: every request parses its address.
+    const std::string_view rest = std::string_view(text).substr(sep + 3);
+    const auto slash = rest.find('/');
     authority_ = rest.substr(0, slash);
-    std::string path = slash == std::string::npos ? "/" : rest.substr(slash);
-    if (auto q = path.find('?'); q != std::string::npos && !IsFile()) {
+    std::string_view path = slash == std::string_view::npos ? std::string_view("/") : rest.substr(slash);
+    if (auto q = path.find('?'); q != std::string_view::npos && !IsFile()) {
         query_ = path.substr(q);
-        path.erase(q);
+        path = path.substr(0, q);
     }
     path_ = UnescapeDataString(path);
 }
@@ -51,7 +52,7 @@ std::string Uri::AbsoluteUri() const { return scheme_ + "://" + authority_ + Pat
 
 std::string Uri::PathAndQuery() const { return Escape(path_) + query_; }
 
-std::string Uri::UnescapeDataString(const std::string& text) {
+std::string Uri::UnescapeDataString(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     // The text between escapes goes over whole: most addresses have none.
