@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -117,16 +118,21 @@ std::vector<std::string> File::SplitLines(const std::string& text) {
 
 std::vector<std::string_view> File::SplitLineViews(std::string_view text) {
     std::vector<std::string_view> lines;
-    // A plain scan for the two line ends: a search for either of a set asks memchr once
-    // per character, and the remote lists run to thousands of lines.
-    std::size_t start = 0;
-    for (std::size_t end = 0; end < text.size(); ++end) {
-        if (text[end] != '\r' && text[end] != '\n') continue;
+    // The next of each line end is searched for only once passed: a search for either of
+    // a set asks memchr once per character, and the remote lists run to thousands of lines.
+    constexpr std::size_t none = std::string_view::npos;
+    std::size_t cr = text.find('\r'), lf = text.find('\n');
+    for (std::size_t start = 0; start < text.size();) {
+        if (cr != none && cr < start) cr = text.find('\r', start);
+        if (lf != none && lf < start) lf = text.find('\n', start);
+        const std::size_t end = std::min(cr, lf);
+        if (end == none) {
+            lines.push_back(text.substr(start));
+            break;
+        }
         lines.push_back(text.substr(start, end - start));
-        if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++end;
-        start = end + 1;
+        start = end + (end == cr && lf == cr + 1 ? 2 : 1);
     }
-    if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
 }
 
