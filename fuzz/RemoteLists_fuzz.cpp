@@ -3,11 +3,17 @@
 // are compared with the persistent copies and the files they name are fetched, deleted or
 // refused. Whatever a list names, nothing lands outside the persistent folder or in the
 // save records, and a list that was not taken leaves the persistent one as it was.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,19 +34,73 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& Base() {
-    static const fs::path base = fs::path(engine::Application::persistentDataPath()).parent_path();
+    static const fs::path base = fuzz::RunFolder();
     return base;
 }
-fs::path Remote() { return Base() / "remote"; }
-fs::path Persistent() { return engine::Application::persistentDataPath(); }
-
-void Write(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
+const fs::path& Remote() {
+    static const fs::path remote = Base() / "remote";
+    return remote;
+}
+const fs::path& Persistent() {
+    static const fs::path persistent = engine::Application::persistentDataPath();
+    return persistent;
 }
 
+/// The data-file list and the bundle folder's version and path lists, as the update
+/// steps name them.
+const std::vector<std::string>& Lists() {
+    static const std::vector<std::string> lists = [] {
+        const std::string folder = NuvoFramework::FrameworkConfig().ABFolderName;
+        return std::vector<std::string>{HotFixOther::ListName, folder + "/ABVersion.csv", folder + "/ABPath.csv"};
+    }();
+    return lists;
+}
+
+constexpr const char* Record = "record";
+
+bool Write(const fs::path& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool whole = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return ::close(fd) == 0 && whole;
+}
+
+void Put(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    if (!Write(path, text)) fuzz::Fail("the harness cannot write its folders");
+}
+
+/// The file's bytes as they are: the game saves a list as fetched, byte-order mark and
+/// all. Nothing for a missing file or a folder.
 std::optional<std::string> Read(const fs::path& path) {
-    return engine::File::ReadAllText(path.string());
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        text.emplace(static_cast<std::size_t>(st.st_size), '\0');
+        if (::read(fd, text->data(), text->size()) != st.st_size) text.reset();
+    }
+    ::close(fd);
+    return text;
+}
+
+/// Calls `visit` with each name in `folder` but "." and "..". Read straight from the
+/// kernel into a buffer on the stack: a directory stream allocates 32 KB each time.
+template <class Visit>
+void ForEachEntry(const fs::path& folder, Visit&& visit) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) fuzz::Fail("the harness cannot list its folders");
+    alignas(dirent64) char buffer[4096];
+    for (long got; (got = ::syscall(SYS_getdents64, fd, buffer, sizeof buffer)) > 0;) {
+        for (long at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") visit(name);
+            at += entry->d_reclen;
+        }
+    }
+    ::close(fd);
 }
 
 /// The packaged copy of `list`, read once: it never changes during a run.
@@ -52,17 +112,17 @@ const std::optional<std::string>& Packaged(const std::string& list) {
     return it->second;
 }
 
-/// The remote folder serves `text` as each list; the persistent folder holds the packaged
-/// lists, as after a first-run copy, and a save record the lists must leave alone.
-void Prepare(const std::string& text, const std::vector<std::string>& lists) {
-    engine::ThreadPool::WaitIdle();
-    fs::remove_all(Persistent());
-    fs::remove_all(Remote());
-    for (const std::string& list : lists) {
-        Write(Remote() / list, text);
-        if (const auto& packaged = Packaged(list)) Write(Persistent() / list, *packaged);
+/// The persistent folder as after a first-run copy (the packaged lists) and a save record
+/// the lists must leave alone; the remote folder serves one file under each list's name.
+void Prepare() {
+    for (const std::string& list : Lists())
+        if (const auto& packaged = Packaged(list)) Put(Persistent() / list, *packaged);
+    Put(Persistent() / "LocalData" / "Account.bin", Record);
+    Put(Remote() / Lists().front(), "");
+    for (std::size_t i = 1; i < Lists().size(); ++i) {
+        fs::create_directories((Remote() / Lists()[i]).parent_path());
+        fs::create_hard_link(Remote() / Lists().front(), Remote() / Lists()[i]);
     }
-    Write(Persistent() / "LocalData" / "Account.bin", "record");
 }
 
 void Configure() {
@@ -85,29 +145,82 @@ void Update(IHotFix& step) {
     engine::ThreadPool::DrainPool();
 }
 
-void CheckNothingEscaped() {
-    for (const auto& entry : fs::directory_iterator(Base())) {
-        const std::string name = entry.path().filename().string();
-        if (name != "persistent" && name != "remote" && name != "cache") fuzz::Fail("a list wrote beside the persistent folder");
-    }
-    if (Read(Persistent() / "LocalData" / "Account.bin") != std::optional<std::string>("record"))
-        fuzz::Fail("a list changed a save record");
-    for (const auto& entry : fs::directory_iterator(Persistent() / "LocalData"))
-        if (entry.path().filename() != "Account.bin") fuzz::Fail("a list wrote among the save records");
+/// A persistent folder as a step starts with it: the files and folders it holds.
+struct Folder {
+    fs::path path;
+    std::set<std::string, std::less<>> files, folders;
+};
+
+/// The persistent folders a step starts with, by their path relative to the persistent
+/// folder ("" for itself): the lists' and the save records'.
+const std::map<std::string, Folder>& Layout() {
+    static const std::map<std::string, Folder> layout = [] {
+        std::map<std::string, Folder> folders;
+        auto add = [&](const fs::path& file) {
+            folders[""].path = Persistent();
+            folders[file.parent_path().generic_string()].files.insert(file.filename().string());
+            for (fs::path p = file.parent_path(); !p.empty(); p = p.parent_path()) {
+                folders[p.generic_string()].path = Persistent() / p;
+                folders[p.parent_path().generic_string()].folders.insert(p.filename().string());
+            }
+        };
+        for (const std::string& list : Lists()) add(list);
+        add("LocalData/Account.bin");
+        return folders;
+    }();
+    return layout;
 }
 
-/// A step's lists, served as `text`: each persistent list stays as it was or becomes the
-/// fetched one whole.
-void Run(const std::string& text, IHotFix& step, const std::vector<std::string>& lists) {
-    Prepare(text, lists);
-    std::vector<std::string> before;
-    for (const std::string& list : lists) before.push_back(Read(Persistent() / list).value_or(""));
-    Update(step);
+/// Removes whatever lies in the persistent folder at `relative` that a step does not
+/// start with; anything among the save records fails the run.
+void Prune(const std::string& relative) {
+    const Folder& folder = Layout().at(relative);
+    std::vector<std::string> added;
+    ForEachEntry(folder.path, [&](std::string_view name) {
+        if (folder.folders.contains(name))
+            Prune(relative.empty() ? std::string(name) : relative + "/" + std::string(name));
+        else if (!folder.files.contains(name))
+            added.emplace_back(name);
+    });
+    if (!added.empty() && relative == "LocalData") fuzz::Fail("a list wrote among the save records");
+    for (const std::string& name : added) fs::remove_all(folder.path / name);
+}
+
+/// After a step whose lists were served as `text`: each persistent list stayed as it was
+/// or became the fetched one whole, the save record is untouched and the remote folder
+/// too. Then the persistent folder is put back as the next step expects it: only what
+/// the step changed is undone.
+void CheckAndRestore(const std::string& text) {
+    static const std::vector<fs::path> lists = [] {
+        std::vector<fs::path> paths;
+        for (const std::string& list : Lists()) paths.push_back(Persistent() / list);
+        return paths;
+    }();
+    static const fs::path record = Persistent() / "LocalData" / "Account.bin";
+    static const fs::path served = Remote() / Lists().front();
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        const std::string after = Read(Persistent() / lists[i]).value_or("");
-        if (after != before[i] && after != text) fuzz::Fail("a list was replaced by something it did not fetch");
+        const std::optional<std::string> after = Read(lists[i]);
+        const std::optional<std::string>& before = Packaged(Lists()[i]);
+        if (after.value_or("") != before.value_or("") && after.value_or("") != text)
+            fuzz::Fail("a list was replaced by something it did not fetch");
+        if (after == before) continue;
+        // Nothing read: the list is gone, or a folder stands in its place.
+        if (!after) fs::remove_all(lists[i]);
+        if (before) Put(lists[i], *before);
     }
-    CheckNothingEscaped();
+    if (Read(record) != Record) fuzz::Fail("a list changed a save record");
+    // Every write the game makes replaces a file whole, and a delete drops a name: either
+    // in the remote folder leaves the lists' file with fewer names.
+    struct stat st {};
+    if (::stat(served.c_str(), &st) != 0 || st.st_nlink != Lists().size())
+        fuzz::Fail("a list wrote into the remote folder");
+    Prune("");
+}
+
+void CheckNothingEscaped() {
+    ForEachEntry(Base(), [](std::string_view name) {
+        if (name != "persistent" && name != "remote" && name != "cache") fuzz::Fail("a list wrote beside the persistent folder");
+    });
 }
 
 }  // namespace
@@ -118,17 +231,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartGame();
     engine::WebRequest::SetInlineTransfers(true);
     engine::ThreadPool::SetMode(engine::ThreadPool::Mode::Manual);
+    Prepare();
     return 0;
 }
 
+// Each step runs with all three lists present, as on a device.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Configure();
     const std::string text = fuzz::Text(data, size);
+    if (!Write(Remote() / Lists().front(), text)) fuzz::Fail("the harness cannot serve the lists");
     HotFixOther files;
-    Run(text, files, {HotFixOther::ListName});
+    Update(files);
+    CheckAndRestore(text);
     HotFixAB bundles;
-    const std::string folder = NuvoFramework::FrameworkConfig::Instance().ABFolderName;
-    Run(text, bundles, {folder + "/ABVersion.csv", folder + "/ABPath.csv"});
+    Update(bundles);
+    CheckAndRestore(text);
+    CheckNothingEscaped();
     fuzz::ResetGame();
     return 0;
 }

@@ -20,7 +20,7 @@ declare -A seeds=(
   [FrameworkConfig]="data/FrameworkConfig"
   [SaveRecord]="fuzz/corpus/SaveRecord"
   [VersionLists]="data/ABPackages/ABVersion.csv data/ABPackages/ABPath.csv data/FileABVersion.txt data/csv/CSVVersion.txt"
-  [RemoteLists]="data/ABPackages/ABVersion.csv data/ABPackages/ABPath.csv data/FileABVersion.txt"
+  [RemoteLists]="data/ABPackages/ABVersion.csv data/ABPackages/ABPath.csv data/FileABVersion.txt fuzz/corpus/RemoteLists"
   [BattleData]="data/Config fuzz/corpus/BattleData"
   [RemoteConfig]="fuzz/corpus/RemoteConfig"
   [SdkReply]="fuzz/corpus/SdkReply"
@@ -46,8 +46,9 @@ run_one() {
     if [ -d "$s" ]; then find "$s" -type f -exec cp -n -t "$corpus" {} +; else cp -n "$s" "$corpus"; fi
   done
   # Leaks are left to the sanitizer test suite: a fuzz run stops only on crashes and reports.
+  # Each target has its corpus to itself: no other process adds to it during the run.
   HD_DATA_DIR="$PWD/data" ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$build/fuzz/${name}_fuzz" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "$build/fuzz/${name}_fuzz" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -reload=0 \
     -artifact_prefix="$build/findings/${name}-" -print_final_stats=1 >"$build/logs/$name.log" 2>&1
 }
 

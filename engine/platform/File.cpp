@@ -1,15 +1,16 @@
 #include "engine/platform/File.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -66,53 +67,71 @@ void SyncFolder(const std::string& path) {
 }  // namespace
 
 bool File::Exists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<Bytes> File::ReadAllBytes(const std::string& path) {
-    if (!Exists(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    // One read of the whole size; a stream that cannot tell its size is read to its end.
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
-        in.clear();
-        in.seekg(0);
-        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return std::nullopt;
-        return bytes;
+namespace {
+
+// One open and one read of the whole size into the result itself: a stream would stat,
+// buffer and copy again. Not blocking on a pipe, which is no file.
+template <class Out>
+std::optional<Out> ReadWhole(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<Out> out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        out.emplace(static_cast<std::size_t>(st.st_size), typename Out::value_type{});
+        std::size_t done = 0;
+        while (done < out->size()) {
+            const ssize_t n = ::read(fd, out->data() + done, out->size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                out.reset();
+                break;
+            }
+            // A file cut short while it was read gives what it still held.
+            if (n == 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        if (out) out->resize(done);
     }
-    Bytes bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (in.bad()) return std::nullopt;
-    // A file cut short while it was read gives what it still held.
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    ::close(fd);
+    return out;
 }
+
+}  // namespace
+
+std::optional<Bytes> File::ReadAllBytes(const std::string& path) { return ReadWhole<Bytes>(path); }
 
 std::optional<std::string> File::ReadAllText(const std::string& path, bool keepBom) {
-    auto bytes = ReadAllBytes(path);
-    if (!bytes) return std::nullopt;
-    std::string text(bytes->begin(), bytes->end());
-    if (!keepBom && text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    std::optional<std::string> text = ReadWhole<std::string>(path);
+    if (text && !keepBom && text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
     return text;
 }
 
 std::vector<std::string> File::SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    // A line at a time, not a character at a time: the remote lists run to thousands of lines.
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.emplace_back(text, start);
+    const std::vector<std::string_view> lines = SplitLineViews(text);
+    return {lines.begin(), lines.end()};
+}
+
+std::vector<std::string_view> File::SplitLineViews(std::string_view text) {
+    std::vector<std::string_view> lines;
+    // The next of each line end is searched for only once passed: a search for either of
+    // a set asks memchr once per character, and the remote lists run to thousands of lines.
+    constexpr std::size_t none = std::string_view::npos;
+    std::size_t cr = text.find('\r'), lf = text.find('\n');
+    for (std::size_t start = 0; start < text.size();) {
+        if (cr != none && cr < start) cr = text.find('\r', start);
+        if (lf != none && lf < start) lf = text.find('\n', start);
+        const std::size_t end = std::min(cr, lf);
+        if (end == none) {
+            lines.push_back(text.substr(start));
             break;
         }
-        lines.emplace_back(text, start, end - start);
-        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        start = end + (crlf ? 2 : 1);
+        lines.push_back(text.substr(start, end - start));
+        start = end + (end == cr && lf == cr + 1 ? 2 : 1);
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -52,6 +53,8 @@ public:
 
     /// Splits text into lines at "\n", "\r\n" or "\r".
     static std::vector<std::string> SplitLines(const std::string& text);
+    /// `SplitLines` as views into `text`, which must outlive them.
+    static std::vector<std::string_view> SplitLineViews(std::string_view text);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/platform/File.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "engine/testing/EngineTest.h"
@@ -42,6 +44,8 @@ TEST_F(FileTest, FolderIsNoFileAndMissingReadsNothing) {
     EXPECT_FALSE(File::Exists(tempDir + "/dir"));
     EXPECT_FALSE(File::ReadAllBytes(tempDir + "/dir").has_value());
     EXPECT_FALSE(File::ReadAllText(tempDir + "/none").has_value());
+    ASSERT_EQ(::mkfifo((tempDir + "/pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(File::ReadAllBytes(tempDir + "/pipe").has_value()) << "a pipe is no file, and no writer is waited for";
     EXPECT_FALSE(File::WriteAllBytes(tempDir + "/no/such/folder/x", {}));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/Uri.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -35,13 +36,14 @@ Uri::Uri(const std::string& text) {
     }
     scheme_ = text.substr(0, sep);
     for (char& c : scheme_) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::string rest = text.substr(sep + 3);
-    auto slash = rest.find('/');
+    // Views up to the parts kept: every request parses its address.
+    const std::string_view rest = std::string_view(text).substr(sep + 3);
+    const auto slash = rest.find('/');
     authority_ = rest.substr(0, slash);
-    std::string path = slash == std::string::npos ? "/" : rest.substr(slash);
-    if (auto q = path.find('?'); q != std::string::npos && !IsFile()) {
+    std::string_view path = slash == std::string_view::npos ? std::string_view("/") : rest.substr(slash);
+    if (auto q = path.find('?'); q != std::string_view::npos && !IsFile()) {
         query_ = path.substr(q);
-        path.erase(q);
+        path = path.substr(0, q);
     }
     path_ = UnescapeDataString(path);
 }
@@ -50,19 +52,23 @@ std::string Uri::AbsoluteUri() const { return scheme_ + "://" + authority_ + Pat
 
 std::string Uri::PathAndQuery() const { return Escape(path_) + query_; }
 
-std::string Uri::UnescapeDataString(const std::string& text) {
+std::string Uri::UnescapeDataString(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out += static_cast<char>(hi * 16 + lo);
-                i += 2;
-                continue;
-            }
+    // The text between escapes goes over whole: most addresses have none.
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t at = std::min(text.find('%', i), text.size());
+        out.append(text, i, at - i);
+        if (at == text.size()) break;
+        const int hi = at + 2 < text.size() ? HexValue(text[at + 1]) : -1;
+        const int lo = at + 2 < text.size() ? HexValue(text[at + 2]) : -1;
+        if (hi >= 0 && lo >= 0) {
+            out += static_cast<char>(hi * 16 + lo);
+            i = at + 3;
+        } else {
+            out += '%';
+            i = at + 1;
         }
-        out += text[i];
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -23,7 +24,7 @@ public:
     std::string PathAndQuery() const;
 
     /// "%xx" sequences back to their bytes; a malformed sequence stays as it is.
-    static std::string UnescapeDataString(const std::string& text);
+    static std::string UnescapeDataString(std::string_view text);
     /// Unescaped, with any "%20" still left (a "%2520" of the input) read as a blank:
     /// the form in which the game hands addresses around.
     static std::string UnescapeWithBlanks(const std::string& text);

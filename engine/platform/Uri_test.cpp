@@ -23,8 +23,10 @@ TEST(Uri, FormsOfFileAndHttpAddresses) {
 }
 
 TEST(Uri, UnescapeLeavesMalformedSequences) {
-    EXPECT_EQ(Uri::UnescapeDataString("a%20b%2"), "a b%2");
-    EXPECT_EQ(Uri::UnescapeDataString("%zz%41"), "%zzA");
+    const std::pair<const char*, const char*> cases[] = {
+        {"a%20b%2", "a b%2"}, {"%zz%41", "%zzA"}, {"%%41", "%A"}, {"100%", "100%"}, {"%4", "%4"}, {"%41", "A"}, {"", ""},
+    };
+    for (const auto& [text, plain] : cases) EXPECT_EQ(Uri::UnescapeDataString(text), plain) << text;
 }
 
 TEST(Path, SafeRelativeNames) {

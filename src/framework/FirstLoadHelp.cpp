@@ -18,18 +18,33 @@ bool IsFailure(WebRequestResult r) {
            r == WebRequestResult::DataProcessingError;
 }
 
+std::string StreamAssetBase() {
+    const auto& config = NuvoFramework::FrameworkConfig::Instance();
+    return config.UseRemotePersistantPath ? config.RemoteUrlConfig : engine::Application::streamingAssetsPath();
+}
+
+std::string Address(const std::string& base, const std::string& path) {
+    engine::Uri uri(base + "/" + path);
+    return engine::Uri::UnescapeWithBlanks(uri.AbsoluteUri());
+}
+
 }  // namespace
 
 std::string FirstLoadHelp::GetPersistentDataPath(const std::string& path) {
     return engine::Application::persistentDataPath() + "/" + path;
 }
 
-std::string FirstLoadHelp::GetStreamAssetPath(const std::string& path) {
-    const auto& config = NuvoFramework::FrameworkConfig::Instance();
-    const std::string base =
-        config.UseRemotePersistantPath ? config.RemoteUrlConfig : engine::Application::streamingAssetsPath();
-    engine::Uri uri(base + "/" + path);
-    return engine::Uri::UnescapeWithBlanks(uri.AbsoluteUri());
+std::string FirstLoadHelp::GetStreamAssetPath(const std::string& path) { return Address(StreamAssetBase(), path); }
+
+std::function<std::string(const std::string&)> FirstLoadHelp::StreamAssetPaths() {
+    std::string base = StreamAssetBase();
+    // Behind a scheme the whole address is unescaped once, the path's part with the rest:
+    // a path joins the base's address unescaped. A plain path is taken as written.
+    if (base.find("://") == std::string::npos)
+        return [base = std::move(base)](const std::string& path) { return Address(base, path); };
+    return [prefix = Address(base, "")](const std::string& path) {
+        return prefix + engine::Uri::UnescapeWithBlanks(path);
+    };
 }
 
 engine::Routine FirstLoadHelp::ILoadWebAsset(std::string address, WebHandler success, WebHandler error) {

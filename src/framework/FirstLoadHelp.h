@@ -28,6 +28,9 @@ public:
     /// `UseRemotePersistantPath` is set, else under the streaming-assets folder;
     /// unescaped, blanks as blanks.
     static std::string GetStreamAssetPath(const std::string& path);
+    /// `GetStreamAssetPath` for the many files of one list: the base, as configured now,
+    /// is read once and each path only escaped onto its address.
+    static std::function<std::string(const std::string&)> StreamAssetPaths();
 
     /// GET with a 3 s time-out. The handlers get the finished request and must take what
     /// they need during the call: it is disposed one frame later.

@@ -5,8 +5,10 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/platform/Application.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
+#include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
 
 namespace {
@@ -34,6 +36,30 @@ TEST_F(FirstLoadHelpTest, WebAssetHandlersAndDisposal) {
     Run(FirstLoadHelp::ILoadWebAsset(server.base() + "/none", nullptr, [&](const FirstLoadHelp::Request&) { ++errors; }));
     EXPECT_EQ(errors, 1);
     EXPECT_TRUE(Logged(" LeadLoadHelp >Error: ProtocolError " + server.base() + "/none"));
+}
+
+// The addresses of a list's files are built from a base read once: each one is the
+// address the file has on its own, whatever the base and the name hold.
+TEST_F(FirstLoadHelpTest, AddressesBuiltFromOneBaseAreTheFilesOwn) {
+    const char* bases[] = {
+        "file:///data/remote", "file:///data/re mote%20x/", "FILE://host/a%2Fb", "http://host:8080/base",
+        "https://host", "http://host/list?v=1", "http://host/a%25/", "/packaged data", "relative/folder", "",
+    };
+    const char* paths[] = {
+        "Config/x.json", "a b/c%20d.bin", "x%2520y", "q?v=2", "%", "a%zz%4", "%41%", "/lead", "", "ü/é.txt", "../up",
+    };
+    for (const char* base : bases) {
+        for (bool remote : {true, false}) {
+            auto config = std::make_shared<NuvoFramework::FrameworkConfig>();
+            config->UseRemotePersistantPath = remote;
+            config->RemoteUrlConfig = base;
+            NuvoFramework::FrameworkConfig::SetInstance(config);
+            engine::Application::SetStreamingAssetsPath(base);
+            const auto address = FirstLoadHelp::StreamAssetPaths();
+            for (const char* path : paths)
+                EXPECT_EQ(address(path), FirstLoadHelp::GetStreamAssetPath(path)) << base << " + " << path;
+        }
+    }
 }
 
 TEST_F(FirstLoadHelpTest, BatchReportsEachThenAllDone) {

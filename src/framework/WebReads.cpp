@@ -17,13 +17,15 @@ engine::Routine WebReads::Batch(std::vector<std::string> entries, std::function<
                                 int timeout, std::function<void(const std::string&, const Request&)> onComplete,
                                 std::function<void()> allDone) {
     auto finished = std::make_shared<std::size_t>(0);
+    // One handler for every request, not a copy each: it carries the caller's handlers.
+    auto complete = std::make_shared<std::function<void(const std::string&, const Request&)>>(std::move(onComplete));
     std::vector<DisposeGuard> guards;
     guards.reserve(entries.size());
     for (const std::string& entry : entries) {
         auto request = Send(format ? format(entry) : entry, timeout);
         std::weak_ptr<engine::WebRequest> weak = request;
-        request->SendWebRequest()->completed.Add([entry, weak, finished, onComplete](engine::AsyncOperation*) {
-            if (auto r = weak.lock(); r && onComplete) onComplete(entry, r);
+        request->SendWebRequest()->completed.Add([entry, weak, finished, complete](engine::AsyncOperation*) {
+            if (auto r = weak.lock(); r && *complete) (*complete)(entry, r);
             ++*finished;
         });
         guards.emplace_back(request);

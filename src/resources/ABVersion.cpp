@@ -1,26 +1,32 @@
 #include "resources/ABVersion.h"
 
 #include <charconv>
-#include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/platform/File.h"
 #include "framework/Log.h"
 #include "resources/ListText.h"
 
 std::vector<ABVersion> ABVersion::ParseList(const std::string& text) {
+    const std::vector<std::string_view> lines = engine::File::SplitLineViews(text);
     std::vector<ABVersion> rows;
-    std::set<std::string> names;
-    auto lines = engine::File::SplitLines(text);
+    rows.reserve(lines.size());
+    // Views into the text, and one field vector for every line: the remote lists run to
+    // thousands of lines, each parsed at every start.
+    std::unordered_set<std::string_view> names;
+    names.reserve(lines.size());
+    std::vector<std::string_view> fields;
     std::size_t number = 0;
     bool header = true;
-    for (const std::string& line : lines) {
+    for (std::string_view line : lines) {
         ++number;
         if (line.empty()) continue;
         if (header) {
             header = false;
             continue;
         }
-        auto fields = ListText::SplitComma(line);
+        ListText::Split(line, ",", fields);
         auto skip = [&](const char* why) {
             Log::Warning("version list: line " + std::to_string(number) + " skipped, " + why, LogColor::green);
         };
@@ -28,20 +34,18 @@ std::vector<ABVersion> ABVersion::ParseList(const std::string& text) {
             skip("it has fewer than three fields");
             continue;
         }
-        ABVersion row;
-        row.AbName = std::string(fields[0]);
+        std::int32_t parsed = 0;
         std::string_view version = ListText::Trim(fields[1]);
-        auto [end, ec] = std::from_chars(version.data(), version.data() + version.size(), row.Version);
+        auto [end, ec] = std::from_chars(version.data(), version.data() + version.size(), parsed);
         if (version.empty() || ec != std::errc() || end != version.data() + version.size()) {
             skip("its version is no integer");
             continue;
         }
-        if (!names.insert(row.AbName).second) {
+        if (!names.insert(fields[0]).second) {
             skip("its file is listed already");
             continue;
         }
-        row.MD5 = std::string(ListText::Trim(fields[2]));
-        rows.push_back(std::move(row));
+        rows.push_back({std::string(fields[0]), parsed, std::string(ListText::Trim(fields[2]))});
     }
     return rows;
 }

@@ -176,6 +176,32 @@ TEST_F(HotFixStepsTest, AListNamingAFileItMayNotWriteIsRefusedWhole) {
     }
 }
 
+// The packaged list is read again at each step: one rewritten at once with the same
+// length moves the folders a remote list may write.
+TEST_F(HotFixStepsTest, TheFoldersAListMayWriteFollowItsPackagedList) {
+    Sample();
+    Configure(false);
+    Start();
+    const std::string moved = List({{"Confiz/x.json", 1, "x1"}, {"DebugConfig/y.dat", 1, "y1"}});
+    ASSERT_EQ(moved.size(), fileList.size());
+    Packaged("FileABVersion.txt", moved);
+    struct Case {
+        std::string file;
+        bool taken;
+    };
+    for (const Case& c : {Case{"Config/x.json", false}, Case{"Confiz/x.json", true}}) {
+        SCOPED_TRACE(c.file);
+        Persistent("FileABVersion.txt", fileList);
+        const std::string list = List({{c.file, 2, "x2"}, {"DebugConfig/y.dat", 1, "y1"}});
+        Remote("FileABVersion.txt", list);
+        Remote(c.file, "x2");
+        Configure(true);
+        Run(HotFixOther().HotFixExecute());
+        EXPECT_EQ(Read("FileABVersion.txt"), c.taken ? list : fileList);
+        EXPECT_EQ(Read(c.file), c.taken ? "x2" : "x1");
+    }
+}
+
 TEST_F(HotFixStepsTest, ADigestMismatchKeepsTheOldFileAndTheOldList) {
     Sample();
     Configure(false);

@@ -9,9 +9,14 @@ std::string_view ListText::Trim(std::string_view text) {
 
 std::vector<std::string_view> ListText::Split(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> pieces;
+    Split(text, separator, pieces);
+    return pieces;
+}
+
+void ListText::Split(std::string_view text, std::string_view separator, std::vector<std::string_view>& pieces) {
+    pieces.clear();
     std::size_t start = 0;
     for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + separator.size())
         pieces.push_back(text.substr(start, at - start));
     pieces.push_back(text.substr(start));
-    return pieces;
 }

@@ -1,6 +1,7 @@
 #include "resources/VersionListSync.h"
 
 #include <any>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/platform/Application.h"
@@ -30,8 +31,10 @@ bool PersistentExists(const std::string& relativePath) {
 }  // namespace
 
 VersionListSync::Versions VersionListSync::Resolve(const std::string& text) {
+    std::vector<ABVersion> rows = ABVersion::ParseList(text);
     Versions versions;
-    for (ABVersion& row : ABVersion::ParseList(text)) {
+    versions.Reserve(rows.size());
+    for (ABVersion& row : rows) {
         std::string name = row.AbName;
         versions.Add(std::move(name), std::move(row));
     }
@@ -39,12 +42,26 @@ VersionListSync::Versions VersionListSync::Resolve(const std::string& text) {
 }
 
 std::vector<std::string> VersionListSync::PackagedFolders(const std::string& listPath) {
-    std::optional<std::string> text =
-        engine::File::ReadAllText(engine::Application::streamingAssetsPath() + "/" + listPath);
-    std::vector<std::string> names;
-    if (text)
+    // Each step asks again, and the list rarely changes: it is parsed again only when its
+    // text did. Keyed on the text, not on the file's time and size, which a list
+    // rewritten at once with the same length would keep.
+    struct Parsed {
+        std::string text;
+        std::vector<std::string> folders;
+    };
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Parsed> parsed;
+    const std::string path = engine::Application::streamingAssetsPath() + "/" + listPath;
+    std::optional<std::string> text = engine::File::ReadAllText(path);
+    if (!text) return {};
+    std::lock_guard lock(mutex);
+    auto [it, added] = parsed.try_emplace(path);
+    if (added || it->second.text != *text) {
+        std::vector<std::string> names;
         for (const auto& [name, row] : Resolve(*text)) names.push_back(name);
-    return HotFixFiles::FoldersOf(names);
+        it->second = {std::move(*text), HotFixFiles::FoldersOf(names)};
+    }
+    return it->second.folders;
 }
 
 std::optional<std::string> VersionListSync::FileOf(const VersionListRules& rules, const std::string& name) {
@@ -80,7 +97,7 @@ engine::Routine VersionListSync::Download(const VersionListRules& rules, std::ve
     const std::string errorTail = rules.errorNamesList ? rules.listPath : std::string();
     auto fail = [failed](const std::string& path) { *failed = path; };
     // Named, not temporaries: g++ 12 destroys temporaries of a co_await operand twice.
-    std::function<std::string(const std::string&)> address = FirstLoadHelp::GetStreamAssetPath;
+    std::function<std::string(const std::string&)> address = FirstLoadHelp::StreamAssetPaths();
     FirstLoadHelp::PathWebHandler arrivedOne = [=](const std::string& path, const FirstLoadHelp::Request& r) {
             Log::Info("Remote update..." + path + arrived, LogColor::yellow);
             if (verify && !HotFixFiles::Md5Matches(r->data(), (*digests)[path])) {
