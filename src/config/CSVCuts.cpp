@@ -35,13 +35,18 @@ std::size_t CountLineFeeds(std::string_view text) {
     const char* const p = text.data();
     std::size_t count = 0, i = 0;
 #if defined(__SSE2__)
-    // Each byte lane counts up to 255 feeds before the lanes are summed.
+    // Each byte lane counts up to 255 feeds (four a block, 63 blocks) before the lanes
+    // are summed.
     const __m128i feed = _mm_set1_epi8('\n');
-    while (i + 16 <= text.size()) {
+    auto hits = [&](std::size_t at) {
+        return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)), feed);
+    };
+    while (i + CSVCuts::kBlock <= text.size()) {
         __m128i lanes = _mm_setzero_si128();
-        for (int n = 0; n < 255 && i + 16 <= text.size(); ++n, i += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(bytes, feed));
+        for (int n = 0; n < 63 && i + CSVCuts::kBlock <= text.size(); ++n, i += CSVCuts::kBlock) {
+            const __m128i pair1 = _mm_add_epi8(hits(i), hits(i + 16));
+            const __m128i pair2 = _mm_add_epi8(hits(i + 32), hits(i + 48));
+            lanes = _mm_sub_epi8(lanes, _mm_add_epi8(pair1, pair2));
         }
         const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
         count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +

@@ -9,6 +9,9 @@
 /// The text must outlive the cuts.
 class CSVCuts {
 public:
+    /// Bytes looked at in one step.
+    static constexpr std::size_t kBlock = 64;
+
     explicit CSVCuts(std::string_view text);
 
     /// The position of the next comma or line feed; the text's size once none is left,
@@ -25,8 +28,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBlock = 64;
-
     /// Bit i set for a comma or line feed at `base + i`.
     std::uint64_t BlockMask(std::size_t base) const;
 

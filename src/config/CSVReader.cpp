@@ -27,30 +27,43 @@ bool CSVRowCursor::Next() {
     std::size_t begin = pos_;  // of the cell being cut
     while (pos_ < size) {
         const std::size_t cut = cuts_.Next();
-        const bool lineEnd = cut == size || data[cut] == '\n';
-        if (lineEnd && cut != size && crlf_ && (cut == 0 || data[cut - 1] != '\r')) continue;
-        const std::size_t stop = lineEnd && crlf_ && cut != size ? cut - 1 : cut;
-        // A quoted cell runs over commas until a piece closes it.
-        if (!lineEnd && stop > begin && data[begin] == '"' && !IsClosedQuote(data + begin, data + stop)) continue;
-        const bool blankLine = lineEnd && stop == pos_;
-        if (!blankLine) AddCell(begin, stop);
-        begin = cut + 1;
-        if (!lineEnd) continue;
+        if (cut != size && data[cut] == ',') {
+            if (data[begin] != '"') {
+                cells_.emplace_back(data + begin, cut - begin);
+            } else {
+                // A quoted cell runs over commas until a piece closes it.
+                if (!IsClosedQuote(data + begin, data + cut)) continue;
+                AddQuoted(begin, cut);
+            }
+            begin = cut + 1;
+            continue;
+        }
+        // A line feed, or the end of the text.
+        if (cut != size && crlf_ && (cut == 0 || data[cut - 1] != '\r')) continue;
+        const std::size_t stop = crlf_ && cut != size ? cut - 1 : cut;
+        const std::size_t start = pos_;
         pos_ = cut == size ? size : cut + 1;
-        if (!blankLine) return true;
+        if (stop == start) {
+            begin = pos_;  // a blank line
+            continue;
+        }
+        if (stop == begin || data[begin] != '"')
+            cells_.emplace_back(data + begin, stop - begin);
+        else
+            AddQuoted(begin, stop);
+        return true;
     }
     return false;
 }
 
-void CSVRowCursor::AddCell(std::size_t begin, std::size_t stop) {
+void CSVRowCursor::AddQuoted(std::size_t begin, std::size_t stop) {
     const char* const data = text_.data();
-    const std::size_t length = stop - begin;
-    if (length == 0 || data[begin] != '"' || !IsClosedQuote(data + begin, data + stop)) {
+    if (!IsClosedQuote(data + begin, data + stop)) {
         // A quote still open at the end of the line is kept as written.
-        cells_.emplace_back(data + begin, length);
+        cells_.emplace_back(data + begin, stop - begin);
         return;
     }
-    const std::string_view inner(data + begin + 1, length - 2);
+    const std::string_view inner(data + begin + 1, stop - begin - 2);
     if (inner.find("\"\"") == std::string_view::npos) {
         cells_.push_back(inner);
         return;

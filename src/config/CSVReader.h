@@ -26,8 +26,8 @@ public:
     std::deque<std::string> TakeUnescaped() { return std::move(unescaped_); }
 
 private:
-    /// The cell of `text_` from `begin` to `stop`, unquoted.
-    void AddCell(std::size_t begin, std::size_t stop);
+    /// The cell of `text_` from its opening quote at `begin` to `stop`, unquoted.
+    void AddQuoted(std::size_t begin, std::size_t stop);
 
     std::string_view text_;
     CSVCuts cuts_;
