@@ -63,6 +63,30 @@ void SyncFolder(const std::string& path) {
     ::close(fd);
 }
 
+// The whole file in one read of its size; a stream that cannot tell its size is read to
+// its end. `Buffer` is a container of bytes (Bytes, std::string).
+template <class Buffer>
+std::optional<Buffer> ReadWhole(const std::string& path) {
+    if (!File::Exists(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        in.clear();
+        in.seekg(0);
+        Buffer buffer((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return buffer;
+    }
+    Buffer buffer(static_cast<std::size_t>(size), 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(buffer.data()), size);
+    if (in.bad()) return std::nullopt;
+    // A file cut short while it was read gives what it still held.
+    buffer.resize(static_cast<std::size_t>(in.gcount()));
+    return buffer;
+}
+
 }  // namespace
 
 bool File::Exists(const std::string& path) {
@@ -70,33 +94,13 @@ bool File::Exists(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-std::optional<Bytes> File::ReadAllBytes(const std::string& path) {
-    if (!Exists(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    // One read of the whole size; a stream that cannot tell its size is read to its end.
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
-        in.clear();
-        in.seekg(0);
-        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad()) return std::nullopt;
-        return bytes;
-    }
-    Bytes bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (in.bad()) return std::nullopt;
-    // A file cut short while it was read gives what it still held.
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-}
+std::optional<Bytes> File::ReadAllBytes(const std::string& path) { return ReadWhole<Bytes>(path); }
 
 std::optional<std::string> File::ReadAllText(const std::string& path, bool keepBom) {
-    auto bytes = ReadAllBytes(path);
-    if (!bytes) return std::nullopt;
-    std::string text(bytes->begin(), bytes->end());
-    if (!keepBom && text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    // Read straight into the text: a table file runs to megabytes, and a copy of it
+    // from a byte buffer costs as much again.
+    auto text = ReadWhole<std::string>(path);
+    if (text && !keepBom && text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
     return text;
 }
 
