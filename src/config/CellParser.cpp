@@ -42,13 +42,9 @@ bool ParsePlainInteger(std::string_view cell, int& out) {
     return true;
 }
 
+// Any other integer cell: blanks around it, a "+" sign, more digits.
 template <class I>
-bool ParseInteger(std::string_view cell, I& out) {
-    int plain = 0;
-    if (ParsePlainInteger(cell, plain)) {
-        out = plain;
-        return true;
-    }
+[[gnu::noinline]] bool ParseOtherInteger(std::string_view cell, I& out) {
     out = 0;
     std::string_view s = Trim(cell);
     if (!s.empty() && s.front() == '+') {
@@ -60,6 +56,15 @@ bool ParseInteger(std::string_view cell, I& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size()) return false;
     out = value;
+    return true;
+}
+
+// The plain cells are read where they are met, the rest out of line.
+template <class I>
+bool ParseInteger(std::string_view cell, I& out) {
+    int plain = 0;
+    if (!ParsePlainInteger(cell, plain)) return ParseOtherInteger(cell, out);
+    out = plain;
     return true;
 }
 
