@@ -10,7 +10,8 @@
 namespace NuvoFramework {
 
 /// A dictionary that enumerates in insertion order, as the game's tables and map cells
-/// are read: rows in file order, pairs in cell order. Lookups are hashed.
+/// are read: rows in file order, pairs in cell order. Lookups are hashed once it holds
+/// more than a few keys.
 template <class K, class V>
 class OrderedMap {
 public:
