@@ -106,6 +106,8 @@ std::optional<Out> ReadWhole(const std::string& path) {
 std::optional<Bytes> File::ReadAllBytes(const std::string& path) { return ReadWhole<Bytes>(path); }
 
 std::optional<std::string> File::ReadAllText(const std::string& path, bool keepBom) {
+    // Read straight into the text: a table file runs to megabytes, and a copy of it
+    // from a byte buffer costs as much again.
     std::optional<std::string> text = ReadWhole<std::string>(path);
     if (text && !keepBom && text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
     return text;

@@ -2,17 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <cstring>
 #include <stdexcept>
 
 #include "framework/GameException.h"
 
 namespace {
-
-const char* Find(const char* from, const char* end, char c) {
-    const void* at = std::memchr(from, c, static_cast<std::size_t>(end - from));
-    return at ? static_cast<const char*>(at) : end;
-}
 
 // A quoted cell is closed by the first piece that ends with a quote, even the second
 // quote of an escaped pair; existing table files are written to that rule.
@@ -20,7 +14,7 @@ bool IsClosedQuote(const char* begin, const char* stop) { return stop - begin >=
 
 }  // namespace
 
-CSVRowCursor::CSVRowCursor(std::string_view text) : text_(text) {
+CSVRowCursor::CSVRowCursor(std::string_view text) : text_(text), cuts_(text) {
     // A file with a "\r\n" ends its lines with it, and a lone "\n" is then cell text; in
     // any other file a lone "\r" is cell text, so one stray carriage return loses no rows.
     crlf_ = text.find("\r\n") != std::string_view::npos;
@@ -28,55 +22,59 @@ CSVRowCursor::CSVRowCursor(std::string_view text) : text_(text) {
 
 bool CSVRowCursor::Next() {
     const char* const data = text_.data();
-    const char* const end = data + text_.size();
-    while (pos_ < text_.size()) {
-        const char* const start = data + pos_;
-        const char* stop = Find(start, end, '\n');
-        if (crlf_)
-            while (stop != end && (stop == start || stop[-1] != '\r')) stop = Find(stop + 1, end, '\n');
-        const char* const lineEnd = crlf_ && stop != end ? stop - 1 : stop;
-        pos_ = static_cast<std::size_t>(stop - data) + (stop != end ? 1 : 0);
-        if (lineEnd > start) {
-            SplitLine({start, static_cast<std::size_t>(lineEnd - start)});
-            return true;
+    const std::size_t size = text_.size();
+    cells_.clear();
+    std::size_t begin = pos_;  // of the cell being cut
+    while (pos_ < size) {
+        const std::size_t cut = cuts_.Next();
+        if (cut != size && data[cut] == ',') {
+            if (data[begin] != '"') {
+                cells_.emplace_back(data + begin, cut - begin);
+            } else {
+                // A quoted cell runs over commas until a piece closes it.
+                if (!IsClosedQuote(data + begin, data + cut)) continue;
+                AddQuoted(begin, cut);
+            }
+            begin = cut + 1;
+            continue;
         }
+        // A line feed, or the end of the text.
+        if (cut != size && crlf_ && (cut == 0 || data[cut - 1] != '\r')) continue;
+        const std::size_t stop = crlf_ && cut != size ? cut - 1 : cut;
+        const std::size_t start = pos_;
+        pos_ = cut == size ? size : cut + 1;
+        if (stop == start) {
+            begin = pos_;  // a blank line
+            continue;
+        }
+        if (stop == begin || data[begin] != '"')
+            cells_.emplace_back(data + begin, stop - begin);
+        else
+            AddQuoted(begin, stop);
+        return true;
     }
     return false;
 }
 
-void CSVRowCursor::SplitLine(std::string_view line) {
-    cells_.clear();
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    while (true) {
-        const char* const begin = p;
-        const char* stop = Find(p, end, ',');
-        if (begin == stop || *begin != '"') {
-            cells_.emplace_back(begin, static_cast<std::size_t>(stop - begin));
-        } else {
-            // A quoted cell runs over commas until a piece closes it.
-            while (!IsClosedQuote(begin, stop) && stop != end) stop = Find(stop + 1, end, ',');
-            if (!IsClosedQuote(begin, stop)) {
-                // A quote still open at the end of the line is kept as written.
-                cells_.emplace_back(begin, static_cast<std::size_t>(stop - begin));
-            } else {
-                const std::string_view inner(begin + 1, static_cast<std::size_t>(stop - begin - 2));
-                if (inner.find("\"\"") == std::string_view::npos) {
-                    cells_.push_back(inner);
-                } else {
-                    std::string& out = unescaped_.emplace_back();
-                    out.reserve(inner.size());
-                    for (std::size_t i = 0; i < inner.size(); ++i) {
-                        out.push_back(inner[i]);
-                        if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"') ++i;
-                    }
-                    cells_.push_back(out);
-                }
-            }
-        }
-        if (stop == end) return;
-        p = stop + 1;
+void CSVRowCursor::AddQuoted(std::size_t begin, std::size_t stop) {
+    const char* const data = text_.data();
+    if (!IsClosedQuote(data + begin, data + stop)) {
+        // A quote still open at the end of the line is kept as written.
+        cells_.emplace_back(data + begin, stop - begin);
+        return;
     }
+    const std::string_view inner(data + begin + 1, stop - begin - 2);
+    if (inner.find("\"\"") == std::string_view::npos) {
+        cells_.push_back(inner);
+        return;
+    }
+    std::string& out = unescaped_.emplace_back();
+    out.reserve(inner.size());
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        out.push_back(inner[i]);
+        if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"') ++i;
+    }
+    cells_.push_back(out);
 }
 
 CSVReader::CSVReader(std::optional<std::string_view> text) { ParseCSV(text); }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/CSVCuts.h"
+
 /// Walks the whole text of one table file row by row, splitting each line into its text
 /// cells as `CSVReader` keeps them, without keeping the rows: a table load builds each
 /// record while its line is still in the cache.
@@ -24,9 +26,11 @@ public:
     std::deque<std::string> TakeUnescaped() { return std::move(unescaped_); }
 
 private:
-    void SplitLine(std::string_view line);
+    /// The cell of `text_` from its opening quote at `begin` to `stop`, unquoted.
+    void AddQuoted(std::size_t begin, std::size_t stop);
 
     std::string_view text_;
+    CSVCuts cuts_;
     std::size_t pos_ = 0;
     bool crlf_ = false;
     std::vector<std::string_view> cells_;

@@ -46,6 +46,35 @@ TEST(CSVReader, SplitsLinesAndCellsAsTableFilesAreWritten) {
     }
 }
 
+TEST(CSVReader, SplitsTheSameWhereverACutFallsInTheText) {
+    // The cuts are found a block of 64 bytes at a time, the text's last part block on its
+    // own: each kind of cut at every place of two whole blocks and a part one.
+    using Text = std::string (*)(const std::string& a, const std::string& b);
+    using Expected = Rows (*)(const std::string& a, const std::string& b);
+    struct Kind {
+        const char* name;
+        Text text;
+        Expected rows;
+    };
+    const Kind kinds[] = {
+        {"comma", [](auto& a, auto& b) { return a + "," + b; }, [](auto& a, auto& b) { return Rows{{a, b}}; }},
+        {"line feed", [](auto& a, auto& b) { return a + "\n" + b; }, [](auto& a, auto& b) { return Rows{{a}, {b}}; }},
+        {"blank line", [](auto& a, auto& b) { return a + "\n\n" + b; }, [](auto& a, auto& b) { return Rows{{a}, {b}}; }},
+        {"crlf", [](auto& a, auto& b) { return a + "\r\n" + b; }, [](auto& a, auto& b) { return Rows{{a}, {b}}; }},
+        {"lone feed of a crlf file", [](auto& a, auto& b) { return a + "\n" + b + "\r\nz"; },
+         [](auto& a, auto& b) { return Rows{{a + "\n" + b}, {"z"}}; }},
+        {"comma in quotes", [](auto& a, auto& b) { return "\"" + a + "," + b + "\",z"; },
+         [](auto& a, auto& b) { return Rows{{a + "," + b, "z"}}; }},
+    };
+    constexpr std::size_t size = 150;
+    for (const Kind& kind : kinds)
+        for (std::size_t at = 1; at + 8 < size; ++at) {
+            const std::string a(at, 'a'), b(size - at - 8, 'b');
+            const std::string text = kind.text(a, b);
+            EXPECT_EQ(AllRows(CSVReader(text)), kind.rows(a, b)) << kind.name << " after " << at << " bytes";
+        }
+}
+
 TEST(CSVReader, CountsRowsAndTheFirstRowsCells) {
     CSVReader reader(std::string_view("a,b\n1,2,3,4,5\n"));
     EXPECT_EQ(reader.Row(), 2);

@@ -25,26 +25,26 @@ std::string_view Trim(std::string_view s) {
 }
 
 // A sign and up to nine digits, nothing around them: most cells, and never out of range.
+// Read in one pass, each digit checked as it is added.
 bool ParsePlainInteger(std::string_view cell, int& out) {
-    const bool negative = !cell.empty() && cell.front() == '-';
-    if (negative) cell.remove_prefix(1);
-    if (cell.empty() || cell.size() > 9) return false;
+    const char* p = cell.data();
+    const char* const end = p + cell.size();
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    if (p == end || end - p > 9) return false;
     int value = 0;
-    for (char c : cell) {
-        if (!IsDigit(c)) return false;
-        value = value * 10 + (c - '0');
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) return false;
+        value = value * 10 + static_cast<int>(digit);
     }
     out = negative ? -value : value;
     return true;
 }
 
+// Any other integer cell: blanks around it, a "+" sign, more digits.
 template <class I>
-bool ParseInteger(std::string_view cell, I& out) {
-    int plain = 0;
-    if (ParsePlainInteger(cell, plain)) {
-        out = plain;
-        return true;
-    }
+[[gnu::noinline]] bool ParseOtherInteger(std::string_view cell, I& out) {
     out = 0;
     std::string_view s = Trim(cell);
     if (!s.empty() && s.front() == '+') {
@@ -56,6 +56,15 @@ bool ParseInteger(std::string_view cell, I& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size()) return false;
     out = value;
+    return true;
+}
+
+// The plain cells are read where they are met, the rest out of line.
+template <class I>
+bool ParseInteger(std::string_view cell, I& out) {
+    int plain = 0;
+    if (!ParsePlainInteger(cell, plain)) return ParseOtherInteger(cell, out);
+    out = plain;
     return true;
 }
 
@@ -158,18 +167,18 @@ bool ParseReal(std::string_view cell, double& out, double limit) {
     return true;
 }
 
+// Pieces of list and map cells are a few bytes long: a plain walk beats a search call
+// for each.
 template <class F>
 void SplitAt(std::string_view text, char sep, F&& each) {
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = text.find(sep, start);
-        if (end == std::string_view::npos) {
-            each(text.substr(start));
-            return;
+    const char* piece = text.data();
+    const char* const end = piece + text.size();
+    for (const char* p = piece; p != end; ++p)
+        if (*p == sep) {
+            each(std::string_view(piece, static_cast<std::size_t>(p - piece)));
+            piece = p + 1;
         }
-        each(text.substr(start, end - start));
-        start = end + 1;
-    }
+    each(std::string_view(piece, static_cast<std::size_t>(end - piece)));
 }
 
 }  // namespace
@@ -199,6 +208,7 @@ template <class K, class V>
 bool ParseCell(std::string_view cell, OrderedMap<K, V>& out) {
     out.clear();
     if (cell.empty()) return true;
+    out.Reserve(static_cast<std::size_t>(std::count(cell.begin(), cell.end(), ';')) + 1);
     bool ok = true;
     SplitAt(cell, ';', [&](std::string_view pair) {
         std::size_t bar = pair.find('|');

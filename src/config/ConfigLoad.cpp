@@ -1,5 +1,6 @@
 #include "config/ConfigLoad.h"
 
+#include "config/CSVCuts.h"
 #include "config/ConfigFileSource.h"
 #include "framework/Log.h"
 #include "framework/LogOnce.h"
@@ -70,8 +71,7 @@ void TableFaults::ShortRow(int r, std::size_t cells, std::size_t header) {
 }
 
 std::size_t DataRowBound(std::string_view text) {
-    std::size_t lines = 1;
-    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
+    const std::size_t lines = CountLineFeeds(text) + 1;
     return lines > FirstDataRow ? lines - FirstDataRow : 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Uri.h"
 #include "engine/platform/ThreadPool.h"
 #include "framework/FirstLoadHelp.h"
 #include "framework/FrameworkConfig.h"
@@ -163,7 +164,11 @@ void WriteText(const std::string& path, const std::string& text) {
 }  // namespace
 
 std::optional<std::string> DocumentAccessor::LoadStreamAsstesStr(const std::string& pathHalf) {
-    return LoadWebAssetStringSyn(PackagedUri(pathHalf));
+    const std::string uri = PackagedUri(pathHalf);
+    // A packaged file on this disk (every table) is read straight into its text, as the
+    // request would give it; a request would copy its whole body once more.
+    if (const engine::Uri parsed(uri); parsed.IsFile()) return engine::File::ReadAllText(parsed.LocalPath(), true);
+    return LoadWebAssetStringSyn(uri);
 }
 
 std::optional<std::string> DocumentAccessor::LoadWebAssetStringSyn(const std::string& path) {
