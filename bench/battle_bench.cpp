@@ -33,6 +33,7 @@
 #define HD_CALLGRIND 1
 #endif
 
+#include "CountedAllocations.h"
 #include "battle/sides/ABBattleEnemyMgr.h"
 #include "battle/sides/BattleEnemyManager.h"
 #include "battle/sides/BattleHouseManager.h"
@@ -66,10 +67,6 @@
 
 namespace {
 
-std::atomic<long long> g_allocations{0};
-// Read on the main thread, this counts the main thread's own allocations alone.
-thread_local long long t_allocations = 0;
-
 const void* ProgramBase() {
     static const void* base = [] {
         Dl_info info{};
@@ -96,12 +93,14 @@ std::uintptr_t ProgramBias() {
 /// With HD_BENCH_ALLOC_TRACE=<n>, the first n allocations of the measured frames keep
 /// their call stacks, and the commonest are printed after each benchmark.
 struct AllocTrace {
-    static constexpr int Depth = 14;
+    static constexpr int Depth = 16;  // the counter's and the trace's own frames, then the callers'
     using Stack = std::array<void*, Depth>;
     std::vector<Stack> stacks;
     std::atomic<std::size_t> used{0};
     std::atomic<bool> on{false};
 
+    /// The allocation hook: records into the trace.
+    static void RecordTraced();
     void Record() {
         thread_local bool inside = false;
         if (!on.load(std::memory_order_relaxed) || inside) return;
@@ -119,6 +118,7 @@ struct AllocTrace {
         if (stacks.empty()) return;
         backtrace(stacks.data()->data(), 1);  // loads the unwinder before the frames
         used = 0;
+        bench::SetAllocationHook(&AllocTrace::RecordTraced);
         on = true;
     }
     /// The commonest stacks, symbolised by addr2line, leaving out the allocator's frames.
@@ -167,41 +167,24 @@ struct AllocTrace {
             std::free(line);
             pclose(out);
         }
+        const auto inAllocator = [&](void* frame) {
+            const auto found = lines.find(frame);
+            return found != lines.end() && (found->second.starts_with("operator new") ||
+                                            found->second.find("(inlined by) operator new") != std::string::npos);
+        };
         for (const auto& [count, stack] : ranked) {
             std::printf("%d x\n", count);
-            for (void* frame : stack)
-                if (auto found = lines.find(frame); found != lines.end() && !found->second.starts_with("operator new"))
-                    std::printf("    %s", found->second.c_str());
+            // The frames up to operator new are the counter's and the trace's own.
+            auto from = stack.begin();
+            for (auto at = stack.begin(); at != stack.end(); ++at)
+                if (inAllocator(*at)) from = std::next(at);
+            for (auto at = from; at != stack.end(); ++at)
+                if (auto found = lines.find(*at); found != lines.end()) std::printf("    %s", found->second.c_str());
         }
     }
 };
 AllocTrace g_trace;
-
-}  // namespace
-
-// Every allocation of the program passes here, the pool's threads included.
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    ++t_allocations;
-    g_trace.Record();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    ++t_allocations;
-    g_trace.Record();
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-// The sized forms forward to the plain ones: one place frees what the counted new took.
-void operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { ::operator delete[](p); }
-
-namespace {
+void AllocTrace::RecordTraced() { g_trace.Record(); }
 
 constexpr double Frame = 1.0 / 30;
 constexpr int FirstStage = 100001;
@@ -356,13 +339,13 @@ void ReportPeak(benchmark::State& state, double enemiesBefore, long long allocat
 void BM_FirstBattlePeakFrame(benchmark::State& state) {
     if (!BuildPeak(state)) return;
     const double enemiesBefore = Enemies();
-    const long long allocationsBefore = g_allocations.load();
+    const long long allocationsBefore = bench::Allocations();
     ToggleProfile();
     g_trace.Start();
     for (auto _ : state) engine::Loop::Step(Frame);
     g_trace.Report("peak frame");
     ToggleProfile();
-    ReportPeak(state, enemiesBefore, g_allocations.load() - allocationsBefore, static_cast<double>(state.iterations()));
+    ReportPeak(state, enemiesBefore, bench::Allocations() - allocationsBefore, static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FirstBattlePeakFrame)->Unit(benchmark::kMicrosecond);
 
@@ -376,7 +359,7 @@ void BM_FirstBattleThreeMinutesAtPeak(benchmark::State& state) {
         state.ResumeTiming();
         if (!built) return;
         const double enemiesBefore = Enemies();
-        const long long allocationsBefore = g_allocations.load();
+        const long long allocationsBefore = bench::Allocations();
         // The last minute shows what a battle settled into allocates, once the pools
         // have grown to what its casts and numbers need; the trace covers it alone.
         const int lastMinuteFrom = frames - static_cast<int>(60 / Frame);
@@ -385,17 +368,17 @@ void BM_FirstBattleThreeMinutesAtPeak(benchmark::State& state) {
         long long lastMinuteBefore = 0, framesAllocating = 0, busiestOnMain = 0;
         for (int frame = 0; frame < frames; ++frame) {
             if (frame == lastMinuteFrom) {
-                lastMinuteBefore = g_allocations.load();
+                lastMinuteBefore = bench::Allocations();
                 g_trace.Start();
             }
-            const long long before = g_allocations.load(), beforeOnMain = t_allocations;
+            const long long before = bench::Allocations(), beforeOnMain = bench::ThreadAllocations();
             engine::Loop::Step(Frame);
             if (frame < lastMinuteFrom) continue;
-            if (g_allocations.load() != before) ++framesAllocating;
-            busiestOnMain = std::max(busiestOnMain, t_allocations - beforeOnMain);
+            if (bench::Allocations() != before) ++framesAllocating;
+            busiestOnMain = std::max(busiestOnMain, bench::ThreadAllocations() - beforeOnMain);
         }
-        const long long allocations = g_allocations.load() - allocationsBefore;
-        const long long lastMinute = g_allocations.load() - lastMinuteBefore;
+        const long long allocations = bench::Allocations() - allocationsBefore;
+        const long long lastMinute = bench::Allocations() - lastMinuteBefore;
         state.PauseTiming();
         state.counters["digest"] = BattleDigest();
         state.counters["last_minute_allocs_per_frame"] = static_cast<double>(lastMinute) / (frames - lastMinuteFrom);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CountedAllocations.h"
 #include "data/persistence/LocalAndCloudMgr.h"
 #include "data/persistence/LocalDataBase.h"
 #include "data/persistence/LocalDataHandle.h"
@@ -17,22 +18,6 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/File.h"
-
-namespace {
-// The allocations of the thread reading it: a pass's on the main thread alone.
-thread_local long long t_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++t_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -109,14 +94,14 @@ void BM_SavePassMainThread(benchmark::State& state) {
         LocalDataHandle::WaitForWrites();
         RecordWriter::WaitSettled();
         MarkAll(records);
-        const long long allocationsBefore = t_allocations;
+        const long long allocationsBefore = bench::ThreadAllocations();
         const auto start = std::chrono::steady_clock::now();
         {
             const RecordWriter::Pass pass;
             for (auto& record : records) record->SaveQueued();
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const long long made = t_allocations - allocationsBefore;
+        const long long made = bench::ThreadAllocations() - allocationsBefore;
         state.SetIterationTime(seconds);
         total += seconds;
         allocations += made;

@@ -36,7 +36,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=D
 build_jobs=$(( $(awk '/MemTotal/ {print $2}' /proc/meminfo) / 2097152 ))
 [ "$build_jobs" -gt "$(nproc)" ] && build_jobs=$(nproc)
 [ "$build_jobs" -lt 1 ] && build_jobs=1
-cmake --build "$build" --parallel "$build_jobs" --target "${targets[@]/%/_fuzz}"
+# A warning fails it, as in test.sh.
+scripts/build-without-warnings.sh "$build" --parallel "$build_jobs" --target "${targets[@]/%/_fuzz}"
 
 mkdir -p "$build/findings" "$build/logs"
 run_one() {

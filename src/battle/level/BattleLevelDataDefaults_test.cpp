@@ -70,7 +70,7 @@ protected:
             Note("stat " + std::to_string(static_cast<int>(type)) + " " + std::to_string(a) + " " + std::to_string(b) +
                  " " + std::to_string(c) + " " + std::to_string(pro));
         });
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string json, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& json, const std::string&) {
             std::string line = "dot " + key;
             if (!json.empty())  // attribution events carry no value
                 for (const auto& v : nlohmann::ordered_json::parse(json)) line += " " + v.dump();

@@ -372,7 +372,7 @@ TEST_F(AccountManagerTest, TheRatingPromptComesOnceFromCommunityLevelTwo) {
 TEST_F(AccountManagerTest, ANewAccountCountsStaminaFromNowAndSendsItsAttribution) {
     std::vector<std::string> dots;
     SdkStatisticManager::Instance().DOTEventHandler.Add(
-        [&](std::string key, std::string, std::string tag) { dots.push_back(key + " " + tag); });
+        [&](const std::string& key, const std::string&, const std::string& tag) { dots.push_back(key + " " + tag); });
     TimeTools::SetDateTimeStart(Start + 7);
     M().FirstIniteData();
     EXPECT_EQ(Data().lastPhysRecoverTime, (Start + 7) * 1000);

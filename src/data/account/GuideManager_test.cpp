@@ -131,7 +131,7 @@ TEST_F(GuideManagerTest, UnknownStepClassEndsTheGuideAtOnce) {
 TEST_F(GuideManagerTest, EveryEndedGuideSendsItsTutorialStep) {
     std::vector<std::string> dots;
     SdkStatisticManager::Instance().DOTEventHandler.Add(
-        [&dots](std::string key, std::string value, std::string) { dots.push_back(key + " " + value); });
+        [&dots](const std::string& key, const std::string& value, const std::string&) { dots.push_back(key + " " + value); });
     G().EndGuide(12);
     G().StartGuide(40);  // a step class that does not exist ends at once
     G().EndGuide(777);   // no row at all

@@ -60,7 +60,7 @@ protected:
             events.push_back("statistic " + std::to_string(static_cast<int>(type)) + " " + std::to_string(a) + " " +
                              std::to_string(b) + " " + std::to_string(c) + " " + std::to_string(pro));
         });
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string tag) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string& tag) {
             events.push_back(tag == "adjust" ? "adjust " + key : "dot " + key + " " + value);
         });
     }

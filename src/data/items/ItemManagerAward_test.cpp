@@ -40,7 +40,7 @@ protected:
             shown.push_back({path.substr(path.rfind('/') + 1), args});
             events.push_back("show " + shown.back().name);
         };
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key == "DelItem") events.push_back("dot " + value);
         });
     }

@@ -42,7 +42,7 @@ protected:
         TaskByPoolManager::Instance().Triggered.Add([this](PoolTaskType type, const std::vector<int>& args) {
             events.push_back("pool " + std::to_string(int(type)) + " " + std::to_string(args[0]) + " " + std::to_string(args[1]));
         });
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key == "CurrentItem") events.push_back("dot " + value);
         });
         listener = ItemManager::ItemListener::Make([this](int id, int n) {

@@ -35,7 +35,7 @@ protected:
                                             seatMsgs.push_back(args ? args->Get<int>(0) : -100);
                                         }));
         SdkStatisticManager::Instance().DOTEventHandler.Add(
-            [this](std::string key, std::string value, std::string) { dots.push_back(key + " " + value); });
+            [this](const std::string& key, const std::string& value, const std::string&) { dots.push_back(key + " " + value); });
     }
     ExpeditionInstanceManager& Expedition() { return ExpeditionInstanceManager::Instance(); }
     /// Opens the feature and installs; the expedition loads on the next frame.

@@ -52,7 +52,7 @@ protected:
         });
         WantedTaskManager::Instance().NextTaskTriggered.Add([this] { events.push_back("next task"); });
         SdkStatisticManager::Instance().DOTEventHandler.Add(
-            [this](std::string key, std::string, std::string tag) { events.push_back("dot " + key + " " + tag); });
+            [this](const std::string& key, const std::string&, const std::string& tag) { events.push_back("dot " + key + " " + tag); });
         for (int msg : {118, 152, 153, 154, 155, 156, 157})
             MsgManager::Instance().Register(msg, MsgManager::MsgDelegate::Make([this, msg](MsgArgs* args) {
                 std::vector<int> payload;

@@ -33,7 +33,7 @@ protected:
         OpenFuncManager::Instance().SwitchToCloudData();
         Chests().SwitchToCloudData();
         SdkStatisticManager::Instance().DOTEventHandler.Add(
-            [this](std::string key, std::string value, std::string) { dots.push_back(key + " " + value); });
+            [this](const std::string& key, const std::string& value, const std::string&) { dots.push_back(key + " " + value); });
     }
     void TearDown() override {
         Chests().Uninstall();

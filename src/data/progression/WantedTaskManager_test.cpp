@@ -57,7 +57,7 @@ protected:
     void SetUp() override {
         MainLevelTest::SetUp();
         W().SwitchToCloudData();
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key.rfind("WantedTask", 0) == 0) dots.push_back(key + " " + value);
         });
     }

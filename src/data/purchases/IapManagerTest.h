@@ -147,7 +147,7 @@ protected:
                                                 events.push_back("msg " + std::to_string(msg));
                                             }));
         SdkStatisticManager::Instance().DOTEventHandler.Add(
-            [this](std::string key, std::string value, std::string tag) {
+            [this](const std::string& key, const std::string& value, const std::string& tag) {
                 if (tag == "adjust")
                     events.push_back("adjust " + key);
                 else if (key == "GetItem")

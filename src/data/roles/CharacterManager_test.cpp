@@ -37,7 +37,7 @@ protected:
             MsgManager::Instance().Register(msg, MsgManager::MsgDelegate::Make([this, msg](MsgArgs* args) {
                 sent.push_back({msg, msg == BattleMsg::ChangeBattleRole ? args->Get<int>(0) : -1});
             }));
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string tag) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string& tag) {
             dots.push_back(key + " " + value + " " + tag);
         });
         SdkStatisticManager::Instance().SetUserPropertyEventHandler.Add(

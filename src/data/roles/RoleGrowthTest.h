@@ -41,7 +41,7 @@ protected:
             shown.push_back(args);
         };
         RecordTaskEvents(events);
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             events.push_back("dot " + key + " " + value);
         });
     }

@@ -41,7 +41,7 @@ protected:
         Pools(FixedPools);
         Recruit().Install();
         SdkStatisticManager::Instance().DOTEventHandler.Add(
-            [this](std::string key, std::string value, std::string) { dots.push_back(key + " " + value); });
+            [this](const std::string& key, const std::string& value, const std::string&) { dots.push_back(key + " " + value); });
     }
     static void Pools(const std::string& rows) { RecruitConfig::SetString(Header + rows); }
     RecruitNewManager& Recruit() { return RecruitNewManager::Instance(); }

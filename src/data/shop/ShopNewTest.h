@@ -57,7 +57,7 @@ protected:
                 events.push_back("msg " + std::to_string(msg) + (product ? " " + std::to_string(product->config->ID) : ""));
             }));
         SdkStatisticManager::Instance().DOTEventHandler.Add(
-            [this](std::string key, std::string value, std::string) { events.push_back("dot " + key + " " + value); });
+            [this](const std::string& key, const std::string& value, const std::string&) { events.push_back("dot " + key + " " + value); });
         AchievementManager::Instance().Triggered.Add([this](AchievementType type, const std::vector<int>& args) {
             events.push_back("achieve " + std::to_string(static_cast<int>(type)) + " " + std::to_string(args.at(0)));
         });

@@ -38,7 +38,7 @@ protected:
         Pools().SwitchToCloudData();
         Pools().Install();
         SdkStatisticManager::Instance().DOTEventHandler.Add(
-            [this](std::string key, std::string value, std::string) { dots.push_back(key + " " + value); });
+            [this](const std::string& key, const std::string& value, const std::string&) { dots.push_back(key + " " + value); });
     }
     TaskByPoolManager& Pools() { return TaskByPoolManager::Instance(); }
     PoolTask& Task(int pool, int id) { return *Pools().GetRecord(pool)->GetPoolTask(id); }

@@ -27,7 +27,7 @@ protected:
         FuncRecordManager::Instance().SwitchToCloudData();
         MainLevelManager::Instance().LocalData()->currentStage = 100003;
         ItemManager::Instance().Item().SetItem(ItemIds::Diamond, 1000);
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key == "Sunming" || key == "GetItem" || key == "DelItem") dots.push_back(key + " " + value);
         });
         // The top bar's messages as a listener reading numbers hears them.

@@ -53,7 +53,7 @@ protected:
         CombinationActivityConfig::GetConfigByID(1)->UI = ActivityScreen;
         activity = ActivityTestKit::SampleActivity(86400);
         List(true);
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key.starts_with("TrialBattle")) dots.push_back(key + " " + value);
         });
         tab = ExComCombinationActivityTrialTab::CreateInstance();

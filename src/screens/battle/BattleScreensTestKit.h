@@ -45,7 +45,7 @@ protected:
         MainGameMgr::Instance().CurStageConfig = stage;
         Game().battleLevelData = std::make_shared<BattleLevelData>();
         Game().battleLevelData->levelId = 100004;
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key == std::string(DotIDName(DotID::MainBattleSpeedUpEnemy))) dots.push_back(value);
         });
     }

@@ -81,7 +81,7 @@ protected:
             all.insert(all.end(), args.begin(), args.end());
             log.push_back(Join("pool", all));
         });
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key == "MainBattleSkill" || key == "EquipmentSkillRelease") log.push_back(key + " " + value);
         });
         Game().GameIsStart = true;

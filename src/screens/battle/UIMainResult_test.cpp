@@ -66,7 +66,7 @@ protected:
         BattleScreenSlots::Regist();
         InstallScreens();
         Items().SetItem(ItemManager::PHYSICAL, 50);
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             dots.push_back(key + " " + value);
         });
         recorded.Listen();

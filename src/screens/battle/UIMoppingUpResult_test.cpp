@@ -74,7 +74,7 @@ protected:
         InstallScreens();
         Items().SetItem(ItemManager::SWEEPS, 3);
         Items().SetItem(ItemManager::PHYSICAL, 50);
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             dots.push_back(key + " " + value);
         });
     }

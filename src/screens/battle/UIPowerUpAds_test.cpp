@@ -64,7 +64,7 @@ protected:
         levels.Install();
         Items().SetItem(ItemManager::PHYSICAL, 20);
         AdFreeManager::Instance().LocalData()->leftNorAdTimes = 5;
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key == "DelItem") dots.push_back(value);
         });
     }

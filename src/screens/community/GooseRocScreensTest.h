@@ -49,7 +49,7 @@ protected:
         MsgManager::Instance().Register(BattleMsg::OpenOrCloseBuildUI, MsgManager::MsgDelegate::Make([this](MsgArgs* a) {
             heard.push_back(std::string("build ui ") + (a->Get<bool>(0) ? "open" : "closed"));
         }));
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             heard.push_back(key + " " + value);
         });
     }

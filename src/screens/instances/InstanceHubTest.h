@@ -65,7 +65,7 @@ protected:
     /// Nine adverts left today, 1000 diamonds, and the statistics
     /// events written down in `dots` as "KEY VALUE", without the currency bookkeeping.
     void SetUpPaidShortcuts() {
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key != "virtual_currency" && key != "CurrentItem") dots.push_back(key + " " + value);
         });
         for (auto* m : std::initializer_list<void (*)()>{[] { BuffManager::Instance().SwitchToCloudData(); },

@@ -42,7 +42,7 @@ protected:
         OpenFuncManager::Instance().LocalData()->UnlockFuncList.push_back(MainTaskFeature);
         MenuScreenSlots::Regist();
         InstallAwardScreens();
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key == "MainTaskProgress" || key == "GetItem") dots.push_back(key + " " + value);
         });
     }

@@ -64,7 +64,7 @@ protected:
         UIClassRegistry::Add<ArgsProbeScreen>("Test", "ArgsProbeScreen");
         MenuScreenSlots::Regist();
         InstallScreens();
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key == "ClickBtn") clicks.push_back(ClickTexts(value));
         });
     }

@@ -46,7 +46,7 @@ protected:
         CommunityManager::Instance().SwitchToCloudData();
         StageTreasureChestTaskManager::Instance().SwitchToCloudData();
         SdkStatisticManager::Instance().DOTEventHandler.Add(
-            [this](std::string key, std::string value, std::string) { dots.push_back(key + " " + value); });
+            [this](const std::string& key, const std::string& value, const std::string&) { dots.push_back(key + " " + value); });
     }
     void TearDown() override {
         StageTreasureChestTaskManager::Instance().Uninstall();

@@ -55,7 +55,7 @@ protected:
         IconSprites::SetLangSource([this](engine::Image*, const std::string& name) { langSprites.push_back(name); });
         MenuScreenSlots::Regist();
         InstallAwardScreens();
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key == "WantedTaskClaim") claims.push_back(value);
         });
         MainLevelManager::Instance().curChapter = 2;

@@ -226,7 +226,7 @@ protected:
         data.SellGoodsDic = {{101, 50}, {100, 200}};
         SpawnManager::Instance().CreatePool(ElementSellGoodsItem::AssetsName, "UI", 0);
         FuncRecordManager::Instance().SetFuncNum(UIAdsWood::FirstBuyFunc, 0);
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string, std::string tag) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string&, const std::string& tag) {
             if (tag == "adjust") attributions.push_back(key);
         });
     }

@@ -39,7 +39,7 @@ protected:
         FuncGuideServices::ShowUI() = [](const std::string& path, const FuncGuideServices::ShowArgs& args) {
             UIManager::Instance().Show(path, args);
         };
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             dots.push_back(key + " " + value);
         });
         IconSprites::SetLangSource([this](engine::Image* image, const std::string& name) {

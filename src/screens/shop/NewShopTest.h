@@ -54,7 +54,7 @@ protected:
               ElementMonthlyAward::AssetsName, ElementMonthlyCardComBuff::AssetsName})
             pools.CreatePool(path, "UI", 0);
         SdkStatisticManager::Instance().DOTEventHandler.Add(
-            [this](std::string key, std::string value, std::string) { events.push_back("dot " + key + " " + value); });
+            [this](const std::string& key, const std::string& value, const std::string&) { events.push_back("dot " + key + " " + value); });
         MsgManager::Instance().Register(BattleMsg::HUDState, MsgManager::MsgDelegate::Make([this](MsgArgs* a) {
             std::string bar = "bar";
             for (const std::any& v : *a->args())

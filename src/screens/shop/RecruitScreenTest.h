@@ -44,7 +44,7 @@ protected:
         RecruitNewManager::Instance().Install();
         ShopScreenSlots::Regist();
         InstallAwardScreens();
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key == "GetItem" || key == "DelItem" || key == "RecruitNew") dots.push_back(key + " " + value);
         });
     }

@@ -65,7 +65,7 @@ protected:
         shop.OnNewDropConfigChanged();
         SpawnManager::Instance().CreatePool(ElementRuneGachaItem::AssetsName, "UI", 0);
         SdkStatisticManager::Instance().DOTEventHandler.Add(
-            [this](std::string key, std::string value, std::string) { dots.push_back(key + " " + value); });
+            [this](const std::string& key, const std::string& value, const std::string&) { dots.push_back(key + " " + value); });
         MsgManager::Instance().Register(BattleMsg::HUDState, MsgManager::MsgDelegate::Make([this](MsgArgs* a) {
             bars.push_back(a && a->args() ? static_cast<int>(a->args()->size()) : 0);
         }));

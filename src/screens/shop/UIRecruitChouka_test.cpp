@@ -41,7 +41,7 @@ protected:
         IconSprites::SetLangSource([](engine::Image*, const std::string&) {});
         ShopScreenSlots::Regist();
         InstallAwardScreens();
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             dots.push_back(key + " " + value);
         });
     }

@@ -45,7 +45,7 @@ protected:
         ShopScreenSlots::Regist();
         InstallAwardScreens();
         SdkStatisticManager::Instance().DOTEventHandler.Add(
-            [this](std::string key, std::string, std::string) { events.push_back(key); });
+            [this](const std::string& key, const std::string&, const std::string&) { events.push_back(key); });
         SDKHelper::Instance().isJumpAD = true;
         OpenFuncManager::Instance().UnlockFuncID(ShopDataManager::FuncOpenID);
         Shop().Install();

@@ -43,7 +43,7 @@ protected:
         ShopScreenSlots::Regist();
         InstallAwardScreens();
         IconSprites::SetLangSource([](engine::Image*, const std::string&) {});
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             dots.push_back(key + " " + value);
         });
         MsgManager::Instance().Register(BattleMsg::HUDState, MsgManager::MsgDelegate::Make([this](MsgArgs* a) {

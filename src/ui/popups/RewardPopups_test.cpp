@@ -44,7 +44,7 @@ protected:
             "ID,Name,Color1,Color2,FrameBG,GemPrice\nint,int,string,string,string,int\nID,a,b,c,d,e\n"
             "3,1,2196F3,64B5F6,,15\n5,1,FF9800,FFB74D,,25\n");
         InstallAwardScreens();
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key == "DelItem") dots.push_back(value);
         });
     }

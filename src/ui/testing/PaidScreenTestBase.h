@@ -24,7 +24,7 @@ protected:
             "100,1,1,coin,0,1,0,0,1\n"
             "101,1,1,gem,0,1,0,0,1\n"
             "102,1,1,stamina,0,1,0,0,1\n");
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             events.push_back(key + " " + value);
         });
     }

@@ -32,7 +32,7 @@ protected:
             "1004,card.month,,ios.card.month,5,-1,0,101|300,,,x,1,4.99,0,0\n"));
         IapManager::Instance().SwitchToCloudData();
         store.Hook();
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key == "GetItem") dots.push_back(value);
         });
     }

@@ -369,7 +369,7 @@ TEST_F(MainGameMgrTest, TheFirstEntryOfATrackedStageSendsItsAttributionEventOnce
     SaveGuides({1102, 301});
     std::vector<std::string> sent;
     SdkStatisticManager::Instance().DOTEventHandler.Add(
-        [&](std::string key, std::string, std::string tag) { sent.push_back(tag == "adjust" ? key : "untagged"); });
+        [&](const std::string& key, const std::string&, const std::string& tag) { sent.push_back(tag == "adjust" ? key : "untagged"); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stage);
         engine::Application::SetPlatform(c.platform);

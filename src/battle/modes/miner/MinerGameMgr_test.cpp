@@ -63,7 +63,7 @@ protected:
                                                                          msg->Get<int>(2), msg->Get<int>(3),
                                                                          msg->Get<int>(5)));
                                         }));
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string json, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& json, const std::string&) {
             std::string line = "dot " + key;
             if (!json.empty())
                 for (const auto& v : nlohmann::ordered_json::parse(json)) line += " " + v.dump();

@@ -63,7 +63,7 @@ protected:
         pools.CreatePool(ElementResultSuccessReward::AssetsName, "UI", 0);
         DebuffScreenSlots::Regist();
         InstallScreens();
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key != "GetItem" && key.rfind("DebuffInstance", 0) != 0) return;
             std::string line = key;
             for (const auto& v : nlohmann::ordered_json::parse(value))

@@ -110,7 +110,7 @@ TEST_F(UIExpeditionInstanceHRTest, ThePaidHireReportsTheDiamondsOnlyOnceTakenAnd
     const int paid = popup->m_roleIds[2];
     std::vector<std::size_t> hiredAtDot;
     SdkStatisticManager::Instance().DOTEventHandler.Add(
-        [&](std::string, std::string, std::string) { hiredAtDot.push_back(E().Data().PostStationRoleDic.size()); });
+        [&](const std::string&, const std::string&, const std::string&) { hiredAtDot.push_back(E().Data().PostStationRoleDic.size()); });
     popup->exCom_DiamondBtn->button_self->Press();
     popup->exCom_DiamondBtn->button_self->Press();  // during the close: neither charged nor hired
     popup->exObj_Get1->button_self->Press();

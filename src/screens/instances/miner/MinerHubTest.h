@@ -32,7 +32,7 @@ protected:
         SetUpHub({Hub::HudPath, MinerGameMgr::SkillBarPath,
                   MinerGameMgr::BattleHudPath});
         CommonData::Instance->MinerChallengeMaxCount = 5;
-        SdkStatisticManager::Instance().DOTEventHandler.Add([this](std::string key, std::string value, std::string) {
+        SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key != "MinerBattleSuccessReward") return;
             std::string line;
             for (const auto& v : nlohmann::ordered_json::parse(value)) line += (line.empty() ? "" : " ") + v.dump();
