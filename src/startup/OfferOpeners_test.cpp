@@ -22,10 +22,6 @@
 
 namespace {
 
-struct StageTable : MainLevelTest {
-    using MainLevelTest::SetStages;
-};
-
 class CardPopupOpenersTest : public CardTestBase {
 protected:
     void SetUp() override {
@@ -33,7 +29,7 @@ protected:
         CommonData::Instance = std::make_shared<CommonData>();
         for (IFuncDataManager* m : std::initializer_list<IFuncDataManager*>{&MainLevelManager::Instance(), &FuncRecordManager::Instance()})
             m->SwitchToCloudData();
-        StageTable::SetStages({{{"ID", "100004"}, {"Chapter", "1"}, {"SweepsReward", "2005|2"}}, {{"ID", "100005"}, {"Chapter", "1"}, {"Cost", "5"}},
+        MainLevelTest::SetStages({{{"ID", "100004"}, {"Chapter", "1"}, {"SweepsReward", "2005|2"}}, {{"ID", "100005"}, {"Chapter", "1"}, {"Cost", "5"}},
                                {{"ID", "100101"}, {"Chapter", "2"}}});
         StageMoppingupDropGroupConfig::SetString(
             "ID,DropGroups,DropGroupsNumber,DropWeight,DropWeightP,DropWeightADD,DropWeightSubtr,DropWeightMin,"

@@ -22,6 +22,7 @@
 #include "startup/FrameworkController.h"
 #include "startup/LoadingStart.h"
 #include "ui/core/UIManager.h"
+#include "ui/testing/ScreenClassScope.h"
 
 namespace startup_test {
 
@@ -87,6 +88,9 @@ protected:
         ASSERT_TRUE(LoadingEnds());
     }
     std::shared_ptr<sdkstub::ZarnetSdkStandIn> sdk;
+
+private:
+    ScreenClassScope screenClasses_;
 };
 
 }  // namespace startup_test

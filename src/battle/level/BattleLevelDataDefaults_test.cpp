@@ -22,6 +22,7 @@
 #include "engine/core/Console.h"
 #include "engine/ui/LayoutGroup.h"
 #include "platform/SdkStatisticManager.h"
+#include "ui/testing/BareTemplates.h"
 
 namespace {
 
@@ -57,11 +58,8 @@ protected:
              {UI::UIMAINRESULTSUCCESS, UI::UIMAINRESULTFAIL, UI::UIDEBUFFINSTANCERESULTSUCCESS,
               UI::UIDEBUFFINSTANCERESULTFAIL, UI::UIDEBUFFINSTANCEMAIN, UI::UIEXPEDITIONINSTANCEMAPMAIN, UI::UIMINERWIN,
               UI::UIMINERFAIL, UI::UIMINERMAIN, UI::UICHARFRAGINSTANCESUCCESS, UI::UICHARFRAGINSTANCEFAIL,
-              UI::UICHARFRAGINSTANCEMAIN}) {
-            MainBattleScreenProbe::paths.push_back(path);
-            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
-                                                           "children": [{"name": "Container_Anim"}]})"));
-        }
+              UI::UICHARFRAGINSTANCEMAIN})
+            AddProbe(path);
         OpenedScreen::events = &events;
         UIClassRegistry::Add<OpenedScreen>("", "MainBattleScreenProbe");
         InstallScreens();

@@ -27,6 +27,24 @@
 /// stages each, 100201 the end marker alone in chapter 3), fresh records, the game clock
 /// at `Now0`, and every event the manager sends written down as one line in `events`.
 class MainLevelTest : public engine::testing::EngineTest {
+public:
+    /// A stage table of these rows (column name to cell); every other cell is empty;
+    /// the screens' tests write their stages with it too.
+    static void SetStages(const std::vector<std::map<std::string, std::string>>& rows) {
+        const auto& fields = StageConfig::ConfigColumns();
+        std::string names;
+        for (std::size_t c = 0; c < fields.size(); ++c) names += (c ? "," : "") + std::string(fields[c].Name());
+        std::string text = names + "\n" + names + "\n" + names + "\n";
+        for (const auto& row : rows) {
+            for (std::size_t c = 0; c < fields.size(); ++c) {
+                const auto cell = row.find(std::string(fields[c].Name()));
+                text += (c ? "," : "") + (cell == row.end() ? std::string() : cell->second);
+            }
+            text += "\n";
+        }
+        StageConfig::SetString(text);
+    }
+
 protected:
     static constexpr std::int64_t Now0 = 1'700'000'000;
 
@@ -84,22 +102,6 @@ protected:
     static void RunSeconds(int n) { engine::Loop::StepFrames(n, 1.0); }
     static std::int64_t Now() { return TimeTools::GetTimeStamp(); }
     static void Open(int funcId) { OpenFuncManager::Instance().UnlockFuncID(funcId); }
-
-    /// A stage table of these rows (column name to cell); every other cell is empty.
-    static void SetStages(const std::vector<std::map<std::string, std::string>>& rows) {
-        const auto& fields = StageConfig::ConfigColumns();
-        std::string names;
-        for (std::size_t c = 0; c < fields.size(); ++c) names += (c ? "," : "") + std::string(fields[c].Name());
-        std::string text = names + "\n" + names + "\n" + names + "\n";
-        for (const auto& row : rows) {
-            for (std::size_t c = 0; c < fields.size(); ++c) {
-                const auto cell = row.find(std::string(fields[c].Name()));
-                text += (c ? "," : "") + (cell == row.end() ? std::string() : cell->second);
-            }
-            text += "\n";
-        }
-        StageConfig::SetString(text);
-    }
 
     static std::string Line(const std::string& head, const std::vector<int>& values) {
         std::string line = head;

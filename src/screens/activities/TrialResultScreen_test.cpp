@@ -22,6 +22,7 @@
 #include "screens/activities/UICombinationActivityTrialFail.h"
 #include "screens/activities/UICombinationActivityTrialWin.h"
 #include "ui/RoleModelStage.h"
+#include "ui/testing/BareTemplates.h"
 
 namespace {
 
@@ -34,11 +35,8 @@ protected:
     void SetUp() override {
         MainBattleTestBase::SetUp();
         for (const char* path :
-             {DebuffInstanceGameMgr::SkillBarPath, DebuffInstanceGameMgr::BattleHudPath, ActivityScreen}) {
-            MainBattleScreenProbe::paths.push_back(path);
-            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
-                                                           "children": [{"name": "Container_Anim"}]})"));
-        }
+             {DebuffInstanceGameMgr::SkillBarPath, DebuffInstanceGameMgr::BattleHudPath, ActivityScreen})
+            AddProbe(path);
         for (const char* path : {"Prefabs/Role/Role1004ui", "Prefabs/Role/Role1004ui_Equipment",
                                  "Prefabs/Role/Role1005ui", "Prefabs/Role/Role1005ui_Equipment"})
             engine::AssetTestHooks::Add(

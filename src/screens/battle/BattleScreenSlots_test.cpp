@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         MainBattleTestBase::SetUp();
         BattleScreenSlots::Regist();
-        InstallScreensWithProbes();
+        InstallScreensWithProbes(MainBattleScreens);
     }
     void TearDown() override {
         for (const auto& line : engine::Console::Lines()) EXPECT_NE(line.type, engine::LogType::Error) << line.text;

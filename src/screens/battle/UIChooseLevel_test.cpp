@@ -12,11 +12,11 @@
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MainLevelTest.h"
 #include "engine/assets/Material.h"
-#include "engine/assets/Template.h"
 #include "framework/BattleMsg.h"
 #include "resources/SpawnManager.h"
 #include "screens/battle/BattleScreenSlots.h"
 #include "screens/battle/ElementLevelSelectItem.h"
+#include "ui/testing/BareTemplates.h"
 #include "ui/widgets/ExComParts.h"
 #include "ui/listview/RondixTemplateSource.h"
 #include "ui/testing/ScreenTestBase.h"
@@ -37,10 +37,6 @@ public:
     }
 };
 
-struct StageTable : MainLevelTest {
-    using MainLevelTest::SetStages;
-};
-
 /// The screen over its sample template, on chapters 1 (three stages), 2 (two) and 3 (the
 /// end marker); the sweep feature closed.
 class ChooseLevelTest : public ScreenTestBase {
@@ -55,7 +51,7 @@ protected:
         ItemManager::Instance().SwitchToCloudData();
         SetLanguages("118,after {0},,,,,,\n9001,First,,,,,,\n9002,Second,,,,,,\n9003,Third,,,,,,\n"
                      "9101,Fourth,,,,,,\n9102,Fifth,,,,,,\n9201,End,,,,,,\n");
-        StageTable::SetStages({
+        MainLevelTest::SetStages({
             {{"ID", "100001"}, {"Chapter", "1"}, {"StageName", "9001"}, {"Cost", "5"}, {"Icon", "Chapter1"}},
             {{"ID", "100002"}, {"Chapter", "1"}, {"StageName", "9002"}, {"Cost", "7"}},
             {{"ID", "100003"}, {"Chapter", "1"}, {"StageName", "9003"}, {"Cost", "7"}},
@@ -70,8 +66,7 @@ protected:
         BattleScreenSlots::Regist();
         InstallScreens();
         for (const char* p : {UIChooseLevel::BuyPhyPath, UIChooseLevel::MoppingPopupPath}) {
-            engine::AssetTestHooks::Add(p, engine::Template::FromJson(RsLoadManager::CheckAlternaltiveName(p),
-                                                                      R"({"name": "S", "children": [{"name": "Container_Anim"}]})"));
+            StandInTemplate(p);
             UIManager::Instance().RegistFunctionCallFun(p, "OpenedScreen");
         }
     }
@@ -142,7 +137,7 @@ TEST_F(ChooseLevelTest, ShowFollowsTheCurrentStageAndTheArrowsPageThroughEveryCh
 
 TEST_F(ChooseLevelTest, AChapterWhoseFirstIdLiesInAnotherChapterShowsThatStagesOwnState) {
     // 100101 belongs to chapter 1 here, so chapter 2 shows it rather than the current stage.
-    StageTable::SetStages({
+    MainLevelTest::SetStages({
         {{"ID", "100001"}, {"Chapter", "1"}, {"StageName", "9001"}},
         {{"ID", "100002"}, {"Chapter", "1"}, {"StageName", "9002"}},
         {{"ID", "100101"}, {"Chapter", "1"}, {"StageName", "9101"}},

@@ -13,7 +13,6 @@
 #include "data/account/OpenFuncManager.h"
 #include "data/progression/MainLevelManager.h"
 #include "data/progression/MainLevelTest.h"
-#include "engine/assets/Template.h"
 #include "nlohmann/json.hpp"
 #include "platform/ZarnetConfig.h"
 #include "resources/SpawnManager.h"
@@ -21,6 +20,7 @@
 #include "screens/battle/ElementLevelSelectItem.h"
 #include "screens/battle/UIMoppingUpResult.h"
 #include "ui/cells/ElementVertocalItem.h"
+#include "ui/testing/BareTemplates.h"
 #include "ui/widgets/ExComHitMessage.h"
 #include "ui/widgets/ExComParts.h"
 #include "ui/testing/ScreenTestBase.h"
@@ -46,11 +46,6 @@ public:
     }
 };
 
-/// Reaches the stage-table writer of the main-level tests.
-struct StageTable : MainLevelTest {
-    using MainLevelTest::SetStages;
-};
-
 /// The page over its sample template, on chapters 1 (three stages, the second a boss)
 /// and 2 (two stages), 100201 the end marker; features 101 and 129 open, no tickets.
 class LevelChildTest : public ScreenTestBase {
@@ -71,7 +66,7 @@ protected:
             m();
         SetLanguages("118,after {0},,,,,,\n139,sweeps locked,,,,,,\n168,the end,,,,,,\n9001,First,,,,,,\n9002,Second,,,,,,\n"
                      "9003,Third,,,,,,\n9101,Fourth,,,,,,\n");
-        StageTable::SetStages({
+        MainLevelTest::SetStages({
             {{"ID", "100001"}, {"Chapter", "1"}, {"StageName", "9001"}, {"Cost", "5"}, {"Reward", "100|30;103|2"}},
             {{"ID", "100002"}, {"Chapter", "1"}, {"StageName", "9002"}, {"Cost", "5"}, {"IsBossLevel", "1"},
              {"StageExhibitionBOSS", "1003"}},
@@ -91,8 +86,7 @@ protected:
         UIClassRegistry::Add<OpenedScreen>("", "UIPowerUpAds");
         InstallScreens();
         for (const char* p : {UILevelChild::BuyPhyPath, UILevelChild::PowerUpAdsPath, UILevelChild::MoppingUpResultPath}) {
-            engine::AssetTestHooks::Add(p, engine::Template::FromJson(RsLoadManager::CheckAlternaltiveName(p),
-                                                                      R"({"name": "S", "children": [{"name": "Container_Anim"}]})"));
+            StandInTemplate(p);
             UIManager::Instance().RegistFunctionCallFun(p, "OpenedScreen");
         }
         OpenFuncManager::Instance().UnlockFuncID(101);

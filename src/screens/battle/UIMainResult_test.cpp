@@ -35,10 +35,6 @@ namespace {
 /// The sample guide table has no row 1105: its start is seen in the log.
 constexpr const char* GuideLog = "GuideConfig 没有ID:1105";
 
-struct StageTable : MainLevelTest {
-    using MainLevelTest::SetStages;
-};
-
 /// A won or lost main stage: stages 100004 to 100006 of cost 5, 50 stamina, the
 /// statistics and the bus messages of interest written down as lines.
 class ResultScreenTest : public ScreenTestBase {
@@ -56,7 +52,7 @@ protected:
                  [] { AdFreeManager::Instance().SwitchToCloudData(); }})
             m();
         SetLanguages("");
-        StageTable::SetStages({{{"ID", "100004"}, {"Chapter", "1"}, {"Cost", "5"}},
+        MainLevelTest::SetStages({{{"ID", "100004"}, {"Chapter", "1"}, {"Cost", "5"}},
                                {{"ID", "100005"}, {"Chapter", "1"}, {"Cost", "5"}},
                                {{"ID", "100006"}, {"Chapter", "1"}, {"Cost", "5"}},
                                {{"ID", "100101"}, {"Chapter", "2"}}});

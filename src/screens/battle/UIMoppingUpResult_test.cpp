@@ -29,10 +29,6 @@
 
 namespace {
 
-struct StageTable : MainLevelTest {
-    using MainLevelTest::SetStages;
-};
-
 /// Stage 100004 passed, 100005 current; the sweep pool draws fragments 2003 (one) or
 /// 2004 (two); three tickets and 50 stamina.
 class SweepScreenTest : public ScreenTestBase {
@@ -49,7 +45,7 @@ protected:
                  [] { FuncRecordManager::Instance().SwitchToCloudData(); }})
             m();
         SetLanguages("");
-        StageTable::SetStages({{{"ID", "100004"}, {"Chapter", "1"}, {"Reward", "2005|3;100|5"},
+        MainLevelTest::SetStages({{{"ID", "100004"}, {"Chapter", "1"}, {"Reward", "2005|3;100|5"},
                                 {"SweepsReward", "2005|2;103|4"}},
                                {{"ID", "100005"}, {"Chapter", "1"}},
                                {{"ID", "100101"}, {"Chapter", "2"}}});

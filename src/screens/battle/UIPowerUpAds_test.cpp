@@ -29,10 +29,6 @@
 
 namespace {
 
-struct StageTable : MainLevelTest {
-    using MainLevelTest::SetStages;
-};
-
 /// Stage 100002 of three current, 20 stamina, the offer at 100 diamonds.
 class PowerUpAdsTest : public ScreenTestBase {
 protected:
@@ -48,7 +44,7 @@ protected:
                  [] { AdFreeManager::Instance().SwitchToCloudData(); }})
             m();
         SetLanguages("");
-        StageTable::SetStages({{{"ID", "100001"}, {"Chapter", "1"}, {"Cost", "5"}},
+        MainLevelTest::SetStages({{{"ID", "100001"}, {"Chapter", "1"}, {"Cost", "5"}},
                                {{"ID", "100002"}, {"Chapter", "1"}, {"Cost", "5"}},
                                {{"ID", "100003"}, {"Chapter", "1"}, {"Cost", "5"}}});
         SpawnManager& pools = SpawnManager::Instance();

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         MainBattleTestBase::SetUp();
         BattleScreenSlots::Regist();
-        InstallScreensWithProbes();
+        InstallScreensWithProbes(MainBattleScreens);
         SGameManager::Instance().Install(BattleLevelData::CreateCharFragInstanceBattleLevelData(1, true),
                                          BattleTP::CharFragInstance);
     }

@@ -17,10 +17,9 @@
 #include "engine/ui/Button.h"
 #include "framework/AudioManager.h"
 #include "resources/SpawnManager.h"
-#include "engine/assets/AssetTestHooks.h"
-#include "engine/assets/Template.h"
 #include "ui/core/UIClassRegistry.h"
 #include "screens/community/CommunityScreenSlots.h"
+#include "ui/testing/BareTemplates.h"
 #include "ui/testing/ScreenTestBase.h"
 #include "ui/HotFix/BaseUI.h"
 
@@ -89,8 +88,7 @@ protected:
         OpenedScreen::lines = &events;
         InstallScreens();
         for (const char* p : {"Prefabs/UI/Shop/Canvas_BuyPopupToShop"}) {
-            engine::AssetTestHooks::Add(p, engine::Template::FromJson(RsLoadManager::CheckAlternaltiveName(p),
-                                                                      R"({"name": "S", "children": [{"name": "Container_Anim"}]})"));
+            StandInTemplate(p);
             UIManager::Instance().RegistFunctionCallFun(p, "OpenedScreen");
         }
     }

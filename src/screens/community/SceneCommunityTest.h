@@ -17,6 +17,7 @@
 #include "screens/community/CommunityScreenTest.h"
 #include "screens/community/SceneCommunityArea.h"
 #include "screens/community/SceneCommunityMrg.h"
+#include "ui/testing/BareTemplates.h"
 
 /// The community scene over its sample templates: area 0 with the bank, the woodshed,
 /// the trap building and the recycling station (its feature closed until community
@@ -53,8 +54,7 @@ protected:
         SetLanguages("910101,银行,,,,,\n910102,产出金币,,,,,\n910103,仓库已满,,,,,\n910104,柴房,,,,,\n910105,回收站,,,,,\n"
                      "212,庙会{0}级开放,,,,,\n600603,陷阱工坊,,,,,\n");
         LanguageConfig::SetValue();
-        engine::AssetTestHooks::Add(BankScreen, engine::Template::FromJson(RsLoadManager::CheckAlternaltiveName(BankScreen),
-                                                                           R"({"name": "S", "children": [{"name": "Container_Anim"}]})"));
+        StandInTemplate(BankScreen);
         UIManager::Instance().RegistFunctionCallFun(BankScreen, "OpenedScreen");
         CSExtention::LoadShaderFunc = [](const std::string& path) { return engine::Resources::Load<engine::Shader>(path); };
         AccountManager::Instance().SwitchToCloudData();

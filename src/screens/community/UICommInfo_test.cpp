@@ -14,6 +14,7 @@
 #include "screens/community/UICommLevelup.h"
 #include "ui/testing/AwardScreenTestBase.h"
 #include "ui/popups/UICongratObtaining.h"
+#include "ui/testing/BareTemplates.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ protected:
         UIClassRegistry::Add<OpenedScreen>("", "OpenedScreen");
         OpenedScreen::lines = &events;
         InstallAwardScreens();
-        engine::AssetTestHooks::Add(ShedScreen, engine::Template::FromJson(RsLoadManager::CheckAlternaltiveName(ShedScreen),
-                                                                           R"({"name": "S", "children": [{"name": "Container_Anim"}]})"));
+        StandInTemplate(ShedScreen);
         UIManager::Instance().RegistFunctionCallFun(ShedScreen, "OpenedScreen");
         Record().BuildLevelDic = {{11000, 3}, {16000, 1}, {12000, 0}};
         Record().UnlockArea = {0};

@@ -19,6 +19,7 @@
 #include "engine/ui/UITestHooks.h"
 #include "framework/TimeTools.h"
 #include "screens/instances/InstancesScreenSlots.h"
+#include "ui/testing/BareTemplates.h"
 
 namespace {
 
@@ -32,11 +33,8 @@ protected:
         PrepareRoleData();
         TimeTools::SetDateTimeStart(1'700'000'000);
         for (const char* path : {MapMgr::MapMainPath, MapMgr::SpringPath, MapMgr::PostStationPath, MapMgr::WarningPath, MapMgr::WinPath,
-                                 MapMgr::FailPath, MapMgr::DoctorPath}) {
-            MainBattleScreenProbe::paths.push_back(path);
-            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
-                                                           "children": [{"name": "Container_Anim"}]})"));
-        }
+                                 MapMgr::FailPath, MapMgr::DoctorPath})
+            AddProbe(path);
         InstallScreensWithProbes();
         InstancesScreenSlots::Regist();
         AchievementManager::Instance().Triggered.Add([this](AchievementType, const std::vector<int>& args) {

@@ -25,6 +25,7 @@
 #include "screens/instances/charfrag/ElementCharFragInstanceChooseFragItem.h"
 #include "ui/cells/ElementOpenAwardItem.h"
 #include "ui/popups/UICongratObtaining.h"
+#include "ui/testing/BareTemplates.h"
 
 /// A hub of the instances over the sample data on a phone, in English: probe screens at
 /// the given paths, the award flow shown for real, role 1001 owned and main stage 100009
@@ -40,11 +41,7 @@ protected:
         // The statistics go out on the phones only.
         engine::Application::SetPlatform(engine::Platform::Android);
         Formula::SetCurLang("EN");
-        for (const char* path : probes) {
-            MainBattleScreenProbe::paths.push_back(path);
-            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
-                                                           "children": [{"name": "Container_Anim"}]})"));
-        }
+        for (const char* path : probes) AddProbe(path);
         InstancesScreenSlots::Regist();
         InstallScreensWithProbes();
         SpawnManager::Instance().Install();

@@ -55,7 +55,9 @@ protected:
         ZarnetActivityManager::Instance().SwitchToCloudData();
         ArgsProbeScreen::shown.clear();
         ArgsProbeScreen::paths = ProbePaths();
-        for (const std::string& path : ArgsProbeScreen::paths) {
+        std::vector<std::string> bare = ArgsProbeScreen::paths;
+        for (const std::string& path : RealScreens()) bare.push_back(path);
+        for (const std::string& path : bare) {
             const std::string name = path.substr(path.rfind('/') + 1);
             engine::AssetTestHooks::Add(path, engine::Template::FromJson(name, R"({"name": ")" + name +
                                                                                    R"(", "components": [{"type": "Canvas"}],
@@ -71,6 +73,8 @@ protected:
     virtual std::vector<std::string> ProbePaths() const {
         return {"Prefabs/UI/PassRewards/Canvas_PassRewards", "Prefabs/UI/GrowPack/Canvas_ChapterGrowPack", ActivityScreen};
     }
+    /// Paths whose real screen class opens, over the same bare template as the probes.
+    virtual std::vector<std::string> RealScreens() const { return {}; }
     /// The four texts of a click statistic's parameters.
     static std::string ClickTexts(const std::string& json) {
         std::string out;

@@ -136,7 +136,7 @@ void UIMainMenu::OnClose() {
 }
 
 UIMainMenu::~UIMainMenu() {
-    if (MsgManager::HasInstance()) Listen(false);
+    Listen(false);
     if (updateKey_ && GameDriver::HasInstance()) GameDriver::Instance()->UpdateEventHandler.Remove(*updateKey_);
     if (instanceShowKey_ && InstanceManager::HasInstance()) InstanceManager::Instance().ChangeShow.Remove(*instanceShowKey_);
     if (MsgManager::HasInstance())

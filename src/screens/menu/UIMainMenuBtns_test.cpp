@@ -20,10 +20,11 @@ protected:
     std::vector<std::string> ProbePaths() const override {
         auto paths = MenuButtonsTest::ProbePaths();
         for (const char* p : {ResPath::UI::UILEVELCHILD, ResPath::UI::UIHOUSEROLEARRAY, ResPath::UI::UIHOSELEVELUP,
-                              ResPath::UI::UIRECRUITCHOUKANEW, ResPath::UI::UIHUD, OtherPopUp})
+                              ResPath::UI::UIRECRUITCHOUKANEW, OtherPopUp})
             paths.push_back(p);
         return paths;
     }
+    std::vector<std::string> RealScreens() const override { return {ResPath::UI::UIHUD}; }
     void SetUp() override {
         MenuButtonsTest::SetUp();
         MsgManager::Instance().Register(BattleMsg::HUDState, MsgManager::MsgDelegate::Make([this](MsgArgs* args) {

@@ -136,15 +136,17 @@ void UIMainMenu::OnIAPPurchased(MsgArgs* args) {
 }
 
 void UIMainMenu::Listen(bool on) {
-    MsgManager& bus = MsgManager::Instance();
     if (!on) {
-        for (const auto& [msg, handler] : busHandlers_) bus.UnRegister(msg, handler);
+        // The page may outlive the bus (a reset frees it late): the other events are left all the same.
+        if (MsgManager::HasInstance())
+            for (const auto& [msg, handler] : busHandlers_) MsgManager::Instance().UnRegister(msg, handler);
         busHandlers_.clear();
         for (const auto& leave : leaveEvents_) leave();
         leaveEvents_.clear();
         return;
     }
     if (!busHandlers_.empty()) return;
+    MsgManager& bus = MsgManager::Instance();
     auto on_ = [&](int msg, std::function<void(MsgArgs*)> fn) {
         const MsgManager::Handler handler = MsgManager::MsgDelegate::Make(std::move(fn));
         bus.Register(msg, handler);

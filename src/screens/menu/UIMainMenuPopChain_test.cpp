@@ -24,11 +24,11 @@ class UIMainMenuChainTest : public MenuButtonsTest {
 protected:
     std::vector<std::string> ProbePaths() const override {
         auto paths = MenuButtonsTest::ProbePaths();
-        for (const char* p : {EntryPop, ResPath::UI::UIPIGGYBANK, ResPath::UI::UICLICKMASK, ResPath::UI::UIGROWPACK,
-                              ResPath::UI::UIRESOURCEGROWPACK})
+        for (const char* p : {EntryPop, ResPath::UI::UIPIGGYBANK, ResPath::UI::UIGROWPACK, ResPath::UI::UIRESOURCEGROWPACK})
             paths.push_back(p);
         return paths;
     }
+    std::vector<std::string> RealScreens() const override { return {ResPath::UI::UICLICKMASK}; }
     void SetUp() override {
         MenuButtonsTest::SetUp();
         // Past the first-visit tutorial, which would end the chain at its third check.

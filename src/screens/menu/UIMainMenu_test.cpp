@@ -4,7 +4,9 @@
 
 #include "screens/menu/MenuButtonsTest.h"
 #include "screens/menu/UIMainMenuBtns.h"
+#include "ui/core/ActivityScreenEvents.h"
 #include "ui/core/EngineHelper.h"
+#include "ui/core/UIModelBehavior.h"
 
 namespace {
 
@@ -66,6 +68,28 @@ TEST_F(UIMainMenuTest, ClosingTheHomePageFoldsInItsRowsButKeepsTheButtons) {
     Play(0.4);
     EXPECT_EQ(Names(Node(*menu, Group::Activity, "Mask/Content")).size(), 2u);
     EXPECT_FLOAT_EQ(Node(*menu, Group::Activity, "Mask/Content")->localPosition().x, 0);
+}
+
+// A reset frees the screens after the bus: the page's destructor must still leave the events
+// that outlive it, or the next close of the activity container calls into a freed page.
+TEST_F(UIMainMenuTest, AHomePageFreedAfterTheBusLeavesNoListenerOnTheScreensEvents) {
+    // Shown as a pop-up, the page is listed where the test can hold it.
+    NuvoFramework::UI::Base::UIModelBehavior::Instance().SetUIBehavior(
+        UIMainMenu::Path, std::make_shared<NuvoFramework::UI::Base::UIType>());
+    UIMainMenu* opened = OpenFromTheTabBar();
+    ASSERT_TRUE(opened);
+    UIManager::Screen page;
+    for (const UIManager::Screen& s : UIManager::Instance().GetListCurrentPopupShowUIs())
+        if (s.get() == opened) page = s;
+    ASSERT_TRUE(page);
+    // Closed and let go by the manager, then shown again: only the test holds the listening page.
+    UIManager::Instance().Close(UIMainMenu::Path, true, false, true);
+    opened->OnShow({});
+    const engine::Delegate<void()>& closed = ActivityScreenEvents::CombinationActivityClosed();
+    ASSERT_EQ(closed.Count(), 1u);
+    MsgManager::Instance().DoDestroy();
+    page.reset();
+    EXPECT_EQ(closed.Count(), 0u);
 }
 
 }  // namespace

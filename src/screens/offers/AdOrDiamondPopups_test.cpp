@@ -26,10 +26,6 @@
 
 namespace {
 
-struct StageTable : MainLevelTest {
-    using MainLevelTest::SetStages;
-};
-
 TEST_F(AdOrDiamondPopupsTest, StaminaSellsThriceADayClosingAfterEachPurchase) {
     Install();
     const std::int64_t stamina = Count(102);
@@ -131,7 +127,7 @@ protected:
         VideoResourcesConfig::SetString("ID,ItemID,LookMax,DownTime\nint,int,int,int\na,b,c,d\n"
                                         "1000,100,3,600\n1010,101,3,600\n1030,103,3,600\n1040,100,3,600\n");
         VideoResourcesConfig::SetValue();
-        StageTable::SetStages({{{"ID", "100001"}, {"Chapter", "1"}, {"ItemMakeUp100", "1500"}, {"ItemMakeUp101", "20"},
+        MainLevelTest::SetStages({{{"ID", "100001"}, {"Chapter", "1"}, {"ItemMakeUp100", "1500"}, {"ItemMakeUp101", "20"},
                                 {"ItemMakeUp103", "30000"}},
                                {{"ID", "100002"}, {"Chapter", "1"}}});
         for (IFuncDataManager* m : std::initializer_list<IFuncDataManager*>{&MainLevelManager::Instance(), &ShopDataManager::Instance()})
@@ -220,7 +216,7 @@ protected:
     void SetUp() override {
         UIBuyPopupTest::SetUp();
         SetLanguages("206,秒,,,,,\n500380,加载中,,,,,\n");
-        StageTable::SetStages({{{"ID", "100001"}, {"Chapter", "1"}, {"Buy106", "800"}}, {{"ID", "100002"}, {"Chapter", "1"}}});
+        MainLevelTest::SetStages({{{"ID", "100001"}, {"Chapter", "1"}, {"Buy106", "800"}}, {{"ID", "100002"}, {"Chapter", "1"}}});
         MainLevelLocalData& data = *MainLevelManager::Instance().LocalData();
         data.SellWoodsEndTime = data.SellGoodsEndTime = TimeTools::GetTimeStamp() + 60;
         data.SellGoodsDic = {{101, 50}, {100, 200}};

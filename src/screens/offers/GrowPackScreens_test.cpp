@@ -16,10 +16,6 @@
 
 namespace {
 
-struct StageTable : MainLevelTest {
-    using MainLevelTest::SetStages;
-};
-
 class GrowPackScreensTest : public GrowPackTestBase {
 protected:
     /// Opens the shop's fragment offer: every sample role takes the quality-4 row, role
@@ -198,7 +194,7 @@ TEST_F(GrowPackScreensTest, AResourcePackWithoutALimitStaysAndFragmentsShowTheir
 }
 
 TEST_F(GrowPackScreensTest, ChapterPagesDressThemselvesAndTheCloseFliesToTheEntry) {
-    StageTable::SetStages({{{"ID", "100001"}, {"Chapter", "1"}}, {{"ID", "100002"}, {"Chapter", "1"}, {"Name", "640101"}}});
+    MainLevelTest::SetStages({{{"ID", "100001"}, {"Chapter", "1"}}, {{"ID", "100002"}, {"Chapter", "1"}, {"Name", "640101"}}});
     Start({5, 6});
     auto* entry = engine::UiRect::Ensure(engine::SceneObject::Create("entry"));
     entry->SetPosition({300, 500, 0});

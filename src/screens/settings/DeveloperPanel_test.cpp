@@ -29,12 +29,9 @@
 #include "framework/ProjectStreamConfig.h"
 #include "framework/TimeTools.h"
 #include "screens/settings/SettingsScreensTest.h"
+#include "ui/testing/BareTemplates.h"
 
 namespace {
-
-struct StageTable : MainLevelTest {
-    using MainLevelTest::SetStages;
-};
 
 /// The panel on its "GM" object over the sample tables, on a 750 × 1334 screen.
 class DeveloperPanelTest : public SettingsScreensTest {
@@ -199,8 +196,7 @@ TEST_F(DeveloperPanelTest, MoreHoursMoveTheClockAndRestartOnlyFromTheMainMenu) {
         int restarts;
     } cases[] = {{"24", false, 24, 0}, {"abc", true, 24, 1}, {"0", true, 0, 1}, {"2", true, 2, 2}};
     const char* menu = "Prefabs/UI/MainMenu/Canvas_MainMenu";
-    engine::AssetTestHooks::Add(menu, engine::Template::FromJson("Canvas_MainMenu",
-                                                                 R"({"name": "M", "children": [{"name": "Container_Anim"}]})"));
+    BareTemplate(menu, "Canvas_MainMenu", "M");
     UIManager::Instance().RegistFunctionCallFun(menu, "UIScore");
     GUITest::IsGM() = true;
     Press("更多...");
@@ -222,7 +218,7 @@ TEST_F(DeveloperPanelTest, MoreHoursMoveTheClockAndRestartOnlyFromTheMainMenu) {
 }
 
 TEST_F(DeveloperPanelTest, TheStageListCountsTheStagesEnemiesAndSkipsWhatDoesNotParse) {
-    StageTable::SetStages({
+    MainLevelTest::SetStages({
         {{"ID", "100001"}, {"Chapter", "1"}, {"NorEnemyIDList", "\"1001,x,1002\""}, {"NorEnemyNumList", "\"2,1,y\""},
          {"BoosEnemyIDList", "1003"}, {"BoosEnemyNumList", "1"}},
         {{"ID", "100002"}, {"Chapter", "1"}},

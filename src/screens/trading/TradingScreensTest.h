@@ -12,8 +12,6 @@
 #include "data/progression/MainLevelManager.h"
 #include "data/shop/ShopDataManager.h"
 #include "data/trading/QiHuoManager.h"
-#include "engine/assets/AssetTestHooks.h"
-#include "engine/assets/Template.h"
 #include "engine/core/Console.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
@@ -21,6 +19,7 @@
 #include "screens/trading/TradingScreenSlots.h"
 #include "screens/trading/UIQiHuoItemShell.h"
 #include "screens/trading/UIQihuo.h"
+#include "ui/testing/BareTemplates.h"
 #include "ui/testing/PaidScreenTestBase.h"
 #include "ui/core/UIClassRegistry.h"
 
@@ -86,8 +85,7 @@ protected:
         TradingScreenSlots::Regist();
         InstallAwardScreens();
         for (const char* p : {BuyPopup, BuyPopupIap, BuyDiamond}) {
-            engine::AssetTestHooks::Add(p, engine::Template::FromJson(RsLoadManager::CheckAlternaltiveName(p),
-                                                                      R"({"name": "S", "children": [{"name": "Container_Anim"}]})"));
+            StandInTemplate(p);
             UIManager::Instance().RegistFunctionCallFun(p, "TradingOpenedScreen");
         }
         for (int msg : {BattleMsg::HUDState, BattleMsg::QihuoNum})

@@ -35,6 +35,8 @@ const UIClassRegistry::Entry* UIClassRegistry::Find(const std::string& fullName)
 
 const std::vector<UIClassRegistry::Entry>& UIClassRegistry::All() { return Entries(); }
 
+void UIClassRegistry::Restore(std::vector<Entry> entries) { Entries() = std::move(entries); }
+
 engine::Delegate<void(const std::string&, const std::string&, const std::string&)>& UIClassRegistry::RegistrationIgnored() {
     static engine::Delegate<void(const std::string&, const std::string&, const std::string&)> ignored;
     return ignored;

@@ -40,8 +40,10 @@ public:
     /// The entry whose full name matches, case ignored; null when none.
     static const Entry* Find(const std::string& fullName);
     static const std::vector<Entry>& All();
+    /// Puts back a list taken from `All` earlier, dropping what was added since (a test's stand-ins).
+    static void Restore(std::vector<Entry> entries);
     /// Raised by the screen manager with a path, the class that keeps it and another class
     /// that asked for it and is ignored, since the first registration wins. Nothing in the
-    /// game listens: the test bases fail on it, as a stand-in there would never open.
+    /// game listens: a test's `ScreenClassScope` fails on it, as a stand-in there would never open.
     static engine::Delegate<void(const std::string&, const std::string&, const std::string&)>& RegistrationIgnored();
 };

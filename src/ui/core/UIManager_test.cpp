@@ -1,5 +1,6 @@
 #include "ui/core/UIManager.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include "ui/core/UIClassRegistry.h"
 #include "ui/core/UIMaskManager.h"
 #include "ui/core/UiComponents.h"
+#include "ui/testing/ScreenClassScope.h"
 #include "ui/testing/UiTestBase.h"
 
 namespace {
@@ -127,21 +129,50 @@ TEST_F(UIManagerTest, InstallCallsEveryRegistSystemOnceAndTheFirstRegistrationWi
     EXPECT_EQ(g_probe[1].registCalls, 1);
     EXPECT_EQ(g_probe[1].registName, "Test.Probe1");
     std::vector<std::string> ignored;
-    auto& told = UIClassRegistry::RegistrationIgnored();
-    told.Clear();
-    told.Add([&](const std::string& path, const std::string& kept, const std::string& other) {
-        ignored.push_back(path + " " + kept + " " + other);
-    });
-    m.RegistFunctionCallFun(P(1), "Test.Probe2");  // ignored: the path has its class
+    const engine::HandlerKey told = UIClassRegistry::RegistrationIgnored().Add(
+        [&](const std::string& path, const std::string& kept, const std::string& other) {
+            ignored.push_back(path + " " + kept + " " + other);
+        });
+    // Ignored, as the path has its class: the test base fails on it once.
+    EXPECT_NONFATAL_FAILURE(m.RegistFunctionCallFun(P(1), "Test.Probe2"), "which Test.Probe1 already holds");
     m.RegistFunctionCallFun(P(1), "Test.Probe1");  // the same class again says nothing
     m.RegistFunctionCallFun("", "Test.Probe2");
-    told.Clear();
+    UIClassRegistry::RegistrationIgnored().Remove(told);
     EXPECT_EQ(ignored, std::vector<std::string>{P(1) + " Test.Probe1 Test.Probe2"});
     m.Show(P(1));
     EXPECT_EQ(g_probe[1].calls.back(), "show");
     EXPECT_TRUE(g_probe[2].calls.empty());
     EXPECT_TRUE(m.TransPopUp);
     EXPECT_TRUE(Logged("Image_fadeBG 未启用") == false);
+}
+
+// A stand-in registered under a real screen's path would never open: the test says so.
+TEST_F(UIManagerTest, AStandInUnderAPathAnotherClassHoldsFailsTheTest) {
+    Install();
+    EXPECT_NONFATAL_FAILURE(UIManager::Instance().RegistFunctionCallFun(P(1), "Test.Probe2"),
+                            "the screen class Test.Probe2 registered under " + P(1) +
+                                ", which Test.Probe1 already holds: it never opens there");
+}
+
+// A class one test adds must not register its paths in a later test of the same program.
+TEST_F(UIManagerTest, TheScreenClassesAddedInAScopeGoWithIt) {
+    const std::vector<UIClassRegistry::Entry> before = UIClassRegistry::All();
+    auto names = [](const std::vector<UIClassRegistry::Entry>& entries) {
+        std::vector<std::string> out;
+        for (const auto& e : entries) out.push_back(e.FullName());
+        return out;
+    };
+    {
+        ScreenClassScope scope;
+        UIClassRegistry::Add<Probe<0>>("Test", "Added");
+        UIClassRegistry::Add<Probe<2>>("Test", "Probe1");  // replaced in place
+    }
+    EXPECT_FALSE(UIClassRegistry::Find("Test.Added"));
+    EXPECT_EQ(names(UIClassRegistry::All()), names(before));
+    ASSERT_TRUE(UIClassRegistry::Find("Test.Probe1"));
+    UIClassRegistry::Find("Test.Probe1")->registSystem("Test.Probe1");
+    EXPECT_EQ(g_probe[1].registCalls, 1) << "the class the scope replaced is back";
+    EXPECT_EQ(g_probe[2].registCalls, 0);
 }
 
 TEST_F(UIManagerTest, ShowFailures) {

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetTestHooks.h"
-#include "engine/assets/Template.h"
+#include "ui/testing/BareTemplates.h"
 #include "ui/widgets/ExComDiamondBtn.h"
 #include "ui/HotFix/BaseUI.h"
 #include "ui/core/UIClassRegistry.h"
@@ -21,9 +20,7 @@ public:
     /// install, where no screen class registered the path.
     static void Install() {
         UIClassRegistry::Add<DiamondShopStandIn>("", "DiamondShopStandIn");
-        engine::AssetTestHooks::Add(ExComDiamondBtn::BuyDiamondPath,
-                                    engine::Template::FromJson("Canvas_BuyDiamond",
-                                                               R"({"name": "S", "children": [{"name": "Container_Anim"}]})"));
+        StandInTemplate(ExComDiamondBtn::BuyDiamondPath);
         UIManager::Instance().RegistFunctionCallFun(ExComDiamondBtn::BuyDiamondPath, "DiamondShopStandIn");
     }
     static int RegistSystem(const std::string&) { return 1; }

@@ -12,10 +12,10 @@
 #include "data/account/FuncGuideServices.h"
 #include "data/items/ItemManager.h"
 #include "data/account/OpenFuncManager.h"
-#include "engine/assets/Template.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "ui/core/HudAnchor.h"
+#include "ui/testing/BareTemplates.h"
 #include "ui/testing/ScreenTestBase.h"
 #include "ui/core/UIClassRegistry.h"
 
@@ -63,8 +63,7 @@ protected:
     static bool PlusShown(UIHud* hud, int id) { return hud->exObjItemDic[id]->image_Plus->gameObject()->IsActiveSelf(); }
     static std::size_t Handlers() { return GameDriver::Instance()->UpdateEventHandler.Count(); }
     void StandIn(const std::string& path) {
-        engine::AssetTestHooks::Add(path, engine::Template::FromJson(RsLoadManager::CheckAlternaltiveName(path),
-                                                                     R"({"name": "S", "children": [{"name": "Container_Anim"}]})"));
+        StandInTemplate(path);
         UIManager::Instance().RegistFunctionCallFun(path, "RecordingScreen");
     }
     std::string& Text(UIHud* hud, int id) { return text_ = hud->exObjItemDic[id]->text_Num->text(); }

@@ -8,8 +8,10 @@
 #include "framework/FrameworkConfig.h"
 #include "framework/GameDriver.h"
 #include "resources/RsLoadManager.h"
+#include "ui/testing/ScreenClassScope.h"
 
-/// A test with the resource loader installed on the built-in resources (test assets first).
+/// A test with the resource loader installed on the built-in resources (test assets first);
+/// the screen classes it adds go with it, and a stand-in shadowed by another class fails it.
 class UiTestBase : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
@@ -21,4 +23,7 @@ protected:
         GameDriver::Instance()->StartRoutine(m.Install());
         engine::Loop::RunUntil([&] { return m.IsInstallEnd; }, 600);
     }
+
+private:
+    ScreenClassScope screenClasses_;
 };

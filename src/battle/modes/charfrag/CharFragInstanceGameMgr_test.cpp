@@ -17,6 +17,7 @@
 #include "data/community/WishTreeManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "ui/testing/BareTemplates.h"
 
 namespace {
 
@@ -24,11 +25,8 @@ class CharFragInstanceGameMgrTest : public MainBattleTestBase {
 protected:
     void SetUp() override {
         MainBattleTestBase::SetUp();
-        MainBattleScreenProbe::paths.push_back(CharFragInstanceGameMgr::SkillBarPath);
-        MainBattleScreenProbe::paths.push_back(CharFragInstanceGameMgr::BattleHudPath);
         for (const char* path : {CharFragInstanceGameMgr::SkillBarPath, CharFragInstanceGameMgr::BattleHudPath})
-            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
-                                                           "children": [{"name": "Container_Anim"}]})"));
+            AddProbe(path);
         InstallScreensWithProbes();
         // The main battle would start the first battle's guide and offer the wish tree's buffs.
         GuideConfig::SetString(

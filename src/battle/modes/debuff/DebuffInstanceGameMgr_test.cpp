@@ -14,6 +14,7 @@
 #include "config/DebuffInstanceBuffConfig.h"
 #include "data/community/HospitalManager.h"
 #include "engine/core/SceneObject.h"
+#include "ui/testing/BareTemplates.h"
 
 namespace {
 
@@ -21,11 +22,8 @@ class DebuffInstanceGameMgrTest : public MainBattleTestBase {
 protected:
     void SetUp() override {
         MainBattleTestBase::SetUp();
-        for (const char* path : {DebuffInstanceGameMgr::SkillBarPath, DebuffInstanceGameMgr::BattleHudPath}) {
-            MainBattleScreenProbe::paths.push_back(path);
-            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
-                                                           "children": [{"name": "Container_Anim"}]})"));
-        }
+        for (const char* path : {DebuffInstanceGameMgr::SkillBarPath, DebuffInstanceGameMgr::BattleHudPath})
+            AddProbe(path);
         InstallScreensWithProbes();
         // One debuff of each kind the table can name: enemies, the house and the traps.
         DebuffInstanceBuffConfig::SetString("ID,BuffFrom,CommunityLevel\nint,int,int\n,,\n"

@@ -10,6 +10,7 @@
 #include "battle/modes/main/MainBattleTestBase.h"
 #include "config/ExpeditionBuffConfig.h"
 #include "data/progression/ExpeditionInstanceManager.h"
+#include "ui/testing/BareTemplates.h"
 
 namespace {
 
@@ -17,11 +18,8 @@ class ExpeditionInstanceGameMgrTest : public MainBattleTestBase {
 protected:
     void SetUp() override {
         MainBattleTestBase::SetUp();
-        for (const char* path : {ExpeditionInstanceGameMgr::SkillBarPath, ExpeditionInstanceGameMgr::BattleHudPath}) {
-            MainBattleScreenProbe::paths.push_back(path);
-            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
-                                                           "children": [{"name": "Container_Anim"}]})"));
-        }
+        for (const char* path : {ExpeditionInstanceGameMgr::SkillBarPath, ExpeditionInstanceGameMgr::BattleHudPath})
+            AddProbe(path);
         InstallScreensWithProbes();
         // One buff of each kind the map can gather: the house, the traps, a random role.
         ExpeditionBuffConfig::SetString("ID,BuffFrom\nint,int\n,\n12,1\n13,5\n14,7\n");

@@ -14,13 +14,13 @@
 #include "battle/modes/main/MainBattlePlayerMgr.h"
 #include "battle/modes/main/MainGameMgr.h"
 #include "data/CommonData.h"
-#include "engine/assets/Template.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/AudioManager.h"
 #include "framework/BattleMsg.h"
 #include "framework/MsgManager.h"
 #include "ui/HotFix/BaseUI.h"
+#include "ui/testing/BareTemplates.h"
 #include "ui/testing/ScreenTestBase.h"
 #include "ui/core/UIClassRegistry.h"
 
@@ -43,18 +43,20 @@ struct MainBattleScreenProbe : NuvoFramework::HotFix::BaseUI {
 class MainBattleTestBase : public ScreenTestBase {
 protected:
     static constexpr const char* OtherScreen = "Test/Canvas_Other";
+    /// The main battle's screens that the battle screens' own list registers: a test that
+    /// installs that list leaves them to it.
+    static inline const std::vector<std::string> MainBattleScreens = {MainGameMgr::SkillBarPath,
+                                                                      MainGameMgr::BattleHudPath};
 
     void SetUp() override {
         ScreenTestBase::SetUp();
         CommonData::Instance = std::make_shared<CommonData>();
         BattleComponents::Register();
         MainBattleScreenProbe::shows.clear();
-        MainBattleScreenProbe::paths = {MainGameMgr::SkillBarPath, MainGameMgr::BattleHudPath,
-                                        MainGameMgr::WarBuffPath,  MainGameMgr::GuideHitPath,
-                                        MainGameMgr::MainMenuBtnsPath, OtherScreen};
-        for (const auto& path : MainBattleScreenProbe::paths)
-            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
-                                                           "children": [{"name": "Container_Anim"}]})"));
+        MainBattleScreenProbe::paths.clear();
+        for (const char* path : {MainGameMgr::SkillBarPath, MainGameMgr::BattleHudPath, MainGameMgr::WarBuffPath,
+                                 MainGameMgr::GuideHitPath, MainGameMgr::MainMenuBtnsPath, OtherScreen})
+            AddProbe(path);
         AudioManager* audio = AudioManager::Instance();
         audio->LoadResourceFunc = [](const std::string& path) {
             return RsLoadManager::Instance().Load<engine::AudioClip>(path);
@@ -63,9 +65,14 @@ protected:
         for (int id : {BattleMsg::SceneReadyEnd, BattleMsg::StartGame})
             MsgManager::Instance().Register(id, MsgManager::MsgDelegate::Make([this, id](MsgArgs*) { heard.push_back(id); }));
     }
-    /// Installs the screen manager with the probes; `without` leaves one path unregistered.
-    void InstallScreensWithProbes(const std::string& without = "") {
-        std::erase(MainBattleScreenProbe::paths, without);
+    /// A probe screen at `path`, over a bare template; the probes register at the install.
+    static void AddProbe(const std::string& path) {
+        MainBattleScreenProbe::paths.push_back(path);
+        ProbeTemplate(path);
+    }
+    /// Installs the screen manager with the probes; the paths of `real` open their real class.
+    void InstallScreensWithProbes(const std::vector<std::string>& real = {}) {
+        for (const std::string& path : real) std::erase(MainBattleScreenProbe::paths, path);
         UIClassRegistry::Add<MainBattleScreenProbe>("", "MainBattleScreenProbe");
         InstallScreens();
     }

@@ -237,7 +237,7 @@ TEST_F(MainGameMgrTest, TheStartWaitsForThePreWarBuffScreenOnlyWhenTheWishTreeHa
 }
 
 TEST_F(MainGameMgrTest, APreWarBuffScreenThatCannotOpenDoesNotHoldTheStartBack) {
-    InstallScreensWithProbes(MainGameMgr::WarBuffPath);
+    InstallScreensWithProbes({MainGameMgr::WarBuffPath});
     SaveGuides({1102, 301});
     WishTree(true, true, true);
 

@@ -29,6 +29,7 @@
 #include "data/progression/MinerManager.h"
 #include "engine/core/SceneObject.h"
 #include "platform/SdkStatisticManager.h"
+#include "ui/testing/BareTemplates.h"
 
 namespace {
 
@@ -47,11 +48,7 @@ class MinerGameMgrTest : public MainBattleTestBase {
 protected:
     void SetUp() override {
         MainBattleTestBase::SetUp();
-        for (const char* path : {MinerGameMgr::SkillBarPath, MinerGameMgr::BattleHudPath, MinerGameMgr::HudPath}) {
-            MainBattleScreenProbe::paths.push_back(path);
-            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
-                                                           "children": [{"name": "Container_Anim"}]})"));
-        }
+        for (const char* path : {MinerGameMgr::SkillBarPath, MinerGameMgr::BattleHudPath}) AddProbe(path);
         InstallScreensWithProbes();
         MsgManager::Instance().Register(BattleMsg::SceneReadyEnd, MsgManager::MsgDelegate::Make([this](MsgArgs*) {
                                             atReady = MinerBattleHouseMgr::Instance().HouseBridsBuffDic;

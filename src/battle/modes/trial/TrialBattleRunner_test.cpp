@@ -10,6 +10,7 @@
 #include "config/TrialLevelConfig.h"
 #include "data/activities/TrialLevelManager.h"
 #include "engine/core/Loop.h"
+#include "ui/testing/BareTemplates.h"
 
 namespace {
 
@@ -20,11 +21,8 @@ protected:
     void SetUp() override {
         MainBattleTestBase::SetUp();
         for (const char* path : {DebuffInstanceGameMgr::SkillBarPath, DebuffInstanceGameMgr::BattleHudPath,
-                                 TrialBattleRunner::WinPath, TrialBattleRunner::FailPath}) {
-            MainBattleScreenProbe::paths.push_back(path);
-            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
-                                                           "children": [{"name": "Container_Anim"}]})"));
-        }
+                                 TrialBattleRunner::WinPath, TrialBattleRunner::FailPath})
+            AddProbe(path);
         InstallScreensWithProbes();
         TrialLevelConfig::SetString(
             "h\nh\nh\n"

@@ -6,12 +6,11 @@
 #include "battle/characters/CharacterRefs.h"
 #include "battle/modes/debuff/DebuffInstanceBattleEnemyMgr.h"
 #include "config/DebuffInstanceLevelConfig.h"
-#include "engine/assets/AssetTestHooks.h"
-#include "engine/assets/Template.h"
 #include "screens/battle/BattleScreensTestKit.h"
 #include "screens/battle/UISetIGM.h"
 #include "screens/battle/debuff/DebuffScreenSlots.h"
 #include "ui/core/UIClassRegistry.h"
+#include "ui/testing/BareTemplates.h"
 
 namespace skillbutton_test {
 namespace {
@@ -46,8 +45,7 @@ protected:
         UIClassRegistry::Add<OpenedScreen>("", "OpenedScreen");
         UIDebuffInstanceSceneHud::RegistSystem("UIDebuffInstanceSceneHud");
         for (const char* p : {UIDebuffInstanceSceneHud::DebuffListPath}) {
-            engine::AssetTestHooks::Add(p, engine::Template::FromJson(RsLoadManager::CheckAlternaltiveName(p),
-                                                                      R"({"name": "S", "children": [{"name": "Container_Anim"}]})"));
+            StandInTemplate(p);
             UIManager::Instance().RegistFunctionCallFun(p, "OpenedScreen");
         }
         DebuffInstanceLevelConfig::SetString(

@@ -27,6 +27,7 @@
 #include "screens/battle/miner/UIMinerWin.h"
 #include "ui/listview/RondixTemplateSource.h"
 #include "ui/core/UIManager.h"
+#include "ui/testing/BareTemplates.h"
 
 /// A game manager that only counts its teardowns.
 class CountingGameMgr : public ABGameMgr {
@@ -50,13 +51,9 @@ protected:
     void SetUp() override {
         MainBattleTestBase::SetUp();
         PrepareRoleData();
-        for (const char* path : {MinerGameMgr::HudPath, HubPath}) {
-            MainBattleScreenProbe::paths.push_back(path);
-            engine::AssetTestHooks::Add(path, engine::Template::FromJson(path, R"({"name": "Probe",
-                                                           "children": [{"name": "Container_Anim"}]})"));
-        }
+        AddProbe(HubPath);
         BattleScreenSlots::Regist();
-        InstallScreensWithProbes();
+        InstallScreensWithProbes(MainBattleScreens);
         SpawnManager::Instance().Install();
         SpawnManager::Instance().CreatePool(ElementMinerChrListRole::AssetsName, "UI", 0);
         CharacterManager::Instance().SwitchToCloudData();

@@ -23,13 +23,13 @@ protected:
     static constexpr const char* FriendInfoPath = "Prefabs/UI/Role/Canvas_FriendInfo";
 
     void SetUp() override { SetUpDebuff(true); }
-    /// `hudProbe` false leaves the battle's HUD to its own screen class, which the caller
-    /// registers first.
+    /// `hudProbe` false leaves the battle's skill bar and HUD to their own screen classes,
+    /// which the caller registers first.
     void SetUpDebuff(bool hudProbe) {
         if (hudProbe)
             SetUpHub({DebuffInstanceGameMgr::SkillBarPath, DebuffInstanceGameMgr::BattleHudPath, FriendInfoPath});
         else
-            SetUpHub({DebuffInstanceGameMgr::SkillBarPath, FriendInfoPath});
+            SetUpHub({FriendInfoPath});
         for (const char* cell : {ElementDebuffInstanceBuff::AssetsName, ElementDebuffInstanceReward::AssetsName,
                                  ElementDebuffInstanceRole::AssetsName, ElementDebuffInstanceBuffInfoItem::AssetsName})
             SpawnManager::Instance().CreatePool(cell, "UI", 0);

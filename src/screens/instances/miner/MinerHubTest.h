@@ -29,8 +29,7 @@ protected:
     using Hub = UIMinerMain;
 
     void SetUp() override {
-        SetUpHub({Hub::HudPath, MinerGameMgr::SkillBarPath,
-                  MinerGameMgr::BattleHudPath});
+        SetUpHub({MinerGameMgr::SkillBarPath, MinerGameMgr::BattleHudPath});
         CommonData::Instance->MinerChallengeMaxCount = 5;
         SdkStatisticManager::Instance().DOTEventHandler.Add([this](const std::string& key, const std::string& value, const std::string&) {
             if (key != "MinerBattleSuccessReward") return;
