@@ -299,20 +299,18 @@ TEST_F(DataManagerTest, AFirstStartWritesItsRecordsOnceWithWhatTheFirstFrameChan
     const std::string accountFile = LocalDataHandle::RecordFullPath("AccountLocalData");
     // Killed now, the next start would be a first start again.
     EXPECT_FALSE(fs::exists(accountFile));
-    Account().ScoreNum = 7;
-    Account().SaveFlag();
-    engine::Loop::Step(1.0 / 30);
-    LocalDataHandle::WaitForWrites();
+    auto frameChanging = [&](int score) {
+        Account().ScoreNum = score;
+        Account().SaveFlag();
+        engine::Loop::Step(1.0 / 30);
+        LocalDataHandle::WaitForWrites();
+        EXPECT_EQ(LocalDataHandle::LoadRecordFile<AccountLocalData>(accountFile)->ScoreNum, score);
+    };
+    frameChanging(7);
     EXPECT_EQ(writes, 1);
-    EXPECT_EQ(LocalDataHandle::LoadRecordFile<AccountLocalData>(accountFile)->ScoreNum, 7);
-
     // The frames after it write at once.
-    Account().ScoreNum = 8;
-    Account().SaveFlag();
-    engine::Loop::Step(1.0 / 30);
-    LocalDataHandle::WaitForWrites();
+    frameChanging(8);
     EXPECT_EQ(writes, 2);
-    EXPECT_EQ(LocalDataHandle::LoadRecordFile<AccountLocalData>(accountFile)->ScoreNum, 8);
 }
 
 TEST_F(DataManagerTest, QuittingOrRestartingBeforeTheFirstFrameWritesTheHeldRecords) {
