@@ -43,8 +43,9 @@ std::unique_ptr<Asset> AssetDecoder::Decode(std::string_view filePath, std::span
     std::string name(AssetPath::Stem(filePath));
     switch (KindOf(filePath)) {
         case Kind::Template:
-            return Template::FromJson(
-                std::move(name), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            if (Template::ParsedAtFirstUse::Active())
+                return Template::FromJsonAtFirstUse(std::move(name), std::string(AsText(bytes)));
+            return Template::FromJson(std::move(name), AsText(bytes));
         case Kind::Text:
             return std::make_unique<TextAsset>(std::move(name), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
         case Kind::Clip: {

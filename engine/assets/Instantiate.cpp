@@ -54,6 +54,7 @@ SceneObject* Instantiate(const Template* original, Transform* parent, bool world
         Console::LogError("Instantiate: the template is null");
         return nullptr;
     }
+    if (!original->IsValid()) return nullptr;
     const std::string& templateName = original->name();
     std::vector<Made> made;
     SceneObject* root = Build(original->root(), templateName + "(Clone)", templateName, nullptr, made);

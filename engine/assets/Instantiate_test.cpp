@@ -87,6 +87,31 @@ TEST_F(InstantiateTest, CopiesTheWholeTreeAndWakesActiveComponentsBeforeReturnin
     EXPECT_EQ(second->GetComponent<Probe>()->target, second->transform()->Find("Body/Icon")->gameObject());
 }
 
+// Each object of the tree by path: its layer, tag, activity, place and components.
+std::string Describe(const Transform* t, const std::string& path = "") {
+    const SceneObject* o = t->gameObject();
+    const Vector3 p = t->localPosition(), s = t->localScale();
+    std::string text = path + o->name() + " layer " + std::to_string(o->layer()) + " " + o->tag() +
+                       (o->IsActiveSelf() ? " on" : " off") + " at " + std::to_string(p.x) + "," +
+                       std::to_string(p.y) + "," + std::to_string(p.z) + " scale " + std::to_string(s.x) + " turn " +
+                       std::to_string(t->localEulerAngles().z);
+    for (const auto* probe : o->GetComponents<Probe>())
+        text += " [" + probe->label + (probe->enabled() ? "" : " off") + (probe->target ? " -> " + probe->target->name() : "") + "]";
+    text += "\n";
+    for (int i = 0; i < t->childCount(); ++i) text += Describe(t->GetChild(i), path + o->name() + "/");
+    return text;
+}
+
+TEST_F(InstantiateTest, ATemplateParsedAtFirstUseBuildsTheSameTreeAndReportsABadTextThen) {
+    Template* later = AssetStore::Adopt(Template::FromJsonAtFirstUse("Panel", kPanel));
+    Template* bad = AssetStore::Adopt(Template::FromJsonAtFirstUse("Bad", "{"));
+    EXPECT_FALSE(Logged("is not valid"));
+    EXPECT_EQ(Describe(Instantiate(later)->transform()), Describe(Instantiate(Load(kPanel))->transform()));
+    EXPECT_EQ(Describe(Instantiate(later)->transform()), Describe(Instantiate(Load(kPanel))->transform()));
+    EXPECT_EQ(Instantiate(bad), nullptr);
+    EXPECT_TRUE(Logged("Template Bad is not valid"));
+}
+
 TEST_F(InstantiateTest, InactiveRootWakesNothingUntilActivated) {
     Template* t = Load(R"({"active": false, "components": [{"type": "Probe", "label": "root"}]})", "Off");
     SceneObject* root = Instantiate(t);

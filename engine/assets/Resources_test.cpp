@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Loop.h"
@@ -73,6 +74,30 @@ TEST_F(ResourcesTest, UnknownUnsafeAndBrokenPathsGiveNull) {
     EXPECT_TRUE(Logged("Template Bad is not valid"));
     EXPECT_TRUE(Logged("Audio clip"));
     EXPECT_EQ(Resources::Load<Template>("Unknown"), nullptr);
+}
+
+TEST_F(ResourcesTest, TemplatesLoadedWhileParsedAtFirstUseLivesParseAtTheirFirstInstance) {
+    Put("Bad.json", "{");
+    Put("Panel.json", R"({"children": [{"name": "A"}]})");
+    Put("Broken.json", "{");
+    Template *bad = nullptr, *panel = nullptr;
+    {
+        const Template::ParsedAtFirstUse later;
+        bad = Resources::Load<Template>("Bad");
+        panel = Resources::Load<Template>("Panel");
+    }
+    ASSERT_NE(bad, nullptr);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(Logged("is not valid"));
+    EXPECT_EQ(Resources::Load<Template>("Panel"), panel);
+    SceneObject* made = Instantiate(panel);
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made->transform()->Find("A"), nullptr);
+    EXPECT_EQ(Instantiate(bad), nullptr);
+    EXPECT_TRUE(Logged("Template Bad is not valid"));
+    // Afterwards a template is parsed as it loads again.
+    EXPECT_EQ(Resources::Load<Template>("Broken"), nullptr);
+    EXPECT_TRUE(Logged("Template Broken is not valid"));
 }
 
 TEST_F(ResourcesTest, DestroyedAssetLoadsAgainAsANewObject) {

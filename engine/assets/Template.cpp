@@ -1,5 +1,7 @@
 #include "engine/assets/Template.h"
 
+#include <atomic>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/TemplateSettings.h"
@@ -90,19 +92,56 @@ TemplateNode ReadNode(json& j, const std::string& defaultName, int depth) {
     return n;
 }
 
+// The tree of a template's text; nothing after a log line when it is not a valid one.
+std::optional<TemplateNode> Parse(const std::string& name, std::string_view text) {
+    try {
+        json j = json::parse(text);
+        return ReadNode(j, name, 0);
+    } catch (const std::exception& e) {
+        Console::LogError("Template " + name + " is not valid: " + e.what());
+        return std::nullopt;
+    }
+}
+
+std::atomic<int> g_parsedAtFirstUse{0};
+
 }  // namespace
 
 Template::Template(std::string name, TemplateNode root) : root_(std::move(root)) { SetName(std::move(name)); }
 
-std::unique_ptr<Template> Template::FromJson(std::string name, std::string_view text) {
-    try {
-        json j = json::parse(text);
-        TemplateNode root = ReadNode(j, name, 0);
-        return std::make_unique<Template>(std::move(name), std::move(root));
-    } catch (const std::exception& e) {
-        Console::LogError("Template " + name + " is not valid: " + e.what());
-        return nullptr;
-    }
+Template::Template(std::string name, std::string text) : text_(std::move(text)), parsed_(false) {
+    SetName(std::move(name));
 }
+
+const TemplateNode& Template::root() const {
+    if (!parsed_) {
+        parsed_ = true;
+        std::optional<TemplateNode> tree = Parse(name(), text_);
+        valid_ = tree.has_value();
+        if (tree) root_ = std::move(*tree);
+        else root_.name = name();
+        std::string().swap(text_);
+    }
+    return root_;
+}
+
+bool Template::IsValid() const {
+    root();
+    return valid_;
+}
+
+std::unique_ptr<Template> Template::FromJson(std::string name, std::string_view text) {
+    std::optional<TemplateNode> root = Parse(name, text);
+    if (!root) return nullptr;
+    return std::make_unique<Template>(std::move(name), std::move(*root));
+}
+
+std::unique_ptr<Template> Template::FromJsonAtFirstUse(std::string name, std::string text) {
+    return std::unique_ptr<Template>(new Template(std::move(name), std::move(text)));
+}
+
+Template::ParsedAtFirstUse::ParsedAtFirstUse() { ++g_parsedAtFirstUse; }
+Template::ParsedAtFirstUse::~ParsedAtFirstUse() { --g_parsedAtFirstUse; }
+bool Template::ParsedAtFirstUse::Active() { return g_parsedAtFirstUse > 0; }
 
 }  // namespace engine

@@ -58,17 +58,39 @@ struct TemplateNode {
 class Template : public Asset {
 public:
     Template(std::string name, TemplateNode root);
-    const TemplateNode& root() const { return root_; }
+    /// The object tree. A template read while `ParsedAtFirstUse` lived parses its text
+    /// here, once (main thread): an invalid text gives an empty node and a log line.
+    const TemplateNode& root() const;
+    /// False for a template whose text turned out invalid at its first use.
+    bool IsValid() const;
 
     /// A template named `name` from JSON text; null with a log line when the text is not
     /// a valid template.
     static std::unique_ptr<Template> FromJson(std::string name, std::string_view text);
+    /// A template named `name` that parses `text` at its first `root()`.
+    static std::unique_ptr<Template> FromJsonAtFirstUse(std::string name, std::string text);
+
+    /// While one lives, the templates the loaders read keep their text and parse it at
+    /// their first use: the pools of a start that may never spawn them do not parse them.
+    struct ParsedAtFirstUse {
+        ParsedAtFirstUse();
+        ~ParsedAtFirstUse();
+        ParsedAtFirstUse(const ParsedAtFirstUse&) = delete;
+        ParsedAtFirstUse& operator=(const ParsedAtFirstUse&) = delete;
+        /// Whether one lives now.
+        static bool Active();
+    };
 
     /// Deepest nesting accepted from a file.
     static constexpr int MaxDepth = 128;
 
 private:
-    TemplateNode root_;
+    Template(std::string name, std::string text);
+
+    mutable TemplateNode root_;
+    mutable std::string text_;  // unparsed until the first use, then empty
+    mutable bool parsed_ = true;
+    mutable bool valid_ = true;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "config/Configs.h"
 #include "config/SpawnConfig.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/script/TypeRegistry.h"
 #include "framework/Log.h"
 #include "resources/RsLoadManager.h"
@@ -14,8 +15,8 @@
 namespace FrameworkSys {
 namespace {
 
-/// The table's pools make their instances at their first spawn: the start shows its
-/// first screen without making what that screen may never show.
+/// The table's pools make their instances, and parse their templates, at their first
+/// spawn: the start shows its first screen without making what that screen may never show.
 struct PreloadsAtFirstSpawn {
     explicit PreloadsAtFirstSpawn(engine::SpawnPool* pool) : pool(pool ? pool : SpawnManager::Instance().Pool()) {
         if (this->pool) this->pool->deferPreloads = true;
@@ -32,6 +33,7 @@ void SpawnPoolReflection::SpawnReflection(engine::SpawnPool* pool) {
     Log::Info("成功反射调用执行 SpawnPoolReflection -> SpawnReflection", LogColor::green);
     RsLoadPoolsOff off;
     PreloadsAtFirstSpawn deferred(pool);
+    const engine::Template::ParsedAtFirstUse parsedLater;
     try {
         SpawnManager& pools = SpawnManager::Instance();
         for (const auto& [id, row] : Configs::SpawnConfigDict())

@@ -61,6 +61,13 @@ void NoteRecordsWithoutFile(const std::array<IFuncDataManager*, DataManager::Loc
     }
 }
 
+// One save pass: every record marked changed handed to the writers, together.
+void QueueChanged(const std::array<IFuncDataManager*, DataManager::LocalDataManagerCount>& managers) {
+    const RecordWriter::Pass pass;
+    for (IFuncDataManager* manager : managers)
+        if (manager && manager->GetData()) manager->GetData()->SaveQueued();
+}
+
 }  // namespace
 
 void DataManager::RegistSlot(const std::string& managerName, ManagerAccess access) {
@@ -188,7 +195,10 @@ void DataManager::CheckFristLogin() {
     ForEach(true, [](IFuncDataManager& manager) { manager.FirstIniteData(); });
     account->CreateAccountTime = TimeTools::GetTimeStamp();
     SaveAllFlag();
-    SaveData();
+    // The fresh records go to the disk once, with what installing and the first frame
+    // change of them; a kill before then leaves a first start for the next run.
+    RecordWriter::Hold();
+    if (LocalAndCloudMgr::Instance().CanEncrypt()) QueueChanged(m_LocalDataManagerArry);
 }
 
 void DataManager::InstallManagers() {
@@ -202,13 +212,12 @@ void DataManager::SaveAllFlag() {
 
 void DataManager::SaveData() {
     LocalDataHandle::ReportWrites();
-    if (!LocalAndCloudMgr::Instance().CanEncrypt()) return;
-    const RecordWriter::Pass pass;
-    for (IFuncDataManager* manager : m_LocalDataManagerArry)
-        if (manager && manager->GetData()) manager->GetData()->SaveQueued();
+    if (LocalAndCloudMgr::Instance().CanEncrypt()) QueueChanged(m_LocalDataManagerArry);
+    RecordWriter::Release();
 }
 
 void DataManager::SaveBeforeQuit() {
+    RecordWriter::Release();
     LocalDataHandle::WaitForWrites();
     if (!IsInstall || !LocalAndCloudMgr::Instance().CanEncrypt()) return;
     for (IFuncDataManager* manager : m_LocalDataManagerArry)
@@ -220,6 +229,7 @@ void DataManager::SwitchToCloudData() {
 }
 
 void DataManager::Uninstall() {
+    RecordWriter::Release();
     DestroyPayerData.Invoke();
     DestroyPayerData.Clear();
     ForEach(true, [](IFuncDataManager& manager) { manager.Uninstall(); });

@@ -58,16 +58,17 @@ public:
     void Install();
     void InstallManagers();
     /// First run (the account was never created): every manager's first-run values,
-    /// the creation time, every record written.
+    /// the creation time, every record handed to the writers, held there until the next
+    /// save pass (the first frame's) so that they reach the disk in one batch.
     void CheckFristLogin();
     void SaveAllFlag();
     /// Hands every record marked changed to the writers on the thread pool; the
     /// per-frame save pass. It first reports the writes ended since the last pass (a
     /// failed one marks its record again). Nothing while the cipher cannot encrypt
-    /// (reported when the records load).
+    /// (reported when the records load). Ends a first start's hold.
     void SaveData();
-    /// Before the game quits: waits for the writes in flight, then writes at once what
-    /// is still marked changed.
+    /// Before the game quits: waits for the writes in flight and held, then writes at
+    /// once what is still marked changed.
     void SaveBeforeQuit();
     void SwitchToCloudData();
     /// Before a restart: the managers and their records stay.

@@ -290,6 +290,57 @@ TEST_F(DataManagerTest, QuittingWaitsForTheWritesInFlightAndWritesWhatChangedAft
     EXPECT_FALSE(Logged("SaveText"));
 }
 
+// A first start once wrote its fresh records at install and again with what its first
+// frame changed, each batch with its own journal and syncs.
+TEST_F(DataManagerTest, AFirstStartWritesItsRecordsOnceWithWhatTheFirstFrameChanged) {
+    int writes = 0;
+    LocalDataHandle::onSaveData().Add([&writes] { ++writes; });
+    Start();
+    const std::string accountFile = LocalDataHandle::RecordFullPath("AccountLocalData");
+    // Killed now, the next start would be a first start again.
+    EXPECT_FALSE(fs::exists(accountFile));
+    auto frameChanging = [&](int score) {
+        Account().ScoreNum = score;
+        Account().SaveFlag();
+        engine::Loop::Step(1.0 / 30);
+        LocalDataHandle::WaitForWrites();
+        EXPECT_EQ(LocalDataHandle::LoadRecordFile<AccountLocalData>(accountFile)->ScoreNum, score);
+    };
+    frameChanging(7);
+    EXPECT_EQ(writes, 1);
+    // The frames after it write at once.
+    frameChanging(8);
+    EXPECT_EQ(writes, 2);
+}
+
+TEST_F(DataManagerTest, QuittingOrRestartingBeforeTheFirstFrameWritesTheHeldRecords) {
+    struct Case {
+        const char* what;
+        void (*leave)();
+    };
+    const Case cases[] = {
+        {"quitting", [] { DataManager::Instance().SaveBeforeQuit(); }},
+        {"restarting", [] { DataManager::Instance().Uninstall(); }},
+    };
+    const std::string accountFile = LocalDataHandle::RecordFullPath("AccountLocalData");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(fs::path(accountFile).parent_path());
+        LocalAndCloudMgr::Instance().AllToLocal("{}");
+        journal.clear();
+        Start();
+        ASSERT_EQ(Steps("FirstIniteData"), ProbeNames(true));
+        const std::int64_t created = Account().CreateAccountTime;
+        c.leave();
+        DataManager::Instance().Uninstall();
+        journal.clear();
+        Start();
+        EXPECT_TRUE(Steps("FirstIniteData").empty());
+        EXPECT_EQ(Account().CreateAccountTime, created);
+        DataManager::Instance().Uninstall();
+    }
+}
+
 TEST_F(DataManagerTest, OnlyAChangedVersionUpgradesAndTheAccountGoesLast) {
     struct Case {
         const char* lastVersion;

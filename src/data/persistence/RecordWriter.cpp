@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "data/persistence/LocalAndCloudMgr.h"
 #include "data/persistence/RecordFileDigests.h"
@@ -73,7 +74,8 @@ struct State {
     std::vector<Snapshot> pending;
     bool running = false;
     bool settling = false;
-    int passes = 0;                      // save passes open on the main thread
+    int passes = 0;                      // save passes open on the main thread, and a hold
+    bool held = false;                   // a first start's hold, counted as a pass
     std::shared_ptr<Batch> afterSettle;  // a batch whose journal waits for the sync
     std::vector<RecordWriter::Outcome> outcomes;
 };
@@ -82,6 +84,7 @@ State& St() {
     static State state;
     // A test's folder goes at its end: nothing may still write into it.
     static const bool hooked = (engine::AddResetHook([] {
+                                    RecordWriter::Release();
                                     RecordWriter::WaitSettled();
                                     std::lock_guard lock(state.mutex);
                                     state.outcomes.clear();
@@ -361,6 +364,23 @@ RecordWriter::Pass::~Pass() {
     State& s = St();
     {
         std::lock_guard lock(s.mutex);
+        --s.passes;
+    }
+    StartHeld(s);
+}
+
+void RecordWriter::Hold() {
+    State& s = St();
+    std::lock_guard lock(s.mutex);
+    if (std::exchange(s.held, true)) return;
+    ++s.passes;
+}
+
+void RecordWriter::Release() {
+    State& s = St();
+    {
+        std::lock_guard lock(s.mutex);
+        if (!std::exchange(s.held, false)) return;
         --s.passes;
     }
     StartHeld(s);

@@ -31,6 +31,14 @@ public:
         Pass& operator=(const Pass&) = delete;
     };
 
+    /// A first start's records wait for its first frame's save pass: from `Hold` until
+    /// `Release` the texts handed over stay back, a later text of a record replacing its
+    /// earlier one, and then go to the disk in one batch. A wait for the disk (`WriteNow`,
+    /// `WaitIdle`) takes them at once. A second `Hold`, or a `Release` without one, does
+    /// nothing.
+    static void Hold();
+    static void Release();
+
     /// Hands over the text `json` of the record `name`, to be written to `path` (its
     /// folder is made when missing). `asWithoutFile`: the text is what the record loads
     /// as without a file, so while none stands none is written.

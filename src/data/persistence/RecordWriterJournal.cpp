@@ -183,7 +183,10 @@ bool RecordWriterJournal::Write(const std::string& folder, const std::vector<Ent
 }
 
 void RecordWriterJournal::Clear(const std::string& folder) {
-    engine::File::EmptySynced(PathIn(folder));
+    // Not synced: its files and folder are. Back after a power cut, it writes out the
+    // texts they already hold, and the next batch's journal is a synced write anyway.
+    std::error_code ignored;
+    std::filesystem::resize_file(PathIn(folder), 0, ignored);
 }
 
 void RecordWriterJournal::ReplayOnce(const std::string& folder) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace {
 
@@ -10,17 +11,27 @@ std::vector<UIClassRegistry::Entry>& Entries() {
     return entries;
 }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+bool SameChar(unsigned char x, unsigned char y) { return x == y; }
+bool SameCharIgnoringCase(unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); }
+
+// Whether `e.FullName()` is `full`, without making it: every registration and lookup
+// looks at each entry.
+template <class Same>
+bool HasFullName(const UIClassRegistry::Entry& e, std::string_view full, Same same) {
+    auto equal = [same](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+    };
+    if (e.ns.empty()) return equal(e.name, full);
+    return full.size() == e.ns.size() + 1 + e.name.size() && full[e.ns.size()] == '.' &&
+           equal(e.ns, full.substr(0, e.ns.size())) && equal(e.name, full.substr(e.ns.size() + 1));
 }
 
 }  // namespace
 
 void UIClassRegistry::Add(Entry entry) {
+    const std::string fullName = entry.FullName();
     for (Entry& e : Entries())
-        if (e.FullName() == entry.FullName()) {
+        if (HasFullName(e, fullName, SameChar)) {
             e = std::move(entry);
             return;
         }
@@ -29,7 +40,7 @@ void UIClassRegistry::Add(Entry entry) {
 
 const UIClassRegistry::Entry* UIClassRegistry::Find(const std::string& fullName) {
     for (const Entry& e : Entries())
-        if (SameIgnoringCase(e.FullName(), fullName)) return &e;
+        if (HasFullName(e, fullName, SameCharIgnoringCase)) return &e;
     return nullptr;
 }
 
