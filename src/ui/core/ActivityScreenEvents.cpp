@@ -3,9 +3,12 @@
 #include "engine/core/Engine.h"
 
 engine::Delegate<void()>& ActivityScreenEvents::CombinationActivityClosed() {
-    static engine::Delegate<void()> event;
-    // Emptied by a reset, as the language event is: a screen freed late must not be called.
-    static const bool emptiedOnReset = (engine::AddResetHook([] { event.Clear(); }), true);
-    (void)emptiedOnReset;
-    return event;
+    // Never freed, as the language event is not: a screen freed at exit still lets go of it.
+    static engine::Delegate<void()>* const event = [] {
+        auto* made = new engine::Delegate<void()>();
+        // Emptied by a reset: a screen freed late must not be called.
+        engine::AddResetHook([made] { made->Clear(); });
+        return made;
+    }();
+    return *event;
 }
