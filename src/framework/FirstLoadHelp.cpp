@@ -48,23 +48,28 @@ std::function<std::string(const std::string&)> FirstLoadHelp::StreamAssetPaths()
 }
 
 engine::Routine FirstLoadHelp::ILoadWebAsset(std::string address, WebHandler success, WebHandler error) {
-    engine::Uri uri(address);
-    Log::Info("LoadAsset >路径:  >>AbsoluteUri : " + uri.AbsoluteUri() + "  >>AbsolutePath: " + uri.AbsolutePath() +
-                  "  >>LocalPath: " + uri.LocalPath(),
-              LogColor::green);
+    Log::Info(
+        [&] {
+            const engine::Uri uri(address);
+            return "LoadAsset >路径:  >>AbsoluteUri : " + uri.AbsoluteUri() +
+                   "  >>AbsolutePath: " + uri.AbsolutePath() + "  >>LocalPath: " + uri.LocalPath();
+        },
+        LogColor::green);
     WebReads::DisposeGuard guard{WebReads::Send(address, SingleTimeout)};
     const Request& request = guard.request;
     auto completed = WebReads::Completed(request);
     co_await completed;
     const WebRequestResult result = request->result();
     if (IsFailure(result)) {
-        Log::Debug(std::string(" LeadLoadHelp >Error: ") + engine::ToString(result) + " " + address, LogColor::green);
+        Log::Debug([&] { return std::string(" LeadLoadHelp >Error: ") + engine::ToString(result) + " " + address; },
+                   LogColor::green);
         if (error) error(request);
     } else if (result == WebRequestResult::Success) {
         if (request->isDone() && success) success(request);
     } else if (result != WebRequestResult::InProgress) {
-        Log::Debug(std::string(" LeadLoadHelp >UnknowError: ") + engine::ToString(result) + " " + address,
-                   LogColor::green);
+        Log::Debug(
+            [&] { return std::string(" LeadLoadHelp >UnknowError: ") + engine::ToString(result) + " " + address; },
+            LogColor::green);
     }
     co_await engine::NextFrame{};
 }
@@ -80,8 +85,9 @@ engine::Routine FirstLoadHelp::LoadAllWebPath(std::vector<std::string> paths,
         } else if (IsFailure(result)) {
             if (oneError) oneError(path, request);
         } else if (result != WebRequestResult::InProgress) {
-            Log::Info(std::string("LoadAllWebPath>Error: ") + engine::ToString(result) + " " + request->url(),
-                      LogColor::green);
+            Log::Info(
+                [&] { return std::string("LoadAllWebPath>Error: ") + engine::ToString(result) + " " + request->url(); },
+                LogColor::green);
             if (oneError) oneError(path, request);
         }
     };

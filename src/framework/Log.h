@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,25 @@ public:
     static void Error(const std::string& message, LogColor color);
     static void Error(const std::exception& e);
     static void Console(const std::string& message);
+
+    // Lazy forms: `make` builds the message only when it would be written. On a hot path
+    // with the log off, building the text would cost more than the work it reports.
+    template <std::invocable Make>
+    static void Info(Make&& make, LogColor color) {
+        if (Enable() && CheckLogLevel(InfoLevel)) Info(std::string(make()), color);
+    }
+    template <std::invocable Make>
+    static void Debug(Make&& make, LogColor color) {
+        if (Enable() && CheckLogLevel(DebugLevel)) Debug(std::string(make()), color);
+    }
+    template <std::invocable Make>
+    static void Warning(Make&& make, LogColor color) {
+        if (Enable() && CheckLogLevel(WarningLevel)) Warning(std::string(make()), color);
+    }
+    template <std::invocable Make>
+    static void Error(Make&& make, LogColor color) {
+        if (Enable()) Error(std::string(make()), color);
+    }
 
     // Formatted forms; "{0}", "{1}" are positional.
     template <class... A>

@@ -49,6 +49,18 @@ TEST_F(LogTest, LevelFilterTable) {
         EXPECT_TRUE(wrote([] { Log::Error("e", LogColor::red); }));
         EXPECT_TRUE(wrote([] { Log::ErrorF("e {0}", 2); }));
         EXPECT_TRUE(wrote([] { Log::Console("c"); }));
+
+        // A lazy message is made exactly when its line is written.
+        int made = 0;
+        auto make = [&made] {
+            ++made;
+            return std::string("m");
+        };
+        EXPECT_EQ(wrote([&] { Log::Debug(make, LogColor::green); }), c.debug);
+        EXPECT_EQ(wrote([&] { Log::Info(make, LogColor::green); }), c.info);
+        EXPECT_EQ(wrote([&] { Log::Warning(make, LogColor::green); }), c.warning);
+        EXPECT_TRUE(wrote([&] { Log::Error(make, LogColor::red); }));
+        EXPECT_EQ(made, int(c.debug) + int(c.info) + int(c.warning) + 1);
     }
 }
 
@@ -57,6 +69,14 @@ TEST_F(LogTest, DisabledWritesNothingAtAllAndSilencesTheEngine) {
     Log::Error("e", LogColor::red);
     Log::Info("i", LogColor::green);
     Log::Console("c");
+    bool made = false;
+    Log::Error(
+        [&made] {
+            made = true;
+            return std::string("lazy");
+        },
+        LogColor::red);
+    EXPECT_FALSE(made);
     engine::Console::Log("the engine's own line");
     EXPECT_EQ(Count(), 0u);
     Log::SetEnable(true);
@@ -82,6 +102,13 @@ TEST_F(LogTest, ColourTagsAndStackTraces) {
 
     Log::InfoF("{1}-{0}", "a", 7);
     EXPECT_EQ(engine::Console::Lines().back().text, "<color=green>7-a</color>");
+
+    // A lazy line reads as the plain one.
+    Log::Warning([] { return std::string("lazy"); }, LogColor::yellow);
+    EXPECT_EQ(engine::Console::Lines().back().text, "<color=yellow>lazy</color>");
+    EXPECT_EQ(engine::Console::Lines().back().type, engine::LogType::Warning);
+    Log::Error([] { return std::string("lazy"); }, LogColor::red);
+    EXPECT_TRUE(engine::Console::Lines().back().text.starts_with("<color=red>lazy\n"));
 }
 
 TEST_F(LogTest, ExceptionsWithAndWithoutAStackTraceEntry) {

@@ -51,7 +51,8 @@ void MsgManager::Broadcast(std::string_view id, MsgArgs* msg) {
 
 void MsgManager::BroadcastNamed(int id, std::string_view name, MsgArgs* msg) {
     if (!Deliver(_internalMsgDict, id, msg)) {
-        Log::Warning("事件未注册：" + (name.empty() ? std::to_string(id) : std::string(name)), LogColor::green);
+        Log::Warning([&] { return "事件未注册：" + (name.empty() ? std::to_string(id) : std::string(name)); },
+                     LogColor::green);
         return;
     }
     if (msg) msg->Dispose();

@@ -28,7 +28,8 @@ std::vector<ABVersion> ABVersion::ParseList(const std::string& text) {
         }
         ListText::Split(line, ",", fields);
         auto skip = [&](const char* why) {
-            Log::Warning("version list: line " + std::to_string(number) + " skipped, " + why, LogColor::green);
+            Log::Warning([&] { return "version list: line " + std::to_string(number) + " skipped, " + why; },
+                         LogColor::green);
         };
         if (fields.size() < 3) {
             skip("it has fewer than three fields");

@@ -31,7 +31,7 @@ bool IsPlayerData(const std::string& relativePath) {
 
 bool HotFixFiles::Accept(const std::string& relativePath) {
     if (engine::Path::IsSafeRelative(relativePath)) return true;
-    Log::Error("Remote update: unsafe file name skipped: " + relativePath, LogColor::green);
+    Log::Error([&] { return "Remote update: unsafe file name skipped: " + relativePath; }, LogColor::green);
     return false;
 }
 
@@ -61,7 +61,7 @@ bool HotFixFiles::Save(const std::string& relativePath, const engine::Bytes& byt
     std::string error;
     const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (engine::WriteFileAtomically(FirstLoadHelp::GetPersistentDataPath(relativePath), data, &error)) return true;
-    Log::Error("Remote update: cannot save " + relativePath + ": " + error, LogColor::green);
+    Log::Error([&] { return "Remote update: cannot save " + relativePath + ": " + error; }, LogColor::green);
     return false;
 }
 

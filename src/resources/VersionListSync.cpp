@@ -68,7 +68,7 @@ std::optional<std::string> VersionListSync::FileOf(const VersionListRules& rules
     std::optional<std::string> file = rules.fileOf ? rules.fileOf(name) : std::optional<std::string>(name);
     if (!file || !HotFixFiles::Accept(*file)) return std::nullopt;
     if (HotFixFiles::MayWrite(rules.folders, *file)) return file;
-    Log::Error("Remote update: a file outside the list's folders skipped: " + *file, LogColor::green);
+    Log::Error([&] { return "Remote update: a file outside the list's folders skipped: " + *file; }, LogColor::green);
     return std::nullopt;
 }
 
@@ -76,9 +76,12 @@ std::optional<std::string> VersionListSync::FirstRefused(const VersionListRules&
     for (const auto& [name, row] : listed) {
         std::optional<std::string> file = rules.fileOf ? rules.fileOf(name) : std::optional<std::string>(name);
         if (!file || HotFixFiles::MayWrite(rules.folders, *file)) continue;
-        Log::Error("Remote update: " + rules.listPath + " names a file it may not write, the whole list is refused: " +
-                       name,
-                   LogColor::green);
+        Log::Error(
+            [&] {
+                return "Remote update: " + rules.listPath +
+                       " names a file it may not write, the whole list is refused: " + name;
+            },
+            LogColor::green);
         return name;
     }
     return std::nullopt;
@@ -99,16 +102,17 @@ engine::Routine VersionListSync::Download(const VersionListRules& rules, std::ve
     // Named, not temporaries: g++ 12 destroys temporaries of a co_await operand twice.
     std::function<std::string(const std::string&)> address = FirstLoadHelp::StreamAssetPaths();
     FirstLoadHelp::PathWebHandler arrivedOne = [=](const std::string& path, const FirstLoadHelp::Request& r) {
-            Log::Info("Remote update..." + path + arrived, LogColor::yellow);
-            if (verify && !HotFixFiles::Md5Matches(r->data(), (*digests)[path])) {
-                Log::Error("Remote update: MD5 mismatch, old file kept: " + path, LogColor::green);
-                fail(path);
-                return;
-            }
-            if (!HotFixFiles::Save(path, r->data())) fail(path);
+        Log::Info([&] { return "Remote update..." + path + arrived; }, LogColor::yellow);
+        if (verify && !HotFixFiles::Md5Matches(r->data(), (*digests)[path])) {
+            Log::Error([&] { return "Remote update: MD5 mismatch, old file kept: " + path; }, LogColor::green);
+            fail(path);
+            return;
+        }
+        if (!HotFixFiles::Save(path, r->data())) fail(path);
     };
     FirstLoadHelp::PathWebHandler failedOne = [=](const std::string& path, const FirstLoadHelp::Request& r) {
-        Log::Error("Remote Error..." + r->error() + ": " + (errorTail.empty() ? path : errorTail), LogColor::green);
+        Log::Error([&] { return "Remote Error..." + r->error() + ": " + (errorTail.empty() ? path : errorTail); },
+                   LogColor::green);
         fail(path);
     };
     co_await FirstLoadHelp::LoadAllWebPath(std::move(paths), address, arrivedOne, failedOne, nullptr);
@@ -166,36 +170,36 @@ engine::Routine VersionListSync::FirstCopy(VersionListRules rules, bool saveList
 
 engine::Routine VersionListSync::RemoteUpdate(VersionListRules rules, bool saveList, std::shared_ptr<Result> out) {
     const std::string& listPath = rules.listPath;
-    Log::Info("开始检测更新：" + listPath, LogColor::green);
+    Log::Info([&] { return "开始检测更新：" + listPath; }, LogColor::green);
     {
         MsgArgs args(MsgArgs::Array{listPath, RemoteStatus::Download});
         MsgManager::Instance().Broadcast(InternalEvent::HANDLING_REMOTE_RES, &args);
     }
     if (!PersistentExists(listPath)) {
-        if (rules.logMissingList) Log::Info("文件不存在，不执行远程下载：" + listPath, LogColor::green);
+        if (rules.logMissingList) Log::Info([&] { return "文件不存在，不执行远程下载：" + listPath; }, LogColor::green);
         co_return;
     }
     out->listFound = true;
 
     const std::string address = FirstLoadHelp::GetStreamAssetPath(listPath);
     const std::string shown = rules.logListAddress ? address : listPath;
-    Log::Info("Remote update..." + shown + " 开始读取", LogColor::yellow);
+    Log::Info([&] { return "Remote update..." + shown + " 开始读取"; }, LogColor::yellow);
     auto fetched = std::make_shared<HotFixFiles::Fetched>();
     co_await HotFixFiles::Fetch(address, fetched);
     if (!fetched->ok) {
         // Any failed fetch stops here: an empty remote list would make every file stale.
-        Log::Error("Remote Error..." + fetched->error + ": " + shown, LogColor::green);
+        Log::Error([&] { return "Remote Error..." + fetched->error + ": " + shown; }, LogColor::green);
         BroadcastError(std::any(), listPath, nullptr);
         co_return;
     }
-    Log::Info("Remote update..." + shown + "读取完成", LogColor::yellow);
+    Log::Info([&] { return "Remote update..." + shown + "读取完成"; }, LogColor::yellow);
     if (!rules.namesFiles) {
         if (!HotFixFiles::Save(listPath, fetched->bytes)) {
             BroadcastError(fetched->text, listPath, nullptr);
             co_return;
         }
         out->ok = true;
-        Log::Info("检测更新完成：" + listPath, LogColor::green);
+        Log::Info([&] { return "检测更新完成：" + listPath; }, LogColor::green);
         co_return;
     }
 
@@ -230,7 +234,7 @@ engine::Routine VersionListSync::RemoteUpdate(VersionListRules rules, bool saveL
     auto failed = std::make_shared<std::string>();
     co_await Download(rules, std::move(changed), failed);
     if (!failed->empty()) {
-        Log::Error("Remote Update Abort..." + *failed + " : " + listPath, LogColor::green);
+        Log::Error([&] { return "Remote Update Abort..." + *failed + " : " + listPath; }, LogColor::green);
         BroadcastError(fetched->text, listPath, failed.get());
         co_return;
     }
@@ -238,7 +242,7 @@ engine::Routine VersionListSync::RemoteUpdate(VersionListRules rules, bool saveL
     // Stale files go only once the new ones are in, and before the list that drops them.
     if (!stale.empty()) {
         if (rules.logStaleDeletes)
-            for (const std::string& name : staleNames) Log::Info(">>>Delete " + name, LogColor::red);
+            for (const std::string& name : staleNames) Log::Info([&] { return ">>>Delete " + name; }, LogColor::red);
         engine::Task<void> deleted = HotFixFiles::DeleteOnWorker(std::move(stale));
         co_await deleted;
     }
@@ -249,5 +253,5 @@ engine::Routine VersionListSync::RemoteUpdate(VersionListRules rules, bool saveL
         co_return;
     }
     out->ok = true;
-    Log::Info("检测更新完成：" + listPath, LogColor::green);
+    Log::Info([&] { return "检测更新完成：" + listPath; }, LogColor::green);
 }
