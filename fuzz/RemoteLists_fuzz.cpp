@@ -66,23 +66,34 @@ bool Write(const fs::path& path, const std::string& text) {
 }
 
 void Put(const fs::path& path, const std::string& text) {
+    // The folder is there but when a step took it away.
+    if (Write(path, text)) return;
     fs::create_directories(path.parent_path());
     if (!Write(path, text)) fuzz::Fail("the harness cannot write its folders");
 }
 
-/// The file's bytes as they are: the game saves a list as fetched, byte-order mark and
-/// all. Nothing for a missing file or a folder.
-std::optional<std::string> Read(const fs::path& path) {
+/// The file's bytes as they are (the game saves a list as fetched, byte-order mark and
+/// all), nothing for a missing file or a folder. Read into one buffer kept for the run,
+/// as the checks read after every step: the view holds until the next call. A regular
+/// file reads whole in one call, short only at its end, so a read that leaves room got
+/// the whole file.
+std::optional<std::string_view> Peek(const fs::path& path) {
+    static std::string buffer(1 << 16, '\0');
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<std::string> text;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        text.emplace(static_cast<std::size_t>(st.st_size), '\0');
-        if (::read(fd, text->data(), text->size()) != st.st_size) text.reset();
+    std::size_t got = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        got += static_cast<std::size_t>(n);
+        if (got < buffer.size()) break;
+        buffer.resize(2 * buffer.size());
     }
     ::close(fd);
-    return text;
+    return std::string_view(buffer.data(), got);
 }
 
 /// Calls `visit` with each name in `folder` but "." and "..". Read straight from the
@@ -107,8 +118,10 @@ void ForEachEntry(const fs::path& folder, Visit&& visit) {
 const std::optional<std::string>& Packaged(const std::string& list) {
     static std::map<std::string, std::optional<std::string>> texts;
     auto it = texts.find(list);
-    if (it == texts.end())
-        it = texts.emplace(list, Read(fs::path(engine::Application::streamingAssetsPath()) / list)).first;
+    if (it == texts.end()) {
+        const auto text = Peek(fs::path(engine::Application::streamingAssetsPath()) / list);
+        it = texts.emplace(list, text ? std::optional<std::string>(*text) : std::nullopt).first;
+    }
     return it->second;
 }
 
@@ -199,16 +212,17 @@ void CheckAndRestore(const std::string& text) {
     static const fs::path record = Persistent() / "LocalData" / "Account.bin";
     static const fs::path served = Remote() / Lists().front();
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        const std::optional<std::string> after = Read(lists[i]);
+        const std::optional<std::string_view> after = Peek(lists[i]);
         const std::optional<std::string>& before = Packaged(Lists()[i]);
-        if (after.value_or("") != before.value_or("") && after.value_or("") != text)
+        const std::string_view was = before ? std::string_view(*before) : std::string_view();
+        if (after.value_or("") != was && after.value_or("") != text)
             fuzz::Fail("a list was replaced by something it did not fetch");
-        if (after == before) continue;
+        if (after.has_value() == before.has_value() && after.value_or("") == was) continue;
         // Nothing read: the list is gone, or a folder stands in its place.
         if (!after) fs::remove_all(lists[i]);
         if (before) Put(lists[i], *before);
     }
-    if (Read(record) != Record) fuzz::Fail("a list changed a save record");
+    if (Peek(record) != std::string_view(Record)) fuzz::Fail("a list changed a save record");
     // Every write the game makes replaces a file whole, and a delete drops a name: either
     // in the remote folder leaves the lists' file with fewer names.
     struct stat st {};
