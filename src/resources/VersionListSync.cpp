@@ -18,7 +18,11 @@ namespace {
 using NuvoFramework::FrameworkConfig;
 
 void BroadcastError(std::any remoteText, const std::string& listPath, const std::string* failed) {
-    MsgArgs::Array payload{std::move(remoteText), listPath};
+    // Moved in, not braced: a braced list would copy the whole remote text once more.
+    MsgArgs::Array payload;
+    payload.reserve(3);
+    payload.push_back(std::move(remoteText));
+    payload.emplace_back(listPath);
     if (failed) payload.emplace_back(*failed);
     MsgArgs args(std::move(payload));
     MsgManager::Instance().Broadcast(InternalEvent::REMOTE_UPDATE_ERROR, &args);
@@ -195,7 +199,7 @@ engine::Routine VersionListSync::RemoteUpdate(VersionListRules rules, bool saveL
     Log::Info([&] { return "Remote update..." + shown + "读取完成"; }, LogColor::yellow);
     if (!rules.namesFiles) {
         if (!HotFixFiles::Save(listPath, fetched->bytes)) {
-            BroadcastError(fetched->text, listPath, nullptr);
+            BroadcastError(std::move(fetched->text), listPath, nullptr);
             co_return;
         }
         out->ok = true;
@@ -209,7 +213,7 @@ engine::Routine VersionListSync::RemoteUpdate(VersionListRules rules, bool saveL
     co_await FirstLoadHelp::ILoadFileData(localPath, onLocal, nullptr);
     Versions remote = Resolve(fetched->text);
     if (std::optional<std::string> refused = FirstRefused(rules, remote)) {
-        BroadcastError(fetched->text, listPath, &*refused);
+        BroadcastError(std::move(fetched->text), listPath, &*refused);
         co_return;
     }
     Versions local = Resolve(localText.value_or(""));
@@ -235,7 +239,7 @@ engine::Routine VersionListSync::RemoteUpdate(VersionListRules rules, bool saveL
     co_await Download(rules, std::move(changed), failed);
     if (!failed->empty()) {
         Log::Error([&] { return "Remote Update Abort..." + *failed + " : " + listPath; }, LogColor::green);
-        BroadcastError(fetched->text, listPath, failed.get());
+        BroadcastError(std::move(fetched->text), listPath, failed.get());
         co_return;
     }
 
@@ -249,7 +253,7 @@ engine::Routine VersionListSync::RemoteUpdate(VersionListRules rules, bool saveL
     out->remote = std::move(remote);
     out->listBytes = std::move(fetched->bytes);
     if (saveList && !HotFixFiles::Save(listPath, out->listBytes)) {
-        BroadcastError(fetched->text, listPath, &listPath);
+        BroadcastError(std::move(fetched->text), listPath, &listPath);
         co_return;
     }
     out->ok = true;
