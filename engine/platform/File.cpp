@@ -120,6 +120,8 @@ std::vector<std::string> File::SplitLines(const std::string& text) {
 
 std::vector<std::string_view> File::SplitLineViews(std::string_view text) {
     std::vector<std::string_view> lines;
+    if (text.empty()) return lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     // The next of each line end is searched for only once passed: a search for either of
     // a set asks memchr once per character, and the remote lists run to thousands of lines.
     constexpr std::size_t none = std::string_view::npos;

@@ -85,6 +85,7 @@ template <class Keep>
 std::string PercentEscape(const std::string& text, Keep keep) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
+    out.reserve(text.size());
     for (unsigned char c : text) {
         if (keep(c)) {
             out += static_cast<char>(c);
