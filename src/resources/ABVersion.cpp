@@ -2,20 +2,20 @@
 
 #include <charconv>
 #include <string_view>
-#include <unordered_set>
 
 #include "engine/platform/File.h"
 #include "framework/Log.h"
+#include "framework/OrderedMap.h"
 #include "resources/ListText.h"
 
 std::vector<ABVersion> ABVersion::ParseList(const std::string& text) {
     const std::vector<std::string_view> lines = engine::File::SplitLineViews(text);
     std::vector<ABVersion> rows;
     rows.reserve(lines.size());
-    // Views into the text, and one field vector for every line: the remote lists run to
-    // thousands of lines, each parsed at every start.
-    std::unordered_set<std::string_view> names;
-    names.reserve(lines.size());
+    // Views into the text, one field vector for every line and names indexed in place, not
+    // in a node each: the remote lists run to thousands of lines, each parsed at every start.
+    NuvoFramework::OrderedMap<std::string_view, bool> names;
+    names.Reserve(lines.size());
     std::vector<std::string_view> fields;
     std::size_t number = 0;
     bool header = true;
@@ -42,7 +42,7 @@ std::vector<ABVersion> ABVersion::ParseList(const std::string& text) {
             skip("its version is no integer");
             continue;
         }
-        if (!names.insert(fields[0]).second) {
+        if (!names.Add(fields[0], true)) {
             skip("its file is listed already");
             continue;
         }
