@@ -6,6 +6,7 @@
 
 #include "engine/assets/TemplateSettings.h"
 #include "engine/core/Console.h"
+#include "engine/core/JsonParse.h"
 
 namespace engine {
 namespace {
@@ -95,7 +96,7 @@ TemplateNode ReadNode(json& j, const std::string& defaultName, int depth) {
 // The tree of a template's text; nothing after a log line when it is not a valid one.
 std::optional<TemplateNode> Parse(const std::string& name, std::string_view text) {
     try {
-        json j = json::parse(text);
+        json j = ParseJson<json>(text);
         return ReadNode(j, name, 0);
     } catch (const std::exception& e) {
         Console::LogError("Template " + name + " is not valid: " + e.what());

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Console.h"
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Uri.h"
 #include "engine/platform/ThreadPool.h"
@@ -427,7 +428,7 @@ void DocumentAccessor::ConvertJson(const std::string& jsonRelativePath, bool use
     auto text = engine::File::ReadAllText(path);
     if (!text) return;
     try {
-        convert(nlohmann::json::parse(*text));
+        convert(engine::ParseJson<nlohmann::json>(*text));
     } catch (const nlohmann::json::exception& e) {
         Log::Error("ToObject: " + path + " cannot be read as JSON: " + e.what(), LogColor::green);
     }

@@ -1,5 +1,7 @@
 #include "data/json/JsonMapper.h"
 
+#include "engine/core/JsonParse.h"
+
 namespace data {
 
 namespace detail {
@@ -33,7 +35,7 @@ JsonMapper::Scratch::~Scratch() {
 
 std::optional<JsonValue> JsonMapper::Parse(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
-    JsonValue j = JsonValue::parse(text.begin(), text.end(), nullptr, false);
+    JsonValue j = engine::ParseJsonOrDiscarded<JsonValue>(text);
     if (j.is_discarded()) throw JsonReadError("not JSON text");
     return j;
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonParse.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/File.h"
@@ -26,7 +27,7 @@ std::optional<json> Sample(const char* file, const char* what) {
     std::optional<std::string> text = engine::File::ReadAllText(path);
     if (!text) return std::nullopt;
     try {
-        return json::parse(*text);
+        return engine::ParseJson<json>(*text);
     } catch (const json::exception& e) {
         Log::Warning("SDK stand-in: unreadable sample " + std::string(what) + ", none served: " + e.what(),
                      LogColor::yellow);
@@ -56,7 +57,7 @@ ZarnetStandInState ZarnetStandInState::Load(const std::string& path) {
     std::optional<std::string> text = engine::File::ReadAllText(path);
     if (!text) return Fresh();
     try {
-        json doc = json::parse(*text);
+        json doc = engine::ParseJson<json>(*text);
         Read(doc, "nextUserId", s.nextUserId);
         Read(doc, "nextOrderId", s.nextOrderId);
         Read(doc, "userServerId", s.userServerId);
