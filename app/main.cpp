@@ -20,6 +20,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/ThreadCheck.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Crypto.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/ThreadPool.h"
 #include "framework/Log.h"
@@ -71,6 +72,9 @@ int main(int argc, char** argv) {
     if (cli.count("--autoplay") > 0 && autoplay.empty()) autoplay = AutoPlay::FirstStage;
 
     engine::BindMainThread();
+    // The start reads and writes the cloud save with DES in its first frames: its provider
+    // loads meanwhile, off the main thread.
+    engine::Crypto::PrepareDes();
     engine::Application::SetStreamingAssetsPath(std::filesystem::absolute(dataDir).string());
     if (!persistentDir.empty()) engine::Application::SetPersistentDataPath(persistentDir);
     std::filesystem::create_directories(engine::Application::persistentDataPath());

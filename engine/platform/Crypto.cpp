@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/platform/ThreadPool.h"
+
 namespace engine {
 namespace {
 
@@ -115,6 +117,10 @@ char32_t NextUtf8(std::string_view s, std::size_t& i) {
 
 std::optional<Bytes> Crypto::EncryptDesCbc(const Bytes& plain, const Bytes& key, const Bytes& iv) {
     return RunDes(plain, key, iv, true);
+}
+
+void Crypto::PrepareDes() {
+    ThreadPool::Submit([] { DesCbc(); });
 }
 
 std::optional<Bytes> Crypto::DecryptDesCbc(const Bytes& cipher, const Bytes& key, const Bytes& iv) {

@@ -19,6 +19,9 @@ public:
     /// Nothing when the key or IV is not 8 bytes, the input is not a whole number of
     /// blocks, or the padding is wrong.
     static std::optional<Bytes> DecryptDesCbc(const Bytes& cipher, const Bytes& key, const Bytes& iv);
+    /// Loads DES on a pool worker, so that the first cipher call does not load it on the
+    /// caller's thread; a call made meanwhile waits for the load.
+    static void PrepareDes();
 
     /// Standard Base64 with "=" padding.
     static std::string Base64Encode(const Bytes& data);
