@@ -1,8 +1,12 @@
 #include "engine/assets/Resources.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/assets/AssetDecoder.h"
@@ -43,17 +47,27 @@ State& St() {
     return s;
 }
 
+// Listed with the plain directory calls: a start lists dozens of folders, and the
+// library's directory walk builds and splits a path for every entry.
 const std::vector<Listed>& FolderFiles(const fs::path& folder) {
     auto [it, added] = St().folders.try_emplace(folder.string());
     if (!added) return it->second;
-    std::error_code ec;
-    fs::directory_iterator entries(folder, ec);
-    if (ec) return it->second;
-    for (const auto& e : entries) {
-        std::string name = e.path().filename().string();
-        if (!AssetDecoder::IsKnownKind(name) || !e.is_regular_file(ec)) continue;
-        std::string stem(AssetPath::Stem(name));
-        it->second.push_back({std::move(name), std::move(stem), e.path().string()});
+    struct Close {
+        void operator()(DIR* d) const { ::closedir(d); }
+    };
+    std::unique_ptr<DIR, Close> dir(::opendir(it->first.c_str()));
+    if (!dir) return it->second;
+    const std::string prefix = it->first.empty() || it->first.back() == '/' ? it->first : it->first + '/';
+    while (const dirent* e = ::readdir(dir.get())) {
+        std::string_view name = e->d_name;
+        if (!AssetDecoder::IsKnownKind(name)) continue;
+        std::string path = prefix + std::string(name);
+        // A link counts by what it names, as a regular file or not.
+        struct stat st {};
+        const bool regular = e->d_type == DT_REG ||
+                             ((e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode));
+        if (!regular) continue;
+        it->second.push_back({std::string(name), std::string(AssetPath::Stem(name)), std::move(path)});
     }
     std::sort(it->second.begin(), it->second.end(), [](const Listed& a, const Listed& b) { return a.path < b.path; });
     return it->second;
