@@ -35,11 +35,13 @@ Vector2 UiRect::ParentSize() const {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
+Vector2 UiRect::SizeIn(Vector2 ps) const {
+    return {(anchorMax_.x - anchorMin_.x) * ps.x + sizeOffset_.x, (anchorMax_.y - anchorMin_.y) * ps.y + sizeOffset_.y};
+}
+
 Rect UiRect::rect() const {
-    const Vector2 ps = ParentSize();
-    const float w = (anchorMax_.x - anchorMin_.x) * ps.x + sizeOffset_.x;
-    const float h = (anchorMax_.y - anchorMin_.y) * ps.y + sizeOffset_.y;
-    return {-pivot_.x * w, -pivot_.y * h, w, h};
+    const Vector2 size = SizeIn(ParentSize());
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Vector2 UiRect::AnchorReference(Vector2 ps) const {
@@ -57,31 +59,36 @@ Vector2 UiRect::anchorPosition() const {
     return {lp.x - ref.x, lp.y - ref.y};
 }
 
-void UiRect::SetAnchorPosition(Vector2 v) {
-    if (Same(v, anchorPosition())) return;
-    const Vector2 ref = AnchorReference(ParentSize());
-    SetLocalPosition({ref.x + v.x, ref.y + v.y, localPosition().z});
+void UiRect::SetAnchorPosition(Vector2 v) { PlaceAt(v, ParentSize()); }
+
+void UiRect::PlaceAt(Vector2 v, Vector2 parentSize) {
+    const Vector3 lp = localPosition();
+    const Vector2 ref = AnchorReference(parentSize);
+    if (Same(v, {lp.x - ref.x, lp.y - ref.y})) return;
+    SetLocalPosition({ref.x + v.x, ref.y + v.y, lp.z});
 }
 
 template <class F>
 void UiRect::Relayout(F&& change) {
-    const Vector2 anchored = anchorPosition();
-    const Vector2 oldSize = rect().size();
+    const Vector2 parentSize = ParentSize();
+    const Vector3 lp = localPosition();
+    const Vector2 oldRef = AnchorReference(parentSize);
+    const Vector2 oldSize = SizeIn(parentSize);
     change();
     UIChanges::NoteLayout(gameObject());
-    SetAnchorPosition(anchored);
+    PlaceAt({lp.x - oldRef.x, lp.y - oldRef.y}, parentSize);
+    const Vector2 newSize = SizeIn(parentSize);
     for (Transform* c : children())
-        if (auto* r = AsRect(c)) r->ParentResized(oldSize);
+        if (auto* r = AsRect(c)) r->ParentResized(oldSize, newSize);
 }
 
-void UiRect::ParentResized(Vector2 oldParentSize) {
+void UiRect::ParentResized(Vector2 oldParentSize, Vector2 newParentSize) {
     const Vector3 lp = localPosition();
     const Vector2 oldRef = AnchorReference(oldParentSize);
-    const Vector2 oldSize{(anchorMax_.x - anchorMin_.x) * oldParentSize.x + sizeOffset_.x,
-                          (anchorMax_.y - anchorMin_.y) * oldParentSize.y + sizeOffset_.y};
-    SetAnchorPosition({lp.x - oldRef.x, lp.y - oldRef.y});
+    PlaceAt({lp.x - oldRef.x, lp.y - oldRef.y}, newParentSize);
+    const Vector2 oldSize = SizeIn(oldParentSize), newSize = SizeIn(newParentSize);
     for (Transform* c : children())
-        if (auto* r = AsRect(c)) r->ParentResized(oldSize);
+        if (auto* r = AsRect(c)) r->ParentResized(oldSize, newSize);
 }
 
 // Each setter leaves the subtree alone when the value does not change.

@@ -45,12 +45,17 @@ public:
 
 private:
     Vector2 ParentSize() const;
+    /// The size this rectangle has inside a parent of `parentSize`.
+    Vector2 SizeIn(Vector2 parentSize) const;
     /// Where an anchor position of zero puts the pivot, in the parent's local space.
     Vector2 AnchorReference(Vector2 parentSize) const;
+    /// `SetAnchorPosition` with the parent's size known.
+    void PlaceAt(Vector2 anchored, Vector2 parentSize);
     /// Changes a layout value, keeping the anchor position and the children's.
     template <class F>
     void Relayout(F&& change);
-    void ParentResized(Vector2 oldParentSize);
+    // The sizes go down the subtree, so that no rectangle asks its parents for theirs.
+    void ParentResized(Vector2 oldParentSize, Vector2 newParentSize);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
