@@ -47,15 +47,17 @@ void ForEachBehaviour(FramePass pass, F&& call) {
 // Unpaced frames take no time, while file reads and requests on other threads take
 // real time: without this the frames a wait lasts would follow the machine's load. Before
 // each frame the work in flight ends, so what it hands back lands in the same frame on
-// every machine. The bound lies beyond every time-out the game gives a request; it only
-// keeps work that never ends from stopping the game.
+// every machine; work that hands nothing back until it is awaited goes on meanwhile.
+// The bound lies beyond every time-out the game gives a request; it only keeps work that
+// never ends from stopping the game.
 constexpr double kSettleSeconds = 90.0;
 
 void SettleBackgroundWork() {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     auto left = [&] { return kSettleSeconds - std::chrono::duration<double>(Clock::now() - start).count(); };
-    const bool settled = ThreadPool::WaitIdleFor(std::max(0.0, left())) && WebRequest::WaitIdleFor(std::max(0.0, left()));
+    const bool settled =
+        ThreadPool::WaitFrameWorkFor(std::max(0.0, left())) && WebRequest::WaitIdleFor(std::max(0.0, left()));
     if (!settled) Console::LogWarning("background work still running after 90 s; the frame goes on without it");
 }
 

@@ -99,7 +99,9 @@ void WriteFileAtomicallyLater(std::string path, std::string data, std::function<
         // The path's job takes the new text when it is done with the one before.
         if (!l.writing.insert(path).second) return;
     }
-    ThreadPool::Submit([path = std::move(path)] { WriteWhileWaiting(path); });
+    // What reads the file back waits for it (`FinishFileWrites`); no frame needs to.
+    static const ThreadPool::JobGroup unawaited;
+    ThreadPool::Submit([path = std::move(path)] { WriteWhileWaiting(path); }, unawaited);
 }
 
 void FinishFileWrites() {

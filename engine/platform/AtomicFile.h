@@ -13,7 +13,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view data, std::st
 /// `WriteFileAtomically` on the thread pool, so that the caller does not wait for the
 /// disk; the file is as whole through a crash at any moment. Of the texts handed over
 /// for one path, the latest wins over those still waiting. `onFailure` gets the error on
-/// the pool's thread.
+/// the pool's thread. The unpaced frames do not wait for these writes.
 void WriteFileAtomicallyLater(std::string path, std::string data,
                               std::function<void(const std::string& error)> onFailure = nullptr);
 /// Waits until every text handed over is in its file (before reading one back, quitting).

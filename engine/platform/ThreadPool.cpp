@@ -44,15 +44,36 @@ const JobDelay& Delay() {
 
 std::atomic<bool> g_joinedFrames{false};
 
+// A job with the flag of its group, if it has one: while the flag is down, no frame waits
+// for it.
+struct Job {
+    std::function<void()> run;
+    std::shared_ptr<std::atomic<bool>> awaited;
+
+    bool Awaited() const { return !awaited || awaited->load(); }
+};
+
 struct Pool {
     std::mutex mutex;
     std::condition_variable cv;
     std::condition_variable idle;
-    std::deque<std::function<void()>> jobs;
+    std::deque<Job> jobs;
     std::vector<std::jthread> workers;
+    // The group flags of the running jobs; null for a job outside any group.
+    std::vector<std::shared_ptr<std::atomic<bool>>> running;
     ThreadPool::Mode mode = ThreadPool::Mode::Threaded;
     int busy = 0;
     bool stopping = false;
+
+    bool Idle() const { return jobs.empty() && busy == 0; }
+
+    bool FrameWorkDone() const {
+        for (const Job& job : jobs)
+            if (job.Awaited()) return false;
+        for (const auto& flag : running)
+            if (!flag || flag->load()) return false;
+        return true;
+    }
 
     void EnsureWorkers() {
         if (!workers.empty()) return;
@@ -62,7 +83,7 @@ struct Pool {
 
     void Work() {
         for (;;) {
-            std::function<void()> job;
+            Job job;
             {
                 std::unique_lock lock(mutex);
                 cv.wait(lock, [this] { return stopping || (mode == ThreadPool::Mode::Threaded && !jobs.empty()); });
@@ -71,11 +92,13 @@ struct Pool {
                 job = std::move(jobs.front());
                 jobs.pop_front();
                 ++busy;
+                running.push_back(job.awaited);
             }
-            job();
+            job.run();
             {
                 std::lock_guard lock(mutex);
                 --busy;
+                running.erase(std::find(running.begin(), running.end(), job.awaited));
             }
             idle.notify_all();
         }
@@ -109,7 +132,9 @@ bool SeenDone(bool done, int frame) {
 
 void ThreadPool::SetJoinedFrames(bool on) { g_joinedFrames = on; }
 
-void ThreadPool::Submit(std::function<void()> job) {
+namespace {
+
+void Queue(std::function<void()> job, std::shared_ptr<std::atomic<bool>> awaited) {
     Pool& p = P();
     // What the job posts to the main thread takes its place from where it was submitted.
     auto placed = [place = WorkOrder::Next(), job = std::move(job)]() mutable {
@@ -119,11 +144,22 @@ void ThreadPool::Submit(std::function<void()> job) {
     };
     {
         std::lock_guard lock(p.mutex);
-        p.jobs.push_back(std::move(placed));
-        if (p.mode == Mode::Threaded) p.EnsureWorkers();
+        p.jobs.push_back(Job{std::move(placed), std::move(awaited)});
+        if (p.mode == ThreadPool::Mode::Threaded) p.EnsureWorkers();
     }
     p.cv.notify_one();
 }
+
+}  // namespace
+
+void ThreadPool::Submit(std::function<void()> job) { Queue(std::move(job), nullptr); }
+
+ThreadPool::JobGroup::JobGroup() : awaited_(std::make_shared<std::atomic<bool>>(false)) {}
+
+// Only raised: a frame that saw the group's jobs as not its own has already gone on.
+void ThreadPool::JobGroup::Await() const { awaited_->store(true); }
+
+void ThreadPool::Submit(std::function<void()> job, const JobGroup& group) { Queue(std::move(job), group.awaited_); }
 
 void ThreadPool::SetMode(Mode m) {
     Pool& p = P();
@@ -147,7 +183,7 @@ std::size_t ThreadPool::DrainPool() {
         {
             std::lock_guard lock(P().mutex);
             if (P().jobs.empty()) return n;
-            job = std::move(P().jobs.front());
+            job = std::move(P().jobs.front().run);
             P().jobs.pop_front();
         }
         job();
@@ -162,15 +198,21 @@ void ThreadPool::WaitIdle() {
         return;
     }
     std::unique_lock lock(p.mutex);
-    p.idle.wait(lock, [&p] { return p.jobs.empty() && p.busy == 0; });
+    p.idle.wait(lock, [&p] { return p.Idle(); });
 }
 
 bool ThreadPool::WaitIdleFor(double seconds) {
     Pool& p = P();
     std::unique_lock lock(p.mutex);
     if (p.mode == Mode::Manual) return p.jobs.empty();
-    return p.idle.wait_for(lock, std::chrono::duration<double>(seconds),
-                           [&p] { return p.jobs.empty() && p.busy == 0; });
+    return p.idle.wait_for(lock, std::chrono::duration<double>(seconds), [&p] { return p.Idle(); });
+}
+
+bool ThreadPool::WaitFrameWorkFor(double seconds) {
+    Pool& p = P();
+    std::unique_lock lock(p.mutex);
+    if (p.mode == Mode::Manual) return p.FrameWorkDone();
+    return p.idle.wait_for(lock, std::chrono::duration<double>(seconds), [&p] { return p.FrameWorkDone(); });
 }
 
 void ThreadPool::Shutdown() { WaitIdle(); }

@@ -107,6 +107,20 @@ public:
     }
 
     static void Submit(std::function<void()> job);
+
+    /// Background jobs the unpaced frames need not wait for, as they hand nothing back
+    /// (the sync of files already written), until `Await` is called: from then on the
+    /// frames wait for the group's jobs, queued or running, as for any other.
+    class JobGroup {
+    public:
+        JobGroup();
+        void Await() const;
+
+    private:
+        friend class ThreadPool;
+        std::shared_ptr<std::atomic<bool>> awaited_;
+    };
+    static void Submit(std::function<void()> job, const JobGroup& group);
     /// Manual mode keeps jobs queued until `DrainPool` runs them on the calling thread,
     /// so ordering tests are deterministic.
     static void SetMode(Mode m);
@@ -117,6 +131,9 @@ public:
     /// Waits at most `seconds` until every queued job has run; true when the pool is idle.
     /// Manual mode answers at once: its jobs run only when drained.
     static bool WaitIdleFor(double seconds);
+    /// As `WaitIdleFor`, for every job but those of groups not awaited: what an unpaced
+    /// frame waits for.
+    static bool WaitFrameWorkFor(double seconds);
     static void Shutdown();
 
     /// While on (the unpaced loops, which wait for the pool before each frame), the main

@@ -27,7 +27,8 @@
 //  3. the pool writes and renames the record files without a sync each; the batch is
 //     done and reported;
 //  4. off the batch's path the pool syncs those files and their folder, then empties the
-//     journal; the next batch's journal waits for that, as it replaces this one.
+//     journal; the next batch's journal waits for that, as it replaces this one. The
+//     unpaced frames go on meanwhile, until a batch waits for the syncs.
 namespace NuvoFramework::Persistent {
 namespace {
 
@@ -66,6 +67,8 @@ struct Settle {
     std::vector<Written> files;
     std::vector<std::string> folders;
     std::atomic<std::size_t> left{0};
+    // No frame waits for the syncs until a batch does.
+    engine::ThreadPool::JobGroup jobs;
 };
 
 struct State {
@@ -77,6 +80,7 @@ struct State {
     int passes = 0;                      // save passes open on the main thread, and a hold
     bool held = false;                   // a first start's hold, counted as a pass
     std::shared_ptr<Batch> afterSettle;  // a batch whose journal waits for the sync
+    engine::ThreadPool::JobGroup settleJobs;  // the syncs under way
     std::vector<RecordWriter::Outcome> outcomes;
 };
 
@@ -188,12 +192,14 @@ void StartSettle(const std::shared_ptr<Settle>& settle) {
     if (settle->files.empty()) return EndSettle(*settle);
     settle->left = settle->files.size();
     for (std::size_t i = 0; i < settle->files.size(); ++i)
-        engine::ThreadPool::Submit([settle, i] {
-            Settle::Written& file = settle->files[i];
-            std::string error;
-            if (!engine::File::SyncFile(file.path, error)) file.error = std::move(error);
-            if (--settle->left == 0) EndSettle(*settle);
-        });
+        engine::ThreadPool::Submit(
+            [settle, i] {
+                Settle::Written& file = settle->files[i];
+                std::string error;
+                if (!engine::File::SyncFile(file.path, error)) file.error = std::move(error);
+                if (--settle->left == 0) EndSettle(*settle);
+            },
+            settle->jobs);
 }
 
 std::shared_ptr<Batch> TakeBatch(State& s);
@@ -220,6 +226,7 @@ void Finish(const std::shared_ptr<Batch>& batch) {
             }
         }
         s.settling = settles;
+        if (settles) s.settleJobs = settle->jobs;
         if (s.pending.empty())
             s.running = false;
         else
@@ -288,7 +295,11 @@ std::shared_ptr<Batch> TakeBatch(State& s) {
     // Its journal replaces the last one only once that one's files are synced.
     const bool waits = s.settling;
     batch->left = batch->items.size() + (waits ? 1 : 0);
-    if (waits) s.afterSettle = batch;
+    if (waits) {
+        s.afterSettle = batch;
+        // The batch hands its outcomes back: the frames wait for it, and so for the syncs.
+        s.settleJobs.Await();
+    }
     return batch;
 }
 

@@ -123,6 +123,25 @@ TEST_F(RecordWriterTest, TheSavePassLeavesTheFileWorkToThePool) {
     EXPECT_EQ(writes, 1);
 }
 
+// The frames do not wait for a batch's syncs, but a batch that must wait for them hands
+// its outcome back in the frame it was handed over in, as any other.
+TEST_F(RecordWriterTest, ABatchWaitingForTheSyncsBeforeItHoldsTheFrameItWasHandedIn) {
+    CoinsLocalData coins;
+    GemsLocalData gems;
+    Change(coins, 1);
+    coins.SaveQueued();
+    ASSERT_TRUE(engine::ThreadPool::WaitFrameWorkFor(5));
+    LocalDataHandle::ReportWrites();
+    EXPECT_EQ(writes, 1) << "the written record is reported before its sync";
+    Change(gems, 1);
+    gems.SaveQueued();
+    ASSERT_TRUE(engine::ThreadPool::WaitFrameWorkFor(5));
+    LocalDataHandle::ReportWrites();
+    EXPECT_EQ(writes, 2) << "a frame went on before the batch waiting for the syncs was written";
+    EXPECT_EQ(OnDisk<GemsLocalData>(), 1);
+    RecordWriter::WaitSettled();
+}
+
 // A pass's texts go to the disk together at its end; a wait or an immediate save inside
 // it must not hang on what it holds back.
 TEST_F(RecordWriterTest, APassHoldsItsTextsBackUntilItEnds) {
