@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +38,17 @@ ConsoleRunner::ScreenState ScreenStateOf(const std::string& path) {
     if (!ui.IsRegisteredScreen(path)) return ConsoleRunner::ScreenState::Unknown;
     const auto* screen = ui.GetUIByName(path);
     return screen && screen->IsShowing() ? ConsoleRunner::ScreenState::Showing : ConsoleRunner::ScreenState::Closed;
+}
+
+// Called once the records, the settings and the log are written: what is left in memory
+// goes with the process, as freeing it all would take a millisecond of every quit. The
+// sanitizer builds free it, so that their leak check still sees it.
+int EndProcess(int code) {
+#if !defined(__SANITIZE_ADDRESS__)
+    std::fflush(nullptr);
+    std::_Exit(code);
+#endif
+    return code;
 }
 
 }  // namespace
@@ -111,7 +124,7 @@ int main(int argc, char** argv) {
         UIManager::Instance().Uninstall();
         engine::ThreadPool::Shutdown();
         engine::Console::CloseLogFile();
-        return code;
+        return EndProcess(code);
     }
 
     // A bound makes a finite run; without one the console takes standard input as soon as
@@ -137,5 +150,5 @@ int main(int argc, char** argv) {
     engine::ThreadPool::Shutdown();
     Log::Info("frames run: " + std::to_string(ran), LogColor::green);
     engine::Console::CloseLogFile();
-    return exitCode;
+    return EndProcess(exitCode);
 }
