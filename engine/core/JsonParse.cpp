@@ -76,62 +76,53 @@ private:
         }
     }
 
-    bool Object(Json& out, int depth) {
+    // The entries of an object or an array up to `close`, each read by `entry`.
+    template <class Entry>
+    bool Entries(int depth, char close, Entry&& entry) {
         if (depth >= MaxDepth) return false;
         ++p_;
-        out = Json::object();
-        auto& members = out.template get_ref<typename Json::object_t&>();
         SkipBlanks();
-        if (At('}')) {
+        if (At(close)) {
             ++p_;
             return true;
         }
         for (;;) {
             SkipBlanks();
-            if (!At('"')) return false;
+            if (!entry()) return false;
+            SkipBlanks();
+            if (At(',')) {
+                ++p_;
+                continue;
+            }
+            if (!At(close)) return false;
+            ++p_;
+            return true;
+        }
+    }
+
+    bool Object(Json& out, int depth) {
+        out = Json::object();
+        auto& members = out.template get_ref<typename Json::object_t&>();
+        return Entries(depth, '}', [&] {
             String key;
-            if (!Text(key)) return false;
+            if (!At('"') || !Text(key)) return false;
             SkipBlanks();
             if (!At(':')) return false;
             ++p_;
             SkipBlanks();
             Json& slot = members[std::move(key)];
             slot = Json();
-            if (!Value(slot, depth + 1)) return false;
-            SkipBlanks();
-            if (At(',')) {
-                ++p_;
-                continue;
-            }
-            if (!At('}')) return false;
-            ++p_;
-            return true;
-        }
+            return Value(slot, depth + 1);
+        });
     }
 
     bool Array(Json& out, int depth) {
-        if (depth >= MaxDepth) return false;
-        ++p_;
         out = Json::array();
         auto& items = out.template get_ref<typename Json::array_t&>();
-        SkipBlanks();
-        if (At(']')) {
-            ++p_;
-            return true;
-        }
-        for (;;) {
-            SkipBlanks();
+        return Entries(depth, ']', [&] {
             items.emplace_back();
-            if (!Value(items.back(), depth + 1)) return false;
-            SkipBlanks();
-            if (At(',')) {
-                ++p_;
-                continue;
-            }
-            if (!At(']')) return false;
-            ++p_;
-            return true;
-        }
+            return Value(items.back(), depth + 1);
+        });
     }
 
     // A string's runs of plain characters are appended whole; "\u" escapes are left to
