@@ -2,8 +2,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <list>
@@ -24,8 +26,11 @@ using Outcome = WebRequest::Outcome;
 /// together; a thread whose request ended waits a while for the next one instead of
 /// ending, so the many requests of a start-up share the few threads that run at once.
 /// Threads that waited too long end and are reaped when the next request starts.
+/// A set may hold at most `most` threads, its other requests waiting in turn.
 class NetworkThreads {
 public:
+    explicit NetworkThreads(std::size_t most = SIZE_MAX) : most_(most) {}
+
     void Start(std::function<void()> work) {
         // The completion takes its place from where the request was sent.
         auto placed = [place = WorkOrder::Next(), work = std::move(work)] {
@@ -40,7 +45,7 @@ public:
         threads_.remove_if([](Entry& e) { return e.ended->load(); });
         queue_.push_back(std::move(placed));
         ++running_;
-        if (free_ >= queue_.size()) {
+        if (free_ >= queue_.size() || threads_.size() >= most_) {
             wake_.notify_one();
             return;
         }
@@ -66,6 +71,7 @@ public:
 
 private:
     static constexpr std::chrono::seconds kIdleLife{10};
+    const std::size_t most_;
 
     void Serve(std::atomic<bool>& ended) {
         std::unique_lock lock(mutex_);
@@ -105,6 +111,13 @@ private:
 
 NetworkThreads& Threads() {
     static NetworkThreads t;
+    return t;
+}
+
+// A local file is read in a moment and never stalls on a peer, so a start's dozens of
+// record reads share a few threads instead of making one each.
+NetworkThreads& FileThreads() {
+    static NetworkThreads t(4);
     return t;
 }
 
@@ -214,9 +227,17 @@ const char* ToString(WebRequestResult r) {
     return "Unknown";
 }
 
-bool WebRequest::WaitIdleFor(double seconds) { return Threads().WaitIdleFor(seconds); }
+bool WebRequest::WaitIdleFor(double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    if (!FileThreads().WaitIdleFor(seconds)) return false;
+    return Threads().WaitIdleFor(std::max(0.0, seconds - std::chrono::duration<double>(Clock::now() - start).count()));
+}
 
-void WebRequest::SetInlineTransfers(bool on) { Threads().SetInline(on); }
+void WebRequest::SetInlineTransfers(bool on) {
+    Threads().SetInline(on);
+    FileThreads().SetInline(on);
+}
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest(std::move(url)));
@@ -233,7 +254,7 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
         return op;
     }
     sent_ = true;
-    Threads().Start([self = shared_from_this(), op] {
+    (Uri(url_).IsFile() ? FileThreads() : Threads()).Start([self = shared_from_this(), op] {
         self->Finish(Fetch(self->url_, self->timeout, *self->disposed_));
         auto disposed = self->disposed_;
         MainThreadQueue::Post([op, disposed] {

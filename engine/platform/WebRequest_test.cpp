@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include "engine/assets/AssetTestHooks.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/LoopbackTlsServer.h"
@@ -159,6 +161,30 @@ TEST_F(WebRequestTest, RequestsInFlightAllRunTogether) {
             EXPECT_EQ(r->text(), "together") << "batch " << batch;
         }
     }
+}
+
+// A start reads dozens of local files at once on a few threads: a read that stalls holds
+// up neither the other reads nor a request to a server.
+TEST_F(WebRequestTest, AStalledFileReadHoldsUpNoOtherRequest) {
+    server.Serve("/ok", "hello");
+    std::vector<std::shared_ptr<WebRequest>> reads;
+    for (int i = 0; i < 30; ++i) {
+        const std::string path = tempDir + "/f" + std::to_string(i) + ".txt";
+        std::ofstream(path) << "file " << i;
+        if (i == 0) AssetTestHooks::Hold(path);
+        reads.push_back(WebRequest::Get("file://" + path));
+        reads.back()->SendWebRequest();
+    }
+    auto web = Fetch(server.base() + "/ok");
+    EXPECT_EQ(web->text(), "hello");
+    for (int i = 1; i < 30; ++i) {
+        reads[i]->WaitUntilDone();
+        EXPECT_EQ(reads[i]->text(), "file " + std::to_string(i));
+    }
+    EXPECT_FALSE(reads[0]->isDone());
+    AssetTestHooks::Release(tempDir + "/f0.txt");
+    reads[0]->WaitUntilDone();
+    EXPECT_EQ(reads[0]->text(), "file 0");
 }
 
 TEST_F(WebRequestTest, AnInlineTransferIsDoneWhenSentAndCompletesInTheQueuePhase) {
