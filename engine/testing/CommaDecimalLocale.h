@@ -28,26 +28,35 @@ namespace engine::testing {
 
 /// Puts the process (C and C++ locales) under a locale that writes "1,5" for the
 /// scope's life, then back to "C". A machine without such a locale gets one built with
-/// `localedef` into a temporary folder; when that fails too, `active()` is false and
-/// `why()` says what failed, for the test to skip.
+/// `localedef` into a temporary folder, removed with the scope; when that fails too,
+/// `active()` is false and `why()` says what failed, for the test to skip.
 class CommaDecimalLocale {
 public:
     CommaDecimalLocale() {
         if (Apply()) return;
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("hd_locales_" + std::to_string(::getpid()));
+        dir_ = std::filesystem::temp_directory_path() / ("hd_locales_" + std::to_string(::getpid()));
         std::error_code ec;
-        std::filesystem::create_directories(dir, ec);
-        const std::string build = "localedef -i de_DE -f UTF-8 '" + (dir / kName).string() + "' >/dev/null 2>&1";
+        std::filesystem::create_directories(dir_, ec);
+        const std::string build = "localedef -i de_DE -f UTF-8 '" + (dir_ / kName).string() + "' >/dev/null 2>&1";
         if (std::system(build.c_str()) != 0) {
             why_ = "no comma-decimal locale, and localedef could not build " + std::string(kName);
             return;
         }
-        ::setenv("LOCPATH", dir.c_str(), 1);
+        const char* before = std::getenv("LOCPATH");
+        hadLocpath_ = before != nullptr;
+        if (before) locpathBefore_ = before;
+        ::setenv("LOCPATH", dir_.c_str(), 1);
         if (!Apply()) why_ = "the locale built by localedef does not load";
     }
     ~CommaDecimalLocale() {
         std::setlocale(LC_ALL, "C");
         std::locale::global(std::locale::classic());
+        if (dir_.empty()) return;
+        // Each test run would otherwise leave a few megabytes in the temporary folder.
+        if (hadLocpath_) ::setenv("LOCPATH", locpathBefore_.c_str(), 1);
+        else ::unsetenv("LOCPATH");
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
     }
     CommaDecimalLocale(const CommaDecimalLocale&) = delete;
     CommaDecimalLocale& operator=(const CommaDecimalLocale&) = delete;
@@ -81,6 +90,9 @@ private:
     }
 
     std::string why_ = {};
+    std::filesystem::path dir_ = {};
+    std::string locpathBefore_ = {};
+    bool hadLocpath_ = false;
 };
 
 }  // namespace engine::testing
