@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/BattleComponents.h"
+#include "battle/GameMgrTestKit.h"
 #include "battle/level/BattleLevelData.h"
 #include "battle/characters/CharacterActionControl.h"
 #include "battle/SGameManager.h"

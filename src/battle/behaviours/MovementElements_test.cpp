@@ -13,15 +13,6 @@ using MovementElementTest = BehaviourTest;
 constexpr int Inite = static_cast<int>(CharacterEventTP::Inite);
 constexpr int Next = 300;
 
-struct SceneGame : ABGameMgr {
-    void Install(std::shared_ptr<BattleLevelData>) override {}
-    void RestartBattle() override {}
-    void StartBattle() override {}
-    void EndBattle(bool) override {}
-    void Uninstall() override {}
-    void Exit() override {}
-};
-
 TEST_F(MovementElementTest, MoveCoversExactlyItsDistanceAndGivesTheWalkingBack) {
     struct Case {
         std::string more;
@@ -192,7 +183,7 @@ TEST_F(MovementElementTest, ProhibitAxesLetTheWalkerApproachOnYAndAreRestoredOnS
 }
 
 TEST_F(MovementElementTest, SetPathTransMovesAnObjectAndKeepsItsScaleWhenNoneIsGiven) {
-    SceneGame game;
+    IdleGameMgr game;
     game.SceneRoot = engine::SceneObject::Create("SceneRoot")->transform();
     Game().CurGameMsg = &game;
     CharacterActionControl* c =

@@ -21,15 +21,6 @@ namespace {
 
 constexpr int Inite = static_cast<int>(CharacterEventTP::Inite);
 
-struct TestGame : ABGameMgr {
-    void Install(std::shared_ptr<BattleLevelData>) override {}
-    void RestartBattle() override {}
-    void StartBattle() override {}
-    void EndBattle(bool) override {}
-    void Uninstall() override {}
-    void Exit() override {}
-};
-
 }  // namespace
 
 /// Characters whose skeleton also has suffixed ("_2") idle, walk and attack animations,
@@ -256,7 +247,7 @@ TEST_F(PresentTest, EffectsAndObjectsComeAndGoWithTheElement) {
     engine::AssetTestHooks::Add("Vfx/Glow", engine::Template::FromJson("Glow", R"({"name": "Glow",
         "components": [{"type": "ParticleSystem", "loop": true}]})"));
     engine::AssetTestHooks::Add("Props/Flag", engine::Template::FromJson("Flag", R"({"name": "Flag"})"));
-    TestGame game;
+    IdleGameMgr game;
     game.ScenePoolParent = engine::SceneObject::Create("Pool")->transform();
     game.SceneRoot = engine::SceneObject::Create("SceneRoot")->transform();
     Game().CurGameMsg = &game;
@@ -299,7 +290,7 @@ TEST_F(PresentTest, SoundsEndWithTheElementOnlyWhenAskedAndTheMusicComesBack) {
         return it == clips.end() ? nullptr : it->second;
     };
     audio->Install();
-    TestGame game;
+    IdleGameMgr game;
     game.BGMName = "battle";
     Game().CurGameMsg = &game;
     const auto sounding = [audio](const std::string& name) {

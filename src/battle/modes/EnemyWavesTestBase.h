@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/ABGameMgr.h"
 #include "battle/sides/BattleEnemyManager.h"
 #include "battle/BattleTestBase.h"
 #include "battle/modes/BatchEnemyMgr.h"
@@ -13,14 +12,10 @@
 #include "framework/TimeTools.h"
 
 /// A game manager that only announces the start and records the results.
-class RecordingGameMgr : public ABGameMgr {
+class RecordingGameMgr : public IdleGameMgr {
 public:
-    void Install(std::shared_ptr<BattleLevelData>) override {}
-    void RestartBattle() override {}
     void StartBattle() override { MsgManager::Instance().Broadcast(BattleMsg::StartGame); }
     void EndBattle(bool aIsSuccess) override { ends.push_back(aIsSuccess); }
-    void Uninstall() override {}
-    void Exit() override {}
     std::vector<bool> ends;
 };
 

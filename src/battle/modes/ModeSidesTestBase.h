@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 
-#include "battle/ABGameMgr.h"
 #include "battle/sides/BattleHouseManager.h"
 #include "battle/level/BattleLevelData.h"
 #include "battle/sides/BattlePlayerManager.h"
@@ -13,16 +12,6 @@
 #include "data/account/BuffManager.h"
 #include "engine/core/SceneObject.h"
 #include "resources/RsLoadManager.h"
-
-/// Holds the battle scene for the sides; the fight itself is the test's.
-struct SceneOnlyGame : ABGameMgr {
-    void Install(std::shared_ptr<BattleLevelData>) override {}
-    void RestartBattle() override {}
-    void StartBattle() override {}
-    void EndBattle(bool) override {}
-    void Uninstall() override {}
-    void Exit() override {}
-};
 
 /// The house and line-up of any mode on the sample battle scene "SceneMain/GameMain",
 /// without the mode's game manager: the description is the test's own, a level-3 house
@@ -86,7 +75,7 @@ protected:
         return Node("@House/HouseRoot/Node_House/Node_BuildingScene/" + name);
     }
 
-    SceneOnlyGame game;
+    IdleGameMgr game;
     std::shared_ptr<BattleLevelData> data = std::make_shared<BattleLevelData>();
     engine::SceneObject* scene = nullptr;
 };

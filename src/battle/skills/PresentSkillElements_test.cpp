@@ -21,15 +21,6 @@ namespace {
 
 using nlohmann::json;
 
-struct CoinGame : ABGameMgr {
-    void Install(std::shared_ptr<BattleLevelData>) override {}
-    void RestartBattle() override {}
-    void StartBattle() override {}
-    void EndBattle(bool) override {}
-    void Uninstall() override {}
-    void Exit() override {}
-};
-
 }  // namespace
 
 class PresentSkillTest : public SelectTest {
@@ -154,7 +145,7 @@ protected:
             if (t->gameObject()->IsActiveSelf()) out.push_back(t->gameObject());
         return out;
     }
-    CoinGame game;
+    IdleGameMgr game;
 };
 
 TEST_F(FlyCoinTest, EveryDeathShowsOneCoinThatIsReleasedOnce) {

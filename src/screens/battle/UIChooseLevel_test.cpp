@@ -20,22 +20,19 @@
 #include "ui/widgets/ExComParts.h"
 #include "ui/listview/RondixTemplateSource.h"
 #include "ui/testing/ScreenTestBase.h"
+#include "ui/testing/OpenedScreenProbe.h"
 #include "ui/core/UIClassRegistry.h"
 
 namespace {
 
-std::vector<std::string>* gOpened = nullptr;
-
-/// Stands in for the screens the level selection opens; writes down the path and how
-/// many arguments it got.
-class OpenedScreen : public NuvoFramework::HotFix::BaseUI {
-public:
-    static int RegistSystem(const std::string&) { return 1; }
-    void OnAwake() override {}
-    void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override {
-        if (gOpened) gOpened->push_back(AssetsName() + " " + std::to_string(args.size()));
+/// The screens the level selection opens, written down as the path and how many
+/// arguments they got.
+struct PathAndCount {
+    std::string operator()(const std::string& path, const NuvoFramework::UI::Base::ShowArgs& args) const {
+        return path + " " + std::to_string(args.size());
     }
 };
+using OpenedScreen = OpenedScreenProbe<PathAndCount>;
 
 /// The screen over its sample template, on chapters 1 (three stages), 2 (two) and 3 (the
 /// end marker); the sweep feature closed.
@@ -43,7 +40,7 @@ class ChooseLevelTest : public ScreenTestBase {
 protected:
     void SetUp() override {
         ScreenTestBase::SetUp();
-        gOpened = &opened;
+        OpenedScreen::lines = &opened;
         TimeTools::SetDateTimeStart(1'700'000'000);
         CommonData::Instance = std::make_shared<CommonData>();
         MainLevelManager::Instance().SwitchToCloudData();
@@ -71,7 +68,7 @@ protected:
         }
     }
     void TearDown() override {
-        gOpened = nullptr;
+        OpenedScreen::lines = nullptr;
         MainLevelManager::Instance().Uninstall();
         ScreenTestBase::TearDown();
     }

@@ -24,27 +24,24 @@
 #include "ui/widgets/ExComHitMessage.h"
 #include "ui/widgets/ExComParts.h"
 #include "ui/testing/ScreenTestBase.h"
+#include "ui/testing/OpenedScreenProbe.h"
 #include "ui/core/UIClassRegistry.h"
 
 namespace {
 
-std::vector<std::string>* gOpened = nullptr;
-
-/// Stands in for the screens the page opens; writes down the path and its arguments.
-class OpenedScreen : public NuvoFramework::HotFix::BaseUI {
-public:
-    static int RegistSystem(const std::string&) { return 1; }
-    void OnAwake() override {}
-    void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override {
-        std::string line = AssetsName();
+/// The screens the page opens, written down as the path and its arguments.
+struct PathAndArgs {
+    std::string operator()(const std::string& path, const NuvoFramework::UI::Base::ShowArgs& args) const {
+        std::string line = path;
         if (const bool* physical = args.empty() ? nullptr : std::any_cast<bool>(&args[0]))
             line += *physical ? " [true" : " [false";
         if (args.size() > 1)
             if (const auto* pay = std::any_cast<SweepsPayTP>(&args[1])) line += " " + std::to_string(static_cast<int>(*pay));
         if (!args.empty()) line += "]";
-        if (gOpened) gOpened->push_back(line);
+        return line;
     }
 };
+using OpenedScreen = OpenedScreenProbe<PathAndArgs>;
 
 /// The page over its sample template, on chapters 1 (three stages, the second a boss)
 /// and 2 (two stages), 100201 the end marker; features 101 and 129 open, no tickets.
@@ -54,7 +51,7 @@ protected:
 
     void SetUp() override {
         ScreenTestBase::SetUp();
-        gOpened = &opened;
+        OpenedScreen::lines = &opened;
         TimeTools::SetDateTimeStart(1'700'000'000);
         CommonData::Instance = std::make_shared<CommonData>();
         for (auto* m : std::initializer_list<void (*)()>{
@@ -95,7 +92,7 @@ protected:
         AdFreeManager::Instance().LocalData()->leftNorAdTimes = 5;
     }
     void TearDown() override {
-        gOpened = nullptr;
+        OpenedScreen::lines = nullptr;
         ExComHitMessage::Clear();
         MainLevelManager::Instance().Uninstall();
         ScreenTestBase::TearDown();

@@ -21,24 +21,22 @@
 #include "screens/community/CommunityScreenSlots.h"
 #include "ui/testing/BareTemplates.h"
 #include "ui/testing/ScreenTestBase.h"
+#include "ui/testing/OpenedScreenProbe.h"
 #include "ui/HotFix/BaseUI.h"
 
-/// Stands in for the screens of other groups that the community screens open; writes
-/// down "opened NAME" and its int or long arguments.
-class OpenedScreen : public NuvoFramework::HotFix::BaseUI {
-public:
-    static inline std::vector<std::string>* lines = nullptr;
-    static int RegistSystem(const std::string&) { return 1; }
-    void OnAwake() override {}
-    void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override {
-        std::string line = "opened " + AssetsName().substr(AssetsName().rfind('/') + 1);
+/// The screens of other groups that the community screens open, written down as
+/// "opened NAME" and their int or long arguments.
+struct OpenedNameAndNumbers {
+    std::string operator()(const std::string& path, const NuvoFramework::UI::Base::ShowArgs& args) const {
+        std::string line = "opened " + path.substr(path.rfind('/') + 1);
         for (const std::any& a : args) {
             if (const int* i = std::any_cast<int>(&a)) line += " " + std::to_string(*i);
             if (const std::int64_t* l = std::any_cast<std::int64_t>(&a)) line += " " + std::to_string(*l);
         }
-        if (lines) lines->push_back(line);
+        return line;
     }
 };
+using OpenedScreen = OpenedScreenProbe<OpenedNameAndNumbers>;
 
 /// The community screens over their sample templates and tables, with the community's
 /// events written down (`CommunityTestOf`); the trap building stands in the first area,

@@ -21,25 +21,23 @@
 #include "screens/trading/UIQihuo.h"
 #include "ui/testing/BareTemplates.h"
 #include "ui/testing/PaidScreenTestBase.h"
+#include "ui/testing/OpenedScreenProbe.h"
 #include "ui/core/UIClassRegistry.h"
 
-/// Stands in for the shop's coin and diamond pop-ups: writes down "opened NAME" and its int arguments,
-/// and keeps the last callback it was given.
-class TradingOpenedScreen : public NuvoFramework::HotFix::BaseUI {
-public:
-    static inline std::vector<std::string>* lines = nullptr;
+/// The shop's coin and diamond pop-ups, written down as "opened NAME" and their int
+/// arguments; the last callback they were given is kept.
+struct TradingOpenedLine {
     static inline std::any lastCallback;
-    static int RegistSystem(const std::string&) { return 1; }
-    void OnAwake() override {}
-    void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override {
-        std::string line = "opened " + AssetsName().substr(AssetsName().rfind('/') + 1);
+    std::string operator()(const std::string& path, const NuvoFramework::UI::Base::ShowArgs& args) const {
+        std::string line = "opened " + path.substr(path.rfind('/') + 1);
         for (const std::any& a : args) {
             if (const int* i = std::any_cast<int>(&a)) line += " " + std::to_string(*i);
             else lastCallback = a;
         }
-        if (lines) lines->push_back(line);
+        return line;
     }
 };
+using TradingOpenedScreen = OpenedScreenProbe<TradingOpenedLine>;
 
 /// The trading screens over their sample templates and a trading table of their own:
 /// commodities 1 to 4 at fixed factors (1.2, 1.5, 0.8, 1) of the first stage's base price
@@ -80,7 +78,7 @@ protected:
         ItemManager::Instance().Item().SetItem(ItemManager::COIN, 5000);
 
         TradingOpenedScreen::lines = &opened;
-        TradingOpenedScreen::lastCallback.reset();
+        TradingOpenedLine::lastCallback.reset();
         UIClassRegistry::Add<TradingOpenedScreen>("", "TradingOpenedScreen");
         TradingScreenSlots::Regist();
         InstallAwardScreens();
@@ -105,7 +103,7 @@ protected:
         for (const auto& line : engine::Console::Lines())
             if (line.type == engine::LogType::Error) ADD_FAILURE() << line.text;
         TradingOpenedScreen::lines = nullptr;
-        TradingOpenedScreen::lastCallback.reset();
+        TradingOpenedLine::lastCallback.reset();
         PaidScreenTestBase::TearDown();
     }
 

@@ -175,7 +175,7 @@ TEST_F(UIQihuoTest, TooFewCoinsOpenTheCoinOffersAndBuyNothing) {
     }
     EXPECT_TRUE(Events("BuyQihuo").empty());
     // The coin pop-up's answer: no coins bought leads on to the in-app offers.
-    auto* answer = std::any_cast<std::function<void(bool)>>(&TradingOpenedScreen::lastCallback);
+    auto* answer = std::any_cast<std::function<void(bool)>>(&TradingOpenedLine::lastCallback);
     ASSERT_TRUE(answer);
     opened.clear();
     (*answer)(true);

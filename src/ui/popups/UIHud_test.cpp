@@ -17,27 +17,22 @@
 #include "ui/core/HudAnchor.h"
 #include "ui/testing/BareTemplates.h"
 #include "ui/testing/ScreenTestBase.h"
+#include "ui/testing/OpenedScreenProbe.h"
 #include "ui/core/UIClassRegistry.h"
 
 namespace {
 
-std::vector<std::string>* gEvents = nullptr;
-
-// Stands in for the screens a slot opens.
-class RecordingScreen : public NuvoFramework::HotFix::BaseUI {
-public:
-    static int RegistSystem(const std::string&) { return 1; }
-    void OnAwake() override {}
-    void OnShow(const NuvoFramework::UI::Base::ShowArgs&) override {
-        if (gEvents) gEvents->push_back("show " + AssetsName());
-    }
+// The screens a slot opens, written down with the other events.
+struct ShowPath {
+    std::string operator()(const std::string& path, const NuvoFramework::UI::Base::ShowArgs&) const { return "show " + path; }
 };
+using RecordingScreen = OpenedScreenProbe<ShowPath>;
 
 class HudTest : public ScreenTestBase {
 protected:
     void SetUp() override {
         ScreenTestBase::SetUp();
-        gEvents = &events;
+        RecordingScreen::lines = &events;
         TimeTools::SetDateTimeStart(1'700'000'000);
         CommonData::Instance = std::make_shared<CommonData>();
         AccountManager::Instance().SwitchToCloudData();
@@ -46,7 +41,7 @@ protected:
         InstallScreens();
     }
     void TearDown() override {
-        gEvents = nullptr;
+        RecordingScreen::lines = nullptr;
         ScreenTestBase::TearDown();
     }
     static UIHud* ShowHud() { return dynamic_cast<UIHud*>(UIManager::Instance().Show(UIHud::Path)); }

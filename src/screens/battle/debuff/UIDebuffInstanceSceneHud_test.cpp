@@ -11,26 +11,23 @@
 #include "screens/battle/debuff/DebuffScreenSlots.h"
 #include "ui/core/UIClassRegistry.h"
 #include "ui/testing/BareTemplates.h"
+#include "ui/testing/OpenedScreenProbe.h"
 
 namespace skillbutton_test {
 namespace {
 
-std::vector<std::string>* gOpened = nullptr;
-
-/// Stands in for the pop-ups the HUD opens; writes down the path and its arguments.
-class OpenedScreen : public NuvoFramework::HotFix::BaseUI {
-public:
-    static int RegistSystem(const std::string&) { return 1; }
-    void OnAwake() override {}
-    void OnShow(const NuvoFramework::UI::Base::ShowArgs& args) override {
-        std::string line = AssetsName();
+/// The pop-ups the HUD opens, written down as the path and its arguments.
+struct PathAndArgs {
+    std::string operator()(const std::string& path, const NuvoFramework::UI::Base::ShowArgs& args) const {
+        std::string line = path;
         for (const std::any& a : args) {
             if (const int* i = std::any_cast<int>(&a)) line += " " + std::to_string(*i);
             if (const bool* b = std::any_cast<bool>(&a)) line += *b ? " true" : " false";
         }
-        if (gOpened) gOpened->push_back(line);
+        return line;
     }
 };
+using OpenedScreen = OpenedScreenProbe<PathAndArgs>;
 
 /// The debuff HUD over its sample template, fighting level 7 of five waves eight seconds
 /// apart, with the early-wave feature open and the station owning a prop.
@@ -40,7 +37,7 @@ protected:
 
     void SetUp() override {
         BattleScreensTest::SetUp();
-        gOpened = &opened;
+        OpenedScreen::lines = &opened;
         DebuffScreenSlots::Regist();
         UIClassRegistry::Add<OpenedScreen>("", "OpenedScreen");
         UIDebuffInstanceSceneHud::RegistSystem("UIDebuffInstanceSceneHud");
@@ -65,7 +62,7 @@ protected:
         DebuffInstanceBattleEnemyMgr::Instance().m_curCreateEnmeyLeftTime = -1;
     }
     void TearDown() override {
-        gOpened = nullptr;
+        OpenedScreen::lines = nullptr;
         RecyclingManager::Instance().Data().PropLevelDic.clear();
         BattleScreensTest::TearDown();
     }

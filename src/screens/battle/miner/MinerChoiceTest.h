@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/ABGameMgr.h"
+#include "battle/GameMgrTestKit.h"
 #include "battle/SGameManager.h"
 #include "battle/level/BattleLevelData.h"
 #include "battle/level/BattleLevelDataDefaults.h"
@@ -30,14 +30,9 @@
 #include "ui/testing/BareTemplates.h"
 
 /// A game manager that only counts its teardowns.
-class CountingGameMgr : public ABGameMgr {
+class CountingGameMgr : public IdleGameMgr {
 public:
-    void Install(std::shared_ptr<BattleLevelData>) override {}
-    void RestartBattle() override {}
-    void StartBattle() override {}
-    void EndBattle(bool) override {}
     void Uninstall() override { ++uninstalls; }
-    void Exit() override {}
     int uninstalls = 0;
 };
 
