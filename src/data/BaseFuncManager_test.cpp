@@ -1,4 +1,5 @@
 #include "data/BaseFuncManager.h"
+#include "data/RecordTestKit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,13 +21,7 @@ struct TestBagLocalData : LocalDataRecord<TestBagLocalData> {
     HD_JSON_FIELDS(HD_JSON_FIELD(owner), HD_JSON_FIELD(item))
 };
 
-class TestBagManager : public BaseFuncManager<TestBagManager, TestBagLocalData> {
-public:
-    void Install() override {}
-    void Uninstall() override {}
-    void FirstIniteData() override {}
-    void UpVersion() override {}
-};
+class TestBagManager : public RecordOnlyManager<TestBagManager, TestBagLocalData> {};
 
 namespace {
 

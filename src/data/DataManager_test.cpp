@@ -9,6 +9,7 @@
 
 #include "data/account/AccountManager.h"
 #include "data/BaseFuncManager.h"
+#include "data/RecordTestKit.h"
 #include "data/persistence/LocalAndCloudMgr.h"
 #include "data/persistence/RecordWriter.h"
 #include "engine/core/Loop.h"
@@ -48,14 +49,7 @@ struct FuseLocalData : LocalDataRecord<FuseLocalData> {
     HD_JSON_FIELDS(HD_JSON_FIELD(fuse))
 };
 
-/// A manager whose life-cycle steps do nothing: only its record's loading counts here.
-class FuseManager : public BaseFuncManager<FuseManager, FuseLocalData> {
-public:
-    void Install() override {}
-    void Uninstall() override {}
-    void FirstIniteData() override {}
-    void UpVersion() override {}
-};
+class FuseManager : public RecordOnlyManager<FuseManager, FuseLocalData> {};
 
 namespace {
 

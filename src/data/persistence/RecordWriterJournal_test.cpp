@@ -11,22 +11,13 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/File.h"
 #include "engine/testing/EngineTest.h"
+#include "data/RecordTestKit.h"
 
 namespace {
 
 using engine::File;
-using NuvoFramework::Persistent::LocalDataRecord;
 
-struct CoinsLocalData : LocalDataRecord<CoinsLocalData> {
-    using Self = CoinsLocalData;
-    int m_version = 0;
-    HD_JSON_FIELDS(HD_JSON_FIELD(m_version))
-};
-struct GemsLocalData : LocalDataRecord<GemsLocalData> {
-    using Self = GemsLocalData;
-    int m_version = 0;
-    HD_JSON_FIELDS(HD_JSON_FIELD(m_version))
-};
+using namespace record_test;
 
 // A record file's text, as the writers make it.
 std::string FileText(int version) {

@@ -10,27 +10,12 @@
 #include "engine/platform/File.h"
 #include "engine/platform/ThreadPool.h"
 #include "engine/testing/EngineTest.h"
+#include "data/RecordTestKit.h"
 
 namespace {
 
-using NuvoFramework::Persistent::LocalDataRecord;
 using engine::File;
-
-struct CoinsLocalData : LocalDataRecord<CoinsLocalData> {
-    using Self = CoinsLocalData;
-    int m_version = 0;
-    HD_JSON_FIELDS(HD_JSON_FIELD(m_version))
-};
-struct GemsLocalData : LocalDataRecord<GemsLocalData> {
-    using Self = GemsLocalData;
-    int m_version = 0;
-    HD_JSON_FIELDS(HD_JSON_FIELD(m_version))
-};
-struct KeysLocalData : LocalDataRecord<KeysLocalData> {
-    using Self = KeysLocalData;
-    int m_version = 0;
-    HD_JSON_FIELDS(HD_JSON_FIELD(m_version))
-};
+using namespace record_test;
 
 class RecordWriterTest : public engine::testing::EngineTest {
 protected:
