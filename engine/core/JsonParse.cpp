@@ -110,9 +110,7 @@ private:
             if (!At(':')) return false;
             ++p_;
             SkipBlanks();
-            Json& slot = members[std::move(key)];
-            slot = Json();
-            return Value(slot, depth + 1);
+            return Value(members[std::move(key)], depth + 1);
         });
     }
 

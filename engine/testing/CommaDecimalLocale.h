@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <locale>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -42,9 +43,7 @@ public:
             why_ = "no comma-decimal locale, and localedef could not build " + std::string(kName);
             return;
         }
-        const char* before = std::getenv("LOCPATH");
-        hadLocpath_ = before != nullptr;
-        if (before) locpathBefore_ = before;
+        if (const char* before = std::getenv("LOCPATH")) locpathBefore_ = before;
         ::setenv("LOCPATH", dir_.c_str(), 1);
         if (!Apply()) why_ = "the locale built by localedef does not load";
     }
@@ -53,7 +52,7 @@ public:
         std::locale::global(std::locale::classic());
         if (dir_.empty()) return;
         // Each test run would otherwise leave a few megabytes in the temporary folder.
-        if (hadLocpath_) ::setenv("LOCPATH", locpathBefore_.c_str(), 1);
+        if (locpathBefore_) ::setenv("LOCPATH", locpathBefore_->c_str(), 1);
         else ::unsetenv("LOCPATH");
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
@@ -91,8 +90,7 @@ private:
 
     std::string why_ = {};
     std::filesystem::path dir_ = {};
-    std::string locpathBefore_ = {};
-    bool hadLocpath_ = false;
+    std::optional<std::string> locpathBefore_ = {};
 };
 
 }  // namespace engine::testing
