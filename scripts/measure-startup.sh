@@ -13,13 +13,14 @@ runs=${2:-20}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Wall time of one command in microseconds; its output is dropped.
+# Wall time of one command in microseconds; its output is dropped. The shell's own clock:
+# a `date` process on each side would add about 2.7 ms to every run.
 micros() {
   local start end
-  start=$(date +%s%N)
+  start=${EPOCHREALTIME/[.,]/}
   "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; exit 1; }
-  end=$(date +%s%N)
-  echo $(( (end - start) / 1000 ))
+  end=${EPOCHREALTIME/[.,]/}
+  echo $(( end - start ))
 }
 
 median_ms() {
