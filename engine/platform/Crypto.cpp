@@ -30,6 +30,17 @@ const EVP_CIPHER* DesCbc() {
     return legacy->des;
 }
 
+// Fetched once: the built-in method handles look their implementation up on every use.
+// The first fetch sets the default library context up, about half a millisecond.
+const EVP_MD* Md5() {
+    static const EVP_MD* md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);  // kept for the process's life
+    return md5 ? md5 : EVP_md5();
+}
+const EVP_MD* Sha1() {
+    static const EVP_MD* sha1 = EVP_MD_fetch(nullptr, "SHA1", nullptr);  // kept for the process's life
+    return sha1 ? sha1 : EVP_sha1();
+}
+
 std::optional<Bytes> RunDes(const Bytes& in, const Bytes& key, const Bytes& iv, bool encrypt) {
     if (key.size() != 8 || iv.size() != 8) return std::nullopt;
     if (!encrypt && in.size() % 8 != 0) return std::nullopt;
@@ -120,7 +131,11 @@ std::optional<Bytes> Crypto::EncryptDesCbc(const Bytes& plain, const Bytes& key,
 }
 
 void Crypto::PrepareDes() {
-    ThreadPool::Submit([] { DesCbc(); });
+    ThreadPool::Submit([] {
+        DesCbc();
+        Sha1();
+        Md5();
+    });
 }
 
 std::optional<Bytes> Crypto::DecryptDesCbc(const Bytes& cipher, const Bytes& key, const Bytes& iv) {
@@ -145,15 +160,8 @@ std::optional<Bytes> Crypto::Base64Decode(std::string_view text) {
     return out;
 }
 
-// Fetched once: the built-in method handles look their implementation up on every use.
-std::string Crypto::Md5Hex(const Bytes& data) {
-    static const EVP_MD* md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);  // kept for the process's life
-    return Digest(md5 ? md5 : EVP_md5(), data);
-}
-std::string Crypto::Sha1Hex(const Bytes& data) {
-    static const EVP_MD* sha1 = EVP_MD_fetch(nullptr, "SHA1", nullptr);  // kept for the process's life
-    return Digest(sha1 ? sha1 : EVP_sha1(), data);
-}
+std::string Crypto::Md5Hex(const Bytes& data) { return Digest(Md5(), data); }
+std::string Crypto::Sha1Hex(const Bytes& data) { return Digest(Sha1(), data); }
 
 Bytes Crypto::Utf8ToUtf16LE(std::string_view text) {
     Bytes out;
