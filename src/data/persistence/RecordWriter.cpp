@@ -53,8 +53,7 @@ struct Item {
 
 struct Batch {
     std::vector<Item> items;
-    std::atomic<std::size_t> left{0};  // encryptions, and the sync of the batch before
-    std::atomic<std::size_t> writing{0};
+    std::atomic<std::size_t> left{0};  // one for the encryptions, one for the sync of the batch before
     std::vector<std::string> journaled;  // the folders whose journal holds this batch
 };
 
@@ -96,6 +95,22 @@ State& St() {
                                 true);
     (void)hooked;
     return state;
+}
+
+// Runs `each` for every index below `count` in a few slices side by side, the first on
+// this thread and the others on the pool, then `last` once, on the thread that ends the
+// last slice: a pool job for each record cost more in hand-overs than the record's work.
+template <class Each, class Last>
+void InSlices(std::size_t count, Each each, Last last) {
+    constexpr std::size_t kMostSlices = 4;
+    const std::size_t slices = std::max<std::size_t>(1, std::min(count, kMostSlices));
+    auto left = std::make_shared<std::atomic<std::size_t>>(slices);
+    auto run = [count, slices, each, last, left](std::size_t first) {
+        for (std::size_t i = first; i < count; i += slices) each(i);
+        if (--*left == 0) last();
+    };
+    for (std::size_t k = 1; k < slices; ++k) engine::ThreadPool::Submit([run, k] { run(k); });
+    run(0);
 }
 
 std::string TempPath(const std::string& path) {
@@ -190,6 +205,7 @@ void EndSettle(Settle& settle) {
 
 void StartSettle(const std::shared_ptr<Settle>& settle) {
     if (settle->files.empty()) return EndSettle(*settle);
+    // A job a file: the syncs wait for the disk, which takes them together.
     settle->left = settle->files.size();
     for (std::size_t i = 0; i < settle->files.size(); ++i)
         engine::ThreadPool::Submit(
@@ -277,12 +293,9 @@ void Commit(const std::shared_ptr<Batch>& batch) {
     }
     if (toWrite.empty()) return Finish(batch);
     HoldAfterJournal();
-    batch->writing = toWrite.size();
-    for (std::size_t i : toWrite)
-        engine::ThreadPool::Submit([batch, i] {
-            WriteFile(batch->items[i]);
-            if (--batch->writing == 0) Finish(batch);
-        });
+    InSlices(
+        toWrite.size(), [batch, toWrite](std::size_t k) { WriteFile(batch->items[toWrite[k]]); },
+        [batch] { Finish(batch); });
 }
 
 // Under the state's lock: takes the texts handed over; `Launch` it once the lock is let go.
@@ -294,7 +307,7 @@ std::shared_ptr<Batch> TakeBatch(State& s) {
     s.pending.clear();
     // Its journal replaces the last one only once that one's files are synced.
     const bool waits = s.settling;
-    batch->left = batch->items.size() + (waits ? 1 : 0);
+    batch->left = 1 + (waits ? 1 : 0);
     if (waits) {
         s.afterSettle = batch;
         // The batch hands its outcomes back: the frames wait for it, and so for the syncs.
@@ -308,14 +321,8 @@ std::shared_ptr<Batch> TakeBatch(State& s) {
 void Launch(std::shared_ptr<Batch> batch) {
     if (!batch) return;
     engine::ThreadPool::Submit([batch = std::move(batch)] {
-        for (std::size_t i = 1; i < batch->items.size(); ++i)
-            engine::ThreadPool::Submit([batch, i] {
-                Prepare(batch->items[i]);
-                Arrive(batch);
-            });
-        if (batch->items.empty()) return;
-        Prepare(batch->items[0]);
-        Arrive(batch);
+        InSlices(
+            batch->items.size(), [batch](std::size_t i) { Prepare(batch->items[i]); }, [batch] { Arrive(batch); });
     });
 }
 
