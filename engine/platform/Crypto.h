@@ -19,8 +19,8 @@ public:
     /// Nothing when the key or IV is not 8 bytes, the input is not a whole number of
     /// blocks, or the padding is wrong.
     static std::optional<Bytes> DecryptDesCbc(const Bytes& cipher, const Bytes& key, const Bytes& iv);
-    /// Loads DES on a pool worker, so that the first cipher call does not load it on the
-    /// caller's thread; a call made meanwhile waits for the load.
+    /// Loads DES, and sets the digests up, on a pool worker, so that the first cipher or
+    /// digest call does not do it on the caller's thread; a call made meanwhile waits.
     static void PrepareDes();
 
     /// Standard Base64 with "=" padding.
