@@ -27,9 +27,10 @@ bool LogOutputs::Start(const std::string& persistentDir, engine::LogType termina
     std::error_code movedAside;
     std::filesystem::rename(folder + kPreviousFile, aside, movedAside);
     const bool opened = engine::Console::OpenLogFile(folder + kFile, folder + kPreviousFile);
-    if (!movedAside) engine::ThreadPool::Submit([aside] {
-        std::error_code ignored;
-        std::filesystem::remove(aside, ignored);
-    });
+    if (!movedAside)
+        engine::ThreadPool::Submit([aside] {
+            std::error_code ignored;
+            std::filesystem::remove(aside, ignored);
+        });
     return opened;
 }

@@ -53,7 +53,7 @@ struct Item {
 
 struct Batch {
     std::vector<Item> items;
-    std::atomic<std::size_t> left{0};  // one for the encryptions, one for the sync of the batch before
+    std::atomic<std::size_t> left{0};    // one for the encryptions, one for the sync of the batch before
     std::vector<std::string> journaled;  // the folders whose journal holds this batch
 };
 
