@@ -75,24 +75,10 @@ struct Pool {
         return true;
     }
 
-    // Under the lock. A thread takes tens of microseconds to make: the caller makes one,
-    // which makes the others while the caller goes on.
     void EnsureWorkers() {
         if (!workers.empty()) return;
-        workers.emplace_back([this] {
-            MakeOtherWorkers();
-            Work();
-        });
-    }
-
-    void MakeOtherWorkers() {
-        const unsigned n = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
-        std::vector<std::jthread> made;
-        for (unsigned i = 1; i < n; ++i) made.emplace_back([this] { Work(); });
-        std::lock_guard lock(mutex);
-        // Made while the pool ended, they stop at once and are joined here.
-        if (stopping) return;
-        for (std::jthread& worker : made) workers.push_back(std::move(worker));
+        unsigned n = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
+        for (unsigned i = 0; i < n; ++i) workers.emplace_back([this] { Work(); });
     }
 
     void Work() {
@@ -119,13 +105,12 @@ struct Pool {
     }
 
     ~Pool() {
-        std::vector<std::jthread> all;
         {
             std::lock_guard lock(mutex);
             stopping = true;
-            all = std::move(workers);
         }
         cv.notify_all();
+        workers.clear();
     }
 };
 
