@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/core/LogMarkup.h"
+#include "engine/platform/ThreadPool.h"
 
 namespace engine {
 namespace {
@@ -79,6 +80,16 @@ bool Console::OpenLogFile(const std::string& path, const std::string& previousPa
     CloseLogFile();
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    // Replacing the older log frees its blocks within the rename, up to half a millisecond
+    // of a start: it is moved aside first and removed on the pool.
+    const std::string aside = previousPath + ".old";
+    std::error_code movedAside;
+    std::filesystem::rename(previousPath, aside, movedAside);
+    if (!movedAside)
+        ThreadPool::Submit([aside] {
+            std::error_code ignored;
+            std::filesystem::remove(aside, ignored);
+        });
     if (std::filesystem::exists(path, ec)) std::filesystem::rename(path, previousPath, ec);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {
