@@ -39,6 +39,11 @@ std::string_view AsText(std::span<const std::uint8_t> bytes) {
 
 bool AssetDecoder::IsKnownKind(std::string_view filePath) { return KindOf(filePath) != Kind::Unknown; }
 
+std::unique_ptr<Asset> AssetDecoder::DecodeAtFirstUse(std::string_view filePath) {
+    if (KindOf(filePath) != Kind::Template || !Template::ParsedAtFirstUse::Active()) return nullptr;
+    return Template::FromFileAtFirstUse(std::string(AssetPath::Stem(filePath)), std::string(filePath));
+}
+
 std::unique_ptr<Asset> AssetDecoder::Decode(std::string_view filePath, std::span<const std::uint8_t> bytes) {
     std::string name(AssetPath::Stem(filePath));
     switch (KindOf(filePath)) {

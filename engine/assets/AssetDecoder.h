@@ -16,6 +16,9 @@ namespace engine {
 class AssetDecoder {
 public:
     static std::unique_ptr<Asset> Decode(std::string_view filePath, std::span<const std::uint8_t> bytes);
+    /// The asset of a file read only at its first use, without reading it now: a template
+    /// while `Template::ParsedAtFirstUse` lives. Null for a file to read and decode now.
+    static std::unique_ptr<Asset> DecodeAtFirstUse(std::string_view filePath);
     static bool IsKnownKind(std::string_view filePath);
 };
 

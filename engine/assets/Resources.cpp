@@ -100,9 +100,12 @@ const std::vector<std::string>& ListedCandidates(const std::string& path) {
 Asset* LoadFile(const std::string& file) {
     auto& cache = St().byFile;
     if (auto it = cache.find(file); it != cache.end() && it->second) return it->second.get();
-    auto bytes = AssetFile::ReadAll(file);
-    if (!bytes) return nullptr;
-    auto asset = AssetDecoder::Decode(file, *bytes);
+    std::unique_ptr<Asset> asset = AssetDecoder::DecodeAtFirstUse(file);
+    if (!asset) {
+        auto bytes = AssetFile::ReadAll(file);
+        if (!bytes) return nullptr;
+        asset = AssetDecoder::Decode(file, *bytes);
+    }
     if (!asset) return nullptr;
     Asset* raw = AssetStore::Adopt(std::move(asset));
     cache[file] = raw;

@@ -80,15 +80,22 @@ TEST_F(ResourcesTest, TemplatesLoadedWhileParsedAtFirstUseLivesParseAtTheirFirst
     Put("Bad.json", "{");
     Put("Panel.json", R"({"children": [{"name": "A"}]})");
     Put("Broken.json", "{");
-    Template *bad = nullptr, *panel = nullptr;
+    Put("Gone.json", R"({"name": "Gone"})");
+    Template *bad = nullptr, *panel = nullptr, *gone = nullptr;
     {
         const Template::ParsedAtFirstUse later;
         bad = Resources::Load<Template>("Bad");
         panel = Resources::Load<Template>("Panel");
+        gone = Resources::Load<Template>("Gone");
     }
     ASSERT_NE(bad, nullptr);
     ASSERT_NE(panel, nullptr);
+    ASSERT_NE(gone, nullptr);
     EXPECT_FALSE(Logged("is not valid"));
+    // Read at the first use too: a file gone by then gives an invalid template.
+    fs::remove(fs::path(tempDir) / "Resources/Gone.json");
+    EXPECT_EQ(Instantiate(gone), nullptr);
+    EXPECT_TRUE(Logged("Template Gone could not be read"));
     EXPECT_EQ(Resources::Load<Template>("Panel"), panel);
     SceneObject* made = Instantiate(panel);
     ASSERT_NE(made, nullptr);

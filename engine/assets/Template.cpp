@@ -7,6 +7,7 @@
 #include "engine/assets/TemplateSettings.h"
 #include "engine/core/Console.h"
 #include "engine/core/JsonParse.h"
+#include "engine/platform/File.h"
 
 namespace engine {
 namespace {
@@ -117,7 +118,15 @@ Template::Template(std::string name, std::string text) : text_(std::move(text)),
 const TemplateNode& Template::root() const {
     if (!parsed_) {
         parsed_ = true;
-        std::optional<TemplateNode> tree = Parse(name(), text_);
+        std::optional<TemplateNode> tree;
+        if (path_.empty()) {
+            tree = Parse(name(), text_);
+        } else if (std::optional<Bytes> bytes = File::ReadAllBytes(path_)) {
+            tree = Parse(name(), std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+        } else {
+            Console::LogError("Template " + name() + " could not be read from " + path_);
+        }
+        std::string().swap(path_);
         valid_ = tree.has_value();
         if (tree) root_ = std::move(*tree);
         else root_.name = name();
@@ -139,6 +148,12 @@ std::unique_ptr<Template> Template::FromJson(std::string name, std::string_view 
 
 std::unique_ptr<Template> Template::FromJsonAtFirstUse(std::string name, std::string text) {
     return std::unique_ptr<Template>(new Template(std::move(name), std::move(text)));
+}
+
+std::unique_ptr<Template> Template::FromFileAtFirstUse(std::string name, std::string path) {
+    std::unique_ptr<Template> later(new Template(std::move(name), std::string()));
+    later->path_ = std::move(path);
+    return later;
 }
 
 Template::ParsedAtFirstUse::ParsedAtFirstUse() { ++g_parsedAtFirstUse; }

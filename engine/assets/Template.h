@@ -58,10 +58,11 @@ struct TemplateNode {
 class Template : public Asset {
 public:
     Template(std::string name, TemplateNode root);
-    /// The object tree. A template read while `ParsedAtFirstUse` lived parses its text
-    /// here, once (main thread): an invalid text gives an empty node and a log line.
+    /// The object tree. A template loaded while `ParsedAtFirstUse` lived reads and parses
+    /// its text here, once (main thread): an unreadable file or an invalid text gives an
+    /// empty node and a log line.
     const TemplateNode& root() const;
-    /// False for a template whose text turned out invalid at its first use.
+    /// False for a template whose file or text turned out bad at its first use.
     bool IsValid() const;
 
     /// A template named `name` from JSON text; null with a log line when the text is not
@@ -69,9 +70,11 @@ public:
     static std::unique_ptr<Template> FromJson(std::string name, std::string_view text);
     /// A template named `name` that parses `text` at its first `root()`.
     static std::unique_ptr<Template> FromJsonAtFirstUse(std::string name, std::string text);
+    /// A template named `name` that reads the JSON file `path` at its first `root()`.
+    static std::unique_ptr<Template> FromFileAtFirstUse(std::string name, std::string path);
 
-    /// While one lives, the templates the loaders read keep their text and parse it at
-    /// their first use: the pools of a start that may never spawn them do not parse them.
+    /// While one lives, the templates the loaders load are read and parsed at their first
+    /// use: the pools of a start that may never spawn them neither read nor parse them.
     struct ParsedAtFirstUse {
         ParsedAtFirstUse();
         ~ParsedAtFirstUse();
@@ -89,6 +92,7 @@ private:
 
     mutable TemplateNode root_;
     mutable std::string text_;  // unparsed until the first use, then empty
+    mutable std::string path_;  // the file still to read at the first use, if any
     mutable bool parsed_ = true;
     mutable bool valid_ = true;
 };
