@@ -20,7 +20,7 @@ enum class Kind { Unknown, Template, Text, Clip, Atlas, Sprite, Font, Shader, Ma
 
 Kind KindOf(std::string_view filePath) {
     std::string ext = AssetPath::Extension(filePath);
-    if (ext == ".json") return Kind::Template;
+    if (ext == AssetDecoder::TemplateExtension) return Kind::Template;
     if (ext == ".txt" || ext == ".bytes" || ext == ".csv") return Kind::Text;
     if (ext == ".wav") return Kind::Clip;
     if (ext == ".spriteatlas") return Kind::Atlas;

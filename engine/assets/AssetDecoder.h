@@ -15,6 +15,9 @@ namespace engine {
 /// not valid (logged by the kind's reader).
 class AssetDecoder {
 public:
+    /// The extension of template files, the one kind of file that gives a template.
+    static constexpr std::string_view TemplateExtension = ".json";
+
     static std::unique_ptr<Asset> Decode(std::string_view filePath, std::span<const std::uint8_t> bytes);
     /// The asset of a file read only at its first use, without reading it now: a template
     /// while `Template::ParsedAtFirstUse` lives. Null for a file to read and decode now.

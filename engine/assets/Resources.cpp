@@ -31,7 +31,7 @@ struct State {
     std::string root;
     std::map<std::string, Ref<Asset>> byFile;  // identity: one asset per file
     int unloadUnused = 0;
-    // The files found for each path under `listedRoot`: the built-in resources do not
+    // The files found for each path (and sole extension asked for) under `listedRoot`: the built-in resources do not
     // change while the game runs, and a template instantiated in a battle frame would
     // otherwise list its folders for every asset it names.
     std::string listedRoot;
@@ -82,8 +82,17 @@ std::vector<std::string> Candidates(const std::string& path) {
     return out;
 }
 
-// The candidates of a normalised path, listed once per root.
-const std::vector<std::string>& ListedCandidates(const std::string& path) {
+// The file of a path that only a file with `extension` can give, as a one-file list.
+std::vector<std::string> SoleCandidate(const std::string& path, std::string_view extension) {
+    std::string file = (fs::path(Resources::root()) / path).string();
+    file += extension;
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return {std::move(file)};
+}
+
+// The candidates of a normalised path, listed once per root and extension asked for.
+const std::vector<std::string>& ListedCandidates(const std::string& path, std::string_view soleExtension) {
     State& st = St();
     // A default root follows the data folder, which may be set after the first load.
     const std::string& now = st.root.empty() ? Application::streamingAssetsPath() : st.root;
@@ -93,8 +102,11 @@ const std::vector<std::string>& ListedCandidates(const std::string& path) {
         st.listedRoot = st.root;
         st.listedDefault = st.root.empty() ? now : std::string();
     }
-    if (auto it = st.listed.find(path); it != st.listed.end()) return it->second;
-    return st.listed.emplace(path, Candidates(path)).first->second;
+    std::string key = path;
+    if (!soleExtension.empty()) (key += '\0') += soleExtension;
+    if (auto it = st.listed.find(key); it != st.listed.end()) return it->second;
+    return st.listed.emplace(std::move(key), soleExtension.empty() ? Candidates(path) : SoleCandidate(path, soleExtension))
+        .first->second;
 }
 
 Asset* LoadFile(const std::string& file) {
@@ -118,13 +130,14 @@ Asset* Resources::Load(std::string_view path) {
     return LoadMatching(path, [](Asset*) { return true; });
 }
 
-Asset* Resources::LoadMatching(std::string_view rawPath, const std::function<bool(Asset*)>& accept) {
+Asset* Resources::LoadMatching(std::string_view rawPath, const std::function<bool(Asset*)>& accept,
+                               std::string_view soleExtension) {
     std::string path = AssetPath::Normalize(rawPath);
     AssetTestHooks::CountLoad(path);
     if (AssetTestHooks::IsFailing(path) || !AssetPath::IsSafeRelative(path)) return nullptr;
     for (Asset* a : AssetTestHooks::Find(path))
         if (accept(a)) return a;
-    for (const std::string& file : ListedCandidates(path))
+    for (const std::string& file : ListedCandidates(path, soleExtension))
         if (Asset* a = LoadFile(file); a && accept(a)) return a;
     return nullptr;
 }
@@ -134,9 +147,10 @@ void Resources::LoadAsync(std::string_view path, std::function<void(Asset*)> onC
 }
 
 void Resources::LoadAsyncMatching(std::string_view path, std::function<bool(Asset*)> accept,
-                                  std::function<void(Asset*)> onComplete) {
-    MainThreadQueue::Post([path = std::string(path), accept = std::move(accept), onComplete = std::move(onComplete)] {
-        Asset* a = LoadMatching(path, accept);
+                                  std::function<void(Asset*)> onComplete, std::string_view soleExtension) {
+    MainThreadQueue::Post([path = std::string(path), accept = std::move(accept), onComplete = std::move(onComplete),
+                           soleExtension = std::string(soleExtension)] {
+        Asset* a = LoadMatching(path, accept, soleExtension);
         if (onComplete) onComplete(a);
     });
 }

@@ -2,8 +2,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetDecoder.h"
 
 namespace engine {
 
@@ -11,13 +13,16 @@ namespace engine {
 /// for by path without extension, "\" and "/" both separating folders. A file loads once:
 /// later loads give the same asset object until it is destroyed. Unknown, unsafe or
 /// failing paths give null; the caller logs.
+class Template;
+
 class Resources {
 public:
     static Asset* Load(std::string_view path);
     /// The first file at the path whose asset is a T.
     template <class T>
     static T* Load(std::string_view path) {
-        return static_cast<T*>(LoadMatching(path, [](Asset* a) { return dynamic_cast<T*>(a) != nullptr; }));
+        return static_cast<T*>(
+            LoadMatching(path, [](Asset* a) { return dynamic_cast<T*>(a) != nullptr; }, SoleExtension<T>()));
     }
 
     /// `onComplete` gets the asset or null on the main thread, in a later frame.
@@ -26,7 +31,7 @@ public:
     static void LoadAsync(std::string_view path, std::function<void(T*)> onComplete) {
         LoadAsyncMatching(
             path, [](Asset* a) { return dynamic_cast<T*>(a) != nullptr; },
-            [onComplete = std::move(onComplete)](Asset* a) { onComplete(static_cast<T*>(a)); });
+            [onComplete = std::move(onComplete)](Asset* a) { onComplete(static_cast<T*>(a)); }, SoleExtension<T>());
     }
 
     /// The folder the paths are relative to; empty means streaming assets + "/Resources".
@@ -41,9 +46,18 @@ public:
     static void Reset();
 
 private:
-    static Asset* LoadMatching(std::string_view path, const std::function<bool(Asset*)>& accept);
+    /// The one extension a T's file can have, or empty when files of several kinds may
+    /// give a T: a path asked for as a template is looked up as that one file, without
+    /// listing its folder (a start's pools ask for seventy templates in two dozen folders).
+    template <class T>
+    static constexpr std::string_view SoleExtension() {
+        if constexpr (std::is_same_v<T, Template>) return AssetDecoder::TemplateExtension;
+        return {};
+    }
+    static Asset* LoadMatching(std::string_view path, const std::function<bool(Asset*)>& accept,
+                               std::string_view soleExtension = {});
     static void LoadAsyncMatching(std::string_view path, std::function<bool(Asset*)> accept,
-                                  std::function<void(Asset*)> onComplete);
+                                  std::function<void(Asset*)> onComplete, std::string_view soleExtension = {});
 };
 
 }  // namespace engine

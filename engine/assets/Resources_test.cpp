@@ -76,6 +76,21 @@ TEST_F(ResourcesTest, UnknownUnsafeAndBrokenPathsGiveNull) {
     EXPECT_EQ(Resources::Load<Template>("Unknown"), nullptr);
 }
 
+TEST_F(ResourcesTest, ATemplateIsItsJsonFileByTheSameRulesAsAListedFolder) {
+    Put("Real/Panel.json", R"({"name": "Linked"})");
+    fs::create_directories(tempDir + "/Resources/Links");
+    fs::create_symlink(tempDir + "/Resources/Real/Panel.json", tempDir + "/Resources/Links/Panel.json");
+    fs::create_directories(tempDir + "/Resources/Links/Folder.json");
+    Put("Links/Other.txt", "not a template");
+
+    Template* linked = Resources::Load<Template>("Links/Panel");
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(Resources::Load("Links/Panel"), linked);
+    for (const char* path : {"Links/Folder", "Links/Other", "Links/Missing", "Links"})
+        EXPECT_EQ(Resources::Load<Template>(path), nullptr) << path;
+    EXPECT_NE(Resources::Load<TextAsset>("Links/Other"), nullptr);
+}
+
 TEST_F(ResourcesTest, TemplatesLoadedWhileParsedAtFirstUseLivesParseAtTheirFirstInstance) {
     Put("Bad.json", "{");
     Put("Panel.json", R"({"children": [{"name": "A"}]})");
