@@ -59,6 +59,25 @@ void BM_SpawnTemplates(benchmark::State& state) {
 }
 BENCHMARK(BM_SpawnTemplates)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same templates as the start's pools take them now: found, but read and parsed only
+// at their first instance, which the start's first screens never make.
+void BM_SpawnTemplatesAtFirstUse(benchmark::State& state) {
+    FreshResources fresh;
+    const std::vector<std::string> paths = SpawnTemplatePaths();
+    for (auto _ : state) {
+        {
+            const engine::Template::ParsedAtFirstUse later;
+            for (const std::string& path : paths)
+                benchmark::DoNotOptimize(engine::Resources::Load<engine::Template>(path));
+        }
+        state.PauseTiming();
+        FreshResources::Reset();
+        state.ResumeTiming();
+    }
+    state.counters["templates"] = static_cast<double>(paths.size());
+}
+BENCHMARK(BM_SpawnTemplatesAtFirstUse)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();
