@@ -31,9 +31,10 @@ struct State {
     std::string root;
     std::map<std::string, Ref<Asset>> byFile;  // identity: one asset per file
     int unloadUnused = 0;
-    // The files found for each path (and sole extension asked for) under `listedRoot`: the built-in resources do not
-    // change while the game runs, and a template instantiated in a battle frame would
-    // otherwise list its folders for every asset it names.
+    // The files found for each path (and sole extension asked for) under `listedRoot`:
+    // the built-in resources do not change while the game runs, and a template
+    // instantiated in a battle frame would otherwise list its folders for every asset it
+    // names.
     std::string listedRoot;
     std::string listedDefault;
     std::map<std::string, std::vector<std::string>, std::less<>> listed;

@@ -9,12 +9,12 @@
 
 namespace engine {
 
+class Template;
+
 /// Built-in resources: files below the resource folder (data/Resources by default), asked
 /// for by path without extension, "\" and "/" both separating folders. A file loads once:
 /// later loads give the same asset object until it is destroyed. Unknown, unsafe or
 /// failing paths give null; the caller logs.
-class Template;
-
 class Resources {
 public:
     static Asset* Load(std::string_view path);

@@ -4,10 +4,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/assets/AssetFile.h"
 #include "engine/assets/TemplateSettings.h"
 #include "engine/core/Console.h"
 #include "engine/core/JsonParse.h"
-#include "engine/platform/File.h"
 
 namespace engine {
 namespace {
@@ -121,7 +121,7 @@ const TemplateNode& Template::root() const {
         std::optional<TemplateNode> tree;
         if (path_.empty()) {
             tree = Parse(name(), text_);
-        } else if (std::optional<Bytes> bytes = File::ReadAllBytes(path_)) {
+        } else if (std::optional<std::vector<std::uint8_t>> bytes = AssetFile::ReadAll(path_)) {
             tree = Parse(name(), std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
         } else {
             Console::LogError("Template " + name() + " could not be read from " + path_);
