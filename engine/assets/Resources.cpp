@@ -16,6 +16,7 @@
 #include "engine/assets/AssetTestHooks.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/File.h"
 #include "engine/platform/MainThreadQueue.h"
 
 namespace engine {
@@ -87,8 +88,7 @@ std::vector<std::string> Candidates(const std::string& path) {
 std::vector<std::string> SoleCandidate(const std::string& path, std::string_view extension) {
     std::string file = (fs::path(Resources::root()) / path).string();
     file += extension;
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    if (!File::Exists(file)) return {};
     return {std::move(file)};
 }
 

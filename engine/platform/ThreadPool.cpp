@@ -77,7 +77,7 @@ struct Pool {
 
     void EnsureWorkers() {
         if (!workers.empty()) return;
-        unsigned n = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
+        unsigned n = std::max(2u, std::min(ThreadPool::kMostWorkers, std::thread::hardware_concurrency()));
         for (unsigned i = 0; i < n; ++i) workers.emplace_back([this] { Work(); });
     }
 

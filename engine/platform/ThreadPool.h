@@ -73,6 +73,8 @@ private:
 class ThreadPool {
 public:
     enum class Mode { Threaded, Manual };
+    /// The most workers the pool makes (fewer on a machine with fewer cores, at least 2).
+    static constexpr unsigned kMostWorkers = 8;
 
     template <class F>
     static auto Run(F&& fn) -> Task<std::invoke_result_t<F>> {

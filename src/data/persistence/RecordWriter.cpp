@@ -102,8 +102,7 @@ State& St() {
 // last slice: a pool job for each record cost more in hand-overs than the record's work.
 template <class Each, class Last>
 void InSlices(std::size_t count, Each each, Last last) {
-    constexpr std::size_t kMostSlices = 8;  // the most workers the pool has
-    const std::size_t slices = std::max<std::size_t>(1, std::min(count, kMostSlices));
+    const std::size_t slices = std::max<std::size_t>(1, std::min<std::size_t>(count, engine::ThreadPool::kMostWorkers));
     auto left = std::make_shared<std::atomic<std::size_t>>(slices);
     auto run = [count, slices, each, last, left](std::size_t first) {
         for (std::size_t i = first; i < count; i += slices) each(i);
